@@ -1,0 +1,30 @@
+# Every folder's sources are picked up by glob, so adding a file needs no edit here.
+
+function(pimbo_sources out_var)
+  set(found "")
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND found ${dir_sources})
+  endforeach()
+  set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+function(pimbo_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# A layer with no sources yet is an interface library, so that its users link the same way.
+function(pimbo_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  pimbo_sources(sources ${ARG_DIRS})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    pimbo_warnings(${name})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+  endif()
+endfunction()

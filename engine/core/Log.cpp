@@ -1,0 +1,49 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+LogCapture* s_capture{};
+}
+
+std::string_view Log::Prefix(LogLevel a_level) {
+    switch (a_level) {
+    case LogLevel::Log:
+        return "log";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    }
+    return "log";
+}
+
+void Log::Write(LogLevel a_level, std::string_view a_text) {
+    if (s_capture) {
+        s_capture->m_entries.push_back(LogEntry{a_level, std::string(a_text)});
+        return;
+    }
+    const std::string_view prefix = Prefix(a_level);
+    std::printf("%.*s: %.*s\n", static_cast<int>(prefix.size()), prefix.data(), static_cast<int>(a_text.size()),
+                a_text.data());
+    std::fflush(stdout);
+}
+
+LogCapture::LogCapture() : m_outer(s_capture) { s_capture = this; }
+
+LogCapture::~LogCapture() { s_capture = m_outer; }
+
+bool LogCapture::Contains(std::string_view a_text) const {
+    for (const LogEntry& entry : m_entries)
+        if (entry.m_text.find(a_text) != std::string::npos) return true;
+    return false;
+}
+
+bool LogCapture::Contains(LogLevel a_level, std::string_view a_text) const {
+    for (const LogEntry& entry : m_entries)
+        if (entry.m_level == a_level && entry.m_text.find(a_text) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace engine
