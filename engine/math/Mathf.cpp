@@ -1,0 +1,45 @@
+#include "engine/math/Mathf.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+float Mathf::Abs(float a_value) { return std::fabs(a_value); }
+
+float Mathf::MoveTowards(float a_current, float a_target, float a_maxDelta) {
+    if (std::fabs(a_target - a_current) <= a_maxDelta) return a_target;
+    return a_current + Sign(a_target - a_current) * a_maxDelta;
+}
+
+float Mathf::Repeat(float a_t, float a_length) {
+    // The clamp catches the rounding of a tiny negative a_t, which would otherwise give a_length.
+    return Clamp(a_t - std::floor(a_t / a_length) * a_length, 0.0f, a_length);
+}
+
+float Mathf::PingPong(float a_t, float a_length) {
+    return a_length - std::fabs(Repeat(a_t, a_length * 2.0f) - a_length);
+}
+
+float Mathf::DeltaAngle(float a_current, float a_target) {
+    float delta = Repeat(a_target - a_current, 360.0f);
+    if (delta > 180.0f) delta -= 360.0f;
+    return delta;
+}
+
+float Mathf::LerpAngle(float a_from, float a_to, float a_t) {
+    return a_from + DeltaAngle(a_from, a_to) * Clamp01(a_t);
+}
+
+float Mathf::MoveTowardsAngle(float a_current, float a_target, float a_maxDelta) {
+    const float delta = DeltaAngle(a_current, a_target);
+    if (-a_maxDelta < delta && delta < a_maxDelta) return a_target;
+    return MoveTowards(a_current, a_current + delta, a_maxDelta);
+}
+
+bool Mathf::Approximately(float a_a, float a_b) {
+    const float scale = std::max(std::fabs(a_a), std::fabs(a_b));
+    return std::fabs(a_b - a_a) < std::max(1e-6f * scale, Epsilon * 8.0f);
+}
+
+} // namespace engine
