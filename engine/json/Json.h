@@ -3,12 +3,14 @@
 //
 //   const std::string text = engine::json::Serialize(medals);                      // {"bronze":1,"silver":0,"gold":2}
 //   const std::optional<Medals> back = engine::json::Deserialize<Medals>(text);    // "" gives nothing
-//   const engine::json::Json answer = engine::json::Parse(body); engine::json::FromJson(answer["player"], player);
+//   const engine::json::Json answer = engine::json::Parse(body);
+//   if (answer.contains("player")) engine::json::FromJson(answer["player"], player);
 //
 // Records declare their fields with FieldList (FieldList.h); ValueCodec.h lists the value kinds. Reading
 // starts from the record's current (for Deserialize: default) values, keeps them for missing members
 // and ignores unknown ones. Every failure throws JsonError; FromJson leaves the record unchanged when it
-// throws. Parsing stops at MaxDepth nested arrays and objects. Pure functions; any thread.
+// throws. Parsing stops at MaxDepth nested arrays and objects. Json itself is nlohmann::ordered_json, whose
+// own accessors (at, get) throw the library's exceptions, not JsonError. Pure functions; any thread.
 
 #include <cstddef>
 #include <optional>

@@ -1,9 +1,9 @@
 #pragma once
 // How each kind of field value becomes JSON and back; the engine of engine/json/Json.h.
 //
-//   engine::json::Json text = engine::json::ValueCodec<std::vector<int>>::Write({1, 2});   // [1,2]
+//   const engine::json::Json json = engine::json::ValueCodec<std::vector<int>>::Write({1, 2});   // [1,2]
 //   std::vector<int> back;
-//   engine::json::ValueCodec<std::vector<int>>::Read(text, back, engine::json::JsonPath::Root());
+//   engine::json::ValueCodec<std::vector<int>>::Read(json, back, engine::json::JsonPath::Root());
 //
 // Kinds: bool (true/false); integers and enumerations (JSON integers, range-checked; a whole number
 // written as 3.0 is accepted, 3.5 is not); float and double (numbers, integers accepted; the non-finite
