@@ -1,0 +1,52 @@
+#include "backend/dto/tapper/FinishedParticipationDTO.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/dto/tapper/ParticipationReport.h"
+#include "backend/dto/tapper/TapperResultDTO.h"
+#include "engine/json/Json.h"
+
+namespace backend {
+namespace {
+
+TEST(FinishedParticipationDTOTest, ReadsTheAnswerToAParticipationReport) {
+    const auto finished = *engine::json::Deserialize<FinishedParticipationDTO>(R"({
+        "ticketsNumberWin": 3, "maxSkill": 120, "skill": 87, "league": 3, "leaguePrize": 15, "userName": "ana",
+        "dailyParticipationPrize": {"daysInARowPlaying": 4, "powerUp": {"categoryId": 2, "subcategoryId": 5, "itemId": 1}}
+    })");
+
+    EXPECT_EQ(finished.TicketsNumberWin(), 3);
+    EXPECT_EQ(finished.MaxSkill(), 120);
+    EXPECT_EQ(finished.Skill(), 87);
+    EXPECT_EQ(finished.TournamentLeague(), TournamentLeague::Jade);
+    EXPECT_EQ(finished.UserName(), "ana");
+    EXPECT_EQ(finished.GetDailyParticipationPrize().DaysInARowPlaying(), 4);
+    EXPECT_EQ(finished.GetDailyParticipationPrize().PowerUp(), (StoreItemIdentifier{2, 5, 1}));
+}
+
+TEST(FinishedParticipationDTOTest, TheLocalResultOfATryGameHasNoUserName) {
+    const FinishedParticipationDTO local(1, 10, 5, 0, 0, DailyParticipationPrize());
+
+    EXPECT_EQ(local.UserName(), "");
+    EXPECT_EQ(local.TournamentLeague(), TournamentLeague::Bronce);
+}
+
+TEST(FinishedParticipationDTOTest, TheReportIsSentWithItsThreeKeysInOrder) {
+    EXPECT_EQ(engine::json::Serialize(ParticipationReport(154, "rival", "device-1")),
+              R"({"score":154,"opponentUserName":"rival","deviceId":"device-1"})");
+}
+
+TEST(FinishedParticipationDTOTest, APendingResultHasWonOnlyWithAPrize) {
+    EXPECT_FALSE(TapperResultDTO(5, {}, TicketsNumber(), 0.0f).HasWon());
+    EXPECT_TRUE(TapperResultDTO(0, {}, TicketsNumber(), 0.01f).HasWon());
+
+    const auto result = *engine::json::Deserialize<TapperResultDTO>(
+        R"({"dudid":30,"powerUps":[{"categoryId":2,"subcategoryId":1,"itemId":1}],"ticketsNumber":{"bronze":2},"prize":2.5})");
+    EXPECT_EQ(result.Dudid(), 30);
+    EXPECT_EQ(result.PowerUps().size(), 1u);
+    EXPECT_EQ(result.TicketsNumber().Bronze(), 2);
+    EXPECT_TRUE(result.HasWon());
+}
+
+} // namespace
+} // namespace backend
