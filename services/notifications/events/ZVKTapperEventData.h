@@ -24,10 +24,9 @@ public:
                                        Field("pendingTapperId", &ZVKTapperEventData::m_pendingTapperId),
                                        Field("pendingResults", &ZVKTapperEventData::m_pendingResults));
     }
-
-protected:
     bool operator==(const ZVKTapperEventData&) const = default;
 
+protected:
     ZVKTapperEventData() = default;
     ZVKTapperEventData(std::string a_currentTapperId, std::string a_pendingTapperId, bool a_pendingResults);
 
