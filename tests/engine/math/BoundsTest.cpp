@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PointCase{"OnACorner", {-1.0f, 3.0f, 1.0f}, true, {-1.0f, 3.0f, 1.0f}, 0.0f},
                     PointCase{"OffOneFace", {4.0f, 1.0f, 0.0f}, false, {1.0f, 1.0f, 0.0f}, 9.0f},
                     PointCase{"OffACorner", {2.0f, 5.0f, -3.0f}, false, {1.0f, 3.0f, -1.0f}, 9.0f}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+    kRowName);
 
 struct IntersectsCase {
     std::string_view m_name;
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BoundsIntersectsTest,
                                          IntersectsCase{"Enclosed", {{0.0f, 1.0f, 0.0f}, {0.5f, 0.5f, 0.5f}}, true},
                                          IntersectsCase{"SharingAFace", {{2.0f, 1.0f, 0.0f}, {2.0f, 2.0f, 2.0f}}, true},
                                          IntersectsCase{"ApartOnOneAxis", {{0.0f, 1.0f, 3.5f}, {2.0f, 2.0f, 2.0f}}, false}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+                         kRowName);
 
 struct RayCase {
     std::string_view m_name;
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RayCase{"PassingBeside", {3.0f, 1.0f, -5.0f}, {0.0f, 0.0f, 1.0f}, false, 0.0f},
                     RayCase{"GrazingAnEdge", {1.0f, 3.0f, -5.0f}, {0.0f, 0.0f, 1.0f}, true, 4.0f},
                     RayCase{"MissingPastACorner", {-3.0f, 1.0f, -1.5f}, {1.0f, 0.0f, 0.1f}, false, 0.0f}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+    kRowName);
 
 } // namespace
 } // namespace engine

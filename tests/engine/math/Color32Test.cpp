@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/MathTestSupport.h"
+
 namespace engine {
 namespace {
 
@@ -30,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Color32FromColorTest,
                                          ByteCase{"QuarterRoundsUp", 0.25f, 64},
                                          ByteCase{"JustBelowHalfAByte", 0.5f / 255.0f - 0.0001f, 0},
                                          ByteCase{"AboveOneClamps", 1.2f, 255}, ByteCase{"NegativeClamps", -0.1f, 0}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+                         kRowName);
 
 TEST(Color32Test, ToColorDividesBy255AndRoundTrips) {
     const Color32 bytes{255, 128, 0, 51};

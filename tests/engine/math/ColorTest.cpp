@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/MathTestSupport.h"
+
 namespace engine {
 namespace {
 
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ColorHsvTest,
                                          HsvCase{"GrayHasNoHueOrSaturation", Color::Gray(), 0.0f, 0.0f, 0.5f},
                                          HsvCase{"Black", Color::Black(), 0.0f, 0.0f, 0.0f},
                                          HsvCase{"AlphaIsIgnored", {0.0f, 1.0f, 1.0f, 0.2f}, 0.5f, 1.0f, 1.0f}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+                         kRowName);
 
 TEST(ColorTest, HsvToRgbWrapsTheHueAndKeepsValuesAboveOne) {
     EXPECT_EQ(Color::HSVToRGB(1.5f, 1.0f, 1.0f), Color::Cyan());

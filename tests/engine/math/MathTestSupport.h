@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@
 #include "engine/math/Vector4.h"
 
 namespace engine {
+
+// Names the rows of a case table after their m_name member.
+inline constexpr auto kRowName = [](const auto& a_info) { return std::string(a_info.param.m_name); };
 
 inline void PrintTo(Vector2 a_v, std::ostream* a_out) { *a_out << "(" << a_v.x << ", " << a_v.y << ")"; }
 inline void PrintTo(Vector3 a_v, std::ostream* a_out) { *a_out << "(" << a_v.x << ", " << a_v.y << ", " << a_v.z << ")"; }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/MathTestSupport.h"
+
 namespace engine {
 namespace {
 
@@ -73,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScalarCase{"SmoothStepMiddle", Mathf::SmoothStep, 0.0f, 1.0f, 0.5f, 0.5f},
         ScalarCase{"SmoothStepQuarterEasesIn", Mathf::SmoothStep, 0.0f, 1.0f, 0.25f, 0.15625f},
         ScalarCase{"SmoothStepClamps", Mathf::SmoothStep, 2.0f, 4.0f, 2.0f, 4.0f}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+    kRowName);
 
 struct ApproximatelyCase {
     std::string_view m_name;
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ApproximatelyCase{"LargeValuesScaleTheTolerance", 1e6f, 1e6f + 0.5f, true},
                     ApproximatelyCase{"ZeroAndTheSmallestDenormal", 0.0f, Mathf::Epsilon, true},
                     ApproximatelyCase{"ZeroAndATinyNormal", 0.0f, 1e-30f, false}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+    kRowName);
 
 TEST(MathfTest, SignIsNeverZero) {
     EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);

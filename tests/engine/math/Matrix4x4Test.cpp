@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         TrsCase{"NonUniformScaleBeforeRoll", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 90.0f}, {1.0f, 2.0f, 3.0f}, {1.0f, 1.0f, 1.0f}, {-2.0f, 1.0f, 3.0f}},
         // Pitch 90 takes (x, y, z) to (x, −z, y): Forward goes down.
         TrsCase{"PitchedAndMoved", {0.0f, 10.0f, 0.0f}, {90.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 2.0f, 3.0f}, {1.0f, 7.0f, 2.0f}}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+    kRowName);
 
 TEST(Matrix4x4Test, TrsIsTranslateTimesRotateTimesScale) {
     const Vector3 t{1.0f, -2.0f, 3.0f};
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DepthCase{"FarBottomLeftCorner", {-200.0f, -100.0f, -100.0f}, {-1.0f, -1.0f, 1.0f}},
                     // Depth at view distance d is (f + n − 2fn / d) / (f − n).
                     DepthCase{"HalfwayAcrossAtDepthTen", {10.0f, 0.0f, -10.0f}, {0.5f, 0.0f, (100.5f - 100.0f / 10.0f) / 99.5f}}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+    kRowName);
 
 TEST(Matrix4x4Test, OrthoMapsTheBoxOntoTheClipCube) {
     const Matrix4x4 ortho = Matrix4x4::Ortho(-4.0f, 4.0f, -3.0f, 3.0f, 1.0f, 11.0f);

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PlaneRaycastTest,
                                          RaycastCase{"Slanted", {0.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 1.0f}, true, 4.2426407f},
                                          RaycastCase{"PlaneBehindIsNegative", {0.0f, 7.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, false, -5.0f},
                                          RaycastCase{"ParallelIsZero", {0.0f, 7.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, false, 0.0f}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+                         kRowName);
 
 TEST(PlaneTest, ADegeneratePlaneIsHitByNoRay) {
     const Plane line{Vector3::Zero(), Vector3::Right(), Vector3::Right() * 2.0f};

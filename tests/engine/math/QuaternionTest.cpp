@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // subtracted looking straight down and added looking straight up.
                     EulerCase{"GimbalLockDown", {90.0f, 30.0f, 20.0f}, {90.0f, 10.0f, 0.0f}},
                     EulerCase{"GimbalLockUp", {-90.0f, 30.0f, 20.0f}, {270.0f, 50.0f, 0.0f}}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+    kRowName);
 
 TEST(QuaternionTest, EulerAngleJustBelowZeroReadsZeroNotFullTurn) {
     EXPECT_EQ(Quaternion::Euler(0.0f, -1e-8f, 0.0f).EulerAngles().y, 0.0f);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         EulerOrderCase{"PitchOnlyTurnsForwardDown", {90.0f, 0.0f, 0.0f}, Vector3::Forward(), Vector3::Down()},
         EulerOrderCase{"RollOnlyTurnsUpLeft", {0.0f, 0.0f, 90.0f}, Vector3::Up(), Vector3::Left()},
         EulerOrderCase{"AllThree", {90.0f, 90.0f, 90.0f}, Vector3::Up(), Vector3::Forward()}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+    kRowName);
 
 struct AngleAxisCase {
     std::string_view m_name;
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AngleAxisCase{"UnnormalisedAxis", 90.0f, Vector3::Up() * 5.0f, Vector3::Forward(), Vector3::Right()},
                     AngleAxisCase{"AlongTheAxisStays", 37.0f, Vector3::Up(), Vector3::Up() * 2.0f, Vector3::Up() * 2.0f},
                     AngleAxisCase{"ZeroAxisIsIdentity", 45.0f, Vector3::Zero(), Vector3::Forward(), Vector3::Forward()}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+    kRowName);
 
 TEST(QuaternionTest, ToAngleAxisRecoversAngleAndUnitAxis) {
     const Vector3 axis = Vector3(1.0f, 2.0f, 3.0f).Normalized();
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Up parallel to forward leaves no roll to keep: the shortest turn of Forward is used.
                     LookCase{"StraightUpWithDefaultUp", Vector3::Up(), Vector3::Up(), Vector3::Back(), {270.0f, 0.0f, 0.0f}},
                     LookCase{"StraightDownWithDefaultUp", Vector3::Down(), Vector3::Up(), Vector3::Forward(), {90.0f, 0.0f, 0.0f}}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+    kRowName);
 
 TEST(QuaternionTest, LookRotationOfZeroIsIdentity) {
     EXPECT_EQ(Quaternion::LookRotation(Vector3::Zero()), Quaternion::Identity());
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Table, QuaternionRotateTowardsTest,
                                          RotateTowardsCase{"ClampsAtTheTarget", 500.0f, 100.0f},
                                          RotateTowardsCase{"ZeroStaysPut", 0.0f, 10.0f},
                                          RotateTowardsCase{"NegativeTurnsAway", -20.0f, -10.0f}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+                         kRowName);
 
 TEST(QuaternionTest, RotateTowardsAnEqualRotationReturnsTheTarget) {
     const Quaternion target = Quaternion::Euler(5.0f, 6.0f, 7.0f);

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RandomIntRangeTest,
                                          IntRangeCase{"Single", 7, 8, 7, 7}, IntRangeCase{"EqualEndsGiveMin", 4, 4, 4, 4},
                                          // Reversed: min still included and max still excluded.
                                          IntRangeCase{"Reversed", 10, 5, 6, 10}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+                         kRowName);
 
 TEST(RandomTest, IntRangeSpanningAllIntsDoesNotOverflow) {
     Random random{5};

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RectContainsTest,
                                          ContainsCase{"MaximumYEdge", {5.0f, 5.0f}, false},
                                          ContainsCase{"Left", {-0.1f, 2.0f}, false},
                                          ContainsCase{"Above", {5.0f, 6.0f}, false}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+                         kRowName);
 
 TEST(RectTest, NegativeSizeContainsNothing) {
     EXPECT_FALSE(Rect(10.0f, 10.0f, -5.0f, -5.0f).Contains({7.0f, 7.0f}));
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RectOverlapsTest,
                                          OverlapCase{"TouchingEdge", {10.0f, 0.0f, 5.0f, 10.0f}, false},
                                          OverlapCase{"Apart", {20.0f, 20.0f, 1.0f, 1.0f}, false},
                                          OverlapCase{"OnlyXRangesMeet", {5.0f, 20.0f, 10.0f, 10.0f}, false}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+                         kRowName);
 
 TEST(RectTest, NormalizedCoordinatesMapBothWaysAndClamp) {
     const Rect rect{100.0f, 50.0f, 200.0f, 100.0f};

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Vector3AngleTest,
                                          AngleCase{"SameDirectionOtherLength", Vector3::Forward(), Vector3::Forward() * 3.0f, 0.0f},
                                          AngleCase{"Diagonal", Vector3(1.0f, 1.0f, 0.0f), Vector3::Right(), 45.0f},
                                          AngleCase{"ZeroVectorIsZero", Vector3::Zero(), Vector3::Up(), 0.0f}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+                         kRowName);
 
 TEST(Vector3Test, SignedAngleIsPositiveForAPositiveTurnAboutTheAxis) {
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::Forward(), Vector3::Right(), Vector3::Up()), 90.0f, 1e-3f);
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlerpCase{"ParallelOnlyChangesLength", Vector3::Up(), Vector3::Up() * 3.0f, 0.5f, Vector3::Up() * 2.0f},
         SlerpCase{"TClampsAtTheEnd", Vector3::Forward(), Vector3::Right(), 2.0f, Vector3::Right()},
         SlerpCase{"ZeroEndFallsBackToLerp", Vector3::Zero(), Vector3::Up() * 2.0f, 0.25f, Vector3::Up() * 0.5f}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+    kRowName);
 
 TEST(Vector3Test, SlerpBetweenOppositeDirectionsPassesThroughAPerpendicular) {
     const Vector3 halfway = Vector3::Slerp(Vector3::Forward(), Vector3::Back(), 0.5f);
@@ -150,6 +151,10 @@ TEST(Vector3Test, ConvertsExplicitlyToAndFromVector2) {
     EXPECT_EQ(Vector3(Vector2(1.0f, 2.0f), 5.0f).z, 5.0f);
     EXPECT_EQ(Vector3(1.0f, 2.0f, 3.0f).XY(), Vector2(1.0f, 2.0f));
 }
+
+// Vertex and pixel code copies vectors as packed floats.
+static_assert(sizeof(Vector3) == 3 * sizeof(float));
+static_assert(std::is_trivially_copyable_v<Vector3>);
 
 TEST(Vector3Test, ArithmeticIsUsableAtCompileTime) {
     constexpr Vector3 sum = Vector3::Up() * 2.0f + Vector3::Right() - Vector3::Forward() / 2.0f;
