@@ -9,7 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 #include <zlib.h>
 
 namespace engine {
@@ -301,6 +304,58 @@ TEST(ImageCodecTest, DamagedBytesGiveAnImageOrAnErrorNeverACrash) {
             }
         }
     }
+}
+
+// Our encoder writes baseline files only; the progressive ones come straight from libjpeg.
+Bytes ProgressiveJpeg(const Image& a_image) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(a_image.m_width);
+    info.image_height = static_cast<JDIMENSION>(a_image.m_height);
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&info);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPLE*>(a_image.m_pixels.data() + a_image.Offset(0, info.next_scanline));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    Bytes file(buffer, buffer + size);
+    std::free(buffer);
+    return file;
+}
+
+// Repeats the file's last scan, as a hostile file would to make the decoder work without end.
+Bytes WithLastScanRepeated(Bytes a_jpeg, int a_times) {
+    std::size_t lastScan = 0;
+    for (std::size_t i = 0; i + 1 < a_jpeg.size(); ++i)
+        if (a_jpeg[i] == 0xff && a_jpeg[i + 1] == 0xda) lastScan = i;
+    const std::size_t end = a_jpeg.size() - 2; // the closing marker
+    const Bytes scan(a_jpeg.begin() + static_cast<std::ptrdiff_t>(lastScan),
+                     a_jpeg.begin() + static_cast<std::ptrdiff_t>(end));
+    for (int copy = 0; copy < a_times; ++copy)
+        a_jpeg.insert(a_jpeg.end() - 2, scan.begin(), scan.end());
+    return a_jpeg;
+}
+
+TEST(ImageCodecTest, ProgressiveJpegDecodesButEndlessScansAreRefused) {
+    const Bytes progressive = ProgressiveJpeg(Gradient(16, 16));
+    const DecodedImage decoded = DecodeJpeg(progressive.data(), progressive.size());
+    ASSERT_TRUE(decoded.m_image) << decoded.m_error;
+    EXPECT_EQ(decoded.m_image->m_width, 16);
+
+    const Bytes hostile = WithLastScanRepeated(progressive, 300);
+    const DecodedImage refused = DecodeJpeg(hostile.data(), hostile.size());
+    EXPECT_FALSE(refused.m_image);
+    EXPECT_NE(refused.m_error.find("too many scans"), std::string::npos) << refused.m_error;
 }
 
 } // namespace
