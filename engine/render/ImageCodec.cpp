@@ -44,8 +44,10 @@ EncodedImage EncodeFailure(const char* a_codec, const char* a_reason) {
 
 void DescribeOversize(CodecMessage& a_message, std::uint64_t a_width, std::uint64_t a_height,
                       const ImageLimits& a_limits) {
-    std::snprintf(a_message.m_text, sizeof(a_message.m_text), "image of %llu x %llu exceeds the limit of %d per side "
-                  "and %llu pixels", static_cast<unsigned long long>(a_width), static_cast<unsigned long long>(a_height),
+    std::snprintf(a_message.m_text, sizeof(a_message.m_text),
+                  "image of %llu x %llu exceeds the limit of %d per side "
+                  "and %llu pixels",
+                  static_cast<unsigned long long>(a_width), static_cast<unsigned long long>(a_height),
                   a_limits.m_maxSide, static_cast<unsigned long long>(a_limits.m_maxPixels));
 }
 
@@ -128,7 +130,8 @@ bool ReadPngPixels(PngReadSession& a_session, const ImageLimits& a_limits, Image
     a_out.m_height = static_cast<int>(height);
     a_out.m_pixels.resize(Image::ByteCount(a_out.m_width, a_out.m_height));
     for (int pass = 0; pass < passes; ++pass)
-        for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, a_out.m_pixels.data() + a_out.Offset(0, y), nullptr);
+        for (png_uint_32 y = 0; y < height; ++y)
+            png_read_row(png, a_out.m_pixels.data() + a_out.Offset(0, y), nullptr);
     return true;
 }
 
@@ -173,7 +176,8 @@ bool WritePngPixels(PngWriteSession& a_session, const Image& a_image) {
     png_set_IHDR(png, info, static_cast<png_uint_32>(a_image.m_width), static_cast<png_uint_32>(a_image.m_height), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < a_image.m_height; ++y) png_write_row(png, a_image.m_pixels.data() + a_image.Offset(0, y));
+    for (int y = 0; y < a_image.m_height; ++y)
+        png_write_row(png, a_image.m_pixels.data() + a_image.Offset(0, y));
     png_write_end(png, nullptr);
     return true;
 }
@@ -297,8 +301,8 @@ bool WriteJpegPixels(JpegWriteSession& a_session, const Image& a_image, int a_qu
     jpeg_start_compress(info, TRUE);
     while (info->next_scanline < info->image_height) {
         // libjpeg only reads the rows, whatever its non-const signature says.
-        JSAMPROW row = const_cast<JSAMPLE*>(a_image.m_pixels.data() +
-                                            a_image.Offset(0, static_cast<int>(info->next_scanline)));
+        JSAMPROW row =
+            const_cast<JSAMPLE*>(a_image.m_pixels.data() + a_image.Offset(0, static_cast<int>(info->next_scanline)));
         jpeg_write_scanlines(info, &row, 1);
     }
     jpeg_finish_compress(info);

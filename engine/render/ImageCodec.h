@@ -31,8 +31,7 @@ struct ImageLimits {
 
     [[nodiscard]] bool Allow(std::uint64_t a_width, std::uint64_t a_height) const {
         const auto side = static_cast<std::uint64_t>(m_maxSide);
-        return a_width > 0 && a_height > 0 && a_width <= side && a_height <= side &&
-               a_width * a_height <= m_maxPixels;
+        return a_width > 0 && a_height > 0 && a_width <= side && a_height <= side && a_width * a_height <= m_maxPixels;
     }
 };
 
@@ -52,8 +51,7 @@ struct EncodedImage {
 
 [[nodiscard]] DecodedImage DecodePng(const std::uint8_t* a_data, std::size_t a_size, const ImageLimits& a_limits = {});
 // Alpha is 255 throughout: JPEG has none.
-[[nodiscard]] DecodedImage DecodeJpeg(const std::uint8_t* a_data, std::size_t a_size,
-                                      const ImageLimits& a_limits = {});
+[[nodiscard]] DecodedImage DecodeJpeg(const std::uint8_t* a_data, std::size_t a_size, const ImageLimits& a_limits = {});
 // PNG or JPEG, told apart by signature.
 [[nodiscard]] DecodedImage DecodeImage(const std::uint8_t* a_data, std::size_t a_size,
                                        const ImageLimits& a_limits = {});

@@ -41,7 +41,8 @@ std::string_view TrimLineEnd(std::string_view a_text) {
 }
 
 std::string_view TrimFront(std::string_view a_text) {
-    while (!a_text.empty() && (a_text.front() == ' ' || a_text.front() == '\t')) a_text.remove_prefix(1);
+    while (!a_text.empty() && (a_text.front() == ' ' || a_text.front() == '\t'))
+        a_text.remove_prefix(1);
     return a_text;
 }
 
@@ -67,8 +68,7 @@ struct CurlCallbacks {
     }
     static std::size_t Header(char* a_data, std::size_t a_size, std::size_t a_count, void* a_self) {
         const std::size_t length = a_size * a_count;
-        return static_cast<CurlTransfer*>(a_self)->AcceptHeaderLine({a_data, length}) ? length
-                                                                                      : CURL_WRITEFUNC_ERROR;
+        return static_cast<CurlTransfer*>(a_self)->AcceptHeaderLine({a_data, length}) ? length : CURL_WRITEFUNC_ERROR;
     }
     static int Progress(void* a_self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         return static_cast<const CurlTransfer*>(a_self)->ShouldStop() ? 1 : 0;
@@ -105,8 +105,8 @@ std::optional<WebResponse> CurlTransfer::CheckUrl(std::string_view a_url) {
     return std::nullopt;
 }
 
-CurlTransfer::CurlTransfer(const WebRequestSpec& a_spec, StopPredicate a_shouldStop)
-    : m_spec(a_spec), m_shouldStop(std::move(a_shouldStop)) {}
+CurlTransfer::CurlTransfer(const WebRequestDescription& a_description, StopPredicate a_shouldStop)
+    : m_description(a_description), m_shouldStop(std::move(a_shouldStop)) {}
 
 WebResponse CurlTransfer::Run() {
     const EasyHandle easy(curl_easy_init(), &curl_easy_cleanup);
@@ -116,20 +116,20 @@ WebResponse CurlTransfer::Run() {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURL* const handle = easy.get();
 
-    curl_easy_setopt(handle, CURLOPT_URL, m_spec.m_url.c_str());
+    curl_easy_setopt(handle, CURLOPT_URL, m_description.m_url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, std::max(0L, m_spec.m_limits.m_maxRedirects));
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, std::max(0L, m_description.m_limits.m_maxRedirects));
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     // Worker threads must not take part in signal handling.
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, TimeLimitMilliseconds(m_spec.m_limits.m_timeLimitSeconds));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, TimeLimitMilliseconds(m_description.m_limits.m_timeLimitSeconds));
     // For libcurl 0 means unlimited; AcceptBody refuses every byte of such a limit instead.
-    if (m_spec.m_limits.m_maxResponseBytes > 0)
+    if (m_description.m_limits.m_maxResponseBytes > 0)
         curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(m_spec.m_limits.m_maxResponseBytes));
+                         static_cast<curl_off_t>(m_description.m_limits.m_maxResponseBytes));
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlCallbacks::Body);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
@@ -138,8 +138,8 @@ WebResponse CurlTransfer::Run() {
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &CurlCallbacks::Progress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    if (m_spec.m_method == WebMethod::PostForm && m_spec.m_formFile) {
-        form = BuildForm(handle, *m_spec.m_formFile);
+    if (m_description.m_method == WebMethod::PostForm && m_description.m_formFile) {
+        form = BuildForm(handle, *m_description.m_formFile);
         curl_easy_setopt(handle, CURLOPT_MIMEPOST, form.get());
     }
 
@@ -151,7 +151,7 @@ WebResponse CurlTransfer::Run() {
 
 bool CurlTransfer::AcceptBody(std::string_view a_bytes) {
     // The declared length is checked by libcurl up front; this catches answers without one.
-    if (a_bytes.size() > m_spec.m_limits.m_maxResponseBytes - m_response.m_body.size()) {
+    if (a_bytes.size() > m_description.m_limits.m_maxResponseBytes - m_response.m_body.size()) {
         m_tooLarge = true;
         return false;
     }
@@ -173,7 +173,8 @@ bool CurlTransfer::AcceptHeaderLine(std::string_view a_line) {
     }
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0) return true;
-    m_response.m_headers.push_back({std::string(line.substr(0, colon)), std::string(TrimFront(line.substr(colon + 1)))});
+    m_response.m_headers.push_back(
+        {std::string(line.substr(0, colon)), std::string(TrimFront(line.substr(colon + 1)))});
     return true;
 }
 
@@ -193,10 +194,10 @@ WebResponse CurlTransfer::Finish(int a_curlCode, long a_status, const char* a_er
     const std::string curlText = a_errorBuffer[0] != '\0' ? a_errorBuffer : curl_easy_strerror(code);
     if (m_tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         response.m_error = WebError::TooLarge;
-        response.m_errorText = m_headerBytes > kMaxHeaderBytes
-                                   ? "response headers larger than " + std::to_string(kMaxHeaderBytes) + " bytes"
-                                   : "response larger than " + std::to_string(m_spec.m_limits.m_maxResponseBytes) +
-                                         " bytes";
+        response.m_errorText =
+            m_headerBytes > kMaxHeaderBytes
+                ? "response headers larger than " + std::to_string(kMaxHeaderBytes) + " bytes"
+                : "response larger than " + std::to_string(m_description.m_limits.m_maxResponseBytes) + " bytes";
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         response.m_error = WebError::TimedOut;
         response.m_errorText = curlText;

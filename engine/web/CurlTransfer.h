@@ -2,7 +2,7 @@
 // Internal to engine/web: one request run to its end over libcurl, on the calling (worker) thread.
 //
 //   if (auto refused = CurlTransfer::CheckUrl(url)) return *refused;     // before queueing
-//   CurlTransfer transfer(spec, [&] { return stopping || state.IsAbandoned(); });
+//   CurlTransfer transfer(description, [&] { return stopping || state.IsAbandoned(); });
 //   WebResponse response = transfer.Run();
 //
 // One instance per request, used by one thread. TLS peer and host verification stay on; only http and
@@ -17,7 +17,7 @@
 
 namespace engine {
 
-struct WebRequestSpec;
+struct WebRequestDescription;
 
 class CurlTransfer {
 public:
@@ -28,7 +28,7 @@ public:
     // A response with WebError::InvalidUrl when the URL is malformed or not http/https, else nothing.
     [[nodiscard]] static std::optional<WebResponse> CheckUrl(std::string_view a_url);
 
-    CurlTransfer(const WebRequestSpec& a_spec, StopPredicate a_shouldStop);
+    CurlTransfer(const WebRequestDescription& a_description, StopPredicate a_shouldStop);
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
@@ -45,7 +45,7 @@ private:
 
     [[nodiscard]] WebResponse Finish(int a_curlCode, long a_status, const char* a_errorBuffer);
 
-    const WebRequestSpec& m_spec;
+    const WebRequestDescription& m_description;
     StopPredicate m_shouldStop;
     WebResponse m_response;
     std::size_t m_headerBytes{0};

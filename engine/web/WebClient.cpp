@@ -13,7 +13,8 @@ WebClient::WebClient(MainThreadQueue& a_queue, std::size_t a_workerCount) : m_qu
     CurlTransfer::InitialiseLibrary();
     const std::size_t count = std::max<std::size_t>(1, a_workerCount);
     m_workers.reserve(count);
-    for (std::size_t worker = 0; worker < count; ++worker) m_workers.emplace_back([this] { RunWorker(); });
+    for (std::size_t worker = 0; worker < count; ++worker)
+        m_workers.emplace_back([this] { RunWorker(); });
 }
 
 WebClient::~WebClient() {
@@ -24,7 +25,8 @@ WebClient::~WebClient() {
         unstarted.swap(m_waiting);
     }
     m_wake.notify_all();
-    for (std::thread& worker : m_workers) worker.join();
+    for (std::thread& worker : m_workers)
+        worker.join();
     for (std::shared_ptr<WebRequestState>& state : unstarted) {
         WebResponse cancelled;
         cancelled.m_error = WebError::Cancelled;
@@ -42,9 +44,9 @@ WebRequest WebClient::PostForm(std::string a_url, WebFormFile a_file, WebRequest
     return Submit({WebMethod::PostForm, std::move(a_url), a_limits, std::move(a_file)}, std::move(a_onDone));
 }
 
-WebRequest WebClient::Submit(WebRequestSpec a_spec, WebRequest::Callback a_onDone) {
-    std::optional<WebResponse> refused = CurlTransfer::CheckUrl(a_spec.m_url);
-    auto state = std::make_shared<WebRequestState>(std::move(a_spec), std::move(a_onDone));
+WebRequest WebClient::Submit(WebRequestDescription a_description, WebRequest::Callback a_onDone) {
+    std::optional<WebResponse> refused = CurlTransfer::CheckUrl(a_description.m_url);
+    auto state = std::make_shared<WebRequestState>(std::move(a_description), std::move(a_onDone));
     if (refused) {
         Deliver(state, std::move(*refused));
     } else {
@@ -75,7 +77,7 @@ void WebClient::RunWorker() {
         }
         // An owner that let go while the request waited gets no transfer at all.
         if (state->IsAbandoned()) continue;
-        CurlTransfer transfer(state->Spec(), [this, &state] { return IsStopping() || state->IsAbandoned(); });
+        CurlTransfer transfer(state->Description(), [this, &state] { return IsStopping() || state->IsAbandoned(); });
         WebResponse response = transfer.Run();
         if (!state->IsAbandoned()) Deliver(std::move(state), std::move(response));
     }

@@ -27,7 +27,7 @@ namespace engine {
 
 class MainThreadQueue;
 class WebRequestState;
-struct WebRequestSpec;
+struct WebRequestDescription;
 
 class WebClient {
 public:
@@ -45,7 +45,7 @@ public:
                                       WebLimits a_limits = {});
 
 private:
-    [[nodiscard]] WebRequest Submit(WebRequestSpec a_spec, WebRequest::Callback a_onDone);
+    [[nodiscard]] WebRequest Submit(WebRequestDescription a_description, WebRequest::Callback a_onDone);
     void Deliver(std::shared_ptr<WebRequestState> a_state, WebResponse a_response);
     void RunWorker();
     [[nodiscard]] bool IsStopping() const;

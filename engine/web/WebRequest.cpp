@@ -16,11 +16,17 @@ WebRequest& WebRequest::operator=(WebRequest&& a_other) noexcept {
     return *this;
 }
 
-WebRequest::~WebRequest() { Abandon(); }
+WebRequest::~WebRequest() {
+    Abandon();
+}
 
-bool WebRequest::IsDone() const { return m_state && m_state->IsDone(); }
+bool WebRequest::IsDone() const {
+    return m_state && m_state->IsDone();
+}
 
-const WebResponse* WebRequest::Response() const { return IsDone() ? &m_state->Response() : nullptr; }
+const WebResponse* WebRequest::Response() const {
+    return IsDone() ? &m_state->Response() : nullptr;
+}
 
 void WebRequest::Abandon() {
     if (m_state) m_state->Abandon();

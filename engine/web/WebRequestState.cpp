@@ -4,8 +4,8 @@
 
 namespace engine {
 
-WebRequestState::WebRequestState(WebRequestSpec a_spec, WebRequest::Callback a_onDone)
-    : m_spec(std::move(a_spec)), m_onDone(std::move(a_onDone)) {}
+WebRequestState::WebRequestState(WebRequestDescription a_description, WebRequest::Callback a_onDone)
+    : m_description(std::move(a_description)), m_onDone(std::move(a_onDone)) {}
 
 void WebRequestState::Abandon() {
     m_abandoned.store(true, std::memory_order_release);

@@ -1,12 +1,12 @@
 #pragma once
 // Internal to engine/web: what a request's handle, the worker running it and the delivery task share.
 //
-//   auto state = std::make_shared<WebRequestState>(std::move(spec), std::move(callback));
-//   worker:  Perform(state->Spec(), [&] { return state->IsAbandoned(); });
+//   auto state = std::make_shared<WebRequestState>(std::move(description), std::move(callback));
+//   worker:  CurlTransfer(state->Description(), [&] { return state->IsAbandoned(); }).Run();
 //   main:    state->Complete(std::move(response));      // runs the callback unless abandoned
 //
-// The spec is immutable and the abandoned flag atomic, so the worker reads only those. Everything else
-// (callback, response, done flag) is touched on the main thread alone.
+// The description is immutable and the abandoned flag atomic, so the worker reads only those.
+// Everything else (callback, response, done flag) is touched on the main thread alone.
 
 #include <atomic>
 #include <optional>
@@ -19,7 +19,7 @@ namespace engine {
 
 enum class WebMethod { Get, PostForm };
 
-struct WebRequestSpec {
+struct WebRequestDescription {
     WebMethod m_method{WebMethod::Get};
     std::string m_url;
     WebLimits m_limits;
@@ -29,12 +29,12 @@ struct WebRequestSpec {
 
 class WebRequestState {
 public:
-    WebRequestState(WebRequestSpec a_spec, WebRequest::Callback a_onDone);
+    WebRequestState(WebRequestDescription a_description, WebRequest::Callback a_onDone);
     WebRequestState(const WebRequestState&) = delete;
     WebRequestState& operator=(const WebRequestState&) = delete;
 
     // Any thread.
-    [[nodiscard]] const WebRequestSpec& Spec() const { return m_spec; }
+    [[nodiscard]] const WebRequestDescription& Description() const { return m_description; }
     [[nodiscard]] bool IsAbandoned() const { return m_abandoned.load(std::memory_order_acquire); }
 
     // Main thread. Drops the callback here, so that what it captured dies on the main thread.
@@ -45,7 +45,7 @@ public:
     [[nodiscard]] const WebResponse& Response() const { return m_response; }
 
 private:
-    const WebRequestSpec m_spec;
+    const WebRequestDescription m_description;
     std::atomic<bool> m_abandoned{false};
     WebRequest::Callback m_onDone;
     WebResponse m_response;

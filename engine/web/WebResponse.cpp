@@ -7,9 +7,8 @@ namespace engine {
 namespace {
 
 bool EqualIgnoringCase(std::string_view a_left, std::string_view a_right) {
-    return std::ranges::equal(a_left, a_right, [](unsigned char a_l, unsigned char a_r) {
-        return std::tolower(a_l) == std::tolower(a_r);
-    });
+    return std::ranges::equal(
+        a_left, a_right, [](unsigned char a_l, unsigned char a_r) { return std::tolower(a_l) == std::tolower(a_r); });
 }
 
 } // namespace

@@ -23,7 +23,8 @@ using Bytes = std::vector<std::uint8_t>;
 Image Noise(int a_width, int a_height, unsigned a_seed) {
     std::mt19937 random(a_seed);
     Image image{a_width, a_height, Bytes(Image::ByteCount(a_width, a_height))};
-    for (std::uint8_t& byte : image.m_pixels) byte = static_cast<std::uint8_t>(random());
+    for (std::uint8_t& byte : image.m_pixels)
+        byte = static_cast<std::uint8_t>(random());
     return image;
 }
 
@@ -46,7 +47,8 @@ Bytes Encoded(const EncodedImage& a_encoded) {
 }
 
 void AppendBigEndian(Bytes& a_out, std::uint32_t a_value) {
-    for (int shift = 24; shift >= 0; shift -= 8) a_out.push_back(static_cast<std::uint8_t>(a_value >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        a_out.push_back(static_cast<std::uint8_t>(a_value >> shift));
 }
 
 void AppendChunk(Bytes& a_out, std::string_view a_type, const Bytes& a_data) {
@@ -63,7 +65,7 @@ struct HandMadePng {
     std::uint32_t m_height{1};
     std::uint8_t m_bitDepth{8};
     std::uint8_t m_colorType{0};
-    Bytes m_rows{};                             // filter byte then samples, per row
+    Bytes m_rows{}; // filter byte then samples, per row
     std::vector<std::pair<std::string, Bytes>> m_chunksBeforeData{};
 
     [[nodiscard]] Bytes Build() const {
@@ -73,7 +75,8 @@ struct HandMadePng {
         AppendBigEndian(header, m_height);
         header.insert(header.end(), {m_bitDepth, m_colorType, 0, 0, 0});
         AppendChunk(file, "IHDR", header);
-        for (const auto& [type, data] : m_chunksBeforeData) AppendChunk(file, type, data);
+        for (const auto& [type, data] : m_chunksBeforeData)
+            AppendChunk(file, type, data);
         uLongf packedSize = compressBound(static_cast<uLong>(m_rows.size()));
         Bytes packed(packedSize);
         compress(packed.data(), &packedSize, m_rows.data(), static_cast<uLong>(m_rows.size()));
@@ -204,16 +207,15 @@ TEST_P(ImageLimitTest, RefusesPicturesBeyondTheLimits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ImageLimitTest,
-    testing::Values(LimitCase{"PngWiderThanTheSideLimit", PngClaiming(8193, 1)},
-                    LimitCase{"PngOverThePixelBudget", PngClaiming(5000, 5000)},
-                    LimitCase{"JpegWiderThanTheSideLimit", JpegClaiming(9000, 16)},
-                    LimitCase{"JpegOverThePixelBudget", JpegClaiming(5000, 5000)},
-                    LimitCase{"PngAtTheCustomBudget", Encoded(EncodePng(Noise(64, 32, 1))), {.m_maxPixels = 2048},
-                              true},
-                    LimitCase{"PngOverTheCustomBudget", Encoded(EncodePng(Noise(64, 32, 1))), {.m_maxPixels = 2047}},
-                    LimitCase{"JpegOverTheCustomSide", Encoded(EncodeJpeg(Gradient(64, 32), 80)), {.m_maxSide = 63}},
-                    LimitCase{"JpegAtTheCustomSide", Encoded(EncodeJpeg(Gradient(64, 32), 80)), {.m_maxSide = 64},
-                              true}),
+    testing::Values(
+        LimitCase{"PngWiderThanTheSideLimit", PngClaiming(8193, 1)},
+        LimitCase{"PngOverThePixelBudget", PngClaiming(5000, 5000)},
+        LimitCase{"JpegWiderThanTheSideLimit", JpegClaiming(9000, 16)},
+        LimitCase{"JpegOverThePixelBudget", JpegClaiming(5000, 5000)},
+        LimitCase{"PngAtTheCustomBudget", Encoded(EncodePng(Noise(64, 32, 1))), {.m_maxPixels = 2048}, true},
+        LimitCase{"PngOverTheCustomBudget", Encoded(EncodePng(Noise(64, 32, 1))), {.m_maxPixels = 2047}},
+        LimitCase{"JpegOverTheCustomSide", Encoded(EncodeJpeg(Gradient(64, 32), 80)), {.m_maxSide = 63}},
+        LimitCase{"JpegAtTheCustomSide", Encoded(EncodeJpeg(Gradient(64, 32), 80)), {.m_maxSide = 64}, true}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 struct GarbageCase {
@@ -232,41 +234,47 @@ TEST_P(ImageGarbageTest, IsAnErrorValue) {
     }
 }
 
-Bytes Text(std::string_view a_text) { return {a_text.begin(), a_text.end()}; }
+Bytes Text(std::string_view a_text) {
+    return {a_text.begin(), a_text.end()};
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ImageGarbageTest,
-    testing::Values(GarbageCase{"Empty", {}}, GarbageCase{"Text", Text("<html>not found</html>")},
-                    GarbageCase{"PngSignatureOnly", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}},
-                    GarbageCase{"PngSignatureThenNoise", [] {
-                                    Bytes bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-                                    const Image noise = Noise(8, 8, 11);
-                                    bytes.insert(bytes.end(), noise.m_pixels.begin(), noise.m_pixels.end());
-                                    return bytes;
-                                }()},
-                    GarbageCase{"JpegSignatureThenNoise", [] {
-                                    Bytes bytes{0xff, 0xd8, 0xff};
-                                    const Image noise = Noise(8, 8, 13);
-                                    bytes.insert(bytes.end(), noise.m_pixels.begin(), noise.m_pixels.end());
-                                    return bytes;
-                                }()},
-                    GarbageCase{"PngWithBadChecksum",
-                                [] {
-                                    Bytes png = Encoded(EncodePng(Noise(4, 4, 5)));
-                                    png[20] ^= 0x01; // inside the header chunk
-                                    return png;
-                                }()},
-                    GarbageCase{"PngWithoutImageData", [] {
-                                    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-                                    Bytes header;
-                                    AppendBigEndian(header, 4);
-                                    AppendBigEndian(header, 4);
-                                    header.insert(header.end(), {8, 6, 0, 0, 0});
-                                    AppendChunk(png, "IHDR", header);
-                                    AppendChunk(png, "IEND", {});
-                                    return png;
-                                }()}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(Table, ImageGarbageTest,
+                         testing::Values(GarbageCase{"Empty", {}}, GarbageCase{"Text", Text("<html>not found</html>")},
+                                         GarbageCase{"PngSignatureOnly", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}},
+                                         GarbageCase{"PngSignatureThenNoise",
+                                                     [] {
+                                                         Bytes bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+                                                         const Image noise = Noise(8, 8, 11);
+                                                         bytes.insert(bytes.end(), noise.m_pixels.begin(),
+                                                                      noise.m_pixels.end());
+                                                         return bytes;
+                                                     }()},
+                                         GarbageCase{"JpegSignatureThenNoise",
+                                                     [] {
+                                                         Bytes bytes{0xff, 0xd8, 0xff};
+                                                         const Image noise = Noise(8, 8, 13);
+                                                         bytes.insert(bytes.end(), noise.m_pixels.begin(),
+                                                                      noise.m_pixels.end());
+                                                         return bytes;
+                                                     }()},
+                                         GarbageCase{"PngWithBadChecksum",
+                                                     [] {
+                                                         Bytes png = Encoded(EncodePng(Noise(4, 4, 5)));
+                                                         png[20] ^= 0x01; // inside the header chunk
+                                                         return png;
+                                                     }()},
+                                         GarbageCase{"PngWithoutImageData",
+                                                     [] {
+                                                         Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+                                                         Bytes header;
+                                                         AppendBigEndian(header, 4);
+                                                         AppendBigEndian(header, 4);
+                                                         header.insert(header.end(), {8, 6, 0, 0, 0});
+                                                         AppendChunk(png, "IHDR", header);
+                                                         AppendChunk(png, "IEND", {});
+                                                         return png;
+                                                     }()}),
+                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 // Every cut that loses pixel data must fail; only the closing marker may go missing.
 struct TruncationCase {

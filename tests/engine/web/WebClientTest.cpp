@@ -63,7 +63,9 @@ private:
     int m_mostInside{0};
 };
 
-std::vector<std::uint8_t> Bytes(std::string_view a_text) { return {a_text.begin(), a_text.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view a_text) {
+    return {a_text.begin(), a_text.end()};
+}
 
 // A port that was bound and closed again, so nothing listens there.
 int ClosedPort() {
@@ -97,7 +99,8 @@ protected:
         });
         m_server.Get("/big-streamed", [](const httplib::Request&, httplib::Response& a_res) {
             a_res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& a_sink) {
-                for (int chunk = 0; chunk < 4; ++chunk) a_sink.write(kBigBody.data(), 1024);
+                for (int chunk = 0; chunk < 4; ++chunk)
+                    a_sink.write(kBigBody.data(), 1024);
                 a_sink.done();
                 return true;
             });
@@ -125,7 +128,8 @@ protected:
         ASSERT_GT(m_port, 0);
         m_serverThread = std::thread([this] { m_server.listen_after_bind(); });
         // stop() is ignored until the server loop runs, so teardown waits for it here.
-        while (!m_server.is_running()) std::this_thread::yield();
+        while (!m_server.is_running())
+            std::this_thread::yield();
     }
 
     void TearDown() override {
@@ -139,8 +143,7 @@ protected:
     }
 
     // Runs the frame loop's first step until the condition holds.
-    template <typename Condition>
-    [[nodiscard]] bool RunUntil(Condition a_condition) {
+    template <typename Condition> [[nodiscard]] bool RunUntil(Condition a_condition) {
         const auto cap = std::chrono::steady_clock::now() + kSafetyCap;
         while (!a_condition()) {
             if (std::chrono::steady_clock::now() > cap) return false;
@@ -194,7 +197,8 @@ TEST_F(WebClientTest, GetDeliversBytesAndHeadersThroughTheMainThreadQueue) {
 }
 
 TEST_F(WebClientTest, PostFormSendsTheFileFieldIntact) {
-    const WebRequest request = m_client.PostForm(Url("/upload"), {"file", "photo.png", Bytes(kBinaryBody), "image/png"});
+    const WebRequest request =
+        m_client.PostForm(Url("/upload"), {"file", "photo.png", Bytes(kBinaryBody), "image/png"});
     ASSERT_TRUE(RunUntilDone(request));
 
     EXPECT_TRUE(request.Response()->Succeeded());
@@ -238,35 +242,70 @@ TEST_P(WebClientOutcomeTest, ReportsErrorStatusAndBody) {
     EXPECT_NE(response.m_errorText.find(row.m_textPart), std::string::npos) << response.m_errorText;
 }
 
-WebLimits MaxBytes(std::size_t a_bytes) { return {.m_maxResponseBytes = a_bytes}; }
+WebLimits MaxBytes(std::size_t a_bytes) {
+    return {.m_maxResponseBytes = a_bytes};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WebClientOutcomeTest,
-    testing::Values(
-        OutcomeCase{.m_name = "NotFoundKeepsStatusAndBody", .m_url = "/missing", .m_error = WebError::HttpStatus,
-                    .m_status = 404, .m_bodyBytes = 13, .m_textPart = "HTTP 404"},
-        OutcomeCase{.m_name = "TimeLimitRunsOut", .m_url = "/block", .m_limits = {.m_timeLimitSeconds = 0.2},
-                    .m_error = WebError::TimedOut, .m_textPart = "timed out"},
-        OutcomeCase{.m_name = "RefusedConnection", .m_target = Target::ClosedPort, .m_error = WebError::Transport,
-                    .m_textPart = "connect"},
-        OutcomeCase{.m_name = "FtpSchemeRefused", .m_target = Target::AsWritten, .m_url = "ftp://127.0.0.1/file",
-                    .m_error = WebError::InvalidUrl, .m_textPart = "only http and https"},
-        OutcomeCase{.m_name = "FileSchemeRefused", .m_target = Target::AsWritten,
-                    .m_url = "file:///tmp/picture.png", .m_error = WebError::InvalidUrl,
-                    .m_textPart = "only http and https"},
-        OutcomeCase{.m_name = "MalformedUrlRefused", .m_target = Target::AsWritten, .m_url = "http://",
-                    .m_error = WebError::InvalidUrl, .m_textPart = "refused URL"},
-        OutcomeCase{.m_name = "DeclaredOversizeBodyRefused", .m_url = "/big", .m_limits = MaxBytes(1024),
-                    .m_error = WebError::TooLarge, .m_status = 200, .m_textPart = "larger than 1024 bytes"},
-        OutcomeCase{.m_name = "StreamedOversizeBodyRefused", .m_url = "/big-streamed", .m_limits = MaxBytes(1024),
-                    .m_error = WebError::TooLarge, .m_status = 200, .m_textPart = "larger than 1024 bytes"},
-        OutcomeCase{.m_name = "BodyAtTheLimitAccepted", .m_url = "/big-streamed", .m_limits = MaxBytes(4096),
-                    .m_status = 200, .m_bodyBytes = 4096},
-        OutcomeCase{.m_name = "RedirectFollowed", .m_url = "/hop", .m_status = 200, .m_bodyBytes = 4096},
-        OutcomeCase{.m_name = "RedirectLoopCut", .m_url = "/loop", .m_error = WebError::Transport, .m_status = 302,
-                    .m_textPart = "redirects"},
-        OutcomeCase{.m_name = "RedirectToOtherSchemeRefused", .m_url = "/to-ftp", .m_error = WebError::Transport,
-                    .m_status = 302, .m_textPart = "ftp"}),
+    testing::Values(OutcomeCase{.m_name = "NotFoundKeepsStatusAndBody",
+                                .m_url = "/missing",
+                                .m_error = WebError::HttpStatus,
+                                .m_status = 404,
+                                .m_bodyBytes = 13,
+                                .m_textPart = "HTTP 404"},
+                    OutcomeCase{.m_name = "TimeLimitRunsOut",
+                                .m_url = "/block",
+                                .m_limits = {.m_timeLimitSeconds = 0.2},
+                                .m_error = WebError::TimedOut,
+                                .m_textPart = "timed out"},
+                    OutcomeCase{.m_name = "RefusedConnection",
+                                .m_target = Target::ClosedPort,
+                                .m_error = WebError::Transport,
+                                .m_textPart = "connect"},
+                    OutcomeCase{.m_name = "FtpSchemeRefused",
+                                .m_target = Target::AsWritten,
+                                .m_url = "ftp://127.0.0.1/file",
+                                .m_error = WebError::InvalidUrl,
+                                .m_textPart = "only http and https"},
+                    OutcomeCase{.m_name = "FileSchemeRefused",
+                                .m_target = Target::AsWritten,
+                                .m_url = "file:///tmp/picture.png",
+                                .m_error = WebError::InvalidUrl,
+                                .m_textPart = "only http and https"},
+                    OutcomeCase{.m_name = "MalformedUrlRefused",
+                                .m_target = Target::AsWritten,
+                                .m_url = "http://",
+                                .m_error = WebError::InvalidUrl,
+                                .m_textPart = "refused URL"},
+                    OutcomeCase{.m_name = "DeclaredOversizeBodyRefused",
+                                .m_url = "/big",
+                                .m_limits = MaxBytes(1024),
+                                .m_error = WebError::TooLarge,
+                                .m_status = 200,
+                                .m_textPart = "larger than 1024 bytes"},
+                    OutcomeCase{.m_name = "StreamedOversizeBodyRefused",
+                                .m_url = "/big-streamed",
+                                .m_limits = MaxBytes(1024),
+                                .m_error = WebError::TooLarge,
+                                .m_status = 200,
+                                .m_textPart = "larger than 1024 bytes"},
+                    OutcomeCase{.m_name = "BodyAtTheLimitAccepted",
+                                .m_url = "/big-streamed",
+                                .m_limits = MaxBytes(4096),
+                                .m_status = 200,
+                                .m_bodyBytes = 4096},
+                    OutcomeCase{.m_name = "RedirectFollowed", .m_url = "/hop", .m_status = 200, .m_bodyBytes = 4096},
+                    OutcomeCase{.m_name = "RedirectLoopCut",
+                                .m_url = "/loop",
+                                .m_error = WebError::Transport,
+                                .m_status = 302,
+                                .m_textPart = "redirects"},
+                    OutcomeCase{.m_name = "RedirectToOtherSchemeRefused",
+                                .m_url = "/to-ftp",
+                                .m_error = WebError::Transport,
+                                .m_status = 302,
+                                .m_textPart = "ftp"}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(WebClientTest, AbandonedRunningRequestNeverCallsBack) {
@@ -335,14 +374,16 @@ TEST_F(WebClientTest, ShutdownCancelsRunningAndWaitingRequests) {
 
 TEST_F(WebClientTest, ConcurrencyIsBoundedByTheWorkerCount) {
     std::vector<WebRequest> requests;
-    for (int i = 0; i < 3; ++i) requests.push_back(m_client.Get(Url("/block")));
+    for (int i = 0; i < 3; ++i)
+        requests.push_back(m_client.Get(Url("/block")));
     ASSERT_TRUE(m_gate.WaitUntilEntered(2));
 
     m_gate.Open();
     ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(requests, &WebRequest::IsDone); }));
 
     EXPECT_EQ(m_gate.MostInside(), 2);
-    for (const WebRequest& request : requests) EXPECT_EQ(request.Response()->BodyText(), "released");
+    for (const WebRequest& request : requests)
+        EXPECT_EQ(request.Response()->BodyText(), "released");
 }
 
 } // namespace
