@@ -9,6 +9,7 @@
 // A plain copyable record; no thread rules. A default-constructed colour is Clear (all zero).
 // `==` is tolerant, as the vectors are: the squared distance of the four channels below 1e-10.
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
 
 namespace engine {

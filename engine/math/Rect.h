@@ -9,6 +9,7 @@
 // A plain copyable record; no thread rules. A negative width or height is kept as given: XMin is
 // then greater than XMax and Contains is false for every point. `==` is exact.
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
