@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/json/FieldList.h"
+
+namespace engine {
+class Texture2D;
+}
 
 namespace backend {
 
@@ -20,6 +25,10 @@ public:
 
     // A picture needs both a key and bytes; anything less counts as a cache miss.
     [[nodiscard]] bool HasContent() const;
+
+    // A new texture decoded from the bytes (PNG or JPEG) and sized by the image; nothing, with a warning
+    // in the log, when the bytes are not a picture the codecs read.
+    [[nodiscard]] std::shared_ptr<engine::Texture2D> ToTexture2D() const;
 
     // JSON form
     static constexpr auto Fields() {

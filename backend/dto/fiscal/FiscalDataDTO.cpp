@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "frame/utils/DateTimeExtensions.h"
+
 namespace backend {
 
 FiscalDataDTO::FiscalDataDTO(std::string a_name, std::string a_lastName, double a_expirationDateDNI,
@@ -12,5 +14,9 @@ FiscalDataDTO::FiscalDataDTO(std::string a_name, std::string a_lastName, double 
       m_fiscalAdress(std::move(a_fiscalAdress)), m_paypalEmail(std::move(a_paypalEmail)),
       m_uploadDNIFront(std::move(a_uploadDNIFront)), m_uploadDNIBack(std::move(a_uploadDNIBack)),
       m_moneyTransferInProcess(a_moneyTransferInProcess), m_errorFields(a_errorFields) {}
+
+frame::DateTime FiscalDataDTO::ExpirationDataDniDateTime() const {
+    return frame::DateTimeExtensions::TimeStampToDateTime(m_expirationDateDNI);
+}
 
 } // namespace backend

@@ -4,6 +4,7 @@
 
 #include "backend/dto/fiscal/ErrorFields.h"
 #include "engine/json/FieldList.h"
+#include "frame/utils/DateTime.h"
 #include "store/fiscaldata/FiscalDataStatus.h"
 
 namespace backend {
@@ -25,6 +26,7 @@ public:
     [[nodiscard]] const std::string& LastName() const { return m_lastName; }
     // A millisecond timestamp (UTC).
     [[nodiscard]] double ExpirationDateDni() const { return m_expirationDateDNI; }
+    [[nodiscard]] frame::DateTime ExpirationDataDniDateTime() const;
     [[nodiscard]] const std::string& FiscalAdress() const { return m_fiscalAdress; }
     [[nodiscard]] const std::string& PaypalEmail() const { return m_paypalEmail; }
     [[nodiscard]] const std::string& UploadDniFront() const { return m_uploadDNIFront; }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "frame/utils/DateTimeExtensions.h"
+
 namespace backend {
 
 AuthenticatedPlayer::AuthenticatedPlayer(std::string a_playerId, std::string a_userName, std::string a_password,
@@ -21,6 +23,10 @@ AuthenticatedPlayer::AuthenticatedPlayer(std::string a_playerId, std::string a_u
       m_invitationValidated(a_invitationValidated), m_fiscalDataStatus(a_fiscalDataStatus),
       m_isUpToDateTermsOfService(a_isUpToDateTermsOfService), m_worldToUnlock(a_worldToUnlock),
       m_levelToUnlock(a_levelToUnlock), m_playerHasChest(a_playerHasChest) {}
+
+frame::DateTime AuthenticatedPlayer::BirthdayDate() const {
+    return frame::DateTimeExtensions::TimeStampToDateTime(m_birthday);
+}
 
 AuthenticatedPlayer AuthenticatedPlayer::CarriedCopy() const {
     return AuthenticatedPlayer(m_playerId, m_userName, m_password.Text(), m_displayName, m_biography, m_birthday,

@@ -7,6 +7,7 @@
 #include "backend/dto/SecretText.h"
 #include "backend/dto/player/TrackingConfiguration.h"
 #include "engine/json/FieldList.h"
+#include "frame/utils/DateTime.h"
 #include "store/fiscaldata/FiscalDataStatus.h"
 
 namespace engine {
@@ -46,6 +47,8 @@ public:
 
     // Whether the player has a profile picture rather than the character avatar.
     [[nodiscard]] bool HasPicture() const { return !m_uploadIdMain.empty(); }
+    // The birthday timestamp as a date; a player without one was born on 1970-01-01.
+    [[nodiscard]] frame::DateTime BirthdayDate() const;
 
     // Fields
     [[nodiscard]] const std::string& PlayerId() const { return m_playerId; }

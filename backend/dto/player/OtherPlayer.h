@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "backend/dto/player/Medals.h"
 #include "engine/json/FieldList.h"
+#include "engine/math/Color.h"
+#include "frame/utils/HexConverter.h"
 
 namespace backend {
 
@@ -14,6 +17,9 @@ public:
     [[nodiscard]] const std::string& PlayerId() const { return m_playerId; }
     [[nodiscard]] const std::string& UserName() const { return m_userName; }
     [[nodiscard]] const std::string& DisplayName() const { return m_displayName; }
+    // The player's colour: white when the backend sent none, grey when the text is too short. Throws
+    // std::invalid_argument when the text is not hexadecimal.
+    [[nodiscard]] engine::Color Color() const { return frame::HexConverter::HexToColor(m_colorHex); }
     [[nodiscard]] float MoneyWon() const { return m_moneyWon; }
     [[nodiscard]] float MoneyDonated() const { return m_moneyDonated; }
     // A League value; the backend sends the number as it is.
@@ -44,7 +50,8 @@ private:
     std::string m_playerId;
     std::string m_userName;
     std::string m_displayName;
-    std::string m_colorHex;
+    // Kept absent when the backend sends none, which reads as white rather than as a too-short text.
+    std::optional<std::string> m_colorHex;
     std::string m_biography;
     std::string m_uploadIdMain;
     std::string m_uploadIdThumb;

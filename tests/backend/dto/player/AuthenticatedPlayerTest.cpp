@@ -76,6 +76,16 @@ TEST(AuthenticatedPlayerTest, MissingKeysKeepTheDefaults) {
     EXPECT_FALSE(player->HasPicture());
 }
 
+TEST(AuthenticatedPlayerTest, BirthdayDateReadsTheTimestampAsADate) {
+    EXPECT_EQ(LoggedPlayer().BirthdayDate().ToUniversalTime(),
+              frame::DateTime::FromCalendar(2000, 1, 1, 0, 0, 0, 0, frame::DateTimeKind::Utc));
+
+    const frame::DateTime unborn = engine::json::Deserialize<AuthenticatedPlayer>("{}")->BirthdayDate();
+    EXPECT_EQ(unborn.Year(), 1970);
+    EXPECT_EQ(unborn.Month(), 1);
+    EXPECT_EQ(unborn.Day(), 1);
+}
+
 TEST(AuthenticatedPlayerTest, AFieldOfTheWrongKindIsAJsonError) {
     EXPECT_THROW(static_cast<void>(engine::json::Deserialize<AuthenticatedPlayer>(R"({"compilationNumber":"29"})")),
                  engine::json::JsonError);
