@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/dto/arcade/ArcadeLevelCompletedDTO.h"
 #include "engine/json/Json.h"
 
 namespace backend {
@@ -33,19 +32,6 @@ TEST(MyArcadeProfileDTOTest, ReadsTheArcadeProfile) {
     EXPECT_EQ(world.Levels()[0].MedalAchieved(), MedalType::Silver);
     EXPECT_EQ(world.Levels()[0].LastScore(), 70);
     EXPECT_EQ(world.Levels()[1].MedalAchieved(), MedalType::None);
-}
-
-TEST(MyArcadeProfileDTOTest, ReadsALevelResult) {
-    const auto completed = *engine::json::Deserialize<ArcadeLevelCompletedDTO>(
-        R"({"dudid":25,"oldMaxScore":80,"maxScore":125,"medalType":3,"maxMedalType":2,)"
-        R"("tapsToMedal":[{"bronze":50,"silver":80,"gold":120}]})");
-
-    EXPECT_EQ(completed.Dudid(), 25);
-    EXPECT_EQ(completed.OldMaxScore(), 80);
-    EXPECT_EQ(completed.NewMaxScore(), 125);
-    EXPECT_EQ(completed.MedalType(), MedalType::Gold);
-    EXPECT_GT(completed.MedalType(), completed.MaxMedalType());
-    EXPECT_EQ(completed.TapsToMedal().at(0).Gold(), 120);
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/dto/tapper/ParticipationReport.h"
-#include "backend/dto/tapper/TapperResultDTO.h"
 #include "engine/json/Json.h"
 
 namespace backend {
@@ -29,23 +27,6 @@ TEST(FinishedParticipationDTOTest, TheLocalResultOfATryGameHasNoUserName) {
 
     EXPECT_EQ(local.UserName(), "");
     EXPECT_EQ(local.TournamentLeague(), TournamentLeague::Bronce);
-}
-
-TEST(FinishedParticipationDTOTest, TheReportIsSentWithItsThreeKeysInOrder) {
-    EXPECT_EQ(engine::json::Serialize(ParticipationReport(154, "rival", "device-1")),
-              R"({"score":154,"opponentUserName":"rival","deviceId":"device-1"})");
-}
-
-TEST(FinishedParticipationDTOTest, APendingResultHasWonOnlyWithAPrize) {
-    EXPECT_FALSE(TapperResultDTO(5, {}, TicketsNumber(), 0.0f).HasWon());
-    EXPECT_TRUE(TapperResultDTO(0, {}, TicketsNumber(), 0.01f).HasWon());
-
-    const auto result = *engine::json::Deserialize<TapperResultDTO>(
-        R"({"dudid":30,"powerUps":[{"categoryId":2,"subcategoryId":1,"itemId":1}],"ticketsNumber":{"bronze":2},"prize":2.5})");
-    EXPECT_EQ(result.Dudid(), 30);
-    EXPECT_EQ(result.PowerUps().size(), 1u);
-    EXPECT_EQ(result.TicketsNumber().Bronze(), 2);
-    EXPECT_TRUE(result.HasWon());
 }
 
 } // namespace

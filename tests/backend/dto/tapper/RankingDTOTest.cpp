@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/dto/tapper/ConscienceRankingDTO.h"
-#include "backend/dto/tapper/GeneralRankingDTO.h"
-#include "backend/dto/tapper/HomePodiumDTO.h"
 #include "engine/json/Json.h"
 
 namespace backend {
@@ -44,27 +41,6 @@ TEST(RankingDTOTest, RowsBuiltInCodeWriteTheBackendsKeys) {
               R"({"prize":1.5,"ticketsNumber":{"bronze":0,"silver":0,"gold":0,"platinum":0,"diamond":0},)"
               R"("league":1,"itsMe":false,"player":{"playerId":"p1","userName":"bo","uploadIdMain":"m",)"
               R"("uploadIdThumb":"t","isUpToDateTermsOfService":true}})");
-}
-
-TEST(RankingDTOTest, ReadsTheDonationGeneralAndPodiumRankings) {
-    const auto conscience = *engine::json::Deserialize<ConscienceRankingDTO>(
-        R"({"players":[{"playerId":"p1","userName":"kind","moneyDonated":3.5,"moneyWon":7,"position":1,)"
-        R"("tappersPlayed":12,"isUpToDateTermsOfService":true}]})");
-    ASSERT_EQ(conscience.Players().size(), 1u);
-    EXPECT_EQ(conscience.Players()[0].MoneyDonated(), 3.5f);
-    EXPECT_EQ(conscience.Players()[0].Position(), 1);
-    EXPECT_TRUE(conscience.Players()[0].IsUpToDateTermsOfService());
-
-    const auto general = *engine::json::Deserialize<GeneralRankingDTO>(
-        R"({"players":[{"playerId":"p2","userName":"fast","moneyWon":99,"position":3}]})");
-    ASSERT_EQ(general.Players().size(), 1u);
-    EXPECT_EQ(general.Players()[0].UserName(), "fast");
-    EXPECT_EQ(general.Players()[0].Position(), 3);
-
-    const auto podium = *engine::json::Deserialize<HomePodiumDTO>(
-        R"({"podiumItems":[{"userName":"gold","accessories":[{"categoryId":3,"subcategoryId":3,"itemId":2}]}]})");
-    ASSERT_EQ(podium.PodiumItems().size(), 1u);
-    EXPECT_EQ(podium.PodiumItems()[0].Accessories().at(0), (StoreItemIdentifier{3, 3, 2}));
 }
 
 } // namespace

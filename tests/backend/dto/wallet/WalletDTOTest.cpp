@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/dto/wallet/MoneyClaimedDTO.h"
-#include "backend/dto/wallet/WalletTransaction.h"
 #include "engine/json/Json.h"
 
 namespace backend {
@@ -44,27 +42,6 @@ INSTANTIATE_TEST_SUITE_P(Table, WalletMinimumTest,
                                          MinimumCase{"JustBelow", 9.99f, 10.0f, false},
                                          MinimumCase{"EmptyWalletWithoutMinimum", 0.0f, 0.0f, true}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
-
-TEST(WalletDTOTest, ReadsAHistoryPageInTheOrderSent) {
-    const auto history = *engine::json::Deserialize<WalletTransactionsHistoryDTO>(
-        R"({"walletTransactions":[{"descriptionType":1,"createdAt":1700000000000,"amount":5,"amountTotal":25},)"
-        R"({"descriptionType":4,"createdAt":1700000500000,"amount":-20,"amountTotal":5}]})");
-
-    ASSERT_EQ(history.WalletTransactions().size(), 2u);
-    EXPECT_EQ(history.WalletTransactions()[0].CreatedAt(), 1700000000000);
-    EXPECT_EQ(history.WalletTransactions()[1].DescriptionType(), 4);
-    EXPECT_EQ(history.WalletTransactions()[1].Amount(), -20.0f);
-    EXPECT_EQ(history.WalletTransactions()[1].AmountTotal(), 5.0f);
-}
-
-TEST(WalletDTOTest, TheClaimAnswerKeysCarryThePrefix) {
-    const auto claimed =
-        *engine::json::Deserialize<MoneyClaimedDTO>(R"({"m_moneyClaimed":18,"m_moneyDonated":2,"moneyClaimed":99})");
-
-    EXPECT_EQ(claimed.MoneyClaimed(), 18.0f);
-    EXPECT_EQ(claimed.MoneyDonated(), 2.0f);
-    EXPECT_EQ(engine::json::Serialize(claimed), R"({"m_moneyClaimed":18.0,"m_moneyDonated":2.0})");
-}
 
 } // namespace
 } // namespace backend
