@@ -1,6 +1,8 @@
 #include "platform/backendsdk/BackendRequest.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace platform::backendsdk {
@@ -19,6 +21,16 @@ void BackendRequest::Put(std::string_view a_name, nlohmann::ordered_json a_value
 void BackendRequest::PutTimeLimit(std::int64_t a_milliseconds) {
     if (a_milliseconds < 0) throw std::invalid_argument("BackendRequest: a time limit cannot be negative");
     m_timeLimitMs = a_milliseconds;
+}
+
+double BackendRequest::WireNumber(float a_value) {
+    // Not-a-number and infinities have no JSON form; nlohmann writes them as null, which is what they stay.
+    if (!std::isfinite(a_value)) return static_cast<double>(a_value);
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, a_value);
+    double value = static_cast<double>(a_value);
+    std::from_chars(text, written.ptr, value);
+    return value;
 }
 
 void BackendRequest::RequireObject(std::string_view a_name, const nlohmann::ordered_json& a_value) {

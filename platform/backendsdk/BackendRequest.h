@@ -43,6 +43,9 @@ protected:
     void Put(std::string_view a_name, nlohmann::ordered_json a_value, Secrecy a_secrecy);
     // Throws std::invalid_argument for a negative limit.
     void PutTimeLimit(std::int64_t a_milliseconds);
+    // The double whose shortest text is the float's shortest text, so that 0.1f travels as 0.1 and not as
+    // 0.10000000149011612, as a single-precision writer prints it.
+    [[nodiscard]] static double WireNumber(float a_value);
     // Throws std::invalid_argument unless the value is a JSON object.
     static void RequireObject(std::string_view a_name, const nlohmann::ordered_json& a_value);
 
@@ -69,8 +72,8 @@ public:
         Put(a_name, a_value, Secrecy::Plain);
         return Me();
     }
-    Self& SetFloat(std::string_view a_name, double a_value) {
-        Put(a_name, a_value, Secrecy::Plain);
+    Self& SetFloat(std::string_view a_name, float a_value) {
+        Put(a_name, WireNumber(a_value), Secrecy::Plain);
         return Me();
     }
     // A JSON object, added as an object rather than as text. Lists never travel bare: wrap them in an object,

@@ -3,7 +3,7 @@
 // is always the first attribute; the typed setters add the script's arguments in the order the caller sets them.
 //
 //   CustomEventRequest request("Player_ClaimMoney");
-//   request.SetFloat("donated", 2.5).SetTimeLimitMs(10000);
+//   request.SetFloat("donated", 2.5f).SetTimeLimitMs(10000);
 //   sdk.Send(request, [](const BackendAnswer& a_answer) { Read(a_answer.ScriptData()); }, onError);
 //
 // The game's request classes derive from it and add setters named after their attributes. Main thread.

@@ -25,7 +25,7 @@ TEST(BackendRequestTest, AttributeKindsTravelAsTheirJsonTypes) {
     CustomEventRequest request("Mixed");
     request.SetString("text", "")
         .SetInteger("big", 9007199254740993)
-        .SetFloat("donated", 2.5)
+        .SetFloat("donated", 2.5f)
         .SetJson("powerUps", {{"items", {{{"id", 1}, {"amount", 2}}, {{"id", 4}, {"amount", 1}}}}});
 
     const nlohmann::ordered_json& attributes = request.Attributes();
@@ -33,6 +33,14 @@ TEST(BackendRequestTest, AttributeKindsTravelAsTheirJsonTypes) {
     EXPECT_EQ(attributes["big"].get<std::int64_t>(), 9007199254740993);
     EXPECT_TRUE(attributes["donated"].is_number_float());
     EXPECT_EQ(CompactJson(attributes["powerUps"]), R"({"items":[{"id":1,"amount":2},{"id":4,"amount":1}]})");
+}
+
+TEST(BackendRequestTest, FloatTravelsAsItsShortestSinglePrecisionText) {
+    CustomEventRequest request("Player_ClaimMoney");
+    request.SetFloat("donated", 0.1f).SetFloat("big", 16777216.0f).SetFloat("small", 1.5e-5f);
+
+    EXPECT_EQ(CompactJson(request.Attributes()),
+              R"({"eventKey":"Player_ClaimMoney","donated":0.1,"big":16777216.0,"small":1.5e-05})");
 }
 
 TEST(BackendRequestTest, SettingANameAgainReplacesItsValueAndKeepsItsPlace) {

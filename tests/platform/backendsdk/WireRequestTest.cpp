@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Store_BuyDudid", R"({"eventKey":"Store_BuyDudid","subcategoryId":3,"itemId":12,"payMode":1})"},
         WireCase{"FloatAttribute",
-                 [] { return WireRequest::From(CustomEventRequest("Player_ClaimMoney").SetFloat("donated", 2.5)); },
+                 [] { return WireRequest::From(CustomEventRequest("Player_ClaimMoney").SetFloat("donated", 2.5f)); },
                  "Player_ClaimMoney", R"({"eventKey":"Player_ClaimMoney","donated":2.5})"},
         WireCase{"SignInWithScriptAction",
                  [] {
