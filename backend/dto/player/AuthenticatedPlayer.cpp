@@ -28,36 +28,31 @@ frame::DateTime AuthenticatedPlayer::BirthdayDate() const {
     return frame::DateTimeExtensions::TimeStampToDateTime(m_birthday);
 }
 
-AuthenticatedPlayer AuthenticatedPlayer::CarriedCopy() const {
-    return AuthenticatedPlayer(m_playerId, m_userName, m_password.Text(), m_displayName, m_biography, m_birthday,
-                               m_genre, m_email, m_uploadIdMain, m_uploadIdThumb, m_phototexture2d,
-                               m_backgroundedTrackingConfiguration, m_activeGames, m_invitationValidated,
-                               m_isUpToDateTermsOfService, m_pushNotificationsEnabled, m_fiscalDataStatus,
-                               m_worldToUnlock, m_levelToUnlock, m_playerHasChest);
+template <typename Member>
+AuthenticatedPlayer AuthenticatedPlayer::CopyWith(Member AuthenticatedPlayer::*a_field, Member a_value) const {
+    AuthenticatedPlayer copy(m_playerId, m_userName, m_password.Text(), m_displayName, m_biography, m_birthday, m_genre,
+                             m_email, m_uploadIdMain, m_uploadIdThumb, m_phototexture2d,
+                             m_backgroundedTrackingConfiguration, m_activeGames, m_invitationValidated,
+                             m_isUpToDateTermsOfService, m_pushNotificationsEnabled, m_fiscalDataStatus,
+                             m_worldToUnlock, m_levelToUnlock, m_playerHasChest);
+    copy.*a_field = std::move(a_value);
+    return copy;
 }
 
 AuthenticatedPlayer AuthenticatedPlayer::UpdateInvitation(bool a_validated) const {
-    AuthenticatedPlayer copy = CarriedCopy();
-    copy.m_invitationValidated = a_validated;
-    return copy;
+    return CopyWith(&AuthenticatedPlayer::m_invitationValidated, a_validated);
 }
 
 AuthenticatedPlayer AuthenticatedPlayer::UpdateDataStatus(store::FiscalDataStatus a_status) const {
-    AuthenticatedPlayer copy = CarriedCopy();
-    copy.m_fiscalDataStatus = a_status;
-    return copy;
+    return CopyWith(&AuthenticatedPlayer::m_fiscalDataStatus, a_status);
 }
 
 AuthenticatedPlayer AuthenticatedPlayer::SetPushNotificationsEnabled(bool a_isEnabled) const {
-    AuthenticatedPlayer copy = CarriedCopy();
-    copy.m_pushNotificationsEnabled = a_isEnabled;
-    return copy;
+    return CopyWith(&AuthenticatedPlayer::m_pushNotificationsEnabled, a_isEnabled);
 }
 
 AuthenticatedPlayer AuthenticatedPlayer::UpdateEmail(std::string a_email) const {
-    AuthenticatedPlayer copy = CarriedCopy();
-    copy.m_email = std::move(a_email);
-    return copy;
+    return CopyWith(&AuthenticatedPlayer::m_email, std::move(a_email));
 }
 
 } // namespace backend

@@ -125,8 +125,9 @@ public:
     bool operator==(const AuthenticatedPlayer&) const = default;
 
 private:
-    // A new record from the constructor's twenty fields, as every copy operation starts.
-    [[nodiscard]] AuthenticatedPlayer CarriedCopy() const;
+    // A new record from the constructor's twenty fields, with one of them replaced.
+    template <typename Member>
+    [[nodiscard]] AuthenticatedPlayer CopyWith(Member AuthenticatedPlayer::*a_field, Member a_value) const;
 
     std::string m_playerId;
     std::string m_userName;
