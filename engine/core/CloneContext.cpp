@@ -24,6 +24,10 @@ std::unique_ptr<SceneObject> CloneContext::CopyObject(const SceneObject& a_origi
     copy->m_layer = a_original.m_layer;
     copy->m_activeSelf = a_original.m_activeSelf;
     m_objects.emplace(&a_original, copy.get());
+    std::unique_ptr<Component> transform = a_original.m_transform->Clone();
+    m_components.emplace(a_original.m_transform.get(), transform.get());
+    m_copiedInOrder.push_back(transform.get());
+    copy->InstallTransform(std::unique_ptr<Transform>(static_cast<Transform*>(transform.release())));
     for (const auto& component : a_original.m_components) {
         if (component->IsDestroyed()) continue;
         std::unique_ptr<Component> copied = component->Clone();

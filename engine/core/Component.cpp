@@ -11,6 +11,8 @@ namespace engine {
 
 Component::~Component() = default;
 
+Transform& Component::GetTransform() const { return m_object->GetTransform(); }
+
 void Component::SetEnabled(bool a_enabled) {
     if (m_enabled == a_enabled) return;
     m_enabled = a_enabled;

@@ -39,6 +39,7 @@ public:
     // Identity.
     [[nodiscard]] SceneObject& Object() const { return *m_object; }
     [[nodiscard]] bool HasObject() const noexcept { return m_object != nullptr; }
+    [[nodiscard]] Transform& GetTransform() const;
     [[nodiscard]] const Lifetime& GetLifetime() const noexcept { return m_lifetime; }
     // True from the Destroy call on (on the component or any object above it).
     [[nodiscard]] bool IsDestroyed() const noexcept { return !m_lifetime.IsAlive(); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -29,6 +30,11 @@ void DestroyQueue::Request(SceneObject& a_object) {
 
 void DestroyQueue::Request(Component& a_component) {
     if (a_component.IsDestroyed()) return;
+    if (a_component.HasObject() &&
+        &a_component.Object().GetTransform() == &a_component) {
+        Log::Error("The transform of \"" + a_component.Object().Path() + "\" cannot be destroyed; destroy the object");
+        return;
+    }
     Lifecycle::MarkDestroyed(a_component);
     if (!a_component.HasObject()) return;
     SceneObject& object = a_component.Object();

@@ -71,6 +71,7 @@ void Lifecycle::Disable(Component& a_component, Runtime& a_runtime) {
 
 void Lifecycle::MarkDestroyed(SceneObject& a_object) {
     a_object.m_lifetime.End();
+    a_object.m_transform->m_lifetime.End();
     for (const auto& component : a_object.m_components) MarkDestroyed(*component);
     for (const auto& child : a_object.m_children) MarkDestroyed(*child);
 }

@@ -10,8 +10,27 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
 
-SceneObject::SceneObject(std::string a_name) : m_name(std::move(a_name)) {}
+// The local scale that keeps each world axis as long as it was under a new parent. An axis the parent
+// squashes to nothing keeps its world value, as no local value would be right either.
+Vector3 KeptScale(Vector3 a_worldScale, const Transform& a_transform, const SceneObject* a_parent) {
+    if (a_parent == nullptr) return a_worldScale;
+    const Matrix4x4 parentMatrix = a_parent->GetTransform().LocalToWorldMatrix();
+    const Quaternion localRotation = a_transform.LocalRotation();
+    const auto keep = [&](float a_world, Vector3 a_axis) {
+        const float stretch = parentMatrix.MultiplyVector(localRotation * a_axis).Magnitude();
+        return stretch > 0.0f ? a_world / stretch : a_world;
+    };
+    return {keep(a_worldScale.x, Vector3::Right()), keep(a_worldScale.y, Vector3::Up()),
+            keep(a_worldScale.z, Vector3::Forward())};
+}
+
+} // namespace
+
+SceneObject::SceneObject(std::string a_name) : m_name(std::move(a_name)) {
+    InstallTransform(std::make_unique<Transform>());
+}
 
 SceneObject::~SceneObject() {
     // Normally the destroy queue has already disabled everything; this covers a teardown that frees
@@ -64,7 +83,7 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> a_child) {
     return child;
 }
 
-bool SceneObject::SetParent(SceneObject* a_parent, WorldPositionStays /*a_keepWorld*/) {
+bool SceneObject::SetParent(SceneObject* a_parent, WorldPositionStays a_keepWorld) {
     if (a_parent == m_parent) return true;
     const char* refusal = nullptr;
     if (IsDestroyed() || (a_parent != nullptr && a_parent->IsDestroyed()))
@@ -81,9 +100,18 @@ bool SceneObject::SetParent(SceneObject* a_parent, WorldPositionStays /*a_keepWo
         Log::Error("SetParent of \"" + Path() + "\" refused: " + refusal);
         return false;
     }
+    Transform& transform = *m_transform;
+    const Vector3 position = transform.Position();
+    const Quaternion rotation = transform.Rotation();
+    const Vector3 scale = transform.LossyScale();
     std::unique_ptr<SceneObject> self = DetachFromOwner();
     m_parent = a_parent;
     OwnerList()->push_back(std::move(self));
+    if (a_keepWorld == WorldPositionStays::Yes) {
+        transform.SetRotation(rotation);
+        transform.SetLocalScale(KeptScale(scale, transform, a_parent));
+        transform.SetPosition(position);
+    }
     Lifecycle::Refresh(*this);
     return true;
 }
@@ -162,6 +190,16 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
 void SceneObject::EnterScene(Scene* a_scene) {
     m_scene = a_scene;
     for (const auto& child : m_children) child->EnterScene(a_scene);
+}
+
+void SceneObject::InstallTransform(std::unique_ptr<Transform> a_transform) {
+    if (m_transform) {
+        a_transform->CopyLocalPose(*m_transform);
+        m_transform->m_lifetime.End();
+    }
+    a_transform->m_object = this;
+    if (IsDestroyed()) a_transform->m_lifetime.End();
+    m_transform = std::move(a_transform);
 }
 
 void SceneObject::RemoveComponent(const Component& a_component) {

@@ -1,6 +1,6 @@
 #pragma once
-// A node of the scene: a name, an active flag, a layer, an ordered list of owned children and owned
-// components.
+// A node of the scene: a name, an active flag, a layer, a transform, an ordered list of owned children
+// and owned components.
 //
 //   SceneObject& panel = scene.CreateObject("Panel");
 //   auto& label = panel.CreateChild("Title").AddComponent<Label>();
@@ -26,13 +26,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
 class Scene;
 
 enum class IncludeInactive { No, Yes };
-enum class WorldPositionStays { No, Yes };
 
 class SceneObject {
 public:
@@ -58,6 +58,19 @@ public:
     // Null for a template.
     [[nodiscard]] Scene* GetScene() const noexcept { return m_scene; }
 
+    // The transform, made with the object.
+    [[nodiscard]] Transform& GetTransform() const noexcept { return *m_transform; }
+    // Swaps the transform for a derived type (a RectTransform for UI), keeping the local pose. Handles to
+    // the old transform read null afterwards, so do it while building the object.
+    template <typename T>
+    T& ReplaceTransform() {
+        static_assert(std::is_base_of_v<Transform, T>, "ReplaceTransform takes a Transform type");
+        auto replacement = std::make_unique<T>();
+        T& installed = *replacement;
+        InstallTransform(std::move(replacement));
+        return installed;
+    }
+
     // Activation.
     void SetActive(bool a_active);
     [[nodiscard]] bool ActiveSelf() const noexcept { return m_activeSelf; }
@@ -72,8 +85,9 @@ public:
     // Takes a detached tree (a template or a copy) as the last child.
     SceneObject& AdoptChild(std::unique_ptr<SceneObject> a_child);
     // Moves this object under another object of the same scene or tree, or to the scene's roots with
-    // null. A move into its own subtree, out of a template root, between scenes, or of or into a destroyed
-    // object is refused with an error in the log and returns false.
+    // null; with WorldPositionStays::Yes the world pose is kept, otherwise the local one. A move into its
+    // own subtree, out of a template root, between scenes, or of or into a destroyed object is refused
+    // with an error in the log and returns false.
     bool SetParent(SceneObject* a_parent, WorldPositionStays a_keepWorld = WorldPositionStays::Yes);
     [[nodiscard]] std::size_t SiblingIndex() const;
     // Clamped to the sibling range.
@@ -90,6 +104,7 @@ public:
     template <typename T, typename... Args>
     T& AddComponent(Args&&... a_args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
+        static_assert(!std::is_base_of_v<Transform, T>, "an object has one transform; use ReplaceTransform");
         auto component = std::make_unique<T>(std::forward<Args>(a_args)...);
         T& added = *component;
         AttachComponent(std::move(component));
@@ -98,19 +113,31 @@ public:
     // Attaches a detached component (a Clone, or one built by a loader).
     Component& AttachComponent(std::unique_ptr<Component> a_component);
 
+    // The transform counts as the first component, as lookups of Transform types expect.
     template <typename T>
     [[nodiscard]] T* GetComponent() const {
-        for (const auto& component : m_components)
-            if (T* match = Match<T>(*component)) return match;
+        if constexpr (MayBeTransform<T>())
+            if (T* match = Match<T>(*m_transform)) return match;
+        if constexpr (!std::is_base_of_v<Transform, T>)
+            for (const auto& component : m_components)
+                if (T* match = Match<T>(*component)) return match;
         return nullptr;
     }
 
     template <typename T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& component : m_components)
-            if (T* match = Match<T>(*component)) found.push_back(match);
+        AppendComponents(found);
         return found;
+    }
+
+    template <typename T>
+    void AppendComponents(std::vector<T*>& a_found) const {
+        if constexpr (MayBeTransform<T>())
+            if (T* match = Match<T>(*m_transform)) a_found.push_back(match);
+        if constexpr (!std::is_base_of_v<Transform, T>)
+            for (const auto& component : m_components)
+                if (T* match = Match<T>(*component)) a_found.push_back(match);
     }
 
     // Depth first in child order, this object first; with IncludeInactive::No only active objects count.
@@ -128,8 +155,7 @@ public:
     [[nodiscard]] std::vector<T*> GetComponentsInChildren(IncludeInactive a_inactive = IncludeInactive::No) const {
         std::vector<T*> found;
         VisitDepthFirst(a_inactive, [&found](const SceneObject& a_object) {
-            for (const auto& component : a_object.m_components)
-                if (T* match = Match<T>(*component)) found.push_back(match);
+            a_object.AppendComponents(found);
             return true;
         });
         return found;
@@ -145,6 +171,7 @@ public:
         return nullptr;
     }
 
+    // The components other than the transform, in the order they were added.
     [[nodiscard]] std::size_t ComponentCount() const noexcept { return m_components.size(); }
     [[nodiscard]] Component& GetComponentAt(std::size_t a_index) const { return *m_components.at(a_index); }
 
@@ -167,6 +194,11 @@ private:
     friend class Scene;
 
     template <typename T>
+    static constexpr bool MayBeTransform() {
+        return std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T>;
+    }
+
+    template <typename T>
     static T* Match(Component& a_component) {
         if (a_component.IsDestroyed()) return nullptr;
         return dynamic_cast<T*>(&a_component);
@@ -177,6 +209,7 @@ private:
     [[nodiscard]] std::unique_ptr<SceneObject> DetachFromOwner();
     void EnterScene(Scene* a_scene);
     void RemoveComponent(const Component& a_component);
+    void InstallTransform(std::unique_ptr<Transform> a_transform);
 
     std::string m_name;
     std::string m_tag{"Untagged"};
@@ -187,6 +220,7 @@ private:
     SceneObject* m_parent{};
     Scene* m_scene{};
     std::vector<std::unique_ptr<SceneObject>> m_children{};
+    std::unique_ptr<Transform> m_transform;
     std::vector<std::unique_ptr<Component>> m_components{};
     Lifetime m_lifetime;
 };
