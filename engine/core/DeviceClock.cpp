@@ -26,7 +26,7 @@ DeviceClock::TimePoint DeviceClock::UtcNow() {
     if (!s_fixed) return std::chrono::system_clock::now();
     // Measured from the runtime's unscaled time at Set; a runtime made after Set starts again at Set.
     const double elapsed = std::max(0.0, CurrentUnscaledTime() - s_fixed->m_unscaledAtSet);
-    return s_fixed->m_at + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(elapsed));
+    return s_fixed->m_at + std::chrono::round<std::chrono::system_clock::duration>(std::chrono::duration<double>(elapsed));
 }
 
 std::int64_t DeviceClock::UtcNowUnixMilliseconds() {

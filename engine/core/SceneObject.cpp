@@ -193,10 +193,7 @@ void SceneObject::EnterScene(Scene* a_scene) {
 }
 
 void SceneObject::InstallTransform(std::unique_ptr<Transform> a_transform) {
-    if (m_transform) {
-        a_transform->CopyLocalPose(*m_transform);
-        m_transform->m_lifetime.End();
-    }
+    if (m_transform) m_transform->m_lifetime.End();
     a_transform->m_object = this;
     if (IsDestroyed()) a_transform->m_lifetime.End();
     m_transform = std::move(a_transform);

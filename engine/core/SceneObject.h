@@ -66,6 +66,7 @@ public:
     T& ReplaceTransform() {
         static_assert(std::is_base_of_v<Transform, T>, "ReplaceTransform takes a Transform type");
         auto replacement = std::make_unique<T>();
+        replacement->CopyLocalPose(*m_transform);
         T& installed = *replacement;
         InstallTransform(std::move(replacement));
         return installed;

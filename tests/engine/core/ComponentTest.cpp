@@ -25,6 +25,8 @@ struct HookCase {
     Entries m_expected;
 };
 
+void PrintTo(const HookCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+
 class HookOrderTest : public test::RuntimeFixture, public testing::WithParamInterface<HookCase> {};
 
 TEST_P(HookOrderTest, DeliversHooksInOrder) {

@@ -87,6 +87,8 @@ struct PhysicsCase {
     std::vector<int> m_expectedSteps;
 };
 
+void PrintTo(const PhysicsCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+
 class PhysicsStepCountTest : public test::RuntimeFixture, public testing::WithParamInterface<PhysicsCase> {};
 
 TEST_P(PhysicsStepCountTest, RunsAsManyFixedStepsAsScaledTimeAllows) {

@@ -44,6 +44,8 @@ struct ProjectionCase {
     Vector3 m_vector;
 };
 
+void PrintTo(const ProjectionCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+
 class TransformProjectionTest : public TransformChainTest, public testing::WithParamInterface<ProjectionCase> {};
 
 TEST_P(TransformProjectionTest, ProjectsThroughTheParentChain) {
@@ -132,6 +134,8 @@ struct LookAtCase {
     Vector3 m_target;
     Vector3 m_forward;
 };
+
+void PrintTo(const LookAtCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
 
 class TransformLookAtTest : public test::RuntimeFixture, public testing::WithParamInterface<LookAtCase> {};
 
