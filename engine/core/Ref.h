@@ -48,9 +48,13 @@ public:
     T& operator*() const { return Checked(); }
 
     [[nodiscard]] bool operator==(std::nullptr_t) const noexcept { return !IsAlive(); }
+    // Compared as pointers to whichever of the two types is the base, so that a handle to a component and
+    // a handle to its base class agree under any inheritance layout.
     template <typename U>
+        requires std::convertible_to<U*, T*> || std::convertible_to<T*, U*>
     [[nodiscard]] bool operator==(const Ref<U>& a_other) const noexcept {
-        return static_cast<const void*>(Get()) == static_cast<const void*>(a_other.Get());
+        if constexpr (std::convertible_to<U*, T*>) return Get() == static_cast<T*>(a_other.Get());
+        else return static_cast<U*>(Get()) == a_other.Get();
     }
     [[nodiscard]] bool operator==(const T* a_other) const noexcept { return Get() == a_other; }
 

@@ -119,9 +119,15 @@ void Runtime::RunFrameSteps() {
 
 void Runtime::RunSystems(FrameStage a_stage) {
     const std::vector<ISystem*>& systems = m_stageSystems[static_cast<std::size_t>(a_stage)];
+    // By index: a system may add another, which then runs in this same stage.
     for (std::size_t index = 0; index < systems.size(); ++index) {
         ISystem& system = *systems[index];
-        HookGuard::Run(std::string(FrameStageName(a_stage)) + " stage", [&] { system.Run(a_stage); });
+        try {
+            system.Run(a_stage);
+        } catch (...) {
+            // Described only on failure, so that a healthy frame formats nothing.
+            HookGuard::Report(std::string(FrameStageName(a_stage)) + " stage", TypeName(typeid(system)), std::current_exception());
+        }
     }
 }
 

@@ -143,13 +143,14 @@ TEST_F(RuntimeTest, AdvanceSecondsEndsExactlyAtTheTimeAsked) {
     EXPECT_NEAR(Time::UnscaledDeltaTime(), 1.0 / 120.0, 1e-6);
 }
 
+class ThrowingSystem : public ISystem {
+public:
+    void Run(FrameStage) override { throw std::runtime_error("system broke"); }
+};
+
 TEST_F(RuntimeTest, ExceptionInSystemOrPostedTaskIsLoggedAndTheFrameGoesOn) {
-    class Thrower : public ISystem {
-    public:
-        void Run(FrameStage) override { throw std::runtime_error("system broke"); }
-    };
     LogCapture capture;
-    m_runtime.AddSystem<Thrower>({FrameStage::Input});
+    m_runtime.AddSystem<ThrowingSystem>({FrameStage::Input});
     m_runtime.MainThread().Post([] { throw std::runtime_error("task broke"); });
     int frames = 0;
     AddRecorder(ActiveScene().CreateObject("A")).On("OnFrame", [&frames] { ++frames; });
@@ -157,7 +158,7 @@ TEST_F(RuntimeTest, ExceptionInSystemOrPostedTaskIsLoggedAndTheFrameGoesOn) {
     m_runtime.Step();
 
     EXPECT_EQ(frames, 1);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Exception in Input stage: system broke"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Exception in Input stage of engine::(anonymous namespace)::ThrowingSystem: system broke"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "task broke"));
 }
 
