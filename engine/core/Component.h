@@ -8,9 +8,14 @@
 // Hooks, in order: OnCreate once when the engine creates the component in an object that is active in
 // the hierarchy (deferred until the object first becomes active), OnEnable right after it and on every
 // activation, OnFirstRun once before the component's first frame step, then each frame OnFrame and
-// OnAfterFrame, OnPhysicsStep on every fixed step, OnDisable at once on deactivation, OnDestroy at the
-// deferred destroy (only for a component whose OnCreate ran). OnFocus and OnPause reach every enabled
-// component. Objects outside a scene (templates) get no hooks.
+// OnAfterFrame, OnPhysicsStep on every fixed step (these three only once OnFirstRun has run),
+// OnDisable at once on deactivation, and at the deferred destroy OnDisable (if still enabled) and then
+// OnDestroy (only for a component whose OnCreate ran). OnFocus and OnPause reach every enabled
+// component. Objects outside a scene (templates) get no hooks. An exception escaping a hook is logged
+// with the component and the hook, and the engine carries on.
+//
+// The lifetime (GetLifetime) ends at the Destroy call; bind callbacks to it (Delegate::Bind does so by
+// itself, BindToLifetime for lambdas) so they are skipped once the component is gone.
 //
 // A component belongs to its object, which owns it; refer to it from elsewhere with `Ref<T>`. Do not
 // reach `Object()` in a constructor: the engine attaches the component after building it; OnCreate is
@@ -20,7 +25,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"

@@ -70,55 +70,53 @@ public:
     }
 };
 
-class Seconds final : public RoutineWait {
+// Resumes once the given clock of the moment has advanced a_seconds past the wait's start, in a later frame.
+template <double RoutineMoment::*Clock>
+class ClockWait final : public RoutineWait {
 public:
-    explicit Seconds(double a_seconds) : m_seconds(a_seconds) {}
+    explicit ClockWait(double a_seconds) : m_seconds(a_seconds) {}
     [[nodiscard]] bool IsMet(const RoutineMoment& a_now) const override {
         return a_now.m_phase == RoutinePhase::Routines && a_now.m_frame > Start().m_frame &&
-               a_now.m_time + TIME_EPSILON >= Start().m_time + m_seconds;
+               a_now.*Clock + TIME_EPSILON >= Start().*Clock + m_seconds;
     }
 
 private:
     double m_seconds{};
 };
 
-class RealSeconds final : public RoutineWait {
-public:
-    explicit RealSeconds(double a_seconds) : m_seconds(a_seconds) {}
-    [[nodiscard]] bool IsMet(const RoutineMoment& a_now) const override {
-        return a_now.m_phase == RoutinePhase::Routines && a_now.m_frame > Start().m_frame &&
-               a_now.m_unscaledTime + TIME_EPSILON >= Start().m_unscaledTime + m_seconds;
-    }
+using Seconds = ClockWait<&RoutineMoment::m_time>;
+using RealSeconds = ClockWait<&RoutineMoment::m_unscaledTime>;
 
-private:
-    double m_seconds{};
-};
-
-template <typename Condition>
-class Until final : public RoutineWait {
+// Resumes once the condition reads as a_resumeWhen; does not suspend when it already does.
+template <typename Condition, bool ResumeWhen>
+class ConditionWait : public RoutineWait {
 public:
-    explicit Until(Condition a_condition) : m_condition(std::move(a_condition)) {}
-    [[nodiscard]] bool await_ready() const { return static_cast<bool>(m_condition()); }
+    explicit ConditionWait(Condition a_condition) : m_condition(std::move(a_condition)) {}
+    [[nodiscard]] bool await_ready() const { return static_cast<bool>(m_condition()) == ResumeWhen; }
     [[nodiscard]] bool IsMet(const RoutineMoment& a_now) const override {
-        return a_now.m_phase == RoutinePhase::Routines && static_cast<bool>(m_condition());
+        return a_now.m_phase == RoutinePhase::Routines && static_cast<bool>(m_condition()) == ResumeWhen;
     }
 
 private:
     Condition m_condition;
 };
 
+// Classes rather than aliases, so that `wait::Until{lambda}` deduces on every compiler.
 template <typename Condition>
-class While final : public RoutineWait {
+class Until final : public ConditionWait<Condition, true> {
 public:
-    explicit While(Condition a_condition) : m_condition(std::move(a_condition)) {}
-    [[nodiscard]] bool await_ready() const { return !static_cast<bool>(m_condition()); }
-    [[nodiscard]] bool IsMet(const RoutineMoment& a_now) const override {
-        return a_now.m_phase == RoutinePhase::Routines && !static_cast<bool>(m_condition());
-    }
-
-private:
-    Condition m_condition;
+    using ConditionWait<Condition, true>::ConditionWait;
 };
+template <typename Condition>
+Until(Condition) -> Until<Condition>;
+
+template <typename Condition>
+class While final : public ConditionWait<Condition, false> {
+public:
+    using ConditionWait<Condition, false>::ConditionWait;
+};
+template <typename Condition>
+While(Condition) -> While<Condition>;
 
 class For final : public RoutineWait {
 public:

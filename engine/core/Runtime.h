@@ -15,15 +15,16 @@
 // logged with where it happened and the frame goes on.
 //
 // Lifetime: the runtime's end destroys the scene (OnDisable, OnDestroy), then the routines, then the
-// systems. Only one runtime is current at a time. Main thread only, except MainThread().Post.
+// systems. Only one runtime is current at a time. Main thread only, except MainThread().Post: give a
+// worker thread the MainThreadQueue itself rather than letting it read Runtime::Current().
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <initializer_list>
 
 #include "engine/core/Clock.h"
 #include "engine/core/DestroyQueue.h"
@@ -102,7 +103,7 @@ public:
     void NotifyFocus(bool a_hasFocus);
     void NotifyPause(bool a_paused);
 
-    // Services.
+    // Services. Steps, Destroys and Block are the engine's own; game code uses the statics instead.
     [[nodiscard]] Clock& GetClock() noexcept { return m_clock; }
     [[nodiscard]] const Clock& GetClock() const noexcept { return m_clock; }
     [[nodiscard]] MainThreadQueue& MainThread() noexcept { return m_mainThread; }

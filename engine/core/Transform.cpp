@@ -47,16 +47,13 @@ void Transform::LookAt(Vector3 a_target, Vector3 a_up) {
     SetRotation(Quaternion::LookRotation(forward, a_up));
 }
 
-void Transform::Rotate(Vector3 a_eulerAngles, Space a_space) {
-    const Quaternion turn = Quaternion::Euler(a_eulerAngles);
-    if (a_space == Space::Self) SetLocalRotation(m_localRotation * turn);
-    else SetRotation(turn * Rotation());
-}
+void Transform::Rotate(Vector3 a_eulerAngles, Space a_space) { Turn(Quaternion::Euler(a_eulerAngles), a_space); }
 
-void Transform::Rotate(Vector3 a_axis, float a_angle, Space a_space) {
-    const Quaternion turn = Quaternion::AngleAxis(a_angle, a_axis);
-    if (a_space == Space::Self) SetLocalRotation(m_localRotation * turn);
-    else SetRotation(turn * Rotation());
+void Transform::Rotate(Vector3 a_axis, float a_angle, Space a_space) { Turn(Quaternion::AngleAxis(a_angle, a_axis), a_space); }
+
+void Transform::Turn(Quaternion a_turn, Space a_space) {
+    if (a_space == Space::Self) SetLocalRotation(m_localRotation * a_turn);
+    else SetRotation(a_turn * Rotation());
 }
 
 void Transform::Translate(Vector3 a_translation, Space a_space) {

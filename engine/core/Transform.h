@@ -97,6 +97,8 @@ public:
     void CopyLocalPose(const Transform& a_other);
 
 private:
+    void Turn(Quaternion a_turn, Space a_space);
+
     Vector3 m_localPosition{};
     Quaternion m_localRotation{};
     Vector3 m_localScale{Vector3::One()};
