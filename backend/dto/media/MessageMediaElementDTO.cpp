@@ -14,39 +14,31 @@ MessageMediaElementDTO::MessageMediaElementDTO(std::string a_id, std::string a_t
       m_rotation(a_rotation), m_order(a_order), m_text(std::move(a_text)), m_color(std::move(a_color)),
       m_uploadId(std::move(a_uploadId)) {}
 
-MessageMediaElementDTO MessageMediaElementDTO::NewSticker2D(std::string a_id) {
+MessageMediaElementDTO MessageMediaElementDTO::Made(std::string a_id, std::string a_type) {
     MessageMediaElementDTO element;
     element.m_id = std::move(a_id);
-    element.SetType("sticker");
+    element.SetType(std::move(a_type));
     return element;
+}
+
+MessageMediaElementDTO MessageMediaElementDTO::NewSticker2D(std::string a_id) {
+    return Made(std::move(a_id), "sticker");
 }
 
 MessageMediaElementDTO MessageMediaElementDTO::NewBubble2D() {
-    MessageMediaElementDTO element;
-    element.m_id = "label";
-    element.SetType("label");
-    element.SetText({});
-    return element;
+    return Made("label", "label");
 }
 
 MessageMediaElementDTO MessageMediaElementDTO::NewSticker3D(std::string a_id) {
-    MessageMediaElementDTO element;
-    element.m_id = std::move(a_id);
-    element.SetType("ar");
-    return element;
+    return Made(std::move(a_id), "ar");
 }
 
 MessageMediaElementDTO MessageMediaElementDTO::NewBubble3D() {
-    MessageMediaElementDTO element;
-    element.SetType("text3D");
-    element.SetText({});
-    return element;
+    return Made({}, "text3D");
 }
 
 MessageMediaElementDTO MessageMediaElementDTO::NewFrame(std::string a_id, std::shared_ptr<engine::Texture2D> a_photo) {
-    MessageMediaElementDTO element;
-    element.m_id = std::move(a_id);
-    element.SetType("frame");
+    MessageMediaElementDTO element = Made(std::move(a_id), "frame");
     element.m_photo = std::move(a_photo);
     return element;
 }

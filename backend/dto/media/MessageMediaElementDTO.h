@@ -89,6 +89,8 @@ public:
     bool operator==(const MessageMediaElementDTO&) const = default;
 
 private:
+    // A fresh element with its id and type; bubbles start with the empty text, as every element does.
+    [[nodiscard]] static MessageMediaElementDTO Made(std::string a_id, std::string a_type);
     // Stores the value and raises the event, unless the value is already there.
     static void Change(std::string& a_field, std::string a_value, PerInstanceEvent<>& a_changed);
 
