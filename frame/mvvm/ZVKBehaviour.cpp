@@ -1,0 +1,27 @@
+#include "frame/mvvm/ZVKBehaviour.h"
+
+#include "engine/core/SceneObject.h"
+#include "frame/application/ZVKApplicationConfiguration.h"
+
+namespace frame {
+
+ZVKBehaviour::ZVKBehaviour() : m_navigator(ZVKApplicationConfiguration::Navigator()) {}
+
+// A copy is a new component: it reads the navigator anew and has never been enabled.
+ZVKBehaviour::ZVKBehaviour(const ZVKBehaviour& a_other)
+    : Component(a_other), Subscribable(a_other), m_navigator(ZVKApplicationConfiguration::Navigator()) {}
+
+void ZVKBehaviour::OnCreate() {
+    if (!m_initialized) Object().SetActive(false);
+}
+
+void ZVKBehaviour::OnEnable() {
+    m_initialized = true;
+    Subscribe();
+}
+
+void ZVKBehaviour::OnDisable() {
+    if (m_initialized) Unsubscribe();
+}
+
+} // namespace frame
