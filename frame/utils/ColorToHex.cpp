@@ -18,18 +18,18 @@ std::uint8_t ChannelByte(float a_channel) {
 
 } // namespace
 
-std::string ColorToHex::ToHexadecimal(Color a_color) {
+std::string ColorToHex::ToHexadecimal(engine::Color a_color) {
     char text[9];
-    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", ChannelByte(a_color.m_r), ChannelByte(a_color.m_g),
-                  ChannelByte(a_color.m_b), ChannelByte(a_color.m_a));
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", ChannelByte(a_color.r), ChannelByte(a_color.g),
+                  ChannelByte(a_color.b), ChannelByte(a_color.a));
     return text;
 }
 
-std::string ColorToHex::ToHashHexadecimal(Color a_color) {
+std::string ColorToHex::ToHashHexadecimal(engine::Color a_color) {
     return "#" + ToHexadecimal(a_color);
 }
 
-std::string ColorToHex::ToColorHtmlTag(Color a_color, std::string_view a_text) {
+std::string ColorToHex::ToColorHtmlTag(engine::Color a_color, std::string_view a_text) {
     std::string tag = "<color=" + ToHashHexadecimal(a_color) + ">";
     tag.append(a_text);
     tag += "</color>";

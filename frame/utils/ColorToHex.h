@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/utils/Color.h"
+#include "engine/math/Color.h"
 
 namespace frame {
 
@@ -13,11 +13,11 @@ public:
     ColorToHex() = delete;
 
     // RRGGBBAA in upper case; each channel times 255, rounded half to even and clamped to 0..255.
-    [[nodiscard]] static std::string ToHexadecimal(Color a_color);
+    [[nodiscard]] static std::string ToHexadecimal(engine::Color a_color);
     // "#" followed by ToHexadecimal.
-    [[nodiscard]] static std::string ToHashHexadecimal(Color a_color);
+    [[nodiscard]] static std::string ToHashHexadecimal(engine::Color a_color);
     // "<color=#RRGGBBAA>text</color>".
-    [[nodiscard]] static std::string ToColorHtmlTag(Color a_color, std::string_view a_text);
+    [[nodiscard]] static std::string ToColorHtmlTag(engine::Color a_color, std::string_view a_text);
 };
 
 } // namespace frame

@@ -9,8 +9,8 @@
 namespace frame {
 namespace {
 
-constexpr Color s_white{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color s_grey{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr engine::Color s_white{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color s_grey{0.5f, 0.5f, 0.5f, 1.0f};
 
 int HexDigitValue(char16_t a_unit) {
     if (a_unit >= u'0' && a_unit <= u'9') return a_unit - u'0';
@@ -41,18 +41,18 @@ std::uint8_t ParsePair(const icu::UnicodeString& a_text, int32_t a_start, std::s
 
 } // namespace
 
-std::string HexConverter::ColorToHex(Color32 a_color) {
+std::string HexConverter::ColorToHex(engine::Color32 a_color) {
     char text[9];
-    std::snprintf(text, sizeof text, "%02X%02X%02XFF", a_color.m_r, a_color.m_g, a_color.m_b);
+    std::snprintf(text, sizeof text, "%02X%02X%02XFF", a_color.r, a_color.g, a_color.b);
     return text;
 }
 
-Color HexConverter::HexToColor(std::optional<std::string_view> a_hex) {
+engine::Color HexConverter::HexToColor(std::optional<std::string_view> a_hex) {
     if (!a_hex) return s_white;
     icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(*a_hex));
     text.findAndReplace(icu::UnicodeString(u'#'), icu::UnicodeString());
     if (text.length() < 6) return s_grey;
-    const Color32 bytes{ParsePair(text, 0, *a_hex), ParsePair(text, 2, *a_hex), ParsePair(text, 4, *a_hex), 255};
+    const engine::Color32 bytes{ParsePair(text, 0, *a_hex), ParsePair(text, 2, *a_hex), ParsePair(text, 4, *a_hex), 255};
     return bytes.ToColor();
 }
 

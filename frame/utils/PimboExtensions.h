@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/utils/Color.h"
+#include "engine/math/Color.h"
 
 namespace frame {
 
@@ -9,8 +9,8 @@ public:
     PimboExtensions() = delete;
 
     // The colour with its alpha replaced; the value is taken as it is, without clamping.
-    [[nodiscard]] static constexpr Color SetAlpha(Color a_baseColor, float a_alpha) noexcept {
-        a_baseColor.m_a = a_alpha;
+    [[nodiscard]] static constexpr engine::Color SetAlpha(engine::Color a_baseColor, float a_alpha) noexcept {
+        a_baseColor.a = a_alpha;
         return a_baseColor;
     }
 };

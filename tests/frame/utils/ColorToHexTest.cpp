@@ -9,6 +9,8 @@
 namespace frame {
 namespace {
 
+using engine::Color;
+
 struct HexadecimalCase {
     std::string_view m_name;
     Color m_color;

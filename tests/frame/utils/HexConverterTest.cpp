@@ -10,6 +10,9 @@
 namespace frame {
 namespace {
 
+using engine::Color;
+using engine::Color32;
+
 constexpr Color s_orange = Color32{255, 128, 0, 255}.ToColor();
 
 struct HexCase {
