@@ -10,6 +10,7 @@
 // that does not hold a well-formed identifier is replaced by a new one, with a warning. Failures of the
 // file system throw engine::StorageError naming the file. Any thread, though the game asks once.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
