@@ -14,12 +14,12 @@
 
 namespace engine {
 
-enum class DevicePlatform { Android, IPhone };
+enum class DevicePlatform { Android, IOS };
 
 struct DeviceInfo {
     std::string m_model{"Pimbo Headless Player"};
     std::string m_operatingSystem{"Android 13 (headless)"};
-    // The game runs its Android road everywhere but on an iPhone.
+    // The game takes its Android road everywhere but on iOS.
     DevicePlatform m_platform{DevicePlatform::Android};
     SystemLanguage m_language{SystemLanguage::Spanish};
     // The package name the stores know the application by.

@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::array<std::string_view, KEY_CODE_COUNT> s_names{
     "None",      "Backspace", "Tab",    "Return", "Escape", "Space",  "Delete", "UpArrow", "DownArrow", "RightArrow",
-    "LeftArrow", "Alpha0",    "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6",  "Alpha7",    "Alpha8",
-    "Alpha9",    "A",         "B",      "C",      "D",      "E",      "F",      "G",       "H",         "I",
+    "LeftArrow", "Digit0",    "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6",  "Digit7",    "Digit8",
+    "Digit9",    "A",         "B",      "C",      "D",      "E",      "F",      "G",       "H",         "I",
     "J",         "K",         "L",      "M",      "N",      "O",      "P",      "Q",       "R",         "S",
     "T",         "U",         "V",      "W",      "X",      "Y",      "Z"};
 
@@ -42,7 +42,7 @@ std::string_view KeyCodeName(KeyCode a_key) noexcept {
 std::optional<KeyCode> ParseKeyCode(std::string_view a_name) noexcept {
     if (a_name.size() == 1) {
         const auto character = static_cast<unsigned char>(a_name.front());
-        if (std::isdigit(character)) return Offset(KeyCode::Alpha0, character - '0');
+        if (std::isdigit(character)) return Offset(KeyCode::Digit0, character - '0');
         if (std::isalpha(character)) return Offset(KeyCode::A, std::toupper(character) - 'A');
         return std::nullopt;
     }

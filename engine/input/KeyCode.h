@@ -25,16 +25,16 @@ enum class KeyCode {
     DownArrow,
     RightArrow,
     LeftArrow,
-    Alpha0,
-    Alpha1,
-    Alpha2,
-    Alpha3,
-    Alpha4,
-    Alpha5,
-    Alpha6,
-    Alpha7,
-    Alpha8,
-    Alpha9,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
     A,
     B,
     C,
@@ -65,11 +65,11 @@ enum class KeyCode {
 
 inline constexpr std::size_t KEY_CODE_COUNT = static_cast<std::size_t>(KeyCode::Z) + 1;
 
-// The enumerator's own name: "Escape", "Alpha1", "Q".
+// The enumerator's own name: "Escape", "Digit1", "Q".
 [[nodiscard]] std::string_view KeyCodeName(KeyCode a_key) noexcept;
 
 // A key from a script or a terminal, ignoring case: the enumerator's name ("Escape", "UpArrow",
-// "Alpha1"), or one of the short names "back", "enter", "up", "down", "left", "right", a single letter
+// "Digit1"), or one of the short names "back", "enter", "up", "down", "left", "right", a single letter
 // or a single digit. Nothing for a name it does not know, and for "None", which is no key.
 [[nodiscard]] std::optional<KeyCode> ParseKeyCode(std::string_view a_name) noexcept;
 

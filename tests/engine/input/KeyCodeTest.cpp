@@ -32,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EnumeratorName", "Escape", KeyCode::Escape}, ParseCase{"Return", "return", KeyCode::Return},
         ParseCase{"EnterIsReturn", "enter", KeyCode::Return}, ParseCase{"Backspace", "backspace", KeyCode::Backspace},
         ParseCase{"ShortArrow", "left", KeyCode::LeftArrow}, ParseCase{"LongArrow", "uparrow", KeyCode::UpArrow},
-        ParseCase{"Letter", "q", KeyCode::Q}, ParseCase{"Digit", "7", KeyCode::Alpha7},
-        ParseCase{"DigitByName", "Alpha7", KeyCode::Alpha7}, ParseCase{"NoneIsNoKey", "None", std::nullopt},
+        ParseCase{"Letter", "q", KeyCode::Q}, ParseCase{"Digit", "7", KeyCode::Digit7},
+        ParseCase{"DigitByName", "Digit7", KeyCode::Digit7}, ParseCase{"NoneIsNoKey", "None", std::nullopt},
         ParseCase{"Empty", "", std::nullopt}, ParseCase{"Punctuation", "?", std::nullopt},
         ParseCase{"Unknown", "f13", std::nullopt}),
     kRowName);
