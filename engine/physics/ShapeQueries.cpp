@@ -188,6 +188,57 @@ struct BoxEntry {
     return {a_distance, contact.m_onCore + normal * contact.m_coreRadius, normal, {}};
 }
 
+// Two boxes overlap unless some axis separates them: one of the six face normals or one of the nine
+// cross products of an edge of each. The small slack keeps nearly parallel edges from giving a
+// false separating axis out of a near-zero cross product.
+[[nodiscard]] bool BoxesOverlap(const BoxShape& a_first, const BoxShape& a_second) {
+    constexpr float kParallelSlack = 1e-6f;
+    const std::array<Vector3, 3> axesA{a_first.ToWorldDirection(Vector3::Right()), a_first.ToWorldDirection(Vector3::Up()),
+                                       a_first.ToWorldDirection(Vector3::Forward())};
+    const std::array<Vector3, 3> axesB{a_second.ToWorldDirection(Vector3::Right()),
+                                       a_second.ToWorldDirection(Vector3::Up()),
+                                       a_second.ToWorldDirection(Vector3::Forward())};
+    const Vector3 a = a_first.m_halfExtents;
+    const Vector3 b = a_second.m_halfExtents;
+    std::array<std::array<float, 3>, 3> rotation{};
+    std::array<std::array<float, 3>, 3> absolute{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            rotation[i][j] = Vector3::Dot(axesA[i], axesB[j]);
+            absolute[i][j] = std::fabs(rotation[i][j]) + kParallelSlack;
+        }
+    const Vector3 offset = a_second.m_center - a_first.m_center;
+    const Vector3 t{Vector3::Dot(offset, axesA[0]), Vector3::Dot(offset, axesA[1]), Vector3::Dot(offset, axesA[2])};
+    for (int i = 0; i < 3; ++i) {
+        const float reach = b[0] * absolute[i][0] + b[1] * absolute[i][1] + b[2] * absolute[i][2];
+        if (std::fabs(t[i]) > a[i] + reach) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float reach = a[0] * absolute[0][j] + a[1] * absolute[1][j] + a[2] * absolute[2][j];
+        if (std::fabs(t[0] * rotation[0][j] + t[1] * rotation[1][j] + t[2] * rotation[2][j]) > reach + b[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            const float reachA = a[i1] * absolute[i2][j] + a[i2] * absolute[i1][j];
+            const float reachB = b[j1] * absolute[i][j2] + b[j2] * absolute[i][j1];
+            if (std::fabs(t[i2] * rotation[i1][j] - t[i1] * rotation[i2][j]) > reachA + reachB) return false;
+        }
+    }
+    return true;
+}
+
+// A sphere or capsule as a capsule; none for a box.
+[[nodiscard]] std::optional<CapsuleShape> AsCapsule(const Shape& a_shape) {
+    if (const auto* sphere = std::get_if<SphereShape>(&a_shape))
+        return CapsuleShape{sphere->m_center, sphere->m_center, sphere->m_radius};
+    if (const auto* capsule = std::get_if<CapsuleShape>(&a_shape)) return *capsule;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ShapeHit> ShapeQueries::Raycast(const Ray& a_ray, float a_maxDistance, const Shape& a_shape) {
@@ -282,5 +333,11 @@ bool ShapeQueries::Overlaps(const SphereShape& a_sphere, const Shape& a_shape) {
 }
 
 bool ShapeQueries::Overlaps(const CapsuleShape& a_capsule, const Shape& a_shape) { return Gap(a_capsule, a_shape) <= 0.0f; }
+
+bool ShapeQueries::Overlaps(const Shape& a_first, const Shape& a_second) {
+    if (const std::optional<CapsuleShape> capsule = AsCapsule(a_first)) return Overlaps(*capsule, a_second);
+    if (const std::optional<CapsuleShape> capsule = AsCapsule(a_second)) return Overlaps(*capsule, a_first);
+    return BoxesOverlap(std::get<BoxShape>(a_first), std::get<BoxShape>(a_second));
+}
 
 } // namespace engine

@@ -60,6 +60,8 @@ public:
 
     [[nodiscard]] static bool Overlaps(const SphereShape& a_sphere, const Shape& a_shape);
     [[nodiscard]] static bool Overlaps(const CapsuleShape& a_capsule, const Shape& a_shape);
+    // Any two shapes; two boxes are tested on their fifteen separating axes.
+    [[nodiscard]] static bool Overlaps(const Shape& a_first, const Shape& a_second);
 };
 
 } // namespace engine
