@@ -51,11 +51,6 @@ void Fill(RenderTexture& a_target, const Rect& a_area, Color32 a_color) {
 
 } // namespace
 
-Camera::Camera(const Camera& a_other)
-    : CopyableComponent(a_other), m_lens(a_other.m_lens), m_aspectFixed(a_other.m_aspectFixed), m_rect(a_other.m_rect),
-      m_cullingMask(a_other.m_cullingMask), m_clearFlags(a_other.m_clearFlags),
-      m_backgroundColor(a_other.m_backgroundColor), m_depth(a_other.m_depth), m_targetTexture(a_other.m_targetTexture) {}
-
 Camera* Camera::Main() {
     for (Camera* camera : Cameras().Items())
         if (!camera->IsDestroyed() && IsMainCameraObject(camera->Object())) return camera;

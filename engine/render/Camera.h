@@ -30,9 +30,6 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public CopyableComponent<Camera> {
 public:
-    Camera() = default;
-    Camera(const Camera& a_other);
-
     [[nodiscard]] static Camera* Main();
     // The enabled cameras, in the order they were enabled.
     [[nodiscard]] static std::span<Camera* const> AllCameras();
