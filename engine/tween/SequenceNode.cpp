@@ -76,6 +76,8 @@ double SequenceNode::TimelineAt(int a_loop, double a_time) const {
     const double duration = LoopDuration();
     if (duration <= 0.0) return 0.0;
     const double time = RunsBackwards(a_loop) ? duration - a_time : a_time;
+    // A linear timeline skips the single-precision ease, so that children keep the times they were given.
+    if (IsLinear()) return time;
     return std::clamp(EasedFraction(time) * duration, 0.0, duration);
 }
 
@@ -138,7 +140,8 @@ bool SequenceNode::MoveEntry(Entry& a_entry, double a_from, double a_to, const P
     TweenNode& child = *a_entry.m_tween;
     // A child is placed once the timeline has reached it; going back, only children placed before move.
     if (forwards ? !Reached(a_entry.m_at, a_to) : !child.IsPlaced()) return true;
-    const double local = std::clamp(a_to - a_entry.m_at, 0.0, child.FullDuration());
+    double local = std::clamp(a_to - a_entry.m_at, 0.0, child.FullDuration());
+    if (local < kTimeTolerance) local = 0.0;
     if (child.IsPlaced() && child.Position() == local) return true;
     return child.MoveTo(local, a_pass, a_cycles);
 }

@@ -154,6 +154,7 @@ protected:
     // The eased fraction of the change at a time inside one loop.
     [[nodiscard]] float EasedFraction(double a_time) const;
     [[nodiscard]] LoopType GetLoopType() const { return m_loopType; }
+    [[nodiscard]] bool IsLinear() const { return m_ease == Ease::Linear; }
     [[nodiscard]] bool RunsBackwards(int a_loop) const { return m_loopType == LoopType::Yoyo && a_loop % 2 == 1; }
     // How many whole changes a loop starts above the first: its own incremental loops plus its parent's.
     [[nodiscard]] int CyclesFor(int a_loop, int a_parentCycles) const;
