@@ -2,10 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
 float Mathf::Abs(float a_value) { return std::fabs(a_value); }
+
+// The default floating-point environment rounds to nearest, ties to even.
+float Mathf::Round(float a_value) { return std::nearbyint(a_value); }
+
+namespace {
+
+// Converting a float outside int's range is undefined, so whole values saturate and NaN reads 0.
+int SaturatedInt(float a_whole) {
+    if (std::isnan(a_whole)) return 0;
+    if (a_whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (a_whole < -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(a_whole);
+}
+
+} // namespace
+
+int Mathf::RoundToInt(float a_value) { return SaturatedInt(std::nearbyint(a_value)); }
+
+int Mathf::FloorToInt(float a_value) { return SaturatedInt(std::floor(a_value)); }
+
+int Mathf::CeilToInt(float a_value) { return SaturatedInt(std::ceil(a_value)); }
 
 float Mathf::MoveTowards(float a_current, float a_target, float a_maxDelta) {
     if (std::fabs(a_target - a_current) <= a_maxDelta) return a_target;

@@ -36,6 +36,15 @@ public:
     // 1 for zero and positive values, −1 for negative ones: never 0.
     [[nodiscard]] static constexpr float Sign(float a_value) { return a_value >= 0.0f ? 1.0f : -1.0f; }
     [[nodiscard]] static float Abs(float a_value);
+    [[nodiscard]] static constexpr float Min(float a_a, float a_b) { return a_a < a_b ? a_a : a_b; }
+    [[nodiscard]] static constexpr float Max(float a_a, float a_b) { return a_a > a_b ? a_a : a_b; }
+
+    // Rounding. Round and RoundToInt send halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
+    // The ...ToInt forms saturate at the ends of int's range and read NaN as 0.
+    [[nodiscard]] static float Round(float a_value);
+    [[nodiscard]] static int RoundToInt(float a_value);
+    [[nodiscard]] static int FloorToInt(float a_value);
+    [[nodiscard]] static int CeilToInt(float a_value);
 
     // Interpolation. Lerp clamps t to 0..1; LerpUnclamped extrapolates.
     [[nodiscard]] static constexpr float Lerp(float a_from, float a_to, float a_t) {

@@ -85,8 +85,9 @@ public:
     }
     [[nodiscard]] constexpr bool IsIdentity() const { return *this == Identity(); }
 
-    // Transforming. MultiplyPoint applies the projective divide by w; MultiplyPoint3x4 assumes an
-    // affine matrix and ignores the bottom row; MultiplyVector ignores the translation too.
+    // Transforming. MultiplyPoint applies the projective divide by w (a point that projects to
+    // w = 0, on the eye plane, gives infinities); MultiplyPoint3x4 assumes an affine matrix and
+    // ignores the bottom row; MultiplyVector ignores the translation too.
     [[nodiscard]] Vector3 MultiplyPoint(Vector3 a_point) const;
     [[nodiscard]] constexpr Vector3 MultiplyPoint3x4(Vector3 a_point) const {
         return MultiplyVector(a_point) + GetColumn(3).XYZ();
