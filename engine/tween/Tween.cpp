@@ -76,75 +76,75 @@ int TweenControls<Self>::CompletedLoops() const {
 }
 
 template <typename Self>
-Self TweenControls<Self>::SetEase(Ease a_ease, float a_amplitude, float a_period) const {
-    if (detail::TweenNode* node = Node()) node->SetEase(a_ease, a_amplitude, a_period);
+template <typename Fn>
+Self TweenControls<Self>::Change(detail::TweenNode* a_node, Fn&& a_change) const {
+    if (a_node != nullptr) a_change(*a_node);
     return Itself();
+}
+
+template <typename Self>
+Self TweenControls<Self>::SetEase(Ease a_ease, float a_amplitude, float a_period) const {
+    return Change(Node(), [&](detail::TweenNode& a_node) { a_node.SetEase(a_ease, a_amplitude, a_period); });
 }
 
 template <typename Self>
 Self TweenControls<Self>::SetLoops(int a_loops, LoopType a_type) const {
-    if (detail::TweenNode* node = FreshNode("SetLoops")) node->SetLoops(a_loops, a_type);
-    return Itself();
+    return Change(FreshNode("SetLoops"), [&](detail::TweenNode& a_node) { a_node.SetLoops(a_loops, a_type); });
 }
 
 template <typename Self>
 Self TweenControls<Self>::SetDelay(float a_seconds) const {
-    if (detail::TweenNode* node = FreshNode("SetDelay")) node->SetDelay(a_seconds);
-    return Itself();
+    return Change(FreshNode("SetDelay"), [&](detail::TweenNode& a_node) { a_node.SetDelay(a_seconds); });
 }
 
 template <typename Self>
 Self TweenControls<Self>::SetTimeScale(float a_scale) const {
-    if (detail::TweenNode* node = Node()) node->SetTimeScale(a_scale);
-    return Itself();
+    return Change(Node(), [&](detail::TweenNode& a_node) { a_node.SetTimeScale(a_scale); });
 }
 
 template <typename Self>
 Self TweenControls<Self>::SetUpdate(UpdateType a_type) const {
-    if (detail::TweenNode* node = Node()) node->SetUpdateType(a_type);
-    return Itself();
+    return Change(Node(), [&](detail::TweenNode& a_node) { a_node.SetUpdateType(a_type); });
 }
 
 template <typename Self>
 Self TweenControls<Self>::SetTarget(const void* a_target) const {
-    if (detail::TweenNode* node = Node()) node->SetTarget(a_target);
-    return Itself();
+    return Change(Node(), [&](detail::TweenNode& a_node) { a_node.SetTarget(a_target); });
 }
 
 template <typename Self>
 Self TweenControls<Self>::SetLiveness(std::weak_ptr<const void> a_token) const {
-    if (detail::TweenNode* node = Node()) node->SetLiveness(std::move(a_token));
-    return Itself();
+    return Change(Node(), [&](detail::TweenNode& a_node) { a_node.SetLiveness(std::move(a_token)); });
+}
+
+template <typename Self>
+Self TweenControls<Self>::Hooked(detail::Hook a_hook, std::function<void()> a_callback) const {
+    return Change(Node(), [&](detail::TweenNode& a_node) { a_node.SetHook(a_hook, std::move(a_callback)); });
 }
 
 template <typename Self>
 Self TweenControls<Self>::OnStart(std::function<void()> a_callback) const {
-    if (detail::TweenNode* node = Node()) node->SetHook(detail::Hook::Start, std::move(a_callback));
-    return Itself();
+    return Hooked(detail::Hook::Start, std::move(a_callback));
 }
 
 template <typename Self>
 Self TweenControls<Self>::OnUpdate(std::function<void()> a_callback) const {
-    if (detail::TweenNode* node = Node()) node->SetHook(detail::Hook::Update, std::move(a_callback));
-    return Itself();
+    return Hooked(detail::Hook::Update, std::move(a_callback));
 }
 
 template <typename Self>
 Self TweenControls<Self>::OnStepComplete(std::function<void()> a_callback) const {
-    if (detail::TweenNode* node = Node()) node->SetHook(detail::Hook::StepComplete, std::move(a_callback));
-    return Itself();
+    return Hooked(detail::Hook::StepComplete, std::move(a_callback));
 }
 
 template <typename Self>
 Self TweenControls<Self>::OnComplete(std::function<void()> a_callback) const {
-    if (detail::TweenNode* node = Node()) node->SetHook(detail::Hook::Complete, std::move(a_callback));
-    return Itself();
+    return Hooked(detail::Hook::Complete, std::move(a_callback));
 }
 
 template <typename Self>
 Self TweenControls<Self>::OnKill(std::function<void()> a_callback) const {
-    if (detail::TweenNode* node = Node()) node->SetHook(detail::Hook::Kill, std::move(a_callback));
-    return Itself();
+    return Hooked(detail::Hook::Kill, std::move(a_callback));
 }
 
 template <typename Self>

@@ -22,7 +22,8 @@
 namespace engine::tween {
 namespace detail {
 class TweenNode;
-}
+enum class Hook;
+} // namespace detail
 
 // What every handle offers; Self is the handle type that the chained settings give back.
 template <typename Self>
@@ -81,6 +82,11 @@ protected:
     [[nodiscard]] Self Itself() const { return static_cast<const Self&>(*this); }
 
 private:
+    // Applies a_change to a_node when there is one; the handle itself for chaining.
+    template <typename Fn>
+    Self Change(detail::TweenNode* a_node, Fn&& a_change) const;
+    Self Hooked(detail::Hook a_hook, std::function<void()> a_callback) const;
+
     TweenId m_id{};
 };
 

@@ -21,6 +21,7 @@
 #include "engine/tween/JumpPlugin.h"
 #include "engine/tween/PunchPlugin.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/ShakePlugin.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenPlugin.h"
 #include "engine/tween/TweenSettings.h"
@@ -76,6 +77,15 @@ public:
                float a_duration, Snapping a_snapping = Snapping::Off) {
         return Effect(JumpPlugin<Value>(a_power, a_jumps, a_snapping), std::move(a_getter), std::move(a_setter),
                       a_end, a_duration, ValueMode::Absolute);
+    }
+
+    // A shake around the current value, for Vector2 or Vector3 values, ending exactly where it started. The
+    // offsets are drawn from a_random when the shake is made.
+    template <typename Getter, typename Setter, typename Value = GetterValue<Getter>>
+    Tween Shake(Getter a_getter, Setter a_setter, float a_duration, std::type_identity_t<Value> a_strength,
+                const ShakeOptions& a_options, Random& a_random) {
+        return Effect(ShakePlugin<Value>(a_strength, a_duration, a_options, a_random), std::move(a_getter),
+                      std::move(a_setter), Value{}, a_duration, ValueMode::Relative);
     }
 
     // A new, empty sequence.

@@ -1,7 +1,7 @@
 #pragma once
 // How a tween computes its values: a plug-in says what the change between two values is, how to add a change
 // several times (relative end values, incremental loops) and what lies at an eased fraction of a change.
-// The engine's own plug-ins cover float, int, Vector2/3/4 and Quaternion; a game type plugs in the same way.
+// The engine's own plug-ins cover float, int, Vector2/3/4, Color and Quaternion; a game type plugs in the same way.
 //
 //   struct SphericalMovementPlugin {                        // the tap game's own, for example
 //       using Value = SphericalMovement;
@@ -16,7 +16,9 @@
 
 #include <cmath>
 #include <concepts>
+#include <type_traits>
 
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -71,26 +73,19 @@ struct QuaternionPlugin {
 
 // The plug-in a value type gets when none is named.
 template <typename T>
+inline constexpr bool kChangesLinearly = std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
+                                         std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
+                                         std::is_same_v<T, Color>;
+template <typename T>
 struct DefaultPluginFor;
-template <>
-struct DefaultPluginFor<float> {
-    using Type = LinearPlugin<float>;
+template <typename T>
+    requires kChangesLinearly<T>
+struct DefaultPluginFor<T> {
+    using Type = LinearPlugin<T>;
 };
 template <>
 struct DefaultPluginFor<int> {
     using Type = IntPlugin;
-};
-template <>
-struct DefaultPluginFor<Vector2> {
-    using Type = LinearPlugin<Vector2>;
-};
-template <>
-struct DefaultPluginFor<Vector3> {
-    using Type = LinearPlugin<Vector3>;
-};
-template <>
-struct DefaultPluginFor<Vector4> {
-    using Type = LinearPlugin<Vector4>;
 };
 template <>
 struct DefaultPluginFor<Quaternion> {

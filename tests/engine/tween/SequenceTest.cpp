@@ -14,7 +14,6 @@
 namespace engine::tween {
 namespace {
 
-using Events = std::vector<std::string>;
 using Values = std::vector<float>;
 
 class SequenceTest : public TweenFixture {

@@ -1,19 +1,22 @@
 #include "engine/tween/TweenEngine.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/math/Random.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "tests/engine/tween/TweenTestSupport.h"
 
 namespace engine::tween {
 namespace {
 
-using Events = std::vector<std::string>;
 
 class TweenEngineTest : public TweenFixture {};
 
@@ -130,27 +133,53 @@ TEST_F(TweenEngineTest, ManyShortTweensReuseTheirSlots) {
     EXPECT_EQ(m_engine.ActiveCount(), 1u);
 }
 
-TEST_F(TweenEngineTest, PunchSwingsOutAndEndsExactlyWhereItStarted) {
-    Vector2 position{3.0f, 7.0f};
-    const auto get = [&] { return position; };
-    const auto set = [&](const Vector2& a_v) { position = a_v; };
-    m_engine.Punch(get, set, Vector2{0.0f, 25.0f}, 0.2f, {.m_vibrato = 25, .m_elasticity = 1.0f});
-    Step(0.02f); // the middle of the first of 5 swings
-    EXPECT_NEAR(position.y, 7.0f + 25.0f, 1e-3f);
-    Steps(9, 0.02f);
-    EXPECT_EQ(position, (Vector2{3.0f, 7.0f}));
-    EXPECT_EQ(position.y, 7.0f);
+struct EffectCase {
+    std::string_view m_name;
+    std::function<Tween(TweenEngine&, Vector3&, Random&)> m_make;
+    Vector3 m_end;
+};
+
+class TweenEffectTest : public TweenFixture, public testing::WithParamInterface<EffectCase> {};
+
+// Effects end on the exact value, not one computed from it, however the frames fall.
+TEST_P(TweenEffectTest, EndsExactlyOnItsRestOrEndValue) {
+    const EffectCase& row = GetParam();
+    Random random(42);
+    Vector3 value{0.1f, 0.7f, -0.3f};
+    const Tween tween = row.m_make(m_engine, value, random);
+    for (int frame = 0; frame < 100 && tween.IsActive(); ++frame) Step(1.0f / 60.0f);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(value.x, row.m_end.x);
+    EXPECT_EQ(value.y, row.m_end.y);
+    EXPECT_EQ(value.z, row.m_end.z);
 }
 
-TEST_F(TweenEngineTest, JumpHopsAndLandsExactlyOnItsEnd) {
-    Vector2 position{0.0f, 0.0f};
-    const auto get = [&] { return position; };
-    const auto set = [&](const Vector2& a_v) { position = a_v; };
-    m_engine.Jump(get, set, Vector2{0.0f, -40.0f}, -30.0f, 1, 0.4f);
-    Step(0.2f);
-    EXPECT_FLOAT_EQ(position.y, -20.0f - 30.0f);
-    Step(0.2f);
-    EXPECT_EQ(position.y, -40.0f);
+Tween Punch(TweenEngine& a_engine, Vector3& a_value, Random&) {
+    return a_engine.Punch([&] { return a_value; }, [&](const Vector3& a_v) { a_value = a_v; },
+                          Vector3{0.3f, 0.3f, 0.3f}, 0.5f, {.m_vibrato = 10});
+}
+Tween Shake(TweenEngine& a_engine, Vector3& a_value, Random& a_random) {
+    return a_engine.Shake([&] { return a_value; }, [&](const Vector3& a_v) { a_value = a_v; }, 0.45f,
+                          Vector3{70.0f, 70.0f, 70.0f}, {.m_vibrato = 60, .m_fade = ShakeFade::Constant}, a_random);
+}
+Tween Jump(TweenEngine& a_engine, Vector3& a_value, Random&) {
+    return a_engine.Jump([&] { return a_value; }, [&](const Vector3& a_v) { a_value = a_v; },
+                         Vector3{0.9f, -0.35f, 0.01f}, -30.0f, 3, 0.35f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TweenEffectTest,
+                         testing::Values(EffectCase{"Punch", Punch, {0.1f, 0.7f, -0.3f}},
+                                         EffectCase{"Shake", Shake, {0.1f, 0.7f, -0.3f}},
+                                         EffectCase{"Jump", Jump, {0.9f, -0.35f, 0.01f}}),
+                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+
+TEST_F(TweenEngineTest, EffectsMoveOnTheirFirstUpdate) {
+    Vector2 position{3.0f, 7.0f};
+    m_engine.Punch([&] { return position; }, [&](const Vector2& a_v) { position = a_v; }, Vector2{0.0f, 25.0f}, 0.2f,
+                   {.m_vibrato = 25, .m_elasticity = 1.0f});
+    Step(0.02f); // the middle of the first of five swings
+    EXPECT_NEAR(position.y, 7.0f + 25.0f, 1e-3f);
+    EXPECT_EQ(position.x, 3.0f);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/TweenEngine.h"
@@ -17,7 +18,6 @@
 namespace engine::tween {
 namespace {
 
-using Events = std::vector<std::string>;
 
 class TweenTest : public TweenFixture {};
 
@@ -342,6 +342,14 @@ TEST_F(TweenTest, AVectorTweenMovesEveryComponent) {
         .SetEase(Ease::Linear);
     Step(0.5f);
     EXPECT_EQ(position, (Vector3{2.0f, 2.0f, 1.0f}));
+}
+
+TEST_F(TweenTest, AColourTweenMovesEveryChannelAlphaIncluded) {
+    Color tint = Color::White();
+    m_engine.To([&] { return tint; }, [&](const Color& a_v) { tint = a_v; }, Color{0.0f, 1.0f, 0.5f, 0.0f}, 1.0f)
+        .SetEase(Ease::Linear);
+    Step(0.25f);
+    EXPECT_EQ(tint, (Color{0.75f, 1.0f, 0.875f, 0.75f}));
 }
 
 TEST_F(TweenTest, AZeroDurationTweenLandsOnItsEndAtTheFirstUpdate) {

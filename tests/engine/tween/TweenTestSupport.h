@@ -3,6 +3,7 @@
 // what happened at which time ("OnComplete@0.5").
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/tween/TweenEngine.h"
 
 namespace engine::tween {
+
+using Events = std::vector<std::string>;
 
 class TweenFixture : public testing::Test {
 protected:
