@@ -138,6 +138,13 @@ int TweenEngine::KillAll(KillMode a_mode) {
     return killed;
 }
 
+void TweenEngine::Clear() {
+    const Scope scope(*this);
+    const std::size_t count = m_roots.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (m_roots[i]->Parent() == nullptr) Retire(*m_roots[i], detail::Callbacks::Skip);
+}
+
 bool TweenEngine::IsTweening(const void* a_target) const {
     return a_target != nullptr && std::ranges::any_of(m_roots, [a_target](const detail::TweenNode* a_node) {
                return !a_node->IsKilled() && a_node->Parent() == nullptr && a_node->Target() == a_target;
@@ -149,7 +156,7 @@ std::size_t TweenEngine::ActiveCount() const {
         m_slots, [](const Slot& a_slot) { return a_slot.m_node && !a_slot.m_node->IsKilled(); }));
 }
 
-void TweenEngine::Update(float a_scaledDelta, float a_unscaledDelta) {
+void TweenEngine::Update(double a_scaledDelta, double a_unscaledDelta) {
     const Scope scope(*this);
     // Tweens made by callbacks of this update land behind `count` and wait for the next one.
     const std::size_t count = m_roots.size();

@@ -95,12 +95,15 @@ public:
     // number of tweens it killed.
     int KillTarget(const void* a_target, KillMode a_mode = KillMode::Stop);
     int KillAll(KillMode a_mode = KillMode::Stop);
+    // Drops every tween without running any callback, as when the engine goes: for the end of a game session,
+    // when the objects the callbacks would reach are being torn down.
+    void Clear();
     [[nodiscard]] bool IsTweening(const void* a_target) const;
     // Live tweens, sequences and the tweens inside them included.
     [[nodiscard]] std::size_t ActiveCount() const;
 
     // Moves every playing tween by the frame's scaled and unscaled delta, in creation order.
-    void Update(float a_scaledDelta, float a_unscaledDelta);
+    void Update(double a_scaledDelta, double a_unscaledDelta);
 
     // For the handles and the nodes of this folder.
     [[nodiscard]] static detail::TweenNode* Find(TweenId a_id);

@@ -186,13 +186,13 @@ bool TweenNode::MoveTo(double a_position, const Pass& a_pass, int a_cycles) {
     return true;
 }
 
-void TweenNode::Advance(float a_scaledDelta, float a_unscaledDelta) {
+void TweenNode::Advance(double a_scaledDelta, double a_unscaledDelta) {
     if (m_killed || !m_playing || m_complete) return;
     if (TargetGone()) {
         m_engine.Retire(*this, Callbacks::Skip);
         return;
     }
-    double delta = static_cast<double>(m_updateType == UpdateType::Scaled ? a_scaledDelta : a_unscaledDelta) * m_timeScale;
+    double delta = (m_updateType == UpdateType::Scaled ? a_scaledDelta : a_unscaledDelta) * m_timeScale;
     if (!(delta > 0.0)) delta = 0.0; // a negative or NaN step holds the tween still
     if (!m_delayComplete) {
         m_elapsedDelay += delta;

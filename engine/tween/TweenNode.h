@@ -112,7 +112,7 @@ public:
     [[nodiscard]] int CompletedLoops() const { return EndsPassed(m_position); }
 
     // Control of a root tween. The engine calls these inside one of its operations.
-    void Advance(float a_scaledDelta, float a_unscaledDelta);
+    void Advance(double a_scaledDelta, double a_unscaledDelta);
     void Play();
     void Pause() { m_playing = false; }
     void Goto(double a_position);

@@ -123,6 +123,15 @@ TEST_F(TweenEngineTest, KillAllStopsEveryRootTween) {
     EXPECT_EQ(m_engine.ActiveCount(), 0u);
 }
 
+TEST_F(TweenEngineTest, ClearDropsEveryTweenWithoutCallbacks) {
+    ValueTo(1.0f, 1.0f).OnKill(Recorder("a")).OnComplete(Recorder("a done"));
+    m_engine.NewSequence().Append(ValueTo(1.0f, 1.0f).OnKill(Recorder("inner"))).OnKill(Recorder("sequence"));
+    Step(0.25f);
+    m_engine.Clear();
+    EXPECT_EQ(m_engine.ActiveCount(), 0u);
+    EXPECT_TRUE(m_events.empty());
+}
+
 TEST_F(TweenEngineTest, ManyShortTweensReuseTheirSlots) {
     for (int round = 0; round < 50; ++round) {
         for (int i = 0; i < 20; ++i) ValueTo(1.0f, 0.25f);
