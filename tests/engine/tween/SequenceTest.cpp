@@ -1,6 +1,7 @@
 #include "engine/tween/Sequence.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -328,6 +329,17 @@ TEST_F(SequenceTest, ACallbackThatKillsItsSequenceEndsTheStepThere) {
     Steps(3, 0.25f);
     EXPECT_EQ(m_events, (Events{"Kill@0.5"}));
     EXPECT_FLOAT_EQ(m_value, 0.5f);
+}
+
+TEST_F(SequenceTest, AThrowingStepIsLoggedAndTheTimelineGoesOn) {
+    LogCapture capture;
+    m_engine.NewSequence()
+        .AppendCallback([] { throw std::runtime_error("bad step"); })
+        .AppendCallback(Recorder("next step"))
+        .OnComplete(Recorder("Complete"));
+    Step(0.0f);
+    EXPECT_EQ(m_events, (Events{"next step@0", "Complete@0"}));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "the sequence callback threw (bad step)"));
 }
 
 struct Image {

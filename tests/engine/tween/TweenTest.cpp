@@ -293,7 +293,14 @@ struct Target {
 TEST_F(TweenTest, ATweenWhoseTargetDiedIsKilledWithoutTouchingIt) {
     auto target = std::make_shared<Target>();
     Target* raw = target.get();
-    const Tween tween = m_engine.To([raw] { return raw->m_alpha; }, [raw](float a_v) { raw->m_alpha = a_v; }, 0.0f, 1.0f)
+    int writes = 0;
+    const Tween tween = m_engine
+                            .To([raw] { return raw->m_alpha; },
+                                [raw, &writes](float a_v) {
+                                    ++writes;
+                                    raw->m_alpha = a_v;
+                                },
+                                0.0f, 1.0f)
                             .SetLiveness(target)
                             .OnUpdate([raw] { raw->m_alpha += 0.0f; })
                             .OnComplete(Recorder("Complete"))
@@ -302,6 +309,8 @@ TEST_F(TweenTest, ATweenWhoseTargetDiedIsKilledWithoutTouchingIt) {
     EXPECT_TRUE(tween.IsActive());
     target.reset();
     Step(0.25f);
+    tween.Complete();
+    EXPECT_EQ(writes, 1);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_TRUE(m_events.empty());
 }
