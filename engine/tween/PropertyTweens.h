@@ -11,8 +11,9 @@
 //
 // Main thread only. The getter is anything invocable on a const target (a const member function, a lambda),
 // the setter anything invocable on the target and a value. The tween's target key is the object's address, so
-// KillTarget(&object) stops it. An object type may offer a free function TweenLiveness(const T&) returning a
-// std::weak_ptr<const void>; the tween then dies with the object. Without one, the object must outlive the tween
+// KillTarget(&object) stops it. Scene objects and components (any type derived from Component) take their
+// liveness along: the tween dies with the object, without touching it. Another type may offer a free function
+// TweenLiveness(const T&) returning a std::weak_ptr<const void>; without one, the object must outlive the tween
 // or kill its tweens when it goes.
 
 #include <functional>
@@ -21,6 +22,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/tween/TweenLiveness.h"
 
 namespace engine::tween {
 
