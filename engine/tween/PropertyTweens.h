@@ -8,6 +8,8 @@
 //   ToProperty(tweens, source, &AudioSource::Volume, &AudioSource::SetVolume, 0.0f, 1.5f);
 //   ToProperty(tweens, material, [](const Material& a_m) { return a_m.GetFloat("_Dissolve"); },
 //              [](Material& a_m, float a_v) { a_m.SetFloat("_Dissolve", a_v); }, 1.0f, 0.75f);
+//   ShakeProperty(tweens, rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 0.45f,
+//                 Vector2{70.0f, 70.0f}, {.m_vibrato = 60}, random);
 //
 // Main thread only. The getter is anything invocable on a const target (a const member function, a lambda),
 // the setter anything invocable on the target and a value. The tween's target key is the object's address, so
@@ -37,14 +39,49 @@ Tween BindToTarget(Tween a_tween, const Target& a_target) {
     return a_tween;
 }
 
+// Hands a_make the property as a plain getter and setter and binds the tween it makes to the target: the
+// building block of the helpers below and of shortcuts of one's own.
+template <typename Target, typename Getter, typename Setter, typename Make>
+Tween EffectOnProperty(Target& a_target, Getter a_getter, Setter a_setter, Make&& a_make) {
+    using Value = PropertyValue<Target, Getter>;
+    Target* target = &a_target;
+    return BindToTarget(a_make([target, a_getter] { return Value(std::invoke(a_getter, std::as_const(*target))); },
+                               [target, a_setter](const Value& a_value) { std::invoke(a_setter, *target, a_value); }),
+                        a_target);
+}
+
 template <typename Target, typename Getter, typename Setter, typename Value = PropertyValue<Target, Getter>>
 Tween ToProperty(TweenEngine& a_engine, Target& a_target, Getter a_getter, Setter a_setter,
                  std::type_identity_t<Value> a_end, float a_duration) {
-    Target* target = &a_target;
-    return BindToTarget(a_engine.To([target, a_getter] { return Value(std::invoke(a_getter, std::as_const(*target))); },
-                                    [target, a_setter](const Value& a_value) { std::invoke(a_setter, *target, a_value); },
-                                    std::move(a_end), a_duration),
-                        a_target);
+    return EffectOnProperty(a_target, std::move(a_getter), std::move(a_setter), [&](auto a_get, auto a_set) {
+        return a_engine.To(std::move(a_get), std::move(a_set), std::move(a_end), a_duration);
+    });
+}
+
+// Punch, shake and jump of a Vector2 or Vector3 property (an anchored position), as TweenEngine makes them.
+template <typename Target, typename Getter, typename Setter, typename Value = PropertyValue<Target, Getter>>
+Tween PunchProperty(TweenEngine& a_engine, Target& a_target, Getter a_getter, Setter a_setter,
+                    std::type_identity_t<Value> a_punch, float a_duration, PunchOptions a_options = {}) {
+    return EffectOnProperty(a_target, a_getter, a_setter, [&](auto a_get, auto a_set) {
+        return a_engine.Punch(std::move(a_get), std::move(a_set), a_punch, a_duration, a_options);
+    });
+}
+
+template <typename Target, typename Getter, typename Setter, typename Value = PropertyValue<Target, Getter>>
+Tween ShakeProperty(TweenEngine& a_engine, Target& a_target, Getter a_getter, Setter a_setter, float a_duration,
+                    std::type_identity_t<Value> a_strength, const ShakeOptions& a_options, Random& a_random) {
+    return EffectOnProperty(a_target, a_getter, a_setter, [&](auto a_get, auto a_set) {
+        return a_engine.Shake(std::move(a_get), std::move(a_set), a_duration, a_strength, a_options, a_random);
+    });
+}
+
+template <typename Target, typename Getter, typename Setter, typename Value = PropertyValue<Target, Getter>>
+Tween JumpProperty(TweenEngine& a_engine, Target& a_target, Getter a_getter, Setter a_setter,
+                   std::type_identity_t<Value> a_end, float a_power, int a_jumps, float a_duration,
+                   Snapping a_snapping = Snapping::Off) {
+    return EffectOnProperty(a_target, a_getter, a_setter, [&](auto a_get, auto a_set) {
+        return a_engine.Jump(std::move(a_get), std::move(a_set), a_end, a_power, a_jumps, a_duration, a_snapping);
+    });
 }
 
 // The alpha of a colour property, its hue kept.

@@ -51,31 +51,22 @@ Tween ToAxis(TweenEngine& a_engine, Transform& a_transform, VectorProperty a_pro
         a_end, a_duration);
 }
 
-// An effect made by a_make from the property's getter and setter, bound to the transform.
-template <typename MakeEffect>
-Tween Effect(Transform& a_transform, VectorProperty a_property, MakeEffect&& a_make) {
-    Transform* transform = &a_transform;
-    return BindToTarget(a_make([transform, a_property] { return a_property.m_get(*transform); },
-                               [transform, a_property](const Vector3& a_value) { a_property.m_set(*transform, a_value); }),
-                        a_transform);
-}
-
 Tween PunchOn(TweenEngine& a_engine, Transform& a_transform, VectorProperty a_property, Vector3 a_punch,
               float a_duration, PunchOptions a_options) {
-    return Effect(a_transform, a_property,
+    return EffectOnProperty(a_transform, a_property.m_get, a_property.m_set,
                   [&](auto a_get, auto a_set) { return a_engine.Punch(a_get, a_set, a_punch, a_duration, a_options); });
 }
 
 Tween ShakeOn(TweenEngine& a_engine, Transform& a_transform, VectorProperty a_property, float a_duration,
               Vector3 a_strength, const ShakeOptions& a_options, Random& a_random) {
-    return Effect(a_transform, a_property, [&](auto a_get, auto a_set) {
+    return EffectOnProperty(a_transform, a_property.m_get, a_property.m_set, [&](auto a_get, auto a_set) {
         return a_engine.Shake(a_get, a_set, a_duration, a_strength, a_options, a_random);
     });
 }
 
 Tween JumpOn(TweenEngine& a_engine, Transform& a_transform, VectorProperty a_property, Vector3 a_end, float a_power,
              int a_jumps, float a_duration, Snapping a_snapping) {
-    return Effect(a_transform, a_property, [&](auto a_get, auto a_set) {
+    return EffectOnProperty(a_transform, a_property.m_get, a_property.m_set, [&](auto a_get, auto a_set) {
         return a_engine.Jump(a_get, a_set, a_end, a_power, a_jumps, a_duration, a_snapping);
     });
 }

@@ -1,11 +1,15 @@
 #include "engine/tween/PropertyTweens.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "engine/math/Color.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vector2.h"
 #include "tests/engine/tween/TweenTestSupport.h"
 
 namespace engine::tween {
@@ -23,6 +27,16 @@ public:
 
 private:
     Color m_color{0.2f, 0.4f, 0.6f, 1.0f};
+};
+
+// The shape of a rect transform's anchored position.
+class Panel {
+public:
+    [[nodiscard]] Vector2 AnchoredPosition() const { return m_anchored; }
+    void SetAnchoredPosition(Vector2 a_position) { m_anchored = a_position; }
+
+private:
+    Vector2 m_anchored{12.3f, -4.5f};
 };
 
 // A type that offers its liveness, as scene objects do.
@@ -66,6 +80,51 @@ TEST_F(PropertyTweensTest, ATypeWithLivenessTakesItsTweensWithIt) {
     Step(0.25f);
     EXPECT_FALSE(fade.IsActive());
 }
+
+struct PanelEffectCase {
+    std::string_view m_name;
+    std::function<Tween(TweenEngine&, Panel&, Random&)> m_make;
+    Vector2 m_end;
+};
+
+class PanelEffectTest : public TweenFixture, public testing::WithParamInterface<PanelEffectCase> {};
+
+TEST_P(PanelEffectTest, AnAnchoredPositionEffectEndsExactlyAndIsKeyedByItsObject) {
+    const PanelEffectCase& row = GetParam();
+    Panel panel;
+    Random random(4);
+    const Tween tween = row.m_make(m_engine, panel, random);
+    Step(0.1f);
+    EXPECT_NE(panel.AnchoredPosition(), (Vector2{12.3f, -4.5f}));
+    EXPECT_TRUE(m_engine.IsTweening(&panel));
+    Steps(10, 0.1f);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(panel.AnchoredPosition().x, row.m_end.x);
+    EXPECT_EQ(panel.AnchoredPosition().y, row.m_end.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PanelEffectTest,
+    testing::Values(
+        PanelEffectCase{"Punch",
+                        [](TweenEngine& a_e, Panel& a_p, Random&) {
+                            return PunchProperty(a_e, a_p, &Panel::AnchoredPosition, &Panel::SetAnchoredPosition,
+                                                 Vector2{0.0f, 25.0f}, 0.25f, {.m_vibrato = 25});
+                        },
+                        {12.3f, -4.5f}},
+        PanelEffectCase{"Shake",
+                        [](TweenEngine& a_e, Panel& a_p, Random& a_r) {
+                            return ShakeProperty(a_e, a_p, &Panel::AnchoredPosition, &Panel::SetAnchoredPosition, 0.45f,
+                                                 Vector2{70.0f, 70.0f}, {.m_vibrato = 60}, a_r);
+                        },
+                        {12.3f, -4.5f}},
+        PanelEffectCase{"Jump",
+                        [](TweenEngine& a_e, Panel& a_p, Random&) {
+                            return JumpProperty(a_e, a_p, &Panel::AnchoredPosition, &Panel::SetAnchoredPosition,
+                                                Vector2{12.3f, -44.5f}, -30.0f, 1, 0.35f);
+                        },
+                        {12.3f, -44.5f}}),
+    [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace
 } // namespace engine::tween

@@ -71,6 +71,14 @@ TEST_F(SequenceTest, AsATimerItRunsItsFirstStepAtTheNextUpdate) {
     EXPECT_FALSE(timer.IsActive());
 }
 
+TEST_F(SequenceTest, ATimerWhoseWaitIsAlreadyOverFiresAtTheNextUpdate) {
+    const Sequence timer = m_engine.NewSequence().AppendInterval(-3.0f).AppendCallback(Recorder("expired"));
+    EXPECT_EQ(timer.Duration(), 0.0f);
+    Step(1.0f / 60.0f);
+    EXPECT_EQ(m_events.size(), 1u);
+    EXPECT_FALSE(timer.IsActive());
+}
+
 TEST_F(SequenceTest, CanBeChangedUntilItsFirstUpdateAndNotAfter) {
     LogCapture capture;
     const Sequence sequence = m_engine.NewSequence().AppendCallback(Recorder("a")).AppendInterval(1.0f);

@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -366,6 +367,13 @@ TEST_F(TweenTest, AZeroDurationTweenLandsOnItsEndAtTheFirstUpdate) {
     Step(0.0f);
     EXPECT_EQ(m_value, 3.0f);
     EXPECT_EQ(m_events, (Events{"Step@0", "Complete@0"}));
+}
+
+TEST_F(TweenTest, AnUndefinedDurationCountsAsZero) {
+    ValueTo(3.0f, std::numeric_limits<float>::quiet_NaN()).OnComplete(Recorder("Complete"));
+    Step(0.0f);
+    EXPECT_EQ(m_value, 3.0f);
+    EXPECT_EQ(m_events, (Events{"Complete@0"}));
 }
 
 TEST_F(TweenTest, SetUpAfterTheFirstUpdateIsRefused) {
