@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/tween/SequenceNode.h"
 
 namespace engine::tween {
@@ -157,7 +158,12 @@ std::size_t TweenEngine::ActiveCount() const {
 }
 
 void TweenEngine::Update(double a_scaledDelta, double a_unscaledDelta) {
+    if (m_updating) {
+        Log::Warning("tween: Update was called from a tween callback and ignored; the engine updates once per frame");
+        return;
+    }
     const Scope scope(*this);
+    m_updating = true;
     // Tweens made by callbacks of this update land behind `count` and wait for the next one.
     const std::size_t count = m_roots.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -165,6 +171,7 @@ void TweenEngine::Update(double a_scaledDelta, double a_unscaledDelta) {
         if (node.IsKilled() || node.Parent() != nullptr) continue;
         node.Advance(a_scaledDelta, a_unscaledDelta);
     }
+    m_updating = false;
 }
 
 void TweenEngine::Collect() {

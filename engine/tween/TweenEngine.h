@@ -154,6 +154,7 @@ private:
     std::vector<std::uint32_t> m_garbage;
     std::vector<std::unique_ptr<detail::TweenNode>> m_dying;
     int m_depth{};
+    bool m_updating{};
     std::uint16_t m_registryIndex{};
     std::uint16_t m_registryGeneration{};
 };

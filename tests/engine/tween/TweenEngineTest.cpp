@@ -123,6 +123,14 @@ TEST_F(TweenEngineTest, KillAllStopsEveryRootTween) {
     EXPECT_EQ(m_engine.ActiveCount(), 0u);
 }
 
+TEST_F(TweenEngineTest, AnUpdateFromInsideAnUpdateIsRefused) {
+    LogCapture capture;
+    ValueTo(1.0f, 1.0f).OnUpdate([this] { m_engine.Update(0.5, 0.5); });
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(m_value, 0.25f);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Update was called from a tween callback"));
+}
+
 TEST_F(TweenEngineTest, ClearDropsEveryTweenWithoutCallbacks) {
     ValueTo(1.0f, 1.0f).OnKill(Recorder("a")).OnComplete(Recorder("a done"));
     m_engine.NewSequence().Append(ValueTo(1.0f, 1.0f).OnKill(Recorder("inner"))).OnKill(Recorder("sequence"));
