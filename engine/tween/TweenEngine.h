@@ -1,11 +1,11 @@
 #pragma once
 // The tween engine: it makes, owns and updates every tween and sequence, and hands out small handles to them.
-// The game uses the shared engine, which the frame loop updates at its "tweens" stage; tests make their own.
+// The game uses the shared engine, which TweenSystem updates at the frame's "tweens" stage; tests make their own.
 //
 //   engine::tween::TweenEngine& tweens = engine::tween::TweenEngine::Shared();
 //   tweens.To([&] { return volume; }, [&](float a_v) { volume = a_v; }, 0.0f, 1.5f).SetTarget(&source);
 //   tweens.KillTarget(&source);                          // every tween made with that target, OnKill only
-//   tweens.Update(time.DeltaTime(), time.UnscaledDeltaTime());   // once per frame
+//   tweens.Update(scaledDelta, unscaledDelta);           // once per frame, by TweenSystem in the game
 //
 // Main thread only. Tweens live until they complete or are killed; an engine that is destroyed takes its
 // tweens with it, running no callback. A tween made during an update first moves at the next one. Storage is

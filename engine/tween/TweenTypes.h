@@ -3,7 +3,7 @@
 //
 //   tween.SetLoops(-1, engine::tween::LoopType::Yoyo).SetUpdate(engine::tween::UpdateType::Unscaled);
 //   tween.Kill(engine::tween::KillMode::Complete);   // jump to the end, run OnComplete, then OnKill
-//   shortcuts.Rotate(transform, angles, 0.6f, engine::tween::RotateMode::FastBeyond360);
+//   engine::tween::LocalRotate(tweens, transform, angles, 0.6f, engine::tween::RotateMode::FastBeyond360);
 //
 // Plain values; no thread rules.
 
