@@ -45,7 +45,9 @@ namespace frame {
 // its ExtendedDispose, then the model (its subscriptions, then its ExtendedDispose), so the view stops
 // listening before the model is torn down. A view destroyed before Construct has no model and disposes
 // only what it holds itself. ExtendedOnEnable runs on every enabling, also before Construct;
-// ExtendedOnDisable only once the view is constructed. Main thread only; the view owns its model.
+// ExtendedOnDisable only once the view is constructed. Each frame in which the view is active it runs
+// BackButtonAction once if the device back key (Escape) went down, then ExtendedOnFrame; without an
+// installed input nothing is polled. Main thread only; the view owns its model.
 template <typename T = void>
 class ZVKViewBase;
 
@@ -71,6 +73,10 @@ protected:
     ZVKViewBase(const ZVKViewBase& a_other) : Component(a_other) {}
 
     void MarkConstructed() noexcept { m_constructed = true; }
+
+    // A screen's own frame step, after the back key; empty by default.
+    virtual void ExtendedOnFrame() {}
+    void OnFrame() final;
 
 private:
     bool m_constructed{};

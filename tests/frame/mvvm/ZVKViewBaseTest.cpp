@@ -12,7 +12,9 @@
 #include "frame/reactive/Listener.h"
 #include "frame/reactive/ZVKReactiveProperty.h"
 #include "frame/reactive/ZVKReactivePropertyExtensions.h"
+#include "engine/input/KeyCode.h"
 #include "frame/utils/InvalidOperationError.h"
+#include "support/DeviceRuntimeFixture.h"
 #include "tests/engine/core/RecordingComponent.h"
 #include "tests/frame/navigation/NavigatorStub.h"
 #include "tests/frame/reactive/RecordingDisposable.h"
@@ -169,6 +171,33 @@ TEST_F(ZVKViewBaseTest, ACopyOfAViewIsANewUnconstructedScreen) {
     EXPECT_FALSE(copy.IsConstructed());
     EXPECT_EQ(copy.Disposables().Count(), 0u);
     EXPECT_THROW((void)copy.Model(), InvalidOperationError);
+}
+
+class ZVKViewBaseBackKeyTest : protected ScreenRecord, public tests::DeviceRuntimeFixture {
+protected:
+    ZVKViewBaseBackKeyTest() {
+        m_view.Construct(std::make_unique<RankingModel>(m_navigator, m_screen));
+        m_screen.clear();
+    }
+
+    engine::SceneObject& m_object{m_runtime.ActiveScene().CreateObject("RankingUIView")};
+    RankingView& m_view{m_object.AddComponent<RankingView>(m_screen)};
+};
+
+TEST_F(ZVKViewBaseBackKeyTest, TheShownScreenRunsItsBackActionOncePerPress) {
+    m_view.Show();
+
+    m_input.Script().PressKey(engine::KeyCode::Escape);
+    m_runtime.RunFrames(3);
+
+    EXPECT_EQ(m_screen, (Record{"view.ExtendedOnEnable", "view.BackButtonAction"}));
+}
+
+TEST_F(ZVKViewBaseBackKeyTest, AHiddenScreenIgnoresTheBackKey) {
+    m_input.Script().PressKey(engine::KeyCode::Escape);
+    m_runtime.RunFrames(3);
+
+    EXPECT_TRUE(m_screen.empty());
 }
 
 } // namespace
