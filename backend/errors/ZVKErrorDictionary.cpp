@@ -101,6 +101,11 @@ ZVKException ZVKErrorDictionary::Deserialize(const platform::backendsdk::Backend
 }
 
 ZVKException ZVKErrorDictionary::SpecialCases(const platform::backendsdk::BackendError& a_answer) {
+    // Checked first: a time-out says nothing about the account, and a sign-in that timed out must not read
+    // as a user that does not exist.
+    if (IsTimeOut(a_answer))
+        return ZVKException(std::string(ZVKErrorName(ZVKError::ConnectionTimeOut)), ZVKError::ConnectionTimeOut,
+                            std::make_shared<ConnectionTimeOutException>());
     const std::string text = a_answer.JsonText();
     if (text.find("AuthenticationResponse") != std::string::npos)
         return ZVKException::SpecialCases::ForgotPasswordInvalidAuthentication();
@@ -109,6 +114,14 @@ ZVKException ZVKErrorDictionary::SpecialCases(const platform::backendsdk::Backen
     engine::Log::Error("ZVKErrorDictionary: the error answer holds neither an error object nor a known special case; "
                        "its structure may be wrong: " + text);
     return ZVKException::UnexpectedError();
+}
+
+} // namespace backend
+
+namespace backend {
+
+bool ZVKErrorDictionary::IsTimeOut(const platform::backendsdk::BackendError& a_answer) {
+    return a_answer.ErrorsText().find("timeout") != std::string::npos;
 }
 
 } // namespace backend

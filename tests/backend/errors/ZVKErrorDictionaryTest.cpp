@@ -165,6 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     SpecialCases, ZVKErrorDictionaryTest,
     testing::Values(
+        MappingCase{"TimeOutOfACustomEvent", R"({"error":"timeout"})", ZVKError::ConnectionTimeOut, "ConnectionTimeOut",
+                    "No connection"},
+        MappingCase{"TimeOutOfASignInIsNoMissingUser", R"({"error":"timeout"})", ZVKError::ConnectionTimeOut,
+                    "ConnectionTimeOut", "No connection", "", "AuthenticationResponse"},
+        MappingCase{"TimeOutOfAPasswordChangeIsNoWrongPassword", R"({"error":"timeout"})", ZVKError::ConnectionTimeOut,
+                    "ConnectionTimeOut", "No connection", "", "ChangeUserDetailsResponse"},
         MappingCase{"AuthenticationRefusal", R"({"error":"UNRECOGNISED"})", ZVKError::UserDoesntExists, "Generic",
                     "No such user", "", "AuthenticationResponse"},
         MappingCase{"ChangeOfUserDetailsRefusal", R"({"DETAILS":"UNRECOGNISED"})", ZVKError::InvalidCurrentPassword,
@@ -196,6 +202,28 @@ TEST_F(ZVKErrorDictionaryPayloadTest, TextsFollowTheCurrentLanguage) {
     platform::ActiveLocalization::Package().SetCurrentLanguage("Spanish (Castilian)");
     EXPECT_EQ(exception.Print(), "Entre 4 y 20 caracteres");
 }
+
+struct TimeoutCase {
+    std::string_view m_name;
+    std::string_view m_errors;
+    bool m_timeout;
+};
+
+class ZVKErrorDictionaryTimeOutTest : public testing::TestWithParam<TimeoutCase> {};
+
+TEST_P(ZVKErrorDictionaryTimeOutTest, FindsTheWordTimeoutAnywhereCaseSensitively) {
+    EXPECT_EQ(ZVKErrorDictionary::IsTimeOut(ErrorAnswer(GetParam().m_errors)), GetParam().m_timeout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ZVKErrorDictionaryTimeOutTest,
+    testing::Values(TimeoutCase{"TheSdksOwn", R"({"error":"timeout"})", true},
+                    TimeoutCase{"InsideALongerMessage", R"({"error":"gateway timeout after 30 s"})", true},
+                    TimeoutCase{"InAMemberName", R"({"timeoutMs":10000})", true},
+                    TimeoutCase{"CapitalT", R"({"error":"Timeout"})", false},
+                    TimeoutCase{"UpperCase", R"({"error":"TIMEOUT"})", false},
+                    TimeoutCase{"OtherError", R"({"error":{"code":"GameEnded"}})", false}),
+    [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace
 } // namespace backend
