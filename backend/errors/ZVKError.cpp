@@ -54,9 +54,8 @@ std::string_view ZVKErrorName(ZVKError a_error) {
 std::optional<ZVKError> ParseZVKError(std::string_view a_text) {
     const auto named = std::find(s_names.begin(), s_names.end(), a_text);
     if (named != s_names.end()) return static_cast<ZVKError>(named - s_names.begin());
-    const bool digitsOnly = !a_text.empty() && std::all_of(a_text.begin(), a_text.end(), [](char a_char) {
-        return a_char >= '0' && a_char <= '9';
-    });
+    const bool digitsOnly = !a_text.empty() && std::all_of(a_text.begin(), a_text.end(),
+                                                           [](char a_char) { return a_char >= '0' && a_char <= '9'; });
     return digitsOnly ? FromNumber(a_text) : std::nullopt;
 }
 

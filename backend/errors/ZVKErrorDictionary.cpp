@@ -26,28 +26,44 @@ template <typename T> std::shared_ptr<const ZVKExceptionData> ReadPayload(const 
 // Null for the codes the backend may not send: the client makes those itself.
 PayloadReader ReaderOf(ZVKError a_error) {
     switch (a_error) {
-    case ZVKError::ConnectionTimeOut: return &ReadPayload<ConnectionTimeOutException>;
-    case ZVKError::ActivateAccountEmailNotExists: return &ReadPayload<ActivateAccountEmailNotExistsException>;
-    case ZVKError::ActivateAccountFailureAttempt: return &ReadPayload<ActivateAccountFailureAttemptException>;
-    case ZVKError::ActivateAccountExceededAttempts: return &ReadPayload<ActivateAccountExceededAttemptsException>;
-    case ZVKError::EmptyField: return &ReadPayload<EmptyFieldException>;
-    case ZVKError::InvalidMask: return &ReadPayload<InvalidMaskException>;
-    case ZVKError::LengthExceeded: return &ReadPayload<LengthExceededException>;
-    case ZVKError::FieldAlreadyExists: return &ReadPayload<FieldAlreadyExistsException>;
-    case ZVKError::InvalidAuthenticationCredentials: return &ReadPayload<InvalidAuthenticationCredentialsException>;
-    case ZVKError::ForgotPasswordSuccess: return &ReadPayload<SuccessForgotPasswordException>;
-    case ZVKError::GameEnded: return &ReadPayload<GameEndedException>;
-    case ZVKError::CanNotSubscribeToTapper: return &ReadPayload<CanNotSubscribeToTapperException>;
+    case ZVKError::ConnectionTimeOut:
+        return &ReadPayload<ConnectionTimeOutException>;
+    case ZVKError::ActivateAccountEmailNotExists:
+        return &ReadPayload<ActivateAccountEmailNotExistsException>;
+    case ZVKError::ActivateAccountFailureAttempt:
+        return &ReadPayload<ActivateAccountFailureAttemptException>;
+    case ZVKError::ActivateAccountExceededAttempts:
+        return &ReadPayload<ActivateAccountExceededAttemptsException>;
+    case ZVKError::EmptyField:
+        return &ReadPayload<EmptyFieldException>;
+    case ZVKError::InvalidMask:
+        return &ReadPayload<InvalidMaskException>;
+    case ZVKError::LengthExceeded:
+        return &ReadPayload<LengthExceededException>;
+    case ZVKError::FieldAlreadyExists:
+        return &ReadPayload<FieldAlreadyExistsException>;
+    case ZVKError::InvalidAuthenticationCredentials:
+        return &ReadPayload<InvalidAuthenticationCredentialsException>;
+    case ZVKError::ForgotPasswordSuccess:
+        return &ReadPayload<SuccessForgotPasswordException>;
+    case ZVKError::GameEnded:
+        return &ReadPayload<GameEndedException>;
+    case ZVKError::CanNotSubscribeToTapper:
+        return &ReadPayload<CanNotSubscribeToTapperException>;
     case ZVKError::PlayerCanNotPlayToTapperByZeroRetries:
         return &ReadPayload<PlayerCanNotPlayToTapperByZeroRetriesException>;
     case ZVKError::PlayerCanNotPlayToTapperByInactiveTapper:
         return &ReadPayload<PlayerCanNotPlayToTapperByInactiveTapperException>;
     case ZVKError::PlayerCanNotPlayToTapperByDeviceAlreadyPlayed:
         return &ReadPayload<PlayerCanNotPlayToTapperByDeviceAlreadyPlayedException>;
-    case ZVKError::TapperIsInDeathTime: return &ReadPayload<TapperIsInDeathTimeException>;
-    case ZVKError::NoActiveTapper: return &ReadPayload<NoActiveTapperException>;
-    case ZVKError::ValidateOwnCode: return &ReadPayload<ValidateOwnCodeException>;
-    case ZVKError::ValidateWrongCode: return &ReadPayload<ValidateWrongCodeException>;
+    case ZVKError::TapperIsInDeathTime:
+        return &ReadPayload<TapperIsInDeathTimeException>;
+    case ZVKError::NoActiveTapper:
+        return &ReadPayload<NoActiveTapperException>;
+    case ZVKError::ValidateOwnCode:
+        return &ReadPayload<ValidateOwnCodeException>;
+    case ZVKError::ValidateWrongCode:
+        return &ReadPayload<ValidateWrongCodeException>;
     case ZVKError::Unrecognized:
     case ZVKError::Unexpected:
     case ZVKError::Generic:
@@ -112,7 +128,8 @@ ZVKException ZVKErrorDictionary::SpecialCases(const platform::backendsdk::Backen
     if (text.find("ChangeUserDetailsResponse") != std::string::npos)
         return ZVKException::SpecialCases::InvalidCurrentPassword();
     engine::Log::Error("ZVKErrorDictionary: the error answer holds neither an error object nor a known special case; "
-                       "its structure may be wrong: " + text);
+                       "its structure may be wrong: " +
+                       text);
     return ZVKException::UnexpectedError();
 }
 

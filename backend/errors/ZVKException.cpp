@@ -17,7 +17,9 @@ ZVKException::ZVKException(std::string a_code, ZVKError a_enumError, std::shared
     : m_code(std::move(a_code)), m_enumError(a_enumError),
       m_data(a_data ? std::move(a_data) : std::make_shared<ZVKGenericExceptionData>()) {}
 
-ZVKException ZVKException::UnexpectedError() { return ClientMade("Unexpected", "Error_Unexpected", ZVKError::Unexpected); }
+ZVKException ZVKException::UnexpectedError() {
+    return ClientMade("Unexpected", "Error_Unexpected", ZVKError::Unexpected);
+}
 
 ZVKException ZVKException::UnRecognizedError() {
     return ClientMade("UnrecognizedError", "Error_Unrecognized", ZVKError::Unrecognized);

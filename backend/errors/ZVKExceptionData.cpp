@@ -4,6 +4,8 @@
 
 namespace backend {
 
-std::string ZVKGenericExceptionData::Print() const { return frame::ZVKLocalizationService::GetTextByKey(m_key); }
+std::string ZVKGenericExceptionData::Print() const {
+    return frame::ZVKLocalizationService::GetTextByKey(m_key);
+}
 
 } // namespace backend

@@ -49,7 +49,8 @@ public:
     [[nodiscard]] std::int32_t Attempts() const { return m_attempts; }
 
     static constexpr auto Fields() {
-        return engine::json::FieldList(engine::json::Field("attempts", &ActivateAccountFailureAttemptException::m_attempts));
+        return engine::json::FieldList(
+            engine::json::Field("attempts", &ActivateAccountFailureAttemptException::m_attempts));
     }
 
 private:

@@ -16,11 +16,16 @@ engine::Event<>& NotAuthenticatedEvent() {
 
 AbstractGateway::AbstractGateway(BackendContext& a_context) : m_context(a_context) {}
 
-engine::EventSink<> AbstractGateway::OnNotAuthenticated() { return NotAuthenticatedEvent().Sink(); }
+engine::EventSink<> AbstractGateway::OnNotAuthenticated() {
+    return NotAuthenticatedEvent().Sink();
+}
 
-void AbstractGateway::FireEventNotAuthenticated() { NotAuthenticatedEvent().Raise(); }
+void AbstractGateway::FireEventNotAuthenticated() {
+    NotAuthenticatedEvent().Raise();
+}
 
-void AbstractGateway::HandleFailure(const platform::backendsdk::BackendError& a_answer, const ExceptionFailure& a_failure) {
+void AbstractGateway::HandleFailure(const platform::backendsdk::BackendError& a_answer,
+                                    const ExceptionFailure& a_failure) {
     if (a_answer.ErrorsText() == s_notAuthorizedErrorsText) FireEventNotAuthenticated();
     if (a_failure) a_failure(ZVKErrorDictionary::Deserialize(a_answer));
 }
@@ -37,7 +42,9 @@ void AbstractGateway::HandleFailure(const platform::backendsdk::BackendError& a_
     if (a_failure) a_failure(errors);
 }
 
-void AbstractGateway::UnsubscribeExtends() { m_manager.Clear(); }
+void AbstractGateway::UnsubscribeExtends() {
+    m_manager.Clear();
+}
 
 AbstractGateway::ErrorHandler AbstractGateway::TextForm(TextFailure a_failure) {
     return [this, failure = std::move(a_failure)](const platform::backendsdk::BackendError& a_answer) {
@@ -66,22 +73,26 @@ AbstractGateway::AnswerHandler AbstractGateway::Unread(std::function<void()> a_s
 void AbstractGateway::SendSettling(const platform::backendsdk::BackendRequest& a_request,
                                    std::shared_ptr<RequestBackend> a_pending, AnswerHandler a_onAnswer,
                                    ErrorHandler a_onError) {
-    m_context.Sdk().Send(
-        a_request,
-        engine::BindToLifetime(m_lifetime,
-                               [a_pending, onAnswer = std::move(a_onAnswer)](const platform::backendsdk::BackendAnswer& a_answer) {
-                                   a_pending->SetFinished();
-                                   if (onAnswer) onAnswer(a_answer);
-                               }),
-        engine::BindToLifetime(m_lifetime,
-                               [a_pending, onError = std::move(a_onError)](const platform::backendsdk::BackendError& a_answer) {
-                                   a_pending->SetFinished(a_answer);
-                                   if (onError) onError(a_answer);
-                               }));
+    m_context.Sdk().Send(a_request,
+                         engine::BindToLifetime(m_lifetime,
+                                                [a_pending, onAnswer = std::move(a_onAnswer)](
+                                                    const platform::backendsdk::BackendAnswer& a_answer) {
+                                                    a_pending->SetFinished();
+                                                    if (onAnswer) onAnswer(a_answer);
+                                                }),
+                         engine::BindToLifetime(m_lifetime, [a_pending, onError = std::move(a_onError)](
+                                                                const platform::backendsdk::BackendError& a_answer) {
+                             a_pending->SetFinished(a_answer);
+                             if (onError) onError(a_answer);
+                         }));
 }
 
-void AbstractGateway::ReportUnreadable(const TextFailure& a_failure) { a_failure(std::string(s_unreadableAnswerText)); }
+void AbstractGateway::ReportUnreadable(const TextFailure& a_failure) {
+    a_failure(std::string(s_unreadableAnswerText));
+}
 
-void AbstractGateway::ReportUnreadable(const ExceptionFailure& a_failure) { a_failure(ZVKException::UnexpectedError()); }
+void AbstractGateway::ReportUnreadable(const ExceptionFailure& a_failure) {
+    a_failure(ZVKException::UnexpectedError());
+}
 
 } // namespace backend

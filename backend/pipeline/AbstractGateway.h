@@ -126,7 +126,8 @@ private:
 
     template <typename Response, typename Success, typename Failure>
     static AnswerHandler ReadingThen(Success a_success, Failure a_failure) {
-        return [success = std::move(a_success), failure = std::move(a_failure)](const platform::backendsdk::BackendAnswer& a_answer) {
+        return [success = std::move(a_success),
+                failure = std::move(a_failure)](const platform::backendsdk::BackendAnswer& a_answer) {
             using Value = decltype(Response(a_answer).Deserialize());
             std::optional<Value> value;
             try {

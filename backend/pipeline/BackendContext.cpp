@@ -15,7 +15,9 @@ BackendContext::BackendContext(platform::backendsdk::BackendSdk& a_sdk, ClientRe
     if (!m_ids) throw std::invalid_argument("BackendContext: a client request id source is needed");
 }
 
-std::string BackendContext::NextClientRequestId() { return m_ids(); }
+std::string BackendContext::NextClientRequestId() {
+    return m_ids();
+}
 
 std::string BackendContext::NewClientRequestId() {
     std::array<unsigned char, 16> bytes{};

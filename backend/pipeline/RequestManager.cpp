@@ -8,7 +8,9 @@
 
 namespace backend {
 
-RequestManager::~RequestManager() { Clear(); }
+RequestManager::~RequestManager() {
+    Clear();
+}
 
 void RequestManager::Add(std::shared_ptr<RequestBackend> a_request, RequestBackend::OrderCallback a_order) {
     a_request->SetOrder(std::move(a_order));
@@ -25,7 +27,8 @@ void RequestManager::Add(std::shared_ptr<RequestBackend> a_request, RequestBacke
 
 void RequestManager::Finished(RequestBackend& a_request) {
     a_request.OnFinished().Remove(FinishedHandler());
-    std::erase_if(m_requestsBack, [&](const std::shared_ptr<RequestBackend>& a_held) { return a_held.get() == &a_request; });
+    std::erase_if(m_requestsBack,
+                  [&](const std::shared_ptr<RequestBackend>& a_held) { return a_held.get() == &a_request; });
 }
 
 void RequestManager::ExecutePendings() {
@@ -33,12 +36,14 @@ void RequestManager::ExecutePendings() {
     const std::vector<std::shared_ptr<RequestBackend>> pending = m_requestsBack;
     for (const std::shared_ptr<RequestBackend>& request : pending)
         if (Contains(*request) && !request->InProcess()) request->RetryOrder();
-    engine::Log::Message("RequestManagerTotal ExecutePendings resquest count: " + std::to_string(m_requestsBack.size()));
+    engine::Log::Message("RequestManagerTotal ExecutePendings resquest count: " +
+                         std::to_string(m_requestsBack.size()));
 }
 
 void RequestManager::Clear() {
     if (m_requestsBack.empty()) return;
-    for (const std::shared_ptr<RequestBackend>& request : m_requestsBack) request->OnFinished().Remove(FinishedHandler());
+    for (const std::shared_ptr<RequestBackend>& request : m_requestsBack)
+        request->OnFinished().Remove(FinishedHandler());
     m_requestsBack.clear();
 }
 

@@ -6,7 +6,9 @@
 
 namespace frame {
 
-void Subscriptor::Track(Member a_member) { m_members.push_back(std::move(a_member)); }
+void Subscriptor::Track(Member a_member) {
+    m_members.push_back(std::move(a_member));
+}
 
 void Subscriptor::Subscribe() const {
     for (const Member& member : m_members)

@@ -58,9 +58,8 @@ TEST_P(ZVKErrorDictionaryTest, MapsTheErrorAnswer) {
     EXPECT_EQ(exception.Print(), row.m_printed);
     ASSERT_FALSE(m_log.Entries().empty());
     EXPECT_EQ(m_log.Entries().front(), (engine::LogEntry{engine::LogLevel::Log, answer.JsonText()}));
-    const std::vector<std::string> expected = row.m_errorLine.empty()
-                                                  ? std::vector<std::string>{}
-                                                  : std::vector<std::string>{std::string(row.m_errorLine)};
+    const std::vector<std::string> expected =
+        row.m_errorLine.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(row.m_errorLine)};
     EXPECT_EQ(ErrorLines(), expected);
 }
 
@@ -91,9 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "InvalidMask", "Unknown rule"},
         MappingCase{"InvalidMaskWithoutRule", R"({"error":{"code":"InvalidMask"}})", ZVKError::InvalidMask,
                     "InvalidMask", "Unknown rule"},
-        MappingCase{"LengthExceededQuotesTheLowerBound",
-                    R"({"error":{"code":"LengthExceeded","data":{"min":4}}})", ZVKError::LengthExceeded,
-                    "LengthExceeded", "Between 4 and 0 characters"},
+        MappingCase{"LengthExceededQuotesTheLowerBound", R"({"error":{"code":"LengthExceeded","data":{"min":4}}})",
+                    ZVKError::LengthExceeded, "LengthExceeded", "Between 4 and 0 characters"},
         MappingCase{"LengthExceededQuotesAnUpperBoundWhenSent",
                     R"({"error":{"code":"LengthExceeded","data":{"min":4,"max":20}}})", ZVKError::LengthExceeded,
                     "LengthExceeded", "Between 4 and 20 characters"},
@@ -116,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"DeviceAlreadyPlayed", R"({"error":{"code":"PlayerCanNotPlayToTapperByDeviceAlreadyPlayed"}})",
                     ZVKError::PlayerCanNotPlayToTapperByDeviceAlreadyPlayed,
                     "PlayerCanNotPlayToTapperByDeviceAlreadyPlayed", ""},
-        MappingCase{"TapperIsInDeathTime", R"({"error":{"code":"TapperIsInDeathTime"}})",
-                    ZVKError::TapperIsInDeathTime, "TapperIsInDeathTime", ""},
+        MappingCase{"TapperIsInDeathTime", R"({"error":{"code":"TapperIsInDeathTime"}})", ZVKError::TapperIsInDeathTime,
+                    "TapperIsInDeathTime", ""},
         MappingCase{"NoActiveTapper", R"({"error":{"code":"NoActiveTapper"}})", ZVKError::NoActiveTapper,
                     "NoActiveTapper", ""},
         MappingCase{"ValidateOwnCode", R"({"error":{"code":"ValidateOwnCode"}})", ZVKError::ValidateOwnCode,
@@ -132,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MappingCase{"DecimalCode", R"({"error":{"code":"9","data":{"min":4}}})", ZVKError::LengthExceeded, "9",
                     "Between 4 and 0 characters"},
-        MappingCase{"NumberOutsideTheCodes", R"({"error":{"code":"99"}})", ZVKError::Unrecognized,
-                    "UnrecognizedError", "Unrecognised error", "99 is not a supported type of error"},
+        MappingCase{"NumberOutsideTheCodes", R"({"error":{"code":"99"}})", ZVKError::Unrecognized, "UnrecognizedError",
+                    "Unrecognised error", "99 is not a supported type of error"},
         MappingCase{"LowerCaseName", R"({"error":{"code":"lengthExceeded"}})", ZVKError::Unrecognized,
                     "UnrecognizedError", "Unrecognised error", "lengthExceeded is not a supported type of error"},
         MappingCase{"CodeAsAJsonNumber", R"({"error":{"code":9}})", ZVKError::Unrecognized, "UnrecognizedError",
@@ -155,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"PayloadThatIsNoObject", R"({"error":{"code":"EmptyField","data":"nothing"}})",
                     ZVKError::Unrecognized, "UnrecognizedError", "Unrecognised error",
                     "EmptyField is not a supported type of error"},
-        MappingCase{"EmptyCode", R"({"error":{"code":""}})", ZVKError::Unexpected, "Unexpected",
-                    "Something went wrong", "Error doesn't have code"},
+        MappingCase{"EmptyCode", R"({"error":{"code":""}})", ZVKError::Unexpected, "Unexpected", "Something went wrong",
+                    "Error doesn't have code"},
         MappingCase{"NoCode", R"({"error":{"data":{"min":4}}})", ZVKError::Unexpected, "Unexpected",
                     "Something went wrong", "Error doesn't have code"}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
@@ -175,17 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "No such user", "", "AuthenticationResponse"},
         MappingCase{"ChangeOfUserDetailsRefusal", R"({"DETAILS":"UNRECOGNISED"})", ZVKError::InvalidCurrentPassword,
                     "Generic", "Wrong password", "", "ChangeUserDetailsResponse"},
-        MappingCase{"NotAuthorisedCustomEvent", R"({"authentication":"NOTAUTHORIZED"})", ZVKError::Unexpected,
-                    "Unexpected", "Something went wrong",
-                    "ZVKErrorDictionary: the error answer holds neither an error object nor a known special case; "
-                    R"(its structure may be wrong: {"kind":"CustomEventResponse","errors":{"authentication":"NOTAUTHORIZED"}})"}),
+        MappingCase{
+            "NotAuthorisedCustomEvent", R"({"authentication":"NOTAUTHORIZED"})", ZVKError::Unexpected, "Unexpected",
+            "Something went wrong",
+            "ZVKErrorDictionary: the error answer holds neither an error object nor a known special case; "
+            R"(its structure may be wrong: {"kind":"CustomEventResponse","errors":{"authentication":"NOTAUTHORIZED"}})"}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 class ZVKErrorDictionaryPayloadTest : public ErrorDictionaryFixture, public testing::Test {};
 
 TEST_F(ZVKErrorDictionaryPayloadTest, PayloadFieldsAreReadByName) {
-    const ZVKException taken =
-        ZVKErrorDictionary::Deserialize(ErrorAnswer(R"({"error":{"code":"FieldAlreadyExists","data":{"field":"email"}}})"));
+    const ZVKException taken = ZVKErrorDictionary::Deserialize(
+        ErrorAnswer(R"({"error":{"code":"FieldAlreadyExists","data":{"field":"email"}}})"));
     ASSERT_NE(taken.Data<FieldAlreadyExistsException>(), nullptr);
     EXPECT_EQ(taken.Data<FieldAlreadyExistsException>()->Field(), "email");
     EXPECT_EQ(taken.Data<LengthExceededException>(), nullptr);
@@ -197,8 +196,8 @@ TEST_F(ZVKErrorDictionaryPayloadTest, PayloadFieldsAreReadByName) {
 }
 
 TEST_F(ZVKErrorDictionaryPayloadTest, TextsFollowTheCurrentLanguage) {
-    const ZVKException exception =
-        ZVKErrorDictionary::Deserialize(ErrorAnswer(R"({"error":{"code":"LengthExceeded","data":{"min":4,"max":20}}})"));
+    const ZVKException exception = ZVKErrorDictionary::Deserialize(
+        ErrorAnswer(R"({"error":{"code":"LengthExceeded","data":{"min":4,"max":20}}})"));
     platform::ActiveLocalization::Package().SetCurrentLanguage("Spanish (Castilian)");
     EXPECT_EQ(exception.Print(), "Entre 4 y 20 caracteres");
 }
@@ -215,15 +214,15 @@ TEST_P(ZVKErrorDictionaryTimeOutTest, FindsTheWordTimeoutAnywhereCaseSensitively
     EXPECT_EQ(ZVKErrorDictionary::IsTimeOut(ErrorAnswer(GetParam().m_errors)), GetParam().m_timeout);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ZVKErrorDictionaryTimeOutTest,
-    testing::Values(TimeoutCase{"TheSdksOwn", R"({"error":"timeout"})", true},
-                    TimeoutCase{"InsideALongerMessage", R"({"error":"gateway timeout after 30 s"})", true},
-                    TimeoutCase{"InAMemberName", R"({"timeoutMs":10000})", true},
-                    TimeoutCase{"CapitalT", R"({"error":"Timeout"})", false},
-                    TimeoutCase{"UpperCase", R"({"error":"TIMEOUT"})", false},
-                    TimeoutCase{"OtherError", R"({"error":{"code":"GameEnded"}})", false}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(Table, ZVKErrorDictionaryTimeOutTest,
+                         testing::Values(TimeoutCase{"TheSdksOwn", R"({"error":"timeout"})", true},
+                                         TimeoutCase{"InsideALongerMessage",
+                                                     R"({"error":"gateway timeout after 30 s"})", true},
+                                         TimeoutCase{"InAMemberName", R"({"timeoutMs":10000})", true},
+                                         TimeoutCase{"CapitalT", R"({"error":"Timeout"})", false},
+                                         TimeoutCase{"UpperCase", R"({"error":"TIMEOUT"})", false},
+                                         TimeoutCase{"OtherError", R"({"error":{"code":"GameEnded"}})", false}),
+                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace
 } // namespace backend

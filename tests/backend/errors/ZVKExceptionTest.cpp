@@ -35,21 +35,20 @@ TEST_P(ZVKExceptionFactoryTest, MakesTheClientsOwnError) {
     EXPECT_EQ(exception.Print(), row.m_printed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ZVKExceptionFactoryTest,
-    testing::Values(
-        FactoryCase{"Unexpected", &ZVKException::UnexpectedError, "Unexpected", ZVKError::Unexpected,
-                    "Something went wrong"},
-        FactoryCase{"Unrecognized", &ZVKException::UnRecognizedError, "UnrecognizedError", ZVKError::Unrecognized,
-                    "Unrecognised error"},
-        FactoryCase{"Generic", [] { return ZVKException::Generic("disk full"); }, "Generic", ZVKError::Generic,
-                    "Something went wrong"},
-        FactoryCase{"ForgotPasswordInvalidAuthentication",
-                    &ZVKException::SpecialCases::ForgotPasswordInvalidAuthentication, "Generic",
-                    ZVKError::UserDoesntExists, "No such user"},
-        FactoryCase{"InvalidCurrentPassword", &ZVKException::SpecialCases::InvalidCurrentPassword, "Generic",
-                    ZVKError::InvalidCurrentPassword, "Wrong password"}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(Table, ZVKExceptionFactoryTest,
+                         testing::Values(FactoryCase{"Unexpected", &ZVKException::UnexpectedError, "Unexpected",
+                                                     ZVKError::Unexpected, "Something went wrong"},
+                                         FactoryCase{"Unrecognized", &ZVKException::UnRecognizedError,
+                                                     "UnrecognizedError", ZVKError::Unrecognized, "Unrecognised error"},
+                                         FactoryCase{"Generic", [] { return ZVKException::Generic("disk full"); },
+                                                     "Generic", ZVKError::Generic, "Something went wrong"},
+                                         FactoryCase{"ForgotPasswordInvalidAuthentication",
+                                                     &ZVKException::SpecialCases::ForgotPasswordInvalidAuthentication,
+                                                     "Generic", ZVKError::UserDoesntExists, "No such user"},
+                                         FactoryCase{"InvalidCurrentPassword",
+                                                     &ZVKException::SpecialCases::InvalidCurrentPassword, "Generic",
+                                                     ZVKError::InvalidCurrentPassword, "Wrong password"}),
+                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST(ZVKExceptionTest, GenericWritesItsMessageToTheErrorLogOnly) {
     const platform::ScopedLocalization localization{s_backendFixtureTables, "English"};

@@ -38,7 +38,9 @@ public:
     explicit ProbeGateway(BackendContext& a_context) : AbstractGateway(a_context) {}
 
     static std::function<CustomEventRequest()> Build(std::string a_event, int a_amount) {
-        return [a_event, a_amount] { return CustomEventRequest(a_event).SetInteger("amount", a_amount).SetTimeLimitMs(10000); };
+        return [a_event, a_amount] {
+            return CustomEventRequest(a_event).SetInteger("amount", a_amount).SetTimeLimitMs(10000);
+        };
     }
 
     void TextCall(std::string a_event, int a_amount, Success a_success, TextFailure a_failure) {
@@ -46,13 +48,12 @@ public:
               TextForm(a_failure));
     }
     void ExceptionCall(std::string a_event, int a_amount, Success a_success, ExceptionFailure a_failure) {
-        Queue(a_event + "_Request", Build(a_event, a_amount),
-              Reading<ValueResponse>(std::move(a_success), a_failure), ExceptionForm(a_failure));
+        Queue(a_event + "_Request", Build(a_event, a_amount), Reading<ValueResponse>(std::move(a_success), a_failure),
+              ExceptionForm(a_failure));
     }
     void DirectCall(std::string a_event, std::function<void()> a_success, ExceptionFailure a_failure) {
         Queue(a_event + "_Request", Build(a_event, 0), Unread(std::move(a_success)), DirectForm(std::move(a_failure)));
     }
-
 };
 
 class AbstractGatewayTest : public testing::Test {
@@ -76,7 +77,9 @@ protected:
         return [this](const ZVKException& a_error) { m_outcomes.push_back("exception " + a_error.Code()); };
     }
 
-    [[nodiscard]] std::vector<WireRequest> Sent(std::string_view a_event) { return m_harness.Backend().RequestsFor(a_event); }
+    [[nodiscard]] std::vector<WireRequest> Sent(std::string_view a_event) {
+        return m_harness.Backend().RequestsFor(a_event);
+    }
 
     BackendHarness m_harness;
     std::unique_ptr<ProbeGateway> m_gateway{std::make_unique<ProbeGateway>(m_harness.Context())};
@@ -102,7 +105,9 @@ TEST_F(AbstractGatewayTest, AQueuedCallIsSentOnceWithItsClientRequestIdLast) {
 }
 
 TEST_F(AbstractGatewayTest, EveryCallHasAnIdOfItsOwn) {
-    m_harness.Backend().SetHandler("Tapper_ScoreHit", [](const WireRequest&) { return ScriptedAnswer::WithScriptData({{"value", 1}}); });
+    m_harness.Backend().SetHandler("Tapper_ScoreHit", [](const WireRequest&) {
+        return ScriptedAnswer::WithScriptData({{"value", 1}});
+    });
     m_gateway->TextCall("Tapper_ScoreHit", 1, {}, {});
     m_gateway->TextCall("Tapper_ScoreHit", 1, {}, {});
     ASSERT_EQ(Sent("Tapper_ScoreHit").size(), 2u);
@@ -111,7 +116,8 @@ TEST_F(AbstractGatewayTest, EveryCallHasAnIdOfItsOwn) {
 }
 
 TEST_F(AbstractGatewayTest, ATextFormErrorSettlesAndGivesTheErrorsText) {
-    m_harness.Backend().QueueAnswer("Player_ClaimMoney", ScriptedAnswer::WithErrors({{"error", {{"code", "GameEnded"}}}}));
+    m_harness.Backend().QueueAnswer("Player_ClaimMoney",
+                                    ScriptedAnswer::WithErrors({{"error", {{"code", "GameEnded"}}}}));
     m_gateway->TextCall("Player_ClaimMoney", 2, Succeeded(), FailedWithText());
     m_harness.Dispatch();
     EXPECT_EQ(m_outcomes, std::vector<std::string>{R"(error {"error":{"code":"GameEnded"}})"});
@@ -120,7 +126,8 @@ TEST_F(AbstractGatewayTest, ATextFormErrorSettlesAndGivesTheErrorsText) {
 }
 
 TEST_F(AbstractGatewayTest, AnExceptionFormErrorGivesTheMappedException) {
-    m_harness.Backend().QueueAnswer("Tapper_CanPlayToTapper", ScriptedAnswer::WithErrors({{"error", {{"code", "NoActiveTapper"}}}}));
+    m_harness.Backend().QueueAnswer("Tapper_CanPlayToTapper",
+                                    ScriptedAnswer::WithErrors({{"error", {{"code", "NoActiveTapper"}}}}));
     m_gateway->ExceptionCall("Tapper_CanPlayToTapper", 2, Succeeded(), FailedWithException());
     m_harness.Dispatch();
     EXPECT_EQ(m_outcomes, std::vector<std::string>{"exception NoActiveTapper"});
@@ -147,10 +154,12 @@ TEST_F(AbstractGatewayTest, ReSendsAreBoundedAndTheLastTimeOutEndsTheCallSilentl
         return ScriptedAnswer::WithErrors({{"error", "timeout"}});
     });
     m_gateway->TextCall("Player_Logout", 0, Succeeded(), FailedWithText());
-    for (int answer = 0; answer <= RequestBackend::s_maxRetries; ++answer) m_harness.Dispatch();
+    for (int answer = 0; answer <= RequestBackend::s_maxRetries; ++answer)
+        m_harness.Dispatch();
 
     EXPECT_EQ(Sent("Player_Logout").size(), 1u + RequestBackend::s_maxRetries);
-    for (const WireRequest& sent : Sent("Player_Logout")) EXPECT_EQ(sent.m_attributes["clientRequestId"], "id-1");
+    for (const WireRequest& sent : Sent("Player_Logout"))
+        EXPECT_EQ(sent.m_attributes["clientRequestId"], "id-1");
     EXPECT_EQ(m_outcomes.size(), 1u + RequestBackend::s_maxRetries);
     EXPECT_TRUE(m_gateway->Manager().Requests().empty());
 
@@ -212,7 +221,8 @@ TEST_F(AbstractGatewayTest, ClearedCallsStillGetTheirAnswersButAreNeverReSent) {
     EXPECT_TRUE(m_gateway->Manager().Requests().empty());
 
     m_harness.Dispatch();
-    EXPECT_EQ(m_outcomes, (std::vector<std::string>{"ok 1", R"(error {"error":"timeout"})", R"(error {"error":"timeout"})"}));
+    EXPECT_EQ(m_outcomes,
+              (std::vector<std::string>{"ok 1", R"(error {"error":"timeout"})", R"(error {"error":"timeout"})"}));
     EXPECT_EQ(Sent("B").size(), 1u);
     EXPECT_EQ(Sent("C").size(), 1u);
 }
@@ -234,7 +244,8 @@ struct NotAuthorisedCase {
     bool m_raised;
 };
 
-class AbstractGatewayNotAuthorisedTest : public AbstractGatewayTest, public testing::WithParamInterface<NotAuthorisedCase> {};
+class AbstractGatewayNotAuthorisedTest : public AbstractGatewayTest,
+                                         public testing::WithParamInterface<NotAuthorisedCase> {};
 
 TEST_P(AbstractGatewayNotAuthorisedTest, OnlyTheExactCompactTextRaisesTheEventInBothForms) {
     const NotAuthorisedCase& row = GetParam();
@@ -258,8 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(AbstractGatewayTest, ABlankAfterTheColonIsNotTheNotAuthorisedText) {
-    const platform::backendsdk::BackendError spaced(nlohmann::ordered_json::parse(
-        R"({"kind":"CustomEventResponse","errors":{"authentication":"NOTAUTHORIZED"}})"));
+    const platform::backendsdk::BackendError spaced(
+        nlohmann::ordered_json::parse(R"({"kind":"CustomEventResponse","errors":{"authentication":"NOTAUTHORIZED"}})"));
     ASSERT_EQ(spaced.ErrorsText(), AbstractGateway::s_notAuthorizedErrorsText);
     // The SDK hands over the errors text as the backend wrote it; a text with a blank is another text.
     EXPECT_NE(std::string_view(R"({"authentication": "NOTAUTHORIZED"})"), AbstractGateway::s_notAuthorizedErrorsText);

@@ -67,8 +67,9 @@ TEST_F(RequestBackendTest, EachReSendCountsAndLogsTwoLines) {
     EXPECT_EQ(m_sends, 2);
     EXPECT_EQ(m_request.NumRetrieds(), 1);
     EXPECT_TRUE(m_request.InProcess());
-    EXPECT_EQ(m_log.Entries(), (std::vector<engine::LogEntry>{{engine::LogLevel::Log, "1"},
-                                                               {engine::LogLevel::Log, "*RB RetryOrder: Player_Logout_Request 1"}}));
+    EXPECT_EQ(m_log.Entries(),
+              (std::vector<engine::LogEntry>{{engine::LogLevel::Log, "1"},
+                                             {engine::LogLevel::Log, "*RB RetryOrder: Player_Logout_Request 1"}}));
 }
 
 TEST_F(RequestBackendTest, AtTheBoundTheRequestLeavesWithoutAnotherSend) {

@@ -98,7 +98,8 @@ TEST_F(RequestManagerTest, ClearForgetsEveryRequestAndStopsListening) {
     m_manager.Clear();
 
     EXPECT_TRUE(m_manager.Requests().empty());
-    for (const auto& request : requests) EXPECT_FALSE(ListensToItsRequest(*request, m_manager));
+    for (const auto& request : requests)
+        EXPECT_FALSE(ListensToItsRequest(*request, m_manager));
     m_sent.clear();
     m_manager.ExecutePendings();
     EXPECT_TRUE(m_sent.empty());
