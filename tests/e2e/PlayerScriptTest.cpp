@@ -78,6 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
                                {"log: one second at 1.000s, frame 60"}}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
+TEST(PlayerScriptTest, KeysReachTheInputInTheNextFrame) {
+    const PlayerRun run = PlayerProcess::RunScript("keys.pimbo", {"--scene", "tests/e2e/scenes/Keys"});
+    EXPECT_EQ(run.m_exitCode, 2) << run.Text();
+    EXPECT_TRUE(run.Contains("expect: ok log key down Escape at frame 1")) << run.Text();
+    EXPECT_TRUE(run.Contains("expect: ok log key down Return at frame 2")) << run.Text();
+    EXPECT_TRUE(run.Contains(R"(error: line 8: unknown key "jump" (usage: key back|return|up|down|left|right|LETTER|DIGIT|KeyCodeName))"))
+        << run.Text();
+}
+
 TEST(PlayerShellTest, ReadsCommandsFromStandardInputAndGoesOnAfterABadOne) {
     const PlayerRun run = PlayerProcess::Run({"--scene", "tests/e2e/scenes/Clock", "shell"}, "frames x\n# note\nwait 1\nexpect log one second\n");
     EXPECT_EQ(run.m_exitCode, 2) << run.Text();
