@@ -7,11 +7,24 @@ namespace frame {
 
 ZVKBehaviour::ZVKBehaviour() : m_navigator(ZVKApplicationConfiguration::Navigator()) {}
 
-// A copy is a new component: it reads the navigator anew and has never been enabled.
+// A copy is a new component: it reads the navigator anew, tracks its own members when it is created and
+// has never been enabled.
 ZVKBehaviour::ZVKBehaviour(const ZVKBehaviour& a_other)
-    : Component(a_other), Subscribable(a_other), m_navigator(ZVKApplicationConfiguration::Navigator()) {}
+    : Component(a_other), ISubscribable(a_other), m_navigator(ZVKApplicationConfiguration::Navigator()) {}
+
+void ZVKBehaviour::Subscribe() {
+    if (m_subscriptor) m_subscriptor->Subscribe();
+    SubscribeExtends();
+}
+
+void ZVKBehaviour::Unsubscribe() {
+    if (m_subscriptor) m_subscriptor->Unsubscribe();
+    UnsubscribeExtends();
+}
 
 void ZVKBehaviour::OnCreate() {
+    m_subscriptor.emplace();
+    TrackSubscribables();
     if (!m_initialized) Object().SetActive(false);
 }
 

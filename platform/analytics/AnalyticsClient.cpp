@@ -17,7 +17,7 @@ void AnalyticsClient::StartTracking() {
         return;
     }
     m_tracking = true;
-    Print("analytics: tracking " + m_trackingId);
+    Print("tracking " + m_trackingId);
 }
 
 void AnalyticsClient::Send(AnalyticsHit a_hit) {
@@ -28,12 +28,12 @@ void AnalyticsClient::Send(AnalyticsHit a_hit) {
     }
     if (m_recorded.size() == Capacity) m_recorded.pop_front();
     m_recorded.push_back(std::move(a_hit));
-    Print("analytics: " + m_recorded.back().Describe());
+    Print(m_recorded.back().Describe());
 }
 
-void AnalyticsClient::Print(const std::string& a_line) const {
+void AnalyticsClient::Print(const std::string& a_text) const {
     // A copy: the sink may replace itself while it runs.
-    if (const Sink sink = m_sink) sink(a_line);
+    if (const Sink sink = m_sink) sink(a_text);
 }
 
 } // namespace platform

@@ -11,20 +11,23 @@
 namespace platform {
 
 // The web-analytics client stand-in: a tracking identifier, then event and screen-view hits. It talks to
-// nothing; it records the hits and prints each as an "analytics: …" line through its sink.
+// nothing; it records the hits and prints each as an "analytics: …" line through its sink, which gets the
+// line's text after the prefix LINE_PREFIX.
 //
 //   AnalyticsClient& client = AnalyticsClient::Shared();
-//   client.SetSink([](std::string_view a_line) { std::cout << a_line << '\n'; });   // the player
-//   client.SetTrackingId("PIMBO-ANALYTICS-TESTING");  client.StartTracking();
-//   client.Send(AnalyticsHit::ScreenView("Home"));     // analytics: screen "Home"
+//   client.SetSink([&output](std::string_view a_text) { output.Line(AnalyticsClient::LINE_PREFIX, a_text); });
+//   client.SetTrackingId("PIMBO-ANALYTICS-TESTING");  client.StartTracking();   // analytics: tracking PIMBO-…
+//   client.Send(AnalyticsHit::ScreenView("Home"));                            // analytics: screen "Home"
 //
 // Hits sent before tracking has started are dropped with a warning, as the service would not know whose
 // they are. The record keeps the last Capacity hits. The sink runs inside the call, and an empty sink
-// records only. Main thread only; identity type.
+// records only; whoever sets a sink keeps what it captures alive until it is cleared. Main thread only;
+// identity type.
 class AnalyticsClient {
 public:
-    using Sink = std::function<void(std::string_view a_line)>;
+    using Sink = std::function<void(std::string_view a_text)>;
     static constexpr std::size_t Capacity = 256;
+    static constexpr std::string_view LINE_PREFIX{"analytics"};
 
     AnalyticsClient() = default;
     AnalyticsClient(const AnalyticsClient&) = delete;
@@ -50,7 +53,7 @@ public:
     void Clear() noexcept { m_recorded.clear(); }
 
 private:
-    void Print(const std::string& a_line) const;
+    void Print(const std::string& a_text) const;
 
     std::string m_trackingId;
     bool m_tracking{};

@@ -17,7 +17,9 @@ namespace frame::test {
 class InstalledAnalytics {
 public:
     InstalledAnalytics() {
-        m_client.SetSink([this](std::string_view a_line) { m_lines.emplace_back(a_line); });
+        m_client.SetSink([this](std::string_view a_text) {
+            m_lines.push_back(std::string(platform::AnalyticsClient::LINE_PREFIX) + ": " + std::string(a_text));
+        });
         m_previous = AnalyticManager::ReplaceInstance(
             std::make_unique<AnalyticManager>(std::make_unique<backend::AnalyticsGateway>(m_client, "PIMBO-TEST")));
         m_lines.clear();

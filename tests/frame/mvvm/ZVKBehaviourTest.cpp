@@ -8,6 +8,7 @@
 
 #include "engine/core/Objects.h"
 #include "frame/application/ZVKApplicationConfiguration.h"
+#include "frame/subscription/Subscribable.h"
 #include "tests/engine/core/RecordingComponent.h"
 #include "tests/frame/navigation/NavigatorStub.h"
 
@@ -20,7 +21,6 @@ class MediaGateway final : public Subscribable {
 public:
     explicit MediaGateway(Record& a_record) : m_record(a_record) {}
 
-protected:
     void SubscribeExtends() override { m_record.push_back("gateway.Subscribe"); }
     void UnsubscribeExtends() override { m_record.push_back("gateway.Unsubscribe"); }
 
@@ -34,7 +34,7 @@ public:
         : m_record(&a_record), m_gateway(std::make_shared<MediaGateway>(a_record)) {}
 
 protected:
-    void ListSubscribableMembers(SubscribableMembers& a_members) override { a_members.Add(m_gateway); }
+    void TrackSubscribables() override { TrackSubscribable(m_gateway); }
     void SubscribeExtends() override { m_record->push_back("gallery.SubscribeExtends"); }
     void UnsubscribeExtends() override { m_record->push_back("gallery.UnsubscribeExtends"); }
 
@@ -83,14 +83,17 @@ TEST_F(ZVKBehaviourTest, EveryEnablingSubscribesAndEveryDisablingUnsubscribes) {
                                "gallery.UnsubscribeExtends", "gateway.Subscribe", "gallery.SubscribeExtends"}));
 }
 
-TEST_F(ZVKBehaviourTest, ACopyIsANewComponentThatHidesItselfAgain) {
+TEST_F(ZVKBehaviourTest, ACopyHidesItselfAgainAndSubscribesItsOwnMembers) {
     GalleryUIComponent& original = m_object.AddComponent<GalleryUIComponent>(m_calls);
     m_object.SetActive(true);
+    m_calls.clear();
 
     GalleryUIComponent& copy = engine::Instantiate(original);
-
     EXPECT_FALSE(copy.Object().ActiveSelf());
     EXPECT_EQ(copy.Navigator(), &m_navigator);
+
+    copy.Object().SetActive(true);
+    EXPECT_EQ(m_calls, (Record{"gateway.Subscribe", "gallery.SubscribeExtends"}));
 }
 
 } // namespace

@@ -14,7 +14,9 @@ namespace {
 class AnalyticsClientTest : public testing::Test {
 protected:
     AnalyticsClientTest() {
-        m_client.SetSink([this](std::string_view a_line) { m_lines.emplace_back(a_line); });
+        m_client.SetSink([this](std::string_view a_text) {
+            m_lines.push_back(std::string(AnalyticsClient::LINE_PREFIX) + ": " + std::string(a_text));
+        });
     }
 
     AnalyticsClient m_client;
