@@ -22,6 +22,7 @@ struct Tables {
     ResultLoserAnalytic m_resultLoser;
     ResultWinnerAnalytic m_resultWinner;
     SettingsAnalytic m_settings;
+    StoreAnalytic m_store;
     TorneoAnalytic m_torneo;
     TutorialAnalytic m_tutorial;
     WalletAnalytic m_wallet;
@@ -52,6 +53,7 @@ RegistrationAnalytic& MyAnalytics::Registration() { return All().m_registration;
 ResultLoserAnalytic& MyAnalytics::ResultLoser() { return All().m_resultLoser; }
 ResultWinnerAnalytic& MyAnalytics::ResultWinner() { return All().m_resultWinner; }
 SettingsAnalytic& MyAnalytics::Settings() { return All().m_settings; }
+StoreAnalytic& MyAnalytics::Store() { return All().m_store; }
 TorneoAnalytic& MyAnalytics::Torneo() { return All().m_torneo; }
 TutorialAnalytic& MyAnalytics::Tutorial() { return All().m_tutorial; }
 WalletAnalytic& MyAnalytics::Wallet() { return All().m_wallet; }

@@ -2,6 +2,7 @@
 
 #include "frame/analytics/AnalyticTables.h"
 #include "frame/analytics/OnBoardingAnalytic.h"
+#include "frame/analytics/StoreAnalytic.h"
 
 namespace frame {
 
@@ -32,6 +33,7 @@ public:
     [[nodiscard]] static ResultLoserAnalytic& ResultLoser();
     [[nodiscard]] static ResultWinnerAnalytic& ResultWinner();
     [[nodiscard]] static SettingsAnalytic& Settings();
+    [[nodiscard]] static StoreAnalytic& Store();
     [[nodiscard]] static TorneoAnalytic& Torneo();
     [[nodiscard]] static TutorialAnalytic& Tutorial();
     [[nodiscard]] static WalletAnalytic& Wallet();
