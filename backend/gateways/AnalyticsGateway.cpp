@@ -6,9 +6,11 @@
 namespace backend {
 
 AnalyticsGateway::AnalyticsGateway()
-    : AnalyticsGateway(platform::AnalyticsClient::Shared(), frame::ZVKApplicationConfiguration::GetAnalyticsTrackingID()) {}
+    : AnalyticsGateway(platform::AnalyticsClient::Shared(),
+                       frame::ZVKApplicationConfiguration::GetAnalyticsTrackingID()) {}
 
-AnalyticsGateway::AnalyticsGateway(platform::AnalyticsClient& a_client, std::string_view a_trackingId) : m_client(a_client) {
+AnalyticsGateway::AnalyticsGateway(platform::AnalyticsClient& a_client, std::string_view a_trackingId)
+    : m_client(a_client) {
     m_client.SetTrackingId(std::string(a_trackingId));
     m_client.StartTracking();
 }

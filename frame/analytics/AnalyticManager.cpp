@@ -17,8 +17,7 @@ std::unique_ptr<IAnalyticsManager>& InstanceSlot() {
 }
 
 // Runs a hit; whatever fails on the way is logged with what was lost.
-template <typename Hit>
-void Guarded(Hit&& a_hit, const std::string& a_lost) {
+template <typename Hit> void Guarded(Hit&& a_hit, const std::string& a_lost) {
     try {
         a_hit();
     } catch (const std::exception& a_error) {
@@ -31,7 +30,8 @@ void Guarded(Hit&& a_hit, const std::string& a_lost) {
 
 AnalyticManager::AnalyticManager() : AnalyticManager(std::make_unique<backend::AnalyticsGateway>()) {}
 
-AnalyticManager::AnalyticManager(std::unique_ptr<backend::IAnalyticsGateway> a_gateway) : m_gateway(std::move(a_gateway)) {}
+AnalyticManager::AnalyticManager(std::unique_ptr<backend::IAnalyticsGateway> a_gateway)
+    : m_gateway(std::move(a_gateway)) {}
 
 AnalyticManager::~AnalyticManager() = default;
 

@@ -16,8 +16,7 @@ namespace frame {
 //   MyAnalytics::Home()[HomeAction::ButtonTournament].Send();
 //
 // The events are built once, in the enumeration's order, and shared by every sender. Identity type.
-template <typename Action>
-class AnalyticTable {
+template <typename Action> class AnalyticTable {
 public:
     struct Entry {
         Action m_action;
@@ -43,7 +42,8 @@ protected:
     template <std::size_t Count>
     AnalyticTable(std::string_view a_category, const std::array<Entry, Count>& a_entries) : m_category(a_category) {
         m_events.reserve(Count);
-        for (const Entry& entry : a_entries) m_events.push_back(CreateInstance(entry.m_text));
+        for (const Entry& entry : a_entries)
+            m_events.push_back(CreateInstance(entry.m_text));
     }
     ~AnalyticTable() = default;
 

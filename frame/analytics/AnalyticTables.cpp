@@ -51,8 +51,7 @@ constexpr std::array<GlobalAnalytic::Entry, 1> GLOBAL_ACTIONS{{
 }};
 static_assert(GlobalAnalytic::InDeclarationOrder(GLOBAL_ACTIONS));
 
-constexpr std::array<HistoricAnalytic::Entry, 0> HISTORIC_ACTIONS{{
-}};
+constexpr std::array<HistoricAnalytic::Entry, 0> HISTORIC_ACTIONS{{}};
 static_assert(HistoricAnalytic::InDeclarationOrder(HISTORIC_ACTIONS));
 
 constexpr std::array<HomeAnalytic::Entry, 16> HOME_ACTIONS{{
@@ -231,7 +230,8 @@ ArcadeAnalytic::ArcadeAnalytic() : AnalyticTable("Arcade", ARCADE_ACTIONS) {}
 
 CorazonVidasAnalytic::CorazonVidasAnalytic() : AnalyticTable("CorazonVidas", CORAZON_VIDAS_ACTIONS) {}
 
-CorazonVidasHomeAnalytic::CorazonVidasHomeAnalytic() : AnalyticTable("Corazón Vidas Home", CORAZON_VIDAS_HOME_ACTIONS) {}
+CorazonVidasHomeAnalytic::CorazonVidasHomeAnalytic()
+    : AnalyticTable("Corazón Vidas Home", CORAZON_VIDAS_HOME_ACTIONS) {}
 
 EditMyProfileAnalytic::EditMyProfileAnalytic() : AnalyticTable("EditMyProfile", EDIT_MY_PROFILE_ACTIONS) {}
 

@@ -22,8 +22,7 @@ namespace frame {
 // A second firing follows the same rule again. An exception from the wrapped callback reaches whoever
 // fired it, and the envelope then does not count as consumed. Main thread only.
 template <typename... Args>
-requires(sizeof...(Args) <= 2)
-class ZVKActionEnveloper final : public ZVKActionEnveloperBase {
+requires(sizeof...(Args) <= 2) class ZVKActionEnveloper final : public ZVKActionEnveloperBase {
 public:
     using CallbackType = std::function<void(Args...)>;
 

@@ -26,10 +26,10 @@ public:
     template <typename... Args, typename Fn>
     requires std::is_invocable_v<Fn&, Args...>
     [[nodiscard]] static std::function<void(Args...)> Legate(engine::Component& a_instance, Fn a_callback,
-                                                            std::string_view a_operationName) {
+                                                             std::string_view a_operationName) {
         using Envelope = ZVKActionEnveloper<Args...>;
-        return Envelope::AsCallback(
-            std::make_shared<Envelope>(a_instance, typename Envelope::CallbackType(std::move(a_callback)), a_operationName));
+        return Envelope::AsCallback(std::make_shared<Envelope>(
+            a_instance, typename Envelope::CallbackType(std::move(a_callback)), a_operationName));
     }
 };
 

@@ -46,8 +46,7 @@ void GameStateListener::RequestUpdate() {
         Ask(RequestPath::WithStoredCopy);
         return;
     }
-    const std::int64_t ahead =
-        std::chrono::duration_cast<std::chrono::milliseconds>(stored->m_savedAt - now).count();
+    const std::int64_t ahead = std::chrono::duration_cast<std::chrono::milliseconds>(stored->m_savedAt - now).count();
     engine::Log::Message(std::to_string(ahead));
     m_homeViewDTO.SetValue(stored->m_home);
 }
@@ -112,7 +111,8 @@ std::optional<GameStateListener::StoredCopy> GameStateListener::ReadStoredCopy()
         return StoredCopy{save->Home(), save->LastDate()};
     } catch (const std::exception& a_error) {
         engine::Log::Error(std::string("GameStateListener: the stored home state \"") + std::string(HomeSave::HomeKey) +
-                           "\" could not be read (" + a_error.what() + "); it was removed and the state is asked anew.");
+                           "\" could not be read (" + a_error.what() +
+                           "); it was removed and the state is asked anew.");
         RemoveCache();
         return std::nullopt;
     }

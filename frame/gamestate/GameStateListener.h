@@ -36,7 +36,9 @@ public:
     GameStateListener& operator=(const GameStateListener&) = delete;
 
     // The published state
-    [[nodiscard]] ZVKReactiveProperty<std::optional<backend::HomeViewDTO>>& HomeViewDTO() noexcept { return m_homeViewDTO; }
+    [[nodiscard]] ZVKReactiveProperty<std::optional<backend::HomeViewDTO>>& HomeViewDTO() noexcept {
+        return m_homeViewDTO;
+    }
 
     // Requests
     // Always asks the backend; the answer is stored and published.

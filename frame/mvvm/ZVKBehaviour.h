@@ -50,10 +50,10 @@ protected:
 
     // A member reached by every subscription, read anew each time; it takes part when its value is
     // subscribable. Throws std::logic_error outside TrackSubscribables.
-    template <typename Pointer>
-    void TrackSubscribable(const Pointer& a_member) {
+    template <typename Pointer> void TrackSubscribable(const Pointer& a_member) {
         if (!m_subscriptor)
-            throw std::logic_error("ZVKBehaviour: TrackSubscribable is called from TrackSubscribables, in the creation hook");
+            throw std::logic_error(
+                "ZVKBehaviour: TrackSubscribable is called from TrackSubscribables, in the creation hook");
         m_subscriptor->Track([&a_member] { return dynamic_cast<ISubscribable*>(a_member.get()); });
     }
 

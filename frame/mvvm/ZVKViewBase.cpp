@@ -7,7 +7,8 @@ namespace frame {
 
 void ZVKViewBase<void>::Show() {
     if (!m_constructed)
-        throw InvalidOperationError("The view must be Constructed before being showed, Have you call Construct / Init ?");
+        throw InvalidOperationError(
+            "The view must be Constructed before being showed, Have you call Construct / Init ?");
     Object().SetActive(true);
 }
 

@@ -48,11 +48,9 @@ namespace frame {
 // ExtendedOnDisable only once the view is constructed. Each frame in which the view is active it runs
 // BackButtonAction once if the device back key (Escape) went down, then ExtendedOnFrame; without an
 // installed input nothing is polled. Main thread only; the view owns its model.
-template <typename T = void>
-class ZVKViewBase;
+template <typename T = void> class ZVKViewBase;
 
-template <>
-class ZVKViewBase<void> : public engine::Component {
+template <> class ZVKViewBase<void> : public engine::Component {
 public:
     // Showing
     // Activates the view's object; throws InvalidOperationError before Construct.
@@ -82,8 +80,7 @@ private:
     bool m_constructed{};
 };
 
-template <typename T>
-class ZVKViewBase : public ZVKViewBase<void> {
+template <typename T> class ZVKViewBase : public ZVKViewBase<void> {
     static_assert(std::is_base_of_v<ZVKViewModelBase, T>, "a screen's model derives from ZVKViewModelBase");
 
 public:
@@ -153,7 +150,8 @@ private:
             m_disposables.Dispose();
             if (m_model) m_model->Dispose();
         } catch (const std::exception& a_error) {
-            engine::Log::Error("ZVKViewBase: disposing the model of a freed " + ViewName() + " failed: " + a_error.what());
+            engine::Log::Error("ZVKViewBase: disposing the model of a freed " + ViewName() +
+                               " failed: " + a_error.what());
         }
     }
 

@@ -26,8 +26,7 @@ namespace frame {
 // again replaces the model. The part model is shared with whoever made it. When the engine destroys the
 // part's object the part is disposed once: its subscriptions, its UniqueDisposing, then its model. A part
 // destroyed before it was constructed has no model to dispose. Main thread only.
-template <typename T>
-class ZVKViewPart : public ZVKViewPartBase {
+template <typename T> class ZVKViewPart : public ZVKViewPartBase {
     static_assert(std::is_base_of_v<ZVKViewPartModel, T>, "a part's model derives from ZVKViewPartModel");
 
 public:

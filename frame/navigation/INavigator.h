@@ -61,13 +61,11 @@ public:
     virtual void RecoveryActiveScene() = 0;
 
     // True when a screen is active and its object carries a component of type T.
-    template <typename T>
-    [[nodiscard]] bool ActiveSceneIsListenerOf() const {
+    template <typename T> [[nodiscard]] bool ActiveSceneIsListenerOf() const {
         return GetComponentFromActiveScene<T>() != nullptr;
     }
     // The active screen's component of type T, or null.
-    template <typename T>
-    [[nodiscard]] T* GetComponentFromActiveScene() const {
+    template <typename T> [[nodiscard]] T* GetComponentFromActiveScene() const {
         const ZVKViewBase<>* view = ActiveView();
         return view != nullptr ? view->Object().GetComponent<T>() : nullptr;
     }
@@ -83,8 +81,10 @@ public:
     virtual void OnBoarding() = 0;
     virtual void ForgotPassword(const account::ZVKRegisterDataTrain& a_train) = 0;
     virtual void CodeInvitation(const account::ZVKRegisterDataTrain& a_train) = 0;
-    virtual void PrivacyPolicy(ZVKPrivacyPolicyAndTermsComingFrom a_from, const account::ZVKRegisterDataTrain& a_train) = 0;
-    virtual void TermsOfService(ZVKPrivacyPolicyAndTermsComingFrom a_from, const account::ZVKRegisterDataTrain& a_train) = 0;
+    virtual void PrivacyPolicy(ZVKPrivacyPolicyAndTermsComingFrom a_from,
+                               const account::ZVKRegisterDataTrain& a_train) = 0;
+    virtual void TermsOfService(ZVKPrivacyPolicyAndTermsComingFrom a_from,
+                                const account::ZVKRegisterDataTrain& a_train) = 0;
     virtual void ForceUpdateApp() = 0;
 
     // Wallet

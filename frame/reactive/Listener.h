@@ -34,15 +34,11 @@ public:
     // Construction
     template <auto Method, typename Target>
     requires std::is_invocable_v<decltype(Method), Target&, const T&>
-    [[nodiscard]] static Listener Bind(Target& a_target) {
-        return Listener(Delegate::template Bind<Method>(a_target));
-    }
+    [[nodiscard]] static Listener Bind(Target& a_target) { return Listener(Delegate::template Bind<Method>(a_target)); }
 
     template <auto Function>
     requires std::is_invocable_v<decltype(Function), const T&>
-    [[nodiscard]] static Listener BindFunction() {
-        return Listener(Delegate::template Bind<Function>());
-    }
+    [[nodiscard]] static Listener BindFunction() { return Listener(Delegate::template Bind<Function>()); }
 
     template <typename Fn>
     requires std::is_invocable_v<Fn&, const T&>

@@ -25,8 +25,7 @@ public:
     ZVKCompositeDisposable& operator=(const ZVKCompositeDisposable&) = delete;
 
     // Filling. Absent handles are ignored.
-    template <typename... Disposables>
-    void Add(const std::shared_ptr<Disposables>&... a_disposables) {
+    template <typename... Disposables> void Add(const std::shared_ptr<Disposables>&... a_disposables) {
         (AddOne(a_disposables), ...);
     }
 

@@ -16,7 +16,8 @@ public:
 
     // Adds the disposable to the composite and hands the same disposable back.
     template <typename Disposable>
-    static std::shared_ptr<Disposable> AddTo(std::shared_ptr<Disposable> a_disposable, ZVKCompositeDisposable& a_composite) {
+    static std::shared_ptr<Disposable> AddTo(std::shared_ptr<Disposable> a_disposable,
+                                             ZVKCompositeDisposable& a_composite) {
         a_composite.Add(a_disposable);
         return a_disposable;
     }

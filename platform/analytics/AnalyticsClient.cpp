@@ -13,7 +13,8 @@ AnalyticsClient& AnalyticsClient::Shared() {
 
 void AnalyticsClient::StartTracking() {
     if (m_trackingId.empty()) {
-        engine::Log::Warning("AnalyticsClient: StartTracking without a tracking identifier was refused; set one first.");
+        engine::Log::Warning(
+            "AnalyticsClient: StartTracking without a tracking identifier was refused; set one first.");
         return;
     }
     m_tracking = true;

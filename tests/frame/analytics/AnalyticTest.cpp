@@ -36,7 +36,8 @@ TEST(AnalyticTest, EachSendCarriesItsOwnLabelAndValue) {
 
 class FailingGateway final : public backend::IAnalyticsGateway {
 public:
-    void EventTracking(const std::string&, const std::string&, const std::optional<std::string>&, std::int32_t) override {
+    void EventTracking(const std::string&, const std::string&, const std::optional<std::string>&,
+                       std::int32_t) override {
         throw std::runtime_error("analytics service unreachable");
     }
     void ScreenName(const std::string&) override { throw std::runtime_error("analytics service unreachable"); }
@@ -45,7 +46,9 @@ public:
 class FailingAnalyticsTest : public testing::Test {
 protected:
     FailingAnalyticsTest()
-        : m_previous(AnalyticManager::ReplaceInstance(std::make_unique<AnalyticManager>(std::make_unique<FailingGateway>()))) {}
+        : m_previous(
+              AnalyticManager::ReplaceInstance(std::make_unique<AnalyticManager>(std::make_unique<FailingGateway>()))) {
+    }
     ~FailingAnalyticsTest() override { AnalyticManager::ReplaceInstance(std::move(m_previous)); }
 
     std::unique_ptr<IAnalyticsManager> m_previous;
@@ -63,7 +66,8 @@ TEST_F(FailingAnalyticsTest, AFailingEventIsLoggedAndNeverReachesTheSender) {
 TEST_F(FailingAnalyticsTest, AFailingScreenViewIsLoggedAndNeverReachesTheNavigator) {
     EXPECT_NO_THROW(AnalyticManager::ReportScreenView("Ranking"));
 
-    EXPECT_TRUE(m_log.Contains(engine::LogLevel::Error, "the screen view Ranking was not sent (analytics service unreachable)"));
+    EXPECT_TRUE(m_log.Contains(engine::LogLevel::Error,
+                               "the screen view Ranking was not sent (analytics service unreachable)"));
 }
 
 TEST(AnalyticManagerTest, AManagerThatCannotBeBuiltIsLoggedAndNeverReachesTheSender) {

@@ -44,36 +44,37 @@ TEST_P(StoreAnalyticTest, ComposesTheActionFromTheSpanishNameWithoutWhiteSpace) 
 
     GetParam().m_send(m_store);
 
-    EXPECT_EQ(m_analytics.Lines(), (std::vector<std::string>{std::string("analytics: event category=\"Store\" action=\"") +
-                                                             GetParam().m_action + "\" label=\"\" value=" +
-                                                             std::to_string(GetParam().m_value)}));
+    EXPECT_EQ(
+        m_analytics.Lines(),
+        (std::vector<std::string>{std::string("analytics: event category=\"Store\" action=\"") + GetParam().m_action +
+                                  "\" label=\"\" value=" + std::to_string(GetParam().m_value)}));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Log, std::string("Analytic Sent: ") + GetParam().m_action));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StoreAnalyticTest,
-    testing::Values(
-        StoreCase{"DudidBuyPressed", [](StoreAnalytic& a_store) { a_store.DudidBuyPressed(DUDID_PACK); },
-                  "BotonComprarPackde100Dudid", 0},
-        StoreCase{"DudidConfirmBuyFromTheWallet",
-                  [](StoreAnalytic& a_store) { a_store.DudidConfirmBuy(DUDID_PACK, PayMode::Wallet); },
-                  "BotonConfirmarCompraWalletPackde100Dudid", 0},
-        StoreCase{"DudidOkBoughtInTheMarket",
-                  [](StoreAnalytic& a_store) { a_store.DudidOkBought(DUDID_PACK, PayMode::Markets); },
-                  "BotonOkCompraMarketsPackde100Dudid", 0},
-        StoreCase{"PowerUpsBuyPressed", [](StoreAnalytic& a_store) { a_store.PowerUpsBuyPressed(FREEZE); },
-                  "BotonComprarCongelartiempoPowerUp", 0},
-        StoreCase{"PowerUpsConfirmBuyCarriesTheAmount",
-                  [](StoreAnalytic& a_store) { a_store.PowerUpsConfirmBuy(FREEZE, 3); },
-                  "BotonConfirmarCompraCongelartiempoPowerUp", 3},
-        StoreCase{"PowerUpsOkBoughtCarriesTheAmount", [](StoreAnalytic& a_store) { a_store.PowerUpsOkBought(FREEZE, 5); },
-                  "BotonOkCompraCongelartiempoPowerUp", 5},
-        StoreCase{"PetSlot", [](StoreAnalytic& a_store) { a_store.AccesoriesBuyPressed(DOG); },
-                  "BotonComprarPerrofielMascota", 0},
-        StoreCase{"TopSlot", [](StoreAnalytic& a_store) { a_store.AccesoriesConfirmBuy(CAP); },
-                  "BotonConfirmarCompraGorrarojaTop", 0},
-        StoreCase{"BottomSlot", [](StoreAnalytic& a_store) { a_store.AccesoriesOkBought(JEANS); },
-                  "BotonOkCompraVaquerosazulesBottom", 0}),
+    testing::Values(StoreCase{"DudidBuyPressed", [](StoreAnalytic& a_store) { a_store.DudidBuyPressed(DUDID_PACK); },
+                              "BotonComprarPackde100Dudid", 0},
+                    StoreCase{"DudidConfirmBuyFromTheWallet",
+                              [](StoreAnalytic& a_store) { a_store.DudidConfirmBuy(DUDID_PACK, PayMode::Wallet); },
+                              "BotonConfirmarCompraWalletPackde100Dudid", 0},
+                    StoreCase{"DudidOkBoughtInTheMarket",
+                              [](StoreAnalytic& a_store) { a_store.DudidOkBought(DUDID_PACK, PayMode::Markets); },
+                              "BotonOkCompraMarketsPackde100Dudid", 0},
+                    StoreCase{"PowerUpsBuyPressed", [](StoreAnalytic& a_store) { a_store.PowerUpsBuyPressed(FREEZE); },
+                              "BotonComprarCongelartiempoPowerUp", 0},
+                    StoreCase{"PowerUpsConfirmBuyCarriesTheAmount",
+                              [](StoreAnalytic& a_store) { a_store.PowerUpsConfirmBuy(FREEZE, 3); },
+                              "BotonConfirmarCompraCongelartiempoPowerUp", 3},
+                    StoreCase{"PowerUpsOkBoughtCarriesTheAmount",
+                              [](StoreAnalytic& a_store) { a_store.PowerUpsOkBought(FREEZE, 5); },
+                              "BotonOkCompraCongelartiempoPowerUp", 5},
+                    StoreCase{"PetSlot", [](StoreAnalytic& a_store) { a_store.AccesoriesBuyPressed(DOG); },
+                              "BotonComprarPerrofielMascota", 0},
+                    StoreCase{"TopSlot", [](StoreAnalytic& a_store) { a_store.AccesoriesConfirmBuy(CAP); },
+                              "BotonConfirmarCompraGorrarojaTop", 0},
+                    StoreCase{"BottomSlot", [](StoreAnalytic& a_store) { a_store.AccesoriesOkBought(JEANS); },
+                              "BotonOkCompraVaquerosazulesBottom", 0}),
     [](const testing::TestParamInfo<StoreCase>& a_info) { return std::string(a_info.param.m_name); });
 
 class StoreAnalyticRefusalTest : public testing::Test {

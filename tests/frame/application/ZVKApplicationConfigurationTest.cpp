@@ -26,7 +26,8 @@ TEST_P(AnalyticsTrackingIdTest, FollowsTheActiveScenesEnvironment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AnalyticsTrackingIdTest,
-    testing::Values(TrackingCase{"Production", "PimboProduction", ZVKApplicationConfiguration::PRODUCTION_ANALYTICS_TRACKING_ID},
+    testing::Values(TrackingCase{"Production", "PimboProduction",
+                                 ZVKApplicationConfiguration::PRODUCTION_ANALYTICS_TRACKING_ID},
                     TrackingCase{"Testing", "PimboTesting", ZVKApplicationConfiguration::TESTING_ANALYTICS_TRACKING_ID},
                     TrackingCase{"Other", "Sandbox", ZVKApplicationConfiguration::OTHER_ANALYTICS_TRACKING_ID}),
     [](const testing::TestParamInfo<TrackingCase>& a_info) { return std::string(a_info.param.m_name); });

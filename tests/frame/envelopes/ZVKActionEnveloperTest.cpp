@@ -27,7 +27,8 @@ protected:
 
 TEST_F(ZVKActionEnveloperTest, NamesTheOwnerByItsClassWithoutTheNamespace) {
     engine::LogCapture log;
-    const auto envelope = std::make_shared<ZVKActionEnveloper<>>(m_view, [] {}, "OnNameSent");
+    const auto envelope = std::make_shared<ZVKActionEnveloper<>>(
+        m_view, [] {}, "OnNameSent");
     const auto callback = ZVKActionEnveloper<>::AsCallback(envelope);
 
     engine::Destroy(m_view.Object());
@@ -40,8 +41,10 @@ TEST_F(ZVKActionEnveloperTest, NamesTheOwnerByItsClassWithoutTheNamespace) {
 }
 
 TEST_F(ZVKActionEnveloperTest, CountsAsConsumedOnceFiredWhetherItRanOrWasSkipped) {
-    const auto ran = std::make_shared<ZVKActionEnveloper<int>>(m_view, [](int) {}, "OnCode");
-    const auto skipped = std::make_shared<ZVKActionEnveloper<int>>(m_view, [](int) {}, "OnCode");
+    const auto ran = std::make_shared<ZVKActionEnveloper<int>>(
+        m_view, [](int) {}, "OnCode");
+    const auto skipped = std::make_shared<ZVKActionEnveloper<int>>(
+        m_view, [](int) {}, "OnCode");
     EXPECT_FALSE(ran->Consumed());
 
     ZVKActionEnveloper<int>::AsCallback(ran)(1);
@@ -53,8 +56,8 @@ TEST_F(ZVKActionEnveloperTest, CountsAsConsumedOnceFiredWhetherItRanOrWasSkipped
 }
 
 TEST_F(ZVKActionEnveloperTest, AFailingCallbackReachesTheCallerAndLeavesTheEnvelopeUnconsumed) {
-    const auto envelope =
-        std::make_shared<ZVKActionEnveloper<>>(m_view, [] { throw std::runtime_error("form broken"); }, "OnSent");
+    const auto envelope = std::make_shared<ZVKActionEnveloper<>>(
+        m_view, [] { throw std::runtime_error("form broken"); }, "OnSent");
 
     EXPECT_THROW(ZVKActionEnveloper<>::AsCallback(envelope)(), std::runtime_error);
     EXPECT_FALSE(envelope->Consumed());
@@ -63,8 +66,13 @@ TEST_F(ZVKActionEnveloperTest, AFailingCallbackReachesTheCallerAndLeavesTheEnvel
 TEST_F(ZVKActionEnveloperTest, ACallbackThatDropsItsOwnHolderFinishesSafely) {
     std::function<void()> holder;
     int calls = 0;
-    holder = ZVKActionEnveloper<>::AsCallback(
-        std::make_shared<ZVKActionEnveloper<>>(m_view, [&holder, &calls] { ++calls; holder = nullptr; }, "OnSent"));
+    holder = ZVKActionEnveloper<>::AsCallback(std::make_shared<ZVKActionEnveloper<>>(
+        m_view,
+        [&holder, &calls] {
+            ++calls;
+            holder = nullptr;
+        },
+        "OnSent"));
 
     holder();
 

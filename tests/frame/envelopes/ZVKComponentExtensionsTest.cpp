@@ -41,8 +41,10 @@ TEST_P(LegateTest, RunsTheCallbackOnlyWhileItsOwnerExists) {
     int firing = 0;
 
     for (const Step step : GetParam().m_steps) {
-        if (step == Step::DestroyOwner) engine::Destroy(m_form.Object());
-        else onFailure("error " + std::to_string(++firing));
+        if (step == Step::DestroyOwner)
+            engine::Destroy(m_form.Object());
+        else
+            onFailure("error " + std::to_string(++firing));
     }
 
     EXPECT_EQ(m_calls, GetParam().m_expectedCalls);
@@ -56,14 +58,13 @@ TEST_P(LegateTest, RunsTheCallbackOnlyWhileItsOwnerExists) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LegateTest,
-    testing::Values(EnvelopeCase{"OwnerAliveRunsOnceWithTheArgument", {Step::Fire}, {"error 1"}, 0},
-                    EnvelopeCase{"OwnerAliveRunsAgainOnASecondFiring", {Step::Fire, Step::Fire}, {"error 1", "error 2"}, 0},
-                    EnvelopeCase{"OwnerDestroyedSkipsWithAWarning", {Step::DestroyOwner, Step::Fire}, {}, 1},
-                    EnvelopeCase{"EachSkippedFiringWarnsAgain", {Step::DestroyOwner, Step::Fire, Step::Fire}, {}, 2},
-                    EnvelopeCase{"OwnerDestroyedBetweenFiringsRunsThenWarns",
-                                 {Step::Fire, Step::DestroyOwner, Step::Fire},
-                                 {"error 1"},
-                                 1}),
+    testing::Values(
+        EnvelopeCase{"OwnerAliveRunsOnceWithTheArgument", {Step::Fire}, {"error 1"}, 0},
+        EnvelopeCase{"OwnerAliveRunsAgainOnASecondFiring", {Step::Fire, Step::Fire}, {"error 1", "error 2"}, 0},
+        EnvelopeCase{"OwnerDestroyedSkipsWithAWarning", {Step::DestroyOwner, Step::Fire}, {}, 1},
+        EnvelopeCase{"EachSkippedFiringWarnsAgain", {Step::DestroyOwner, Step::Fire, Step::Fire}, {}, 2},
+        EnvelopeCase{
+            "OwnerDestroyedBetweenFiringsRunsThenWarns", {Step::Fire, Step::DestroyOwner, Step::Fire}, {"error 1"}, 1}),
     [](const testing::TestParamInfo<EnvelopeCase>& a_info) { return std::string(a_info.param.m_name); });
 
 class LegateShapesTest : public engine::test::RuntimeFixture {
@@ -74,9 +75,10 @@ protected:
 TEST_F(LegateShapesTest, EveryShapeHandsOnExactlyTheArgumentsGiven) {
     std::vector<std::string> calls;
 
-    ZVKComponentExtensions::Legate(m_form, [&calls] { calls.push_back("none"); }, "OnSent")();
-    ZVKComponentExtensions::Legate<int>(m_form, [&calls](int a_code) { calls.push_back(std::to_string(a_code)); },
-                                        "OnCode")(23);
+    ZVKComponentExtensions::Legate(
+        m_form, [&calls] { calls.push_back("none"); }, "OnSent")();
+    ZVKComponentExtensions::Legate<int>(
+        m_form, [&calls](int a_code) { calls.push_back(std::to_string(a_code)); }, "OnCode")(23);
     ZVKComponentExtensions::Legate<std::vector<int>, int>(
         m_form,
         [&calls](std::vector<int> a_page, int a_index) {
@@ -90,8 +92,10 @@ TEST_F(LegateShapesTest, EveryShapeHandsOnExactlyTheArgumentsGiven) {
 TEST_F(LegateShapesTest, SuccessAndFailureOfOneRequestAreSeparateEnvelopes) {
     engine::LogCapture log;
     int successes = 0;
-    const auto onSuccess = ZVKComponentExtensions::Legate(m_form, [&successes] { ++successes; }, "OnLoginSuccess");
-    const auto onFailure = ZVKComponentExtensions::Legate<std::string>(m_form, [](std::string) {}, "OnLoginFailure");
+    const auto onSuccess = ZVKComponentExtensions::Legate(
+        m_form, [&successes] { ++successes; }, "OnLoginSuccess");
+    const auto onFailure = ZVKComponentExtensions::Legate<std::string>(
+        m_form, [](std::string) {}, "OnLoginFailure");
 
     onSuccess();
     engine::Destroy(m_form);

@@ -33,9 +33,11 @@ enum Status { ON_GOING = 0, PLAYED = 1 };
 
 HomeViewDTO Home(int a_retries, int a_status, std::int64_t a_countdown = 7200000) {
     return *JsonConvert::DeserializeObject<HomeViewDTO>(
-        R"({"dudid":)" + std::to_string(a_retries) + R"(,"totalLives":4,"timerLives":1767226500000,"moneyPending":2.5,)" +
+        R"({"dudid":)" + std::to_string(a_retries) +
+        R"(,"totalLives":4,"timerLives":1767226500000,"moneyPending":2.5,)" +
         R"("currentTapper":{"tapperId":"t-current","countdownToFinish":)" + std::to_string(a_countdown) +
-        R"(,"status":)" + std::to_string(a_status) + R"(},"nextProgrammedTapper":{"tapperId":"t-next","countdownToRelease":90000}})");
+        R"(,"status":)" + std::to_string(a_status) +
+        R"(},"nextProgrammedTapper":{"tapperId":"t-next","countdownToRelease":90000}})");
 }
 
 class GameStateListenerTest : public engine::test::RuntimeFixture {
@@ -90,7 +92,7 @@ TEST_F(GameStateListenerTest, TwoForcedRefreshesReportAtMostOnce) {
     m_backend->Answer(Home(1, PLAYED));
 
     EXPECT_EQ(m_analytics.Lines(), (std::vector<std::string>{PLAYED_AGAIN_LINE}));
-    EXPECT_EQ(m_published.size(), 2u);  // the same state, published twice
+    EXPECT_EQ(m_published.size(), 2u); // the same state, published twice
 }
 
 TEST_F(GameStateListenerTest, WithAStoredCopyAndANormalClockEveryRefreshAsksAndStores) {

@@ -57,8 +57,8 @@ public:
 protected:
     void OnConstruct() override {
         m_record->push_back(std::string("view.OnConstruct, active ") + (Object().ActiveSelf() ? "yes" : "no"));
-        ZVKReactivePropertyExtensions::AddTo(Model().m_score.Subscribe(Listener<int>::Bind<&RankingView::ShowScore>(*this)),
-                                             Disposables());
+        ZVKReactivePropertyExtensions::AddTo(
+            Model().m_score.Subscribe(Listener<int>::Bind<&RankingView::ShowScore>(*this)), Disposables());
         Disposables().Add(RecordingDisposable::Make("view subscription 1", *m_record),
                           RecordingDisposable::Make("view subscription 2", *m_record));
     }
@@ -81,7 +81,9 @@ struct ScreenRecord {
 
 class ZVKViewBaseTest : protected ScreenRecord, public engine::test::RuntimeFixture {
 protected:
-    [[nodiscard]] std::unique_ptr<RankingModel> NewModel() { return std::make_unique<RankingModel>(m_navigator, m_screen); }
+    [[nodiscard]] std::unique_ptr<RankingModel> NewModel() {
+        return std::make_unique<RankingModel>(m_navigator, m_screen);
+    }
 
     engine::SceneObject& m_object{ActiveScene().CreateObject("RankingUIView")};
     RankingView& m_view{m_object.AddComponent<RankingView>(m_screen)};
@@ -92,7 +94,8 @@ TEST_F(ZVKViewBaseTest, ShowBeforeConstructThrows) {
         m_view.Show();
         FAIL() << "Show before Construct must throw";
     } catch (const InvalidOperationError& a_error) {
-        EXPECT_STREQ(a_error.what(), "The view must be Constructed before being showed, Have you call Construct / Init ?");
+        EXPECT_STREQ(a_error.what(),
+                     "The view must be Constructed before being showed, Have you call Construct / Init ?");
     }
 }
 
@@ -131,7 +134,7 @@ TEST_F(ZVKViewBaseTest, DestroyingTheScreenDisposesTheViewsSubscriptionsBeforeTh
     m_screen.clear();
 
     engine::Destroy(m_object);
-    model.m_score.SetValue(9);  // after the Destroy call, before the destroy stage: the view reads as gone
+    model.m_score.SetValue(9); // after the Destroy call, before the destroy stage: the view reads as gone
     m_runtime.Step();
 
     EXPECT_EQ(m_screen, (Record{"view.ExtendedOnDisable", "view subscription 1", "view subscription 2",
@@ -160,7 +163,8 @@ TEST_F(ZVKViewBaseTest, ATemplateViewFreedWithoutDestroyHooksStillDisposesItsMod
         freed.clear();
     }
 
-    EXPECT_EQ(freed, (Record{"view subscription 1", "view subscription 2", "model subscription", "model.ExtendedDispose"}));
+    EXPECT_EQ(freed,
+              (Record{"view subscription 1", "view subscription 2", "model subscription", "model.ExtendedDispose"}));
 }
 
 TEST_F(ZVKViewBaseTest, ACopyOfAViewIsANewUnconstructedScreen) {

@@ -65,7 +65,9 @@ public:
     }
     void Ranking(NavigateFrom) override { Open("Ranking"); }
     void ResultGame(const std::string&) override { Open("ResultGame"); }
-    void FinishedParticipation(const backend::FinishedParticipationDTO&, int) override { Open("FinishedParticipation"); }
+    void FinishedParticipation(const backend::FinishedParticipationDTO&, int) override {
+        Open("FinishedParticipation");
+    }
 
     // Games
     void Classic() override { Open("Classic"); }

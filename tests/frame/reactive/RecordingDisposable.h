@@ -18,7 +18,8 @@ public:
     RecordingDisposable(std::string a_name, std::vector<std::string>& a_record)
         : m_name(std::move(a_name)), m_record(&a_record) {}
 
-    [[nodiscard]] static std::shared_ptr<RecordingDisposable> Make(std::string a_name, std::vector<std::string>& a_record) {
+    [[nodiscard]] static std::shared_ptr<RecordingDisposable> Make(std::string a_name,
+                                                                   std::vector<std::string>& a_record) {
         return std::make_shared<RecordingDisposable>(std::move(a_name), a_record);
     }
 

@@ -56,7 +56,8 @@ TEST_F(ZVKCompositeDisposableTest, AThrowingDisposableIsLoggedAndTheOthersAreSti
     engine::LogCapture log;
     const auto faulty = RecordingDisposable::Make("faulty", m_disposed);
     faulty->ThrowWhenDisposed();
-    m_composite.Add(RecordingDisposable::Make("before", m_disposed), faulty, RecordingDisposable::Make("after", m_disposed));
+    m_composite.Add(RecordingDisposable::Make("before", m_disposed), faulty,
+                    RecordingDisposable::Make("after", m_disposed));
 
     EXPECT_NO_THROW(m_composite.Dispose());
 
