@@ -50,7 +50,6 @@ public:
     [[nodiscard]] std::optional<ARViewConfig> ARView() const override { return std::nullopt; }
     void BackButtonAction() override { m_record->push_back("view.BackButtonAction"); }
 
-    [[nodiscard]] const std::vector<int>& ShownScores() const { return m_shownScores; }
     using ZVKViewBase<RankingModel>::Disposables;
     using ZVKViewBase<RankingModel>::Model;
 
@@ -67,10 +66,9 @@ protected:
     void ExtendedOnDisable() override { m_record->push_back("view.ExtendedOnDisable"); }
 
 private:
-    void ShowScore(const int& a_score) { m_shownScores.push_back(a_score); }
+    void ShowScore(const int& a_score) { m_record->push_back("view shows " + std::to_string(a_score)); }
 
     Record* m_record;
-    std::vector<int> m_shownScores;
 };
 
 // Outlive the runtime, whose end destroys the screen and so still writes to them.
@@ -110,7 +108,7 @@ TEST_F(ZVKViewBaseTest, ConstructHidesTheViewAndWiresTheViewBeforeTheModelStarts
     m_view.Show();
     EXPECT_TRUE(m_object.ActiveSelf());
     m_view.Model().m_score.SetValue(5);
-    EXPECT_EQ(m_view.ShownScores(), (std::vector<int>{5}));
+    EXPECT_EQ(m_screen.back(), "view shows 5");
 }
 
 TEST_F(ZVKViewBaseTest, DisablingBeforeConstructRunsNoDisableHook) {
@@ -139,7 +137,6 @@ TEST_F(ZVKViewBaseTest, DestroyingTheScreenDisposesTheViewsSubscriptionsBeforeTh
 
     EXPECT_EQ(m_screen, (Record{"view.ExtendedOnDisable", "view subscription 1", "view subscription 2",
                                 "view.ExtendedDispose", "model subscription", "model.ExtendedDispose"}));
-    EXPECT_TRUE(m_view.ShownScores().empty());
 }
 
 TEST_F(ZVKViewBaseTest, AViewDestroyedBeforeConstructDisposesOnlyWhatItHolds) {

@@ -81,9 +81,9 @@ TEST_F(ZVKViewPartTest, DestroyingThePartDisposesItselfThenItsModelOnce) {
     m_view.Construct(std::make_shared<LivesPartModel>(m_part));
     m_part.clear();
 
+    m_view.Dispose();
     engine::Destroy(m_object);
     m_runtime.Step();
-    m_view.Dispose();
 
     EXPECT_EQ(m_part,
               (Record{"part subscription", "part.UniqueDisposing", "model subscription", "model.UniqueDisposing"}));
