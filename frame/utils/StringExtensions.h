@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace frame {
+
+// Text tests and edits used by screens and records. Texts are UTF-8; white space is Unicode white space.
+class StringExtensions {
+public:
+    StringExtensions() = delete;
+
+    // True when the text is absent, or nothing but white space.
+    [[nodiscard]] static bool IsEmpty(std::optional<std::string_view> aString);
+    [[nodiscard]] static bool NonEmpty(std::optional<std::string_view> aString);
+
+    // The first character upper-cased by the rules of the current culture (RegionalSettings), the rest
+    // unchanged: "iyi" gives "İyi" in Turkish and "Iyi" in English. An empty text stays empty; a text
+    // that does not start with a valid UTF-8 character comes back unchanged.
+    [[nodiscard]] static std::string StringUpperCase(std::string_view aString);
+
+    // Every occurrence of a_oldValue replaced, left to right, as callers fill "*" and "[0]" in localised
+    // texts. Throws std::invalid_argument for an empty a_oldValue.
+    [[nodiscard]] static std::string Replace(std::string_view a_text, std::string_view a_oldValue,
+                                             std::string_view a_newValue);
+};
+
+} // namespace frame

@@ -1,0 +1,35 @@
+#include "engine/core/DeviceClock.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/core/RecordingComponent.h"
+
+namespace engine {
+namespace {
+
+class DeviceClockTest : public test::RuntimeFixture {
+protected:
+    ~DeviceClockTest() override { DeviceClock::Reset(); }
+};
+
+TEST_F(DeviceClockTest, ASetClockMovesOnWithTheRuntimesUnscaledTime) {
+    constexpr std::int64_t NEW_YEAR = 1767225600000; // 2026-01-01T00:00:00Z
+    m_runtime.GetClock().SetTimeScale(0.0);
+
+    DeviceClock::Set(DeviceClock::FromUnixMilliseconds(NEW_YEAR));
+    EXPECT_EQ(DeviceClock::UtcNowUnixMilliseconds(), NEW_YEAR);
+    m_runtime.AdvanceSeconds(1.5);
+
+    EXPECT_EQ(DeviceClock::UtcNowUnixMilliseconds(), NEW_YEAR + 1500);
+}
+
+TEST_F(DeviceClockTest, ResetGoesBackToTheSystemClock) {
+    DeviceClock::Set(DeviceClock::FromUnixMilliseconds(0));
+
+    DeviceClock::Reset();
+
+    EXPECT_GT(DeviceClock::UtcNowUnixMilliseconds(), 1700000000000);
+}
+
+} // namespace
+} // namespace engine
