@@ -9,6 +9,17 @@
 
 namespace engine {
 
+AnimationPlayer::AnimationPlayer(const AnimationPlayer& a_other)
+    : m_defaultClip(a_other.m_defaultClip), m_playAutomatically(a_other.m_playAutomatically) {
+    m_states.reserve(a_other.m_states.size());
+    for (const std::unique_ptr<AnimationState>& state : a_other.m_states) {
+        auto copy = std::make_unique<AnimationState>(state->m_clip, state->Name());
+        copy->m_speed = state->m_speed;
+        copy->m_wrapMode = state->m_wrapMode;
+        m_states.push_back(std::move(copy));
+    }
+}
+
 void AnimationPlayer::AddClip(std::shared_ptr<const AnimationClip> a_clip, std::string a_name) {
     if (a_clip == nullptr) throw std::invalid_argument("AnimationPlayer::AddClip: the clip is missing");
     if (a_name.empty()) a_name = a_clip->name;

@@ -10,7 +10,8 @@
 //
 // Play stops every other state; a state that already plays is not rewound. Stop rewinds. A Once clip
 // stops and rewinds at its end; Loop starts over; ClampForever holds its end and keeps playing.
-// Main thread only. Identity type: not copyable. States live as long as the player.
+// Main thread only. Identity type: not copyable from outside (the animation component copies its settings
+// through the protected copy constructor). States live as long as the player.
 
 #include <memory>
 #include <string>
@@ -27,7 +28,6 @@ class AnimationEventSink;
 class AnimationPlayer {
 public:
     AnimationPlayer() = default;
-    AnimationPlayer(const AnimationPlayer&) = delete;
     AnimationPlayer& operator=(const AnimationPlayer&) = delete;
 
     // Clips. A clip with a problem (see AnimationClipProblem) throws std::invalid_argument naming it; a name
@@ -54,6 +54,11 @@ public:
 
     // Frame step: a_seconds of the owner's clock, scaled by each state's speed. A null sink drops events.
     void Update(float a_seconds, AnimationEventSink* a_sink);
+
+protected:
+    // The same clips under the same names, with their speeds and wrap modes, and the same settings;
+    // nothing plays. What copying an animation component makes.
+    AnimationPlayer(const AnimationPlayer& a_other);
 
 private:
     void Advance(AnimationState& a_state, double a_seconds, AnimationEventSink* a_sink);

@@ -16,7 +16,9 @@
 // and also OnStateMachineEnter when the layer moves into the machine (before the machine's entries pick
 // a state, so it may set the parameters they test) and OnStateMachineExit when it moves out.
 // Callbacks run on the main thread inside AnimatorStateMachine::Update; they may set parameters and
-// call Play or Rebind, which take effect once the step is over.
+// call Play or Rebind, which take effect once the step is over. On an animator component,
+// Animator::Of(a_animator) gives the component and through it the animated object. A callback that
+// throws is logged with the behaviour's type and the hook, and the step goes on.
 
 namespace engine {
 

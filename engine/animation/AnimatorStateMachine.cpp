@@ -3,17 +3,20 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/animation/AnimationEventSink.h"
 #include "engine/animation/AnimationEventWindow.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
 namespace {
 
-std::string_view TypeName(AnimatorParameterType a_type) {
+std::string_view ParameterTypeName(AnimatorParameterType a_type) {
     switch (a_type) {
     case AnimatorParameterType::Float: return "float";
     case AnimatorParameterType::Int: return "int";
@@ -36,33 +39,61 @@ bool PassesExitTime(double a_exitTime, double a_before, double a_now) {
 
 } // namespace
 
+AnimatorStateMachine::AnimatorStateMachine(const AnimatorBehaviourRegistry& a_behaviours) : m_registry(&a_behaviours) {}
+
 AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorController> a_controller,
                                            const AnimatorBehaviourRegistry& a_behaviours)
-    : m_controller(std::move(a_controller)) {
-    if (m_controller == nullptr) throw std::invalid_argument("AnimatorStateMachine: the controller is missing");
-    const auto make = [&](const std::vector<std::string>& a_names, const std::string& a_owner) {
-        Span span{static_cast<int>(m_behaviours.size()), 0};
-        for (const std::string& name : a_names) {
-            std::unique_ptr<AnimatorStateBehaviour> behaviour = a_behaviours.Create(name);
-            if (behaviour == nullptr)
-                throw AnimatorControllerError("animator controller \"" + m_controller->Name() + "\": " + a_owner +
-                                              ": no state behaviour is registered as \"" + name + "\"");
-            m_behaviours.push_back(std::move(behaviour));
-        }
-        span.m_end = static_cast<int>(m_behaviours.size());
-        return span;
-    };
-    m_layers.resize(m_controller->Layers().size());
-    for (std::size_t index = 0; index < m_layers.size(); ++index) {
-        const Layer& layer = m_controller->Layers()[index];
-        LayerRun& run = m_layers[index];
-        run.m_weight = layer.m_weight;
-        for (const State& state : layer.m_states)
-            run.m_stateBehaviours.push_back(make(state.m_behaviours, "state \"" + state.m_name + "\""));
-        for (const AnimatorController::Machine& machine : layer.m_machines)
-            run.m_machineBehaviours.push_back(make(machine.m_behaviours, "machine \"" + machine.m_name + "\""));
+    : m_registry(&a_behaviours) {
+    Build(std::move(a_controller));
+}
+
+AnimatorStateMachine::AnimatorStateMachine(const AnimatorStateMachine& a_other)
+    : m_registry(a_other.m_registry), m_speed(a_other.m_speed) {
+    Build(a_other.m_controller);
+}
+
+void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorController> a_controller) {
+    if (m_updating) {
+        // The behaviours of the running step would die under it: the change waits for the step's end.
+        m_pendingController = std::move(a_controller);
+        m_controllerPending = true;
+        return;
     }
-    m_values.resize(m_controller->Parameters().size());
+    Build(std::move(a_controller));
+}
+
+void AnimatorStateMachine::Build(std::shared_ptr<const AnimatorController> a_controller) {
+    // Made aside and swapped in, so that an unknown behaviour leaves the animator as it was.
+    std::vector<std::unique_ptr<AnimatorStateBehaviour>> behaviours;
+    std::vector<LayerRun> layers;
+    if (a_controller != nullptr) {
+        const auto make = [&](const std::vector<std::string>& a_names, const std::string& a_owner) {
+            Span span{static_cast<int>(behaviours.size()), 0};
+            for (const std::string& name : a_names) {
+                std::unique_ptr<AnimatorStateBehaviour> behaviour = m_registry->Create(name);
+                if (behaviour == nullptr)
+                    throw AnimatorControllerError("animator controller \"" + a_controller->Name() + "\": " + a_owner +
+                                                  ": no state behaviour is registered as \"" + name + "\"");
+                behaviours.push_back(std::move(behaviour));
+            }
+            span.m_end = static_cast<int>(behaviours.size());
+            return span;
+        };
+        layers.resize(a_controller->Layers().size());
+        for (std::size_t index = 0; index < layers.size(); ++index) {
+            const Layer& layer = a_controller->Layers()[index];
+            LayerRun& run = layers[index];
+            run.m_weight = layer.m_weight;
+            for (const State& state : layer.m_states)
+                run.m_stateBehaviours.push_back(make(state.m_behaviours, "state \"" + state.m_name + "\""));
+            for (const AnimatorController::Machine& machine : layer.m_machines)
+                run.m_machineBehaviours.push_back(make(machine.m_behaviours, "machine \"" + machine.m_name + "\""));
+        }
+    }
+    m_values.assign(a_controller != nullptr ? a_controller->Parameters().size() : 0, Value{});
+    m_controller = std::move(a_controller);
+    m_behaviours = std::move(behaviours);
+    m_layers = std::move(layers);
     ApplyRebind();
 }
 
@@ -70,9 +101,13 @@ AnimatorStateMachine::~AnimatorStateMachine() = default;
 
 // Parameters
 
+int AnimatorStateMachine::GetLayerIndex(std::string_view a_name) const {
+    return m_controller != nullptr ? m_controller->FindLayer(a_name) : -1;
+}
+
 int AnimatorStateMachine::FindParameter(int a_id, std::string_view a_name, AnimatorParameterType a_type,
                                         std::string_view a_operation) const {
-    const int index = m_controller->FindParameter(a_id);
+    const int index = m_controller != nullptr ? m_controller->FindParameter(a_id) : -1;
     if (index < 0) {
         WarnAboutCall(a_operation, "there is no " + ParameterText(a_id, a_name));
         return -1;
@@ -81,7 +116,7 @@ int AnimatorStateMachine::FindParameter(int a_id, std::string_view a_name, Anima
     // Triggers are bools that transitions reset, so the bool calls reach them too.
     const bool fits = type == a_type || (a_type == AnimatorParameterType::Bool && type == AnimatorParameterType::Trigger);
     if (!fits) {
-        WarnAboutCall(a_operation, ParameterText(a_id, a_name) + " is a " + std::string(TypeName(type)));
+        WarnAboutCall(a_operation, ParameterText(a_id, a_name) + " is a " + std::string(ParameterTypeName(type)));
         return -1;
     }
     return index;
@@ -92,6 +127,10 @@ std::string AnimatorStateMachine::ParameterText(int a_id, std::string_view a_nam
 }
 
 void AnimatorStateMachine::WarnAboutCall(std::string_view a_operation, const std::string& a_problem) const {
+    if (m_controller == nullptr) {
+        Log::Warning("Animator: " + std::string(a_operation) + ": it has no controller; the call does nothing.");
+        return;
+    }
     Log::Warning("Animator \"" + m_controller->Name() + "\": " + std::string(a_operation) + ": " + a_problem +
                  "; the call does nothing.");
 }
@@ -173,10 +212,11 @@ float AnimatorStateMachine::GetFloat(int a_id) const {
     return value != nullptr ? value->m_float : 0.0f;
 }
 bool AnimatorStateMachine::HasParameter(std::string_view a_name) const {
-    return m_controller->FindParameter(AnimatorHash(a_name)) >= 0;
+    return m_controller != nullptr && m_controller->FindParameter(AnimatorHash(a_name)) >= 0;
 }
 
 void AnimatorStateMachine::ResetParameters() {
+    if (m_controller == nullptr) return;
     const std::vector<AnimatorController::Parameter>& parameters = m_controller->Parameters();
     for (std::size_t index = 0; index < parameters.size(); ++index) {
         const AnimatorController::Parameter& parameter = parameters[index];
@@ -269,13 +309,18 @@ void AnimatorStateMachine::ApplyRebind() {
 }
 
 void AnimatorStateMachine::Update(float a_seconds) {
-    if (!m_enabled || !std::isfinite(a_seconds) || a_seconds < 0.0f || m_updating) return;
+    if (!std::isfinite(a_seconds) || a_seconds < 0.0f || m_updating) return;
     m_updating = true;
     const double step = static_cast<double>(a_seconds) * m_speed;
     for (int layer = 0; layer < LayerCount(); ++layer)
         UpdateLayer(layer, step);
     m_updating = false;
-    if (m_rebindPending) {
+    if (m_controllerPending) {
+        m_controllerPending = false;
+        m_rebindPending = false;
+        Build(std::move(m_pendingController));
+        m_pendingController.reset();
+    } else if (m_rebindPending) {
         m_rebindPending = false;
         ApplyRebind();
     }
@@ -318,7 +363,12 @@ void AnimatorStateMachine::Advance(int a_layer, Cursor& a_cursor, double a_step)
                                state.m_loop ? AnimationWrapMode::Loop : AnimationWrapMode::ClampForever,
                                before * length, a_cursor.m_normalizedTime * length,
                                [&](const AnimationEvent& a_event) {
-                                   m_eventSink->OnAnimationEvent(a_event);
+                                   try {
+                                       m_eventSink->OnAnimationEvent(a_event);
+                                   } catch (...) {
+                                       HookGuard::Report("OnAnimationEvent", TypeName(typeid(*m_eventSink)),
+                                                         std::current_exception());
+                                   }
                                    return true;
                                });
 }
@@ -429,6 +479,20 @@ int AnimatorStateMachine::Arrive(int a_layer, const AnimatorController::Target& 
 
 // Behaviours
 
+namespace {
+
+// A behaviour that throws is reported with its type and the hook; the step goes on with the next one.
+template <typename Fn>
+void Guarded(std::string_view a_hook, const AnimatorStateBehaviour& a_behaviour, Fn&& a_fn) noexcept {
+    try {
+        a_fn();
+    } catch (...) {
+        HookGuard::Report(a_hook, TypeName(typeid(a_behaviour)), std::current_exception());
+    }
+}
+
+} // namespace
+
 void AnimatorStateMachine::Notify(int a_layer, const Cursor& a_cursor, Hook a_hook) {
     const LayerRun& run = m_layers[a_layer];
     const Span own = run.m_stateBehaviours[a_cursor.m_state];
@@ -440,9 +504,15 @@ void AnimatorStateMachine::Notify(int a_layer, const Cursor& a_cursor, Hook a_ho
         for (int index = span.m_begin; index < span.m_end; ++index) {
             AnimatorStateBehaviour& behaviour = *m_behaviours[index];
             switch (a_hook) {
-            case Hook::Enter: behaviour.OnStateEnter(*this, info, a_layer); break;
-            case Hook::Update: behaviour.OnStateUpdate(*this, info, a_layer); break;
-            case Hook::Exit: behaviour.OnStateExit(*this, info, a_layer); break;
+            case Hook::Enter:
+                Guarded("OnStateEnter", behaviour, [&] { behaviour.OnStateEnter(*this, info, a_layer); });
+                break;
+            case Hook::Update:
+                Guarded("OnStateUpdate", behaviour, [&] { behaviour.OnStateUpdate(*this, info, a_layer); });
+                break;
+            case Hook::Exit:
+                Guarded("OnStateExit", behaviour, [&] { behaviour.OnStateExit(*this, info, a_layer); });
+                break;
             }
         }
     }
@@ -452,10 +522,11 @@ void AnimatorStateMachine::NotifyMachine(int a_layer, int a_machine, Hook a_hook
     const Span span = m_layers[a_layer].m_machineBehaviours[a_machine];
     const int hash = m_controller->Layers()[a_layer].m_machines[a_machine].m_hash;
     for (int index = span.m_begin; index < span.m_end; ++index) {
+        AnimatorStateBehaviour& behaviour = *m_behaviours[index];
         if (a_hook == Hook::Enter)
-            m_behaviours[index]->OnStateMachineEnter(*this, hash);
+            Guarded("OnStateMachineEnter", behaviour, [&] { behaviour.OnStateMachineEnter(*this, hash); });
         else
-            m_behaviours[index]->OnStateMachineExit(*this, hash);
+            Guarded("OnStateMachineExit", behaviour, [&] { behaviour.OnStateMachineExit(*this, hash); });
     }
 }
 
@@ -512,7 +583,7 @@ bool AnimatorStateMachine::IsInTransition(int a_layer) const {
 }
 
 bool AnimatorStateMachine::HasState(int a_layer, int a_stateId) const {
-    return m_controller->FindState(a_layer, a_stateId) >= 0;
+    return m_controller != nullptr && m_controller->FindState(a_layer, a_stateId) >= 0;
 }
 
 } // namespace engine

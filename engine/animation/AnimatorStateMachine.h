@@ -18,7 +18,8 @@
 // Play and Rebind called while Update runs (from a behaviour or a clip event) take effect after it.
 // Names and ids that the controller does not know, and parameters of another type, log a warning and
 // change nothing; getters then answer 0 or false.
-// Main thread only. Identity type: not copyable. Holds its controller for as long as it lives.
+// Main thread only. Identity type: not copyable from outside (the animator component copies its settings
+// through the protected copy constructor). Holds its controller for as long as it lives.
 
 #include <limits>
 #include <memory>
@@ -39,16 +40,23 @@ class AnimatorStateMachine {
 public:
     static constexpr float KeepTime = -std::numeric_limits<float>::infinity();
 
+    // Without a controller until SetController; every call then warns or does nothing.
+    explicit AnimatorStateMachine(const AnimatorBehaviourRegistry& a_behaviours = AnimatorBehaviourRegistry::Shared());
     // Makes the behaviours the controller names through the registry; a name it does not know throws
-    // AnimatorControllerError, a null controller std::invalid_argument.
+    // AnimatorControllerError.
     explicit AnimatorStateMachine(std::shared_ptr<const AnimatorController> a_controller,
                                   const AnimatorBehaviourRegistry& a_behaviours = AnimatorBehaviourRegistry::Shared());
-    AnimatorStateMachine(const AnimatorStateMachine&) = delete;
     AnimatorStateMachine& operator=(const AnimatorStateMachine&) = delete;
-    ~AnimatorStateMachine();
+    virtual ~AnimatorStateMachine();
 
     [[nodiscard]] static int StringToHash(std::string_view a_name) { return AnimatorHash(a_name); }
-    [[nodiscard]] const AnimatorController& Controller() const { return *m_controller; }
+    // Null until a controller is given.
+    [[nodiscard]] const AnimatorController* Controller() const { return m_controller.get(); }
+    [[nodiscard]] const std::shared_ptr<const AnimatorController>& SharedController() const { return m_controller; }
+    // Starts over with another controller (or none): new behaviours, defaults, entry states. Asked for
+    // while Update runs, it happens once the step is over. An unknown behaviour throws
+    // AnimatorControllerError and leaves the animator as it was.
+    void SetController(std::shared_ptr<const AnimatorController> a_controller);
 
     // Parameters, by name or by id. SetBool and GetBool also reach triggers.
     void SetTrigger(std::string_view a_name);
@@ -69,11 +77,9 @@ public:
     [[nodiscard]] float GetFloat(int a_id) const;
     [[nodiscard]] bool HasParameter(std::string_view a_name) const;
 
-    // Playback. A disabled animator does not advance; enabling it again carries on where it was.
+    // Playback.
     [[nodiscard]] float Speed() const { return m_speed; }
     void SetSpeed(float a_speed);
-    [[nodiscard]] bool Enabled() const { return m_enabled; }
-    void SetEnabled(bool a_enabled) { m_enabled = a_enabled; }
     // Jumps to a state at the next step: a layer of -1 means the first layer that has the state. With
     // KeepTime the state starts at 0, or, when it is already the current state and no transition runs,
     // nothing happens; any other time is a normalised time to start at. A running transition is dropped.
@@ -90,7 +96,7 @@ public:
 
     // Layers and states.
     [[nodiscard]] int LayerCount() const { return static_cast<int>(m_layers.size()); }
-    [[nodiscard]] int GetLayerIndex(std::string_view a_name) const { return m_controller->FindLayer(a_name); }
+    [[nodiscard]] int GetLayerIndex(std::string_view a_name) const;
     [[nodiscard]] const std::string& GetLayerName(int a_layer) const;
     [[nodiscard]] float GetLayerWeight(int a_layer) const;
     void SetLayerWeight(int a_layer, float a_weight);
@@ -105,6 +111,11 @@ public:
             if (T* match = dynamic_cast<T*>(behaviour.get())) return match;
         return nullptr;
     }
+
+protected:
+    // A fresh animator on the same controller, speed and registry: what copying an animator component
+    // makes. The copy starts from the defaults and the entry states, as a new animator does.
+    AnimatorStateMachine(const AnimatorStateMachine& a_other);
 
 private:
     using State = AnimatorController::State;
@@ -138,6 +149,8 @@ private:
         bool m_bool{};
     };
     enum class Access { Read, Write };
+
+    void Build(std::shared_ptr<const AnimatorController> a_controller);
 
     // Parameters.
     [[nodiscard]] int FindParameter(int a_id, std::string_view a_name, AnimatorParameterType a_type,
@@ -176,15 +189,17 @@ private:
     [[nodiscard]] int MachineOf(int a_layer, int a_state) const;
     [[nodiscard]] bool IsLayer(int a_layer, std::string_view a_operation) const;
 
+    const AnimatorBehaviourRegistry* m_registry;
     std::shared_ptr<const AnimatorController> m_controller;
+    std::shared_ptr<const AnimatorController> m_pendingController;
     std::vector<std::unique_ptr<AnimatorStateBehaviour>> m_behaviours;
     std::vector<LayerRun> m_layers;
     std::vector<Value> m_values;
     AnimationEventSink* m_eventSink{};
     float m_speed{1.0f};
-    bool m_enabled{true};
     bool m_updating{};
     bool m_rebindPending{};
+    bool m_controllerPending{};
 };
 
 } // namespace engine

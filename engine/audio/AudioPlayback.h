@@ -17,7 +17,8 @@
 // paused. Pause holds both until UnPause; Stop ends both and rewinds. A missing or empty clip plays
 // nothing. Volume is kept within 0..1 and pitch within MinPitch..MaxPitch (backwards play is not
 // supported); values outside are clamped and non-numbers ignored.
-// Main thread only. Identity type: not copyable.
+// Main thread only. Identity type: not copyable from outside (the audio source component copies its
+// settings through the protected copy constructor).
 
 #include <array>
 #include <memory>
@@ -33,7 +34,6 @@ public:
     static constexpr int MaxOneShots = 16;
 
     AudioPlayback() = default;
-    AudioPlayback(const AudioPlayback&) = delete;
     AudioPlayback& operator=(const AudioPlayback&) = delete;
 
     // Clip and settings.
@@ -72,6 +72,10 @@ public:
 
     // Frame step: real seconds, since sound does not follow the game's time scale.
     void Advance(float a_realSeconds);
+
+protected:
+    // The same clip and settings, stopped: what copying an audio source component makes.
+    AudioPlayback(const AudioPlayback& a_other);
 
 private:
     [[nodiscard]] static bool IsPlayable(const std::shared_ptr<const AudioClip>& a_clip) {

@@ -15,6 +15,12 @@ constexpr int kReservedCohorts = 32;
 
 ParticleSimulation::ParticleSimulation(Random& a_random) : m_random(&a_random) { m_cohorts.reserve(kReservedCohorts); }
 
+ParticleSimulation::ParticleSimulation(const ParticleSimulation& a_other)
+    : m_random(a_other.m_random), m_main(a_other.m_main), m_emission(a_other.m_emission),
+      m_externalForces(a_other.m_externalForces), m_rotationOverLifetime(a_other.m_rotationOverLifetime) {
+    m_cohorts.reserve(kReservedCohorts);
+}
+
 // Playback
 
 void ParticleSimulation::Play() {

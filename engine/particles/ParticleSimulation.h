@@ -19,7 +19,8 @@
 // and leaves the playback alone. Pause freezes everything until Play. Emit adds particles now, in any
 // state. Emission beyond the particle limit is dropped. Rate-emitted particles of one step are born
 // together at its end; burst particles at their burst's moment.
-// Main thread only. Identity type: not copyable. No allocation in a steady state.
+// Main thread only. Identity type: not copyable from outside (the particle system component copies its
+// modules through the protected copy constructor). No allocation in a steady state.
 
 #include <vector>
 
@@ -40,7 +41,6 @@ public:
 
     // Random draws (start delay, lifetimes, counts, probabilities) come from a_random.
     explicit ParticleSimulation(Random& a_random = Random::Shared());
-    ParticleSimulation(const ParticleSimulation&) = delete;
     ParticleSimulation& operator=(const ParticleSimulation&) = delete;
 
     // Modules.
@@ -71,6 +71,11 @@ public:
 
     // Frame step of a_seconds of the owner's clock; the system moves by that times its simulation speed.
     void Advance(float a_seconds);
+
+protected:
+    // The same modules and random source, stopped and empty: what copying a particle system component
+    // makes.
+    ParticleSimulation(const ParticleSimulation& a_other);
 
 private:
     enum class Phase { Stopped, Playing, Paused };

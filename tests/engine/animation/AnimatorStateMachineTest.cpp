@@ -45,7 +45,7 @@ constexpr std::string_view kController = R"({"name":"Pimbo",
       {"destination":"End","conditions":[{"mode":0,"parameter":"OnEnd"}],"duration":0.2,"offset":0.25}]}]})";
 
 std::string StateName(const AnimatorStateMachine& a_animator, int a_layer, const AnimatorStateInfo& a_info) {
-    for (const AnimatorController::State& state : a_animator.Controller().Layers()[a_layer].m_states)
+    for (const AnimatorController::State& state : a_animator.Controller()->Layers()[a_layer].m_states)
         if (state.m_shortNameHash == a_info.ShortNameHash()) return state.m_name;
     return "?";
 }
@@ -346,16 +346,23 @@ TEST_F(AnimatorStateMachineTest, TheAnimatorSpeedAndTheSpeedParameterScaleTheSte
     EXPECT_FLOAT_EQ(m_animator->GetCurrentAnimatorStateInfo(0).SpeedMultiplier(), 0.5f);
 }
 
-TEST_F(AnimatorStateMachineTest, ADisabledAnimatorHoldsStill) {
-    m_animator->Update(0.1f);
-    m_animator->SetEnabled(false);
+TEST_F(AnimatorStateMachineTest, AnotherControllerStartsOverOnceTheStepIsOver) {
+    m_reaction = [](AnimatorStateMachine& a_animator, const std::string& a_event) {
+        if (a_event == "enter Dance") a_animator.SetController(nullptr);
+    };
     m_animator->SetBool("isDancing", true);
-    m_animator->Update(0.5f);
-    EXPECT_TRUE(IsIn("Idle"));
-    EXPECT_FLOAT_EQ(Time(), 0.1f);
-    m_animator->SetEnabled(true);
     m_animator->Update(0.1f);
-    EXPECT_TRUE(IsIn("Dance"));
+    EXPECT_EQ(m_updates, Log{"Dance"}) << "the behaviours lived to the end of the step";
+    EXPECT_EQ(m_animator->Controller(), nullptr);
+    EXPECT_EQ(m_animator->LayerCount(), 0);
+    LogCapture capture;
+    m_animator->SetTrigger("OnHit");
+    m_animator->Update(0.1f);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Animator: SetTrigger: it has no controller; the call does nothing."));
+    m_animator->SetController(AnimatorController::Parse(kController));
+    m_animator->Update(0.1f);
+    EXPECT_TRUE(IsIn("Idle"));
+    EXPECT_FALSE(m_animator->GetBool("isDancing"));
 }
 
 TEST_F(AnimatorStateMachineTest, ParametersOfAnotherTypeOrNoneWarnAndChangeNothing) {

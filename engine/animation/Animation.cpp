@@ -1,0 +1,23 @@
+#include "engine/animation/Animation.h"
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+Animation::Animation(const Animation& a_other)
+    : CopyableComponent<Animation>(a_other), AnimationPlayer(a_other) {}
+
+void Animation::OnEnable() {
+    m_system = &AnimationSystem::Of(Runtime::Current());
+    m_system->Animations().Add(*this);
+    if (PlayAutomatically()) Play();
+}
+
+void Animation::OnDisable() {
+    if (m_system != nullptr) m_system->Animations().Remove(*this);
+    m_system = nullptr;
+    Stop();
+}
+
+} // namespace engine
