@@ -2,6 +2,8 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -9,7 +11,7 @@ Animation::Animation(const Animation& a_other)
     : CopyableComponent<Animation>(a_other), AnimationPlayer(a_other) {}
 
 void Animation::OnEnable() {
-    m_system = &AnimationSystem::Of(Runtime::Current());
+    m_system = &AnimationSystem::Of(Object().GetScene()->GetRuntime());
     m_system->Animations().Add(*this);
     if (PlayAutomatically()) Play();
 }

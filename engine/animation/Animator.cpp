@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ Animator::Animator(const Animator& a_other)
 }
 
 void Animator::OnEnable() {
-    m_system = &AnimationSystem::Of(Runtime::Current());
+    m_system = &AnimationSystem::Of(Object().GetScene()->GetRuntime());
     m_system->Animators().Add(*this);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -24,7 +26,7 @@ float AudioSource::AudibleVolume() const {
 }
 
 void AudioSource::OnEnable() {
-    m_system = &AudioSystem::Of(Runtime::Current());
+    m_system = &AudioSystem::Of(Object().GetScene()->GetRuntime());
     m_system->Sources().Add(*this);
     if (PlayOnAwake() && Clip() != nullptr) AudioPlayback::Play();
 }

@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/particles/ParticleSimulationSystem.h"
 
@@ -58,7 +59,7 @@ bool ParticleSystem::IsAlive(ParticleChildren a_children) const {
 }
 
 void ParticleSystem::OnEnable() {
-    m_system = &ParticleSimulationSystem::Of(Runtime::Current());
+    m_system = &ParticleSimulationSystem::Of(Object().GetScene()->GetRuntime());
     m_system->Systems().Add(*this);
     if (Main().m_playOnAwake) ParticleSimulation::Play();
 }
