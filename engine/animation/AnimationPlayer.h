@@ -20,6 +20,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
+#include "engine/json/FieldList.h"
 
 namespace engine {
 
@@ -40,6 +41,10 @@ public:
     [[nodiscard]] AnimationState* operator[](std::string_view a_name) { return GetState(a_name); }
     [[nodiscard]] const std::string& DefaultClip() const { return m_defaultClip; }
     void SetDefaultClip(std::string a_name) { m_defaultClip = std::move(a_name); }
+    // The settings a template gives, for the component's field list.
+    static constexpr auto SerializedSettings() {
+        return json::FieldList(json::Field("m_playAutomatically", &AnimationPlayer::m_playAutomatically));
+    }
     // Whether the owner plays the default clip when it starts.
     [[nodiscard]] bool PlayAutomatically() const { return m_playAutomatically; }
     void SetPlayAutomatically(bool a_play) { m_playAutomatically = a_play; }

@@ -19,9 +19,11 @@ Animator::Animator(std::shared_ptr<const AnimatorController> a_controller, const
 }
 
 Animator::Animator(const Animator& a_other)
-    : CopyableComponent<Animator>(a_other), AnimatorStateMachine(a_other), m_updateMode(a_other.m_updateMode),
-      m_keepStateOnDisable(a_other.m_keepStateOnDisable) {
+    : CopyableComponent<Animator>(a_other), AnimatorStateMachine(a_other), m_controller(a_other.m_controller),
+      m_updateMode(a_other.m_updateMode), m_keepStateOnDisable(a_other.m_keepStateOnDisable) {
     SetEventSink(&m_events);
+    // A template holds its controller as an asset only; its copies are the animators that run it.
+    if (Controller() == nullptr && m_controller) SetController(m_controller.Shared());
 }
 
 void Animator::OnEnable() {

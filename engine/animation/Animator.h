@@ -12,17 +12,29 @@
 // does, unless KeepStateOnDisable is set. A copy
 // (Instantiate) has the same controller and settings and starts afresh. Main thread only.
 
+#include <array>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimatorStateMachine.h"
+#include "engine/core/AssetRef.h"
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
+#include "engine/json/FieldList.h"
 
 namespace engine {
 
 class AnimationSystem;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
+template <>
+struct EnumNames<AnimatorUpdateMode> {
+    static constexpr std::array<std::pair<std::string_view, AnimatorUpdateMode>, 2> VALUES{
+        {{"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}}};
+};
 
 class Animator final : public CopyableComponent<Animator>, public AnimatorStateMachine {
 public:
@@ -33,6 +45,14 @@ public:
 
     // The component a state behaviour's animator belongs to, or null for a bare state machine.
     [[nodiscard]] static Animator* Of(AnimatorStateMachine& a_machine) { return dynamic_cast<Animator*>(&a_machine); }
+
+    // Template fields: the controller asset (which a copy without a controller of its own starts
+    // with), the update mode and whether the state survives deactivation.
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_controller", &Animator::m_controller),
+                               json::Field("m_updateMode", &Animator::m_updateMode),
+                               json::Field("m_keepStateOnDisable", &Animator::m_keepStateOnDisable));
+    }
 
     // Settings.
     [[nodiscard]] AnimatorUpdateMode UpdateMode() const { return m_updateMode; }
@@ -47,6 +67,7 @@ protected:
 private:
     AnimationSystem* m_system{};
     AnimationEventRelay m_events{*this};
+    AssetRef<AnimatorController> m_controller;
     AnimatorUpdateMode m_updateMode{AnimatorUpdateMode::Normal};
     bool m_keepStateOnDisable{};
 };

@@ -25,7 +25,7 @@ class AnimatorControllerBuilder {
 public:
     explicit AnimatorControllerBuilder(const AnimatorControllerData& a_data) : m_data(a_data) {}
 
-    std::shared_ptr<const AnimatorController> Build() {
+    std::shared_ptr<AnimatorController> Build() {
         auto controller = std::shared_ptr<AnimatorController>(new AnimatorController());
         m_controller = controller.get();
         m_controller->m_name = m_data.name;
@@ -227,11 +227,11 @@ private:
     std::string m_place;
 };
 
-std::shared_ptr<const AnimatorController> AnimatorController::Build(const AnimatorControllerData& a_data) {
+std::shared_ptr<AnimatorController> AnimatorController::Build(const AnimatorControllerData& a_data) {
     return AnimatorControllerBuilder(a_data).Build();
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view a_json) {
+std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view a_json) {
     AnimatorControllerData data;
     try {
         data = json::FromJson<AnimatorControllerData>(json::Parse(a_json));

@@ -92,9 +92,11 @@ public:
     };
 
     // Construction.
-    [[nodiscard]] static std::shared_ptr<const AnimatorController> Build(const AnimatorControllerData& a_data);
+    // The pointer is not to const so that asset loaders can hand it out as any asset; the controller
+    // itself offers nothing that changes it.
+    [[nodiscard]] static std::shared_ptr<AnimatorController> Build(const AnimatorControllerData& a_data);
     // JSON text of an AnimatorControllerData; text that does not decode throws AnimatorControllerError too.
-    [[nodiscard]] static std::shared_ptr<const AnimatorController> Parse(std::string_view a_json);
+    [[nodiscard]] static std::shared_ptr<AnimatorController> Parse(std::string_view a_json);
     AnimatorController(const AnimatorController&) = delete;
     AnimatorController& operator=(const AnimatorController&) = delete;
 

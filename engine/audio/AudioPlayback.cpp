@@ -9,9 +9,12 @@
 namespace engine {
 
 AudioPlayback::AudioPlayback(const AudioPlayback& a_other)
-    : m_clip(a_other.m_clip), m_volume(a_other.m_volume), m_pitch(a_other.m_pitch),
-      m_spatialBlend(a_other.m_spatialBlend), m_loop(a_other.m_loop), m_mute(a_other.m_mute),
-      m_playOnAwake(a_other.m_playOnAwake) {}
+    : m_clip(a_other.m_clip), m_loop(a_other.m_loop), m_mute(a_other.m_mute), m_playOnAwake(a_other.m_playOnAwake) {
+    // Through the setters: a template's fields were written without them.
+    SetVolume(a_other.m_volume);
+    SetPitch(a_other.m_pitch);
+    SetSpatialBlend(a_other.m_spatialBlend);
+}
 
 void AudioPlayback::SetClip(std::shared_ptr<const AudioClip> a_clip) {
     if (a_clip == m_clip) return;

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/json/FieldList.h"
 
 namespace engine {
 
@@ -51,6 +52,13 @@ public:
     // 0 is flat two-dimensional sound, 1 fully placed in the world.
     [[nodiscard]] float SpatialBlend() const { return m_spatialBlend; }
     void SetSpatialBlend(float a_blend);
+    // The settings a template gives, for the component's field list. Copies bring them back into range.
+    static constexpr auto SerializedSettings() {
+        return json::FieldList(json::Field("m_volume", &AudioPlayback::m_volume), json::Field("m_pitch", &AudioPlayback::m_pitch),
+                               json::Field("m_spatialBlend", &AudioPlayback::m_spatialBlend),
+                               json::Field("m_loop", &AudioPlayback::m_loop), json::Field("m_mute", &AudioPlayback::m_mute),
+                               json::Field("m_playOnAwake", &AudioPlayback::m_playOnAwake));
+    }
     // Whether the owner starts the clip when it is enabled.
     [[nodiscard]] bool PlayOnAwake() const { return m_playOnAwake; }
     void SetPlayOnAwake(bool a_play) { m_playOnAwake = a_play; }
@@ -74,7 +82,8 @@ public:
     void Advance(float a_realSeconds);
 
 protected:
-    // The same clip and settings, stopped: what copying an audio source component makes.
+    // The same clip and settings, stopped, with the settings brought into range: what copying an audio
+    // source component makes.
     AudioPlayback(const AudioPlayback& a_other);
 
 private:

@@ -11,7 +11,11 @@
 
 namespace engine {
 
-AudioSource::AudioSource(const AudioSource& a_other) : CopyableComponent<AudioSource>(a_other), AudioPlayback(a_other) {}
+AudioSource::AudioSource(const AudioSource& a_other)
+    : CopyableComponent<AudioSource>(a_other), AudioPlayback(a_other), m_clip(a_other.m_clip) {
+    // A template holds its clip as an asset only; its copies are the sources that play it.
+    if (Clip() == nullptr && m_clip) SetClip(m_clip.Shared());
+}
 
 void AudioSource::Play() {
     if (MayPlay("Play")) AudioPlayback::Play();

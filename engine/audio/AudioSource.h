@@ -14,7 +14,9 @@
 #include <memory>
 
 #include "engine/audio/AudioPlayback.h"
+#include "engine/core/AssetRef.h"
 #include "engine/core/Component.h"
+#include "engine/json/FieldList.h"
 
 namespace engine {
 
@@ -24,6 +26,12 @@ class AudioSource final : public CopyableComponent<AudioSource>, public AudioPla
 public:
     AudioSource() = default;
     AudioSource(const AudioSource& a_other);
+
+    // Template fields: the clip asset (which a copy without a clip of its own starts with) and the
+    // playback settings.
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_clip", &AudioSource::m_clip), AudioPlayback::SerializedSettings());
+    }
 
     // Playback, refused while the source is disabled.
     void Play();
@@ -39,6 +47,7 @@ private:
     [[nodiscard]] bool MayPlay(const char* a_operation) const;
 
     AudioSystem* m_system{};
+    AssetRef<AudioClip> m_clip;
 };
 
 } // namespace engine

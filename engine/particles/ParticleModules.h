@@ -7,10 +7,12 @@
 //   system.Emission().m_rateOverTime = engine::ParticleRange::Constant(range.Lerp(intensity));
 //   system.Emission().m_bursts.at(0) = {0.0f, engine::ParticleRange::Constant(1.0f), count, 2.0f / count};
 //
-// Plain copyable records; no thread rules.
+// Plain copyable records; no thread rules. Each lists its settings in TemplateFields(), under the member
+// names, for templates (ParticleModuleFields.h reads them).
 
 #include <vector>
 
+#include "engine/json/FieldList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Random.h"
 
@@ -49,6 +51,20 @@ struct ParticleMainModule {
     // The start lifetime as one number: its upper end. Setting it scales both ends.
     [[nodiscard]] float StartLifetimeMultiplier() const { return m_startLifetime.m_max; }
     void SetStartLifetimeMultiplier(float a_seconds);
+
+    static constexpr auto TemplateFields() {
+        using M = ParticleMainModule;
+        return json::FieldList(json::Field("m_duration", &M::m_duration), json::Field("m_loop", &M::m_loop),
+                               json::Field("m_startDelay", &M::m_startDelay),
+                               json::Field("m_startLifetime", &M::m_startLifetime),
+                               json::Field("m_startSpeed", &M::m_startSpeed), json::Field("m_startSize", &M::m_startSize),
+                               json::Field("m_startColor", &M::m_startColor),
+                               json::Field("m_simulationSpeed", &M::m_simulationSpeed),
+                               json::Field("m_maxParticles", &M::m_maxParticles),
+                               json::Field("m_playOnAwake", &M::m_playOnAwake),
+                               json::Field("m_useUnscaledTime", &M::m_useUnscaledTime),
+                               json::Field("m_simulationSpace", &M::m_simulationSpace));
+    }
 };
 
 // A burst emits its count at m_time seconds into each cycle, then again every m_repeatInterval seconds
@@ -61,6 +77,13 @@ struct ParticleBurst {
     float m_repeatInterval{0.01f};
     float m_probability{1.0f};
 
+    static constexpr auto TemplateFields() {
+        using B = ParticleBurst;
+        return json::FieldList(json::Field("m_time", &B::m_time), json::Field("m_count", &B::m_count),
+                               json::Field("m_cycleCount", &B::m_cycleCount),
+                               json::Field("m_repeatInterval", &B::m_repeatInterval),
+                               json::Field("m_probability", &B::m_probability));
+    }
     bool operator==(const ParticleBurst&) const = default;
 };
 
@@ -69,12 +92,23 @@ struct ParticleEmissionModule {
     // Particles per second of the system's time.
     ParticleRange m_rateOverTime{ParticleRange::Constant(10.0f)};
     std::vector<ParticleBurst> m_bursts{};
+
+    static constexpr auto TemplateFields() {
+        using E = ParticleEmissionModule;
+        return json::FieldList(json::Field("m_enabled", &E::m_enabled), json::Field("m_rateOverTime", &E::m_rateOverTime),
+                               json::Field("m_bursts", &E::m_bursts));
+    }
 };
 
 // How much force fields push the particles.
 struct ParticleExternalForcesModule {
     bool m_enabled{};
     float m_multiplier{1.0f};
+
+    static constexpr auto TemplateFields() {
+        using F = ParticleExternalForcesModule;
+        return json::FieldList(json::Field("m_enabled", &F::m_enabled), json::Field("m_multiplier", &F::m_multiplier));
+    }
 };
 
 // Degrees per second about each axis over a particle's life.
@@ -83,6 +117,12 @@ struct ParticleRotationOverLifetimeModule {
     ParticleRange m_x{};
     ParticleRange m_y{};
     ParticleRange m_z{ParticleRange::Constant(45.0f)};
+
+    static constexpr auto TemplateFields() {
+        using R = ParticleRotationOverLifetimeModule;
+        return json::FieldList(json::Field("m_enabled", &R::m_enabled), json::Field("m_x", &R::m_x),
+                               json::Field("m_y", &R::m_y), json::Field("m_z", &R::m_z));
+    }
 };
 
 } // namespace engine

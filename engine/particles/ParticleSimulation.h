@@ -24,6 +24,7 @@
 
 #include <vector>
 
+#include "engine/json/FieldList.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleModules.h"
 
@@ -50,6 +51,13 @@ public:
     [[nodiscard]] const ParticleEmissionModule& Emission() const { return m_emission; }
     [[nodiscard]] ParticleExternalForcesModule& ExternalForces() { return m_externalForces; }
     [[nodiscard]] ParticleRotationOverLifetimeModule& RotationOverLifetime() { return m_rotationOverLifetime; }
+    // The modules a template gives, for the component's field list.
+    static constexpr auto SerializedModules() {
+        using S = ParticleSimulation;
+        return json::FieldList(json::Field("m_main", &S::m_main), json::Field("m_emission", &S::m_emission),
+                               json::Field("m_externalForces", &S::m_externalForces),
+                               json::Field("m_rotationOverLifetime", &S::m_rotationOverLifetime));
+    }
 
     // Playback.
     void Play();

@@ -28,6 +28,9 @@ public:
     explicit ParticleSystem(Random& a_random) : ParticleSimulation(a_random) {}
     ParticleSystem(const ParticleSystem& a_other);
 
+    // Template fields: the modules (see ParticleModuleFields.h for their form).
+    static constexpr auto SerializedFields() { return ParticleSimulation::SerializedModules(); }
+
     // Playback, of this system alone or with the systems below it.
     void Play(ParticleChildren a_children = ParticleChildren::Include);
     void Stop(ParticleChildren a_children = ParticleChildren::Include,
