@@ -1,10 +1,14 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
 #include <stdexcept>
 
+#include "engine/core/CloneContext.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiObjects.h"
@@ -14,8 +18,12 @@ namespace engine::ui {
 
 void Canvas::SetRenderMode(RenderMode a_mode) {
     m_renderMode = a_mode;
-    if (!IsActive() || !IsRootCanvas()) return;
-    if (const UiSystem* system = UiSystem::Of(Object())) UpdateRootPlacement(system->ScreenSize(), system->ScreenDpi());
+    if (IsActive() && IsRootCanvas()) UpdateRootPlacement(UiSystem::ScreenSize(), UiSystem::ScreenDpi());
+}
+
+void Canvas::SetWorldCamera(Camera* a_camera) {
+    m_worldCamera = a_camera;
+    if (IsActive() && IsRootCanvas()) UpdateRootPlacement(UiSystem::ScreenSize(), UiSystem::ScreenDpi());
 }
 
 float Canvas::ScaleFactor() const { return IsRootCanvas() ? m_scaleFactor : RootCanvas().m_scaleFactor; }
@@ -53,8 +61,20 @@ int Canvas::EffectiveSortingOrder() const {
 }
 
 bool Canvas::IsScreenOverlay() const {
+    const Canvas& root = RootCanvas();
     // A camera canvas without its camera is drawn as an overlay, as the engine does.
-    return RootCanvas().m_renderMode != RenderMode::WorldSpace;
+    return root.m_renderMode == RenderMode::ScreenSpaceOverlay ||
+           (root.m_renderMode == RenderMode::ScreenSpaceCamera && root.m_worldCamera == nullptr);
+}
+
+const Camera* Canvas::EventCamera() const {
+    const Canvas& root = RootCanvas();
+    switch (root.m_renderMode) {
+    case RenderMode::ScreenSpaceOverlay: return nullptr;
+    case RenderMode::ScreenSpaceCamera: return root.m_worldCamera.Get();
+    case RenderMode::WorldSpace: return root.m_worldCamera != nullptr ? root.m_worldCamera.Get() : Camera::Main();
+    }
+    return nullptr;
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -71,22 +91,42 @@ void Canvas::UpdateRootPlacement(Vector2 a_screenSize, float a_screenDpi) {
     RectTransform& rect = EnsureRectTransform(Object());
     rect.SetAnchors(Vector2::Zero(), Vector2::Zero());
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetSizeDelta(a_screenSize / m_scaleFactor);
-    rect.SetLocalScale({m_scaleFactor, m_scaleFactor, m_scaleFactor});
-    rect.SetRotation(Quaternion::Identity());
-    rect.SetPosition({a_screenSize.x * 0.5f, a_screenSize.y * 0.5f, 0.0f});
+    if (const Camera* camera = m_worldCamera.Get(); camera != nullptr && m_renderMode == RenderMode::ScreenSpaceCamera)
+        PlaceBeforeCamera(rect, *camera);
+    else
+        PlaceOnScreen(rect, a_screenSize);
+}
+
+void Canvas::PlaceOnScreen(RectTransform& a_rect, Vector2 a_screenSize) const {
+    a_rect.SetSizeDelta(a_screenSize / m_scaleFactor);
+    a_rect.SetLocalScale({m_scaleFactor, m_scaleFactor, m_scaleFactor});
+    a_rect.SetRotation(Quaternion::Identity());
+    a_rect.SetPosition({a_screenSize.x * 0.5f, a_screenSize.y * 0.5f, 0.0f});
+}
+
+void Canvas::PlaceBeforeCamera(RectTransform& a_rect, const Camera& a_camera) const {
+    const Rect pixels = a_camera.PixelRect();
+    const Transform& eye = a_camera.GetTransform();
+    // The view's height at the plane, spread over the canvas's height in units.
+    const float viewHeight = 2.0f * m_planeDistance * std::tan(a_camera.FieldOfView() * 0.5f * Mathf::Deg2Rad);
+    const float unitsPerCanvasUnit = viewHeight * m_scaleFactor / pixels.height;
+    a_rect.SetSizeDelta(pixels.Size() / m_scaleFactor);
+    a_rect.SetLocalScale({unitsPerCanvasUnit, unitsPerCanvasUnit, unitsPerCanvasUnit});
+    a_rect.SetRotation(eye.Rotation());
+    a_rect.SetPosition(eye.Position() + eye.Forward() * m_planeDistance);
 }
 
 void Canvas::OnCreate() { EnsureRectTransform(Object()); }
 
 void Canvas::OnEnable() {
-    UiSystem& system = UiSystem::Ensure(Object().GetScene()->GetRuntime());
-    system.Register(*this);
-    if (IsRootCanvas()) UpdateRootPlacement(system.ScreenSize(), system.ScreenDpi());
+    UiSystem::Ensure(Object().GetScene()->GetRuntime()).Register(*this);
+    if (IsRootCanvas()) UpdateRootPlacement(UiSystem::ScreenSize(), UiSystem::ScreenDpi());
 }
 
 void Canvas::OnDisable() {
     if (UiSystem* system = UiSystem::Of(Object())) system->Unregister(*this);
 }
+
+void Canvas::RemapReferences(const CloneContext& a_context) { a_context.Remap(m_worldCamera); }
 
 } // namespace engine::ui

@@ -7,16 +7,23 @@
 //   canvas.SetSortingOrder(10);  root.AddComponent<CanvasScaler>();  root.AddComponent<GraphicRaycaster>();
 //
 // A root canvas in a screen-space mode sizes and places its own RectTransform at every canvas update:
-// its rectangle is the screen size divided by the scale factor, centred on the screen, scaled by the
-// scale factor, so one canvas unit is one pixel times the scale. A camera canvas has no camera here yet
-// and is placed like an overlay. A world canvas keeps the rectangle its author gave it. A canvas
-// nested in another takes its root's scale and, unless it overrides sorting, its sorting order. The
-// canvas swaps its object's transform for a RectTransform when it is created. Main thread only.
+// an overlay's rectangle is the screen size divided by the scale factor, centred on the screen, scaled
+// by the scale factor, so one canvas unit is one pixel times the scale; a camera canvas is its camera's
+// pixel rectangle divided by the scale factor, facing the camera PlaneDistance in front of it and
+// scaled to fill the view there. A camera canvas without a camera is drawn as an overlay, as the
+// engine does. A world canvas keeps the rectangle its author gave it. A canvas nested in another takes
+// its root's scale, mode and camera and, unless it overrides sorting, its sorting order. The canvas
+// swaps its object's transform for a RectTransform when it is created. Main thread only.
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiBehaviour.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace engine::ui {
 
@@ -38,6 +45,10 @@ public:
     // Distance from the camera of a camera canvas.
     [[nodiscard]] float PlaneDistance() const noexcept { return m_planeDistance; }
     void SetPlaneDistance(float a_distance) { m_planeDistance = a_distance; }
+    // The camera of a camera canvas, and the one world canvases are seen through (the main camera when
+    // none is set).
+    [[nodiscard]] Camera* WorldCamera() const noexcept { return m_worldCamera.Get(); }
+    void SetWorldCamera(Camera* a_camera);
     // A nested canvas answers its root's values.
     [[nodiscard]] float ScaleFactor() const;
     // Throws std::invalid_argument for a factor not above 0.
@@ -53,6 +64,8 @@ public:
     [[nodiscard]] int EffectiveSortingOrder() const;
     // True when this canvas is drawn over the screen with no camera.
     [[nodiscard]] bool IsScreenOverlay() const;
+    // The camera screen points go through for this canvas; null for an overlay.
+    [[nodiscard]] const Camera* EventCamera() const;
 
     // Runs the canvas update of the current runtime now: root canvases and marked layouts.
     static void ForceUpdateCanvases();
@@ -64,12 +77,17 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void RemapReferences(const CloneContext& a_context) override;
 
 private:
+    void PlaceOnScreen(RectTransform& a_rect, Vector2 a_screenSize) const;
+    void PlaceBeforeCamera(RectTransform& a_rect, const Camera& a_camera) const;
+
     RenderMode m_renderMode{RenderMode::ScreenSpaceOverlay};
     int m_sortingOrder{};
     bool m_overrideSorting{};
     float m_planeDistance{100.0f};
+    Ref<Camera> m_worldCamera{};
     float m_scaleFactor{1.0f};
     float m_referencePixelsPerUnit{kDefaultReferencePixelsPerUnit};
 };

@@ -39,9 +39,13 @@ namespace {
     return first->SiblingIndex() > second->SiblingIndex();
 }
 
-// Topmost first: a screen overlay over the rest, then by sorting order, then later in the drawing order
-// (batches by their place in the tree, graphics of one batch by depth), then nearer, then found first.
+// Topmost first: through the deeper camera, then a screen overlay over the rest, then by sorting order,
+// then later in the drawing order (batches by their place in the tree, graphics of one batch by depth),
+// then nearer, then found first.
 [[nodiscard]] bool DrawnAbove(const RaycastResult& a_first, const RaycastResult& a_second) {
+    if (a_first.m_module != a_second.m_module && a_first.m_hasCamera && a_second.m_hasCamera &&
+        a_first.m_cameraDepth != a_second.m_cameraDepth)
+        return a_first.m_cameraDepth > a_second.m_cameraDepth;
     if (a_first.m_sortOrderPriority != a_second.m_sortOrderPriority)
         return a_first.m_sortOrderPriority > a_second.m_sortOrderPriority;
     if (a_first.m_sortingOrder != a_second.m_sortingOrder) return a_first.m_sortingOrder > a_second.m_sortingOrder;

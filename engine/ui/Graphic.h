@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/AssetRef.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiBehaviour.h"
@@ -32,8 +33,8 @@ public:
     [[nodiscard]] Color GetColor() const noexcept { return m_color; }
     void SetColor(Color a_color) { m_color = a_color; }
     // Shared with whoever else uses it; null draws with the default material.
-    [[nodiscard]] const std::shared_ptr<Material>& GetMaterial() const noexcept { return m_material; }
-    void SetMaterial(std::shared_ptr<Material> a_material) { m_material = std::move(a_material); }
+    [[nodiscard]] const std::shared_ptr<Material>& GetMaterial() const noexcept { return m_material.Shared(); }
+    void SetMaterial(std::shared_ptr<Material> a_material) { m_material = AssetRef<Material>({}, std::move(a_material)); }
     // The colour a control's transition lays over the graphic, as the canvas renderer's colour does.
     [[nodiscard]] Color Tint() const noexcept { return m_tint; }
     void SetTint(Color a_tint) { m_tint = a_tint; }
@@ -63,7 +64,7 @@ protected:
 private:
     Color m_color{Color::White()};
     Color m_tint{Color::White()};
-    std::shared_ptr<Material> m_material{};
+    AssetRef<Material> m_material{};
     bool m_raycastTarget{true};
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Ray.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -13,11 +15,34 @@ namespace engine::ui {
 struct GraphicRaycaster::Walk {
     const Canvas& m_canvas;
     const Canvas& m_batchRoot;
+    const Camera* m_camera;
+    Ray m_ray;
     Vector2 m_point;
     std::vector<RaycastResult>& m_results;
     int m_sortOrderPriority;
     int m_depth{};
 };
+
+namespace {
+
+// A graphic turned away from its viewer shows its back and takes no clicks.
+[[nodiscard]] bool FacesViewer(const RectTransform& a_rect, const Camera* a_camera) {
+    if (a_camera == nullptr) return Vector3::Dot(Vector3::Forward(), a_rect.Forward()) > 0.0f;
+    const Transform& eye = a_camera->GetTransform();
+    const Vector3 nearPoint = eye.Position() + eye.Forward() * a_camera->NearClipPlane();
+    return Vector3::Dot(a_rect.Position() - nearPoint, a_rect.Forward()) >= 0.0f;
+}
+
+[[nodiscard]] bool InViewport(Vector2 a_point, Vector2 a_screenSize, const Camera* a_camera) {
+    Vector2 viewport = Vector2::Scale(a_point, {1.0f / a_screenSize.x, 1.0f / a_screenSize.y});
+    if (a_camera != nullptr) {
+        const Vector3 projected = a_camera->ScreenToViewportPoint({a_point.x, a_point.y, 0.0f});
+        viewport = {projected.x, projected.y};
+    }
+    return viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f;
+}
+
+} // namespace
 
 Canvas* GraphicRaycaster::GetCanvas() const {
     auto* canvas = Object().GetComponent<Canvas>();
@@ -26,15 +51,18 @@ Canvas* GraphicRaycaster::GetCanvas() const {
 
 void GraphicRaycaster::Raycast(Vector2 a_screenPoint, Vector2 a_screenSize, std::vector<RaycastResult>& a_results) const {
     const Canvas* canvas = GetCanvas();
-    if (!IsActive() || canvas == nullptr || !canvas->IsScreenOverlay()) return;
-    if (a_screenPoint.x < 0.0f || a_screenPoint.y < 0.0f || a_screenPoint.x > a_screenSize.x || a_screenPoint.y > a_screenSize.y)
-        return;
+    if (!IsActive() || canvas == nullptr) return;
+    const Camera* camera = canvas->EventCamera();
+    // A world canvas seen by no camera cannot be pointed at.
+    if (camera == nullptr && !canvas->IsScreenOverlay()) return;
+    if (!InViewport(a_screenPoint, a_screenSize, camera)) return;
     // The drawing batch: up to the first canvas that sorts on its own.
     const Canvas* batchRoot = canvas;
     while (!batchRoot->OverrideSorting())
         if (const Canvas* parent = batchRoot->ParentCanvas()) batchRoot = parent;
         else break;
-    Walk walk{*canvas, *batchRoot, a_screenPoint, a_results, canvas->EffectiveSortingOrder()};
+    const int sortOrderPriority = camera == nullptr ? canvas->EffectiveSortingOrder() : RaycastResult::kLowestPriority;
+    Walk walk{*canvas, *batchRoot, camera, RectTransformUtility::ScreenPointToRay(a_screenPoint, camera), a_screenPoint, a_results, sortOrderPriority};
     Visit(batchRoot->Object(), batchRoot, walk);
 }
 
@@ -50,19 +78,30 @@ void GraphicRaycaster::Visit(SceneObject& a_object, const Canvas* a_owner, Walk&
         const int depth = a_walk.m_depth++;
         if (a_owner != &a_walk.m_canvas || !graphic->RaycastTarget()) continue;
         const RectTransform* rect = graphic->GetRectTransform();
-        if (rect == nullptr || !RectTransformUtility::RectangleContainsScreenPoint(*rect, a_walk.m_point)) continue;
-        // A graphic turned away from the screen shows its back and takes no clicks.
-        if (m_ignoreReversedGraphics && Vector3::Dot(Vector3::Forward(), rect->Forward()) <= 0.0f) continue;
+        if (rect == nullptr || !RectTransformUtility::RectangleContainsScreenPoint(*rect, a_walk.m_point, a_walk.m_camera)) continue;
+        if (a_walk.m_camera != nullptr && a_walk.m_camera->WorldToScreenPoint(rect->Position()).z > a_walk.m_camera->FarClipPlane())
+            continue;
+        if (m_ignoreReversedGraphics && !FacesViewer(*rect, a_walk.m_camera)) continue;
+        float distance = 0.0f;
+        if (a_walk.m_camera != nullptr) {
+            const Vector3 normal = rect->Forward();
+            distance = Vector3::Dot(normal, rect->Position() - a_walk.m_ray.Origin()) / Vector3::Dot(normal, a_walk.m_ray.Direction());
+            if (distance < 0.0f) continue;
+        }
         if (!graphic->Raycast(a_walk.m_point)) continue;
         RaycastResult& hit = a_walk.m_results.emplace_back();
         hit.m_object = Ref<SceneObject>(a_object);
         hit.m_module = this;
+        hit.m_hasCamera = a_walk.m_camera != nullptr;
+        hit.m_cameraDepth = a_walk.m_camera != nullptr ? a_walk.m_camera->Depth() : 0.0f;
+        hit.m_distance = distance;
         hit.m_index = static_cast<int>(a_walk.m_results.size()) - 1;
         hit.m_depth = depth;
         hit.m_sortingOrder = a_walk.m_canvas.EffectiveSortingOrder();
         hit.m_sortOrderPriority = a_walk.m_sortOrderPriority;
         hit.m_batchRoot = &a_walk.m_batchRoot.Object();
-        hit.m_worldPosition = Vector3{a_walk.m_point.x, a_walk.m_point.y, rect->Position().z};
+        hit.m_worldPosition = a_walk.m_camera != nullptr ? a_walk.m_ray.GetPoint(distance)
+                                                         : Vector3{a_walk.m_point.x, a_walk.m_point.y, rect->Position().z};
         hit.m_screenPosition = a_walk.m_point;
     }
     for (std::size_t index = 0; index < a_object.ChildCount(); ++index) Visit(a_object.GetChild(index), a_owner, a_walk);

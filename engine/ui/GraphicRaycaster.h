@@ -6,12 +6,13 @@
 //   raycaster.Raycast({540.0f, 960.0f}, hits);            // appends, unsorted; the event system sorts
 //
 // It considers the graphics whose nearest enabled canvas is its own (a nested canvas needs a raycaster
-// of its own, as with the engine), that are active, catch raycasts, hold the point in their rectangle,
-// face the screen (unless reversed graphics are allowed) and pass their raycast filters. Each hit
-// carries its place in its canvas's drawing order: depth first through the tree, later siblings and
-// children drawn over earlier ones, a nested canvas that overrides sorting counting as a batch of its
-// own. It needs a Canvas on its object. Allocation-free apart from growing the caller's list. Main
-// thread only.
+// of its own, as with the engine), that are active, catch raycasts, hold the point in their rectangle
+// as the canvas's event camera sees it (see Canvas::EventCamera), lie in front of that camera and
+// within its far plane, face it (unless reversed graphics are allowed) and pass their raycast filters.
+// A point outside the screen, or outside the camera's viewport, hits nothing. Each hit carries its
+// place in its canvas's drawing order: depth first through the tree, later siblings and children drawn
+// over earlier ones, a nested canvas that overrides sorting counting as a batch of its own. It needs a
+// Canvas on its object. Allocation-free apart from growing the caller's list. Main thread only.
 
 #include <vector>
 

@@ -169,12 +169,13 @@ void InputField::OnUpdateSelected(BaseEventData& a_data) {
         finish = true;
     } else {
         const std::u32string typed = Decode(input->TypedText());
+        // Keys without a typed character of their own count as one.
+        if (input->KeyDown(UiKey::Backspace) && typed.find(U'\b') == std::u32string::npos) Backspace();
         for (const char32_t character : typed) {
             if (KeyPressed(character) == Edit::Continue) continue;
             finish = submitted = true;
             break;
         }
-        // A return key without a typed line feed counts as one.
         const bool typedReturn = typed.find_first_of(U"\r\n") != std::u32string::npos;
         if (!finish && !typedReturn && input->KeyDown(UiKey::Submit) && KeyPressed(U'\n') == Edit::Finish) finish = submitted = true;
     }

@@ -10,12 +10,13 @@
 // Editing: selecting the field (a press on it, or Select) focuses it after that frame's after-frame
 // steps, with the whole text selected when OnFocusSelectAll is on (the engine's default), so typing
 // replaces it. While focused it takes the frame's typed text: characters the content type refuses and
-// characters past the limit are dropped, '\b' deletes, a return submits a single-line (or submitting
-// multi-line) field and starts a new line in a multi-line one, Escape cancels the edit and restores
-// the text from before it. Leaving the field (deselect, submit, cancel, disable) raises OnEndEdit;
-// a submit also raises OnSubmit. Every change of the text raises OnValueChanged, also SetText;
-// SetTextWithoutNotify does not. SetText obeys the limit and the content type too. Texts are UTF-8;
-// positions and the limit count characters (code points); invalid bytes are dropped. Main thread only.
+// characters past the limit are dropped, '\b' (or the backspace key) deletes, a return submits a
+// single-line (or submitting multi-line) field and starts a new line in a multi-line one, Escape
+// cancels the edit and restores the text from before it. Leaving the field (deselect, submit, cancel,
+// disable) raises OnEndEdit; a submit then also raises OnSubmit. Every change of the text raises
+// OnValueChanged, also SetText; SetTextWithoutNotify does not. SetText obeys the limit and the content
+// type too. Texts are UTF-8; positions and the limit count characters (code points); invalid bytes are
+// dropped. Main thread only.
 
 #include <string>
 #include <string_view>

@@ -1,13 +1,15 @@
 #pragma once
-// Where the event system reads the frame's pointer, typed text and the submit and cancel keys.
+// Where the event system reads the frame's pointer, typed text and the submit, cancel and backspace
+// keys: by default the engine's input (EnginePointerInput); tests and tools may plug in their own.
 //
-//   class DeviceInput : public PointerInput { PointerSample Pointer() const override { … } … };
-//   uiSystem.SetInput(std::make_unique<DeviceInput>());
-//   // each frame the event system reads Pointer(), TypedText() and KeyDown(), then calls EndFrame()
+//   class RecordedInput : public PointerInput { PointerSample Pointer() const override { … } … };
+//   uiSystem.SetInput(std::make_unique<RecordedInput>(recording));
+//   // each frame the event system reads Pointer(), TypedText() and KeyDown()
 //
 // One pointer: the primary touch, or the mouse with its left button. A touch pointer exists only while
 // it touches the screen (and in the frame it is lifted); a mouse pointer always exists and hovers. In
-// TypedText a '\b' is a backspace and a '\n' (or '\r') a return. Main thread only.
+// TypedText a '\b' is a backspace and a '\n' (or '\r') a return, as the backspace and submit keys are.
+// Main thread only.
 
 #include <string_view>
 
@@ -16,7 +18,7 @@
 namespace engine::ui {
 
 enum class PointerKind { Touch, Mouse };
-enum class UiKey { Submit, Cancel };
+enum class UiKey { Submit, Cancel, Backspace };
 
 struct PointerSample {
     Vector2 m_position{};
@@ -38,8 +40,6 @@ public:
     [[nodiscard]] virtual PointerKind Kind() const = 0;
     [[nodiscard]] virtual std::string_view TypedText() const = 0;
     [[nodiscard]] virtual bool KeyDown(UiKey a_key) const = 0;
-    // Called once the event system has read the frame.
-    virtual void EndFrame() {}
 };
 
 } // namespace engine::ui

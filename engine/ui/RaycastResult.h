@@ -25,6 +25,10 @@ struct RaycastResult {
 
     Ref<SceneObject> m_object{};
     const GraphicRaycaster* m_module{};
+    // The depth of the camera the hit was seen through; the deeper camera draws on top.
+    bool m_hasCamera{};
+    float m_cameraDepth{};
+    // From the camera along its ray; 0 on an overlay.
     float m_distance{};
     // The order the raycaster found it in, and its place in its canvas's drawing order.
     int m_index{};

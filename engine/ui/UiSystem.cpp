@@ -7,11 +7,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/device/Device.h"
+#include "engine/device/Screen.h"
+#include "engine/render/RenderSurface.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EnginePointerInput.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScriptedPointerInput.h"
 
 namespace engine::ui {
 namespace {
@@ -34,7 +37,7 @@ void Remove(std::vector<T*>& a_list, const T& a_item) {
 
 } // namespace
 
-UiSystem::UiSystem() : m_input(std::make_unique<ScriptedPointerInput>()) {}
+UiSystem::UiSystem() : m_input(std::make_unique<EnginePointerInput>()) {}
 
 UiSystem::~UiSystem() = default;
 
@@ -52,28 +55,20 @@ void UiSystem::Run(FrameStage a_stage) {
     if (a_stage == FrameStage::Input) {
         UpdateRootCanvases();
         if (EventSystem* eventSystem = CurrentEventSystem()) eventSystem->Process(*m_input);
-        m_input->EndFrame();
     } else if (a_stage == FrameStage::AfterFrame) {
         UpdateCanvases();
     }
 }
 
-void UiSystem::SetScreenSize(Vector2 a_size) {
-    if (!(a_size.x >= 1.0f && a_size.y >= 1.0f))
-        throw std::invalid_argument("UiSystem::SetScreenSize needs at least one pixel each way");
-    m_screenSize = a_size;
+Vector2 UiSystem::ScreenSize() {
+    return {static_cast<float>(RenderSurface::Width()), static_cast<float>(RenderSurface::Height())};
 }
+
+float UiSystem::ScreenDpi() { return Device::IsInstalled() ? Screen::Dpi() : 0.0f; }
 
 void UiSystem::SetInput(std::unique_ptr<PointerInput> a_input) {
     if (!a_input) throw std::invalid_argument("UiSystem::SetInput needs an input");
     m_input = std::move(a_input);
-}
-
-ScriptedPointerInput& UiSystem::InstallScriptedInput() {
-    auto scripted = std::make_unique<ScriptedPointerInput>();
-    ScriptedPointerInput& installed = *scripted;
-    m_input = std::move(scripted);
-    return installed;
 }
 
 void UiSystem::UpdateCanvases() {
@@ -85,7 +80,7 @@ void UiSystem::UpdateRootCanvases() {
     // By index: placing a canvas can enable or disable others.
     for (std::size_t index = 0; index < m_canvases.size(); ++index) {
         Canvas& canvas = *m_canvases[index];
-        if (canvas.IsRootCanvas()) canvas.UpdateRootPlacement(m_screenSize, m_screenDpi);
+        if (canvas.IsRootCanvas()) canvas.UpdateRootPlacement(ScreenSize(), ScreenDpi());
     }
 }
 

@@ -3,14 +3,16 @@
 // canvases, raycasters and event systems, and the canvas update that sizes root canvases and rebuilds
 // marked layouts.
 //
+//   engine::InputSystem::AddTo(runtime);                     // first: the UI reads the frame's input
 //   UiSystem& ui = UiSystem::Ensure(runtime);                // added on first use by any UI component
-//   ui.SetScreenSize({1080.0f, 1920.0f});
-//   ScriptedPointerInput& pointer = ui.InstallScriptedInput();  // taps and drags for tests and scripts
+//   const Vector2 screen = ui.ScreenSize();                  // the render surface, in pixels
 //
 // Stages: at the input stage it sizes the root canvases and lets the current event system process the
-// frame's input; after the after-frame steps it runs the canvas update (scalers, root canvas rectangles,
-// marked layouts). Components register themselves while enabled; nothing here owns them. The runtime
-// owns the system. Main thread only.
+// frame's input (so the engine's InputSystem must come before it); after the after-frame steps it runs
+// the canvas update (scalers, root canvas rectangles, marked layouts). The screen is the render surface
+// cameras draw into; its density comes from the installed device (0, unknown, without one). Components
+// register themselves while enabled; nothing here owns them. The runtime owns the system. Main thread
+// only.
 
 #include <memory>
 #include <span>
@@ -32,13 +34,9 @@ class EventSystem;
 class GraphicRaycaster;
 class PointerInput;
 class RectTransform;
-class ScriptedPointerInput;
 
 class UiSystem : public ISystem {
 public:
-    static constexpr Vector2 kDefaultScreenSize{1080.0f, 1920.0f};
-    static constexpr float kDefaultScreenDpi{480.0f};
-
     UiSystem();
     ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
@@ -51,17 +49,13 @@ public:
 
     void Run(FrameStage a_stage) override;
 
-    // The screen, in pixels.
-    [[nodiscard]] Vector2 ScreenSize() const noexcept { return m_screenSize; }
-    // Throws std::invalid_argument for a side below one pixel.
-    void SetScreenSize(Vector2 a_size);
-    [[nodiscard]] float ScreenDpi() const noexcept { return m_screenDpi; }
-    void SetScreenDpi(float a_dpi) { m_screenDpi = a_dpi; }
+    // The screen, in pixels, and its dots per inch (0 when unknown).
+    [[nodiscard]] static Vector2 ScreenSize();
+    [[nodiscard]] static float ScreenDpi();
 
-    // Input.
+    // Input; throws std::invalid_argument for a null input.
     [[nodiscard]] PointerInput& Input() const noexcept { return *m_input; }
     void SetInput(std::unique_ptr<PointerInput> a_input);
-    ScriptedPointerInput& InstallScriptedInput();
 
     // Canvas update: root canvas scaling and rectangles, then the marked layouts. Runs by itself after
     // the after-frame steps; Canvas::ForceUpdateCanvases runs it at once.
@@ -85,8 +79,6 @@ public:
 private:
     void RebuildMarkedLayouts();
 
-    Vector2 m_screenSize{kDefaultScreenSize};
-    float m_screenDpi{kDefaultScreenDpi};
     std::unique_ptr<PointerInput> m_input;
     std::vector<Canvas*> m_canvases{};
     std::vector<GraphicRaycaster*> m_raycasters{};
