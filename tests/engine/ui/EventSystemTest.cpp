@@ -28,13 +28,13 @@ protected:
         return count;
     }
 
-    SceneObject& m_canvas{MakeCanvas("Canvas")};
-    std::vector<std::string> m_events;
+    // Before the canvas: the buttons' listeners count into it until the scene goes.
     std::vector<int> m_clicks = [] {
         std::vector<int> counts;
         counts.reserve(8);
         return counts;
     }();
+    SceneObject& m_canvas{MakeCanvas("Canvas")};
 };
 
 TEST_F(EventSystemTest, AClickReachesTheTopmostButton) {

@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,8 @@ public:
     [[nodiscard]] ScriptedInput& Touches() { return m_input.State().Script(); }
 
 protected:
+    // What handlers saw; declared before the runtime, whose teardown may still report into it.
+    std::vector<std::string> m_events;
     Runtime m_runtime;
     RuntimeScope m_scope{m_runtime};
     InputSystem& m_input{InputSystem::AddTo(m_runtime)};
