@@ -9,6 +9,12 @@
 // It resizes at once when enabled, when a setting changes and when its rectangle changes size; fit and
 // envelope stretch the anchors over the parent and centre the rectangle in it. Main thread only.
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/EnumNames.h"
+#include "engine/json/FieldList.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UiBehaviour.h"
@@ -31,6 +37,11 @@ public:
     void SetLayoutVertical() override {}
     void OnRectTransformDimensionsChange() override { UpdateRect(); }
 
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_aspectMode", &AspectRatioFitter::m_aspectMode),
+                               json::Field("m_aspectRatio", &AspectRatioFitter::m_aspectRatio));
+    }
+
 protected:
     void OnEnable() override { UpdateRect(); }
 
@@ -43,3 +54,14 @@ private:
 };
 
 } // namespace engine::ui
+
+// The names templates give these values by.
+template <>
+struct engine::EnumNames<engine::ui::AspectRatioFitter::AspectMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::AspectRatioFitter::AspectMode>, 5> VALUES{{
+        {"None", engine::ui::AspectRatioFitter::AspectMode::None},
+        {"WidthControlsHeight", engine::ui::AspectRatioFitter::AspectMode::WidthControlsHeight},
+        {"HeightControlsWidth", engine::ui::AspectRatioFitter::AspectMode::HeightControlsWidth},
+        {"FitInParent", engine::ui::AspectRatioFitter::AspectMode::FitInParent},
+        {"EnvelopeParent", engine::ui::AspectRatioFitter::AspectMode::EnvelopeParent}}};
+};

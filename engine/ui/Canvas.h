@@ -15,8 +15,14 @@
 // its root's scale, mode and camera and, unless it overrides sorting, its sorting order. The canvas
 // swaps its object's transform for a RectTransform when it is created. Main thread only.
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
+#include "engine/json/FieldList.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiBehaviour.h"
@@ -70,6 +76,12 @@ public:
     // Runs the canvas update of the current runtime now: root canvases and marked layouts.
     static void ForceUpdateCanvases();
 
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_renderMode", &Canvas::m_renderMode), json::Field("m_sortingOrder", &Canvas::m_sortingOrder),
+                               json::Field("m_overrideSorting", &Canvas::m_overrideSorting),
+                               json::Field("m_planeDistance", &Canvas::m_planeDistance));
+    }
+
     // Engine: scales (through a CanvasScaler on the object) and places a root canvas on the screen.
     void UpdateRootPlacement(Vector2 a_screenSize, float a_screenDpi);
 
@@ -93,3 +105,12 @@ private:
 };
 
 } // namespace engine::ui
+
+// The names templates give these values by.
+template <>
+struct engine::EnumNames<engine::ui::RenderMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::RenderMode>, 3> VALUES{{
+        {"ScreenSpaceOverlay", engine::ui::RenderMode::ScreenSpaceOverlay},
+        {"ScreenSpaceCamera", engine::ui::RenderMode::ScreenSpaceCamera},
+        {"WorldSpace", engine::ui::RenderMode::WorldSpace}}};
+};

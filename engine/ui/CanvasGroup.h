@@ -12,6 +12,7 @@
 // the controls below at once. Main thread only.
 
 #include "engine/core/Component.h"
+#include "engine/json/FieldList.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/UiBehaviour.h"
 
@@ -42,6 +43,12 @@ public:
     [[nodiscard]] static bool GroupsAllowInteraction(const SceneObject& a_object);
     // The product of the alphas of the groups from a_object up.
     [[nodiscard]] static float GroupAlpha(const SceneObject& a_object);
+
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_alpha", &CanvasGroup::m_alpha), json::Field("m_interactable", &CanvasGroup::m_interactable),
+                               json::Field("m_blocksRaycasts", &CanvasGroup::m_blocksRaycasts),
+                               json::Field("m_ignoreParentGroups", &CanvasGroup::m_ignoreParentGroups));
+    }
 
 protected:
     void OnEnable() override { NotifyChanged(); }

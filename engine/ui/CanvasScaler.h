@@ -11,7 +11,13 @@
 // Expand takes the smaller ratio, Shrink the larger. The canvas reads it at every canvas update; a
 // disabled scaler leaves its canvas at factor 1. Main thread only.
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
+#include "engine/json/FieldList.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiBehaviour.h"
 
@@ -57,6 +63,17 @@ public:
     // The canvas scale for a screen.
     [[nodiscard]] Scaling ScalingFor(Vector2 a_screenSize, float a_screenDpi) const;
 
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_uiScaleMode", &CanvasScaler::m_scaleMode), json::Field("m_scaleFactor", &CanvasScaler::m_scaleFactor),
+                               json::Field("m_referenceResolution", &CanvasScaler::m_referenceResolution),
+                               json::Field("m_screenMatchMode", &CanvasScaler::m_screenMatchMode),
+                               json::Field("m_matchWidthOrHeight", &CanvasScaler::m_matchWidthOrHeight),
+                               json::Field("m_referencePixelsPerUnit", &CanvasScaler::m_referencePixelsPerUnit),
+                               json::Field("m_physicalUnit", &CanvasScaler::m_physicalUnit),
+                               json::Field("m_fallbackScreenDpi", &CanvasScaler::m_fallbackScreenDpi),
+                               json::Field("m_defaultSpriteDpi", &CanvasScaler::m_defaultSpriteDpi));
+    }
+
 protected:
     void OnDisable() override;
 
@@ -75,3 +92,30 @@ private:
 };
 
 } // namespace engine::ui
+
+// The names templates give these values by.
+template <>
+struct engine::EnumNames<engine::ui::CanvasScaler::ScaleMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::CanvasScaler::ScaleMode>, 3> VALUES{{
+        {"ConstantPixelSize", engine::ui::CanvasScaler::ScaleMode::ConstantPixelSize},
+        {"ScaleWithScreenSize", engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize},
+        {"ConstantPhysicalSize", engine::ui::CanvasScaler::ScaleMode::ConstantPhysicalSize}}};
+};
+
+template <>
+struct engine::EnumNames<engine::ui::CanvasScaler::ScreenMatchMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::CanvasScaler::ScreenMatchMode>, 3> VALUES{{
+        {"MatchWidthOrHeight", engine::ui::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+        {"Expand", engine::ui::CanvasScaler::ScreenMatchMode::Expand},
+        {"Shrink", engine::ui::CanvasScaler::ScreenMatchMode::Shrink}}};
+};
+
+template <>
+struct engine::EnumNames<engine::ui::CanvasScaler::Unit> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::CanvasScaler::Unit>, 5> VALUES{{
+        {"Centimeters", engine::ui::CanvasScaler::Unit::Centimeters},
+        {"Millimeters", engine::ui::CanvasScaler::Unit::Millimeters},
+        {"Inches", engine::ui::CanvasScaler::Unit::Inches},
+        {"Points", engine::ui::CanvasScaler::Unit::Points},
+        {"Picas", engine::ui::CanvasScaler::Unit::Picas}}};
+};

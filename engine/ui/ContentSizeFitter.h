@@ -8,6 +8,12 @@
 //
 // It works at layout rebuilds, keeping its anchors (SetSizeWithCurrentAnchors). Main thread only.
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/EnumNames.h"
+#include "engine/json/FieldList.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UiBehaviour.h"
 
@@ -28,6 +34,11 @@ public:
     void SetLayoutVertical() override { FitAlongAxis(1); }
     void OnRectTransformDimensionsChange() override { SetDirty(); }
 
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_horizontalFit", &ContentSizeFitter::m_horizontalFit),
+                               json::Field("m_verticalFit", &ContentSizeFitter::m_verticalFit));
+    }
+
 protected:
     void OnEnable() override { SetDirty(); }
     void OnDisable() override { SetDirty(); }
@@ -41,3 +52,12 @@ private:
 };
 
 } // namespace engine::ui
+
+// The names templates give these values by.
+template <>
+struct engine::EnumNames<engine::ui::ContentSizeFitter::FitMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::ContentSizeFitter::FitMode>, 3> VALUES{{
+        {"Unconstrained", engine::ui::ContentSizeFitter::FitMode::Unconstrained},
+        {"MinSize", engine::ui::ContentSizeFitter::FitMode::MinSize},
+        {"PreferredSize", engine::ui::ContentSizeFitter::FitMode::PreferredSize}}};
+};

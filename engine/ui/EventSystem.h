@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/json/FieldList.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/UiBehaviour.h"
@@ -66,6 +67,11 @@ public:
     [[nodiscard]] const PointerEventData& Pointer() const;
     // The input being processed this frame, null outside Process.
     [[nodiscard]] PointerInput* ProcessingInput() const noexcept { return m_processing; }
+
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_dragThreshold", &EventSystem::m_dragThreshold),
+                               json::Field("m_sendNavigationEvents", &EventSystem::m_sendNavigationEvents));
+    }
 
     // Engine: one frame of input, run by the UI system.
     void Process(PointerInput& a_input);

@@ -10,10 +10,14 @@
 // button with a trigger does not scroll). Entries run in the order added; several entries may share a
 // kind. A copy has the same entries with no listeners. Main thread only.
 
+#include <array>
 #include <cstddef>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiEvent.h"
@@ -95,3 +99,25 @@ private:
 };
 
 } // namespace engine::ui
+
+// The names templates give these values by.
+template <>
+struct engine::EnumNames<engine::ui::EventTriggerType> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::EventTriggerType>, 16> VALUES{{
+        {"PointerEnter", engine::ui::EventTriggerType::PointerEnter},
+        {"PointerExit", engine::ui::EventTriggerType::PointerExit},
+        {"PointerDown", engine::ui::EventTriggerType::PointerDown},
+        {"PointerUp", engine::ui::EventTriggerType::PointerUp},
+        {"PointerClick", engine::ui::EventTriggerType::PointerClick},
+        {"Drag", engine::ui::EventTriggerType::Drag},
+        {"Drop", engine::ui::EventTriggerType::Drop},
+        {"Scroll", engine::ui::EventTriggerType::Scroll},
+        {"UpdateSelected", engine::ui::EventTriggerType::UpdateSelected},
+        {"Select", engine::ui::EventTriggerType::Select},
+        {"Deselect", engine::ui::EventTriggerType::Deselect},
+        {"InitializePotentialDrag", engine::ui::EventTriggerType::InitializePotentialDrag},
+        {"BeginDrag", engine::ui::EventTriggerType::BeginDrag},
+        {"EndDrag", engine::ui::EventTriggerType::EndDrag},
+        {"Submit", engine::ui::EventTriggerType::Submit},
+        {"Cancel", engine::ui::EventTriggerType::Cancel}}};
+};

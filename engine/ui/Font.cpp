@@ -2,8 +2,8 @@
 
 namespace engine::ui {
 
-const std::shared_ptr<const Font>& Font::Default() {
-    static const std::shared_ptr<const Font> s_arial = std::make_shared<const Font>("Arial", std::vector<std::string>{"Arial"});
+const std::shared_ptr<Font>& Font::Default() {
+    static const std::shared_ptr<Font> s_arial = std::make_shared<Font>("Arial", std::vector<std::string>{"Arial"});
     return s_arial;
 }
 

@@ -2,13 +2,14 @@
 // A font asset as labels use it: its name, the system font names it stands for, and the metrics the
 // headless text layout measures with.
 //
-//   auto title = std::make_shared<const Font>("Montserrat-Bold", std::vector<std::string>{"Montserrat"});
+//   auto title = std::make_shared<Font>("Montserrat-Bold", std::vector<std::string>{"Montserrat"});
 //   label.SetFont(title);
-//   const std::string& native = label.GetFont()->FontNames().front();   // "Montserrat"
+//   const std::string& native = label.GetFont().FontNames().front();   // "Montserrat"
 //
 // Nothing draws glyphs here, so every character of a font advances the same width: AdvanceRatio times
-// the font size, and a line is LineHeightRatio times the font size high. Immutable and shared by
-// pointer; any thread.
+// the font size, and a line is LineHeightRatio times the font size high. Templates name fonts by asset
+// path ("Fonts/Montserrat-Bold"); see RegisterUiComponents. Immutable once made, and shared by pointer;
+// any thread.
 
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ public:
           m_lineHeightRatio(a_lineHeightRatio) {}
 
     // The built-in font labels start with: "Arial".
-    [[nodiscard]] static const std::shared_ptr<const Font>& Default();
+    [[nodiscard]] static const std::shared_ptr<Font>& Default();
 
     [[nodiscard]] const std::string& Name() const noexcept { return m_name; }
     [[nodiscard]] const std::vector<std::string>& FontNames() const noexcept { return m_fontNames; }

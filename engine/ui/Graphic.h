@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/core/AssetRef.h"
+#include "engine/json/FieldList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiBehaviour.h"
@@ -53,6 +54,11 @@ public:
     void SetLayoutDirty();
 
     void OnRectTransformDimensionsChange() override { SetLayoutDirty(); }
+
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_color", &Graphic::m_color), json::Field("m_raycastTarget", &Graphic::m_raycastTarget),
+                               json::Field("m_material", &Graphic::m_material));
+    }
 
 protected:
     Graphic() = default;

@@ -16,6 +16,7 @@
 
 #include <vector>
 
+#include "engine/json/FieldList.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/UiBehaviour.h"
@@ -35,6 +36,10 @@ public:
     [[nodiscard]] Canvas* GetCanvas() const;
     // Appends the hits under a_screenPoint, a point on a screen of a_screenSize pixels.
     void Raycast(Vector2 a_screenPoint, Vector2 a_screenSize, std::vector<RaycastResult>& a_results) const;
+
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_ignoreReversedGraphics", &GraphicRaycaster::m_ignoreReversedGraphics));
+    }
 
 protected:
     void OnEnable() override;

@@ -14,6 +14,7 @@
 // size, placed by the alignment. A child whose size the group does not control keeps it, and its
 // minimum and preferred sizes are that size. Main thread only.
 
+#include "engine/json/FieldList.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine::ui {
@@ -39,6 +40,18 @@ public:
     // Places the last child first.
     [[nodiscard]] bool ReverseArrangement() const noexcept { return m_reverseArrangement; }
     void SetReverseArrangement(bool a_reverse) { Set(m_reverseArrangement, a_reverse); }
+
+    static auto SerializedFields() {
+        using Group = HorizontalOrVerticalLayoutGroup;
+        return json::FieldList(LayoutGroup::SerializedFields(), json::Field("m_spacing", &Group::m_spacing),
+                               json::Field("m_childForceExpandWidth", &Group::m_childForceExpandWidth),
+                               json::Field("m_childForceExpandHeight", &Group::m_childForceExpandHeight),
+                               json::Field("m_childControlWidth", &Group::m_childControlWidth),
+                               json::Field("m_childControlHeight", &Group::m_childControlHeight),
+                               json::Field("m_childScaleWidth", &Group::m_childScaleWidth),
+                               json::Field("m_childScaleHeight", &Group::m_childScaleHeight),
+                               json::Field("m_reverseArrangement", &Group::m_reverseArrangement));
+    }
 
 protected:
     enum class Direction { Horizontal, Vertical };

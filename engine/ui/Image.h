@@ -11,9 +11,14 @@
 // reports the sprite's size to layout, a sliced or tiled one no preferred size (sprites here have no
 // borders). The sprite is shared with whoever else holds it. Main thread only.
 
+#include <array>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/AssetRef.h"
+#include "engine/core/EnumNames.h"
+#include "engine/json/FieldList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 
@@ -66,6 +71,14 @@ public:
     [[nodiscard]] float MinHeight() const override { return 0.0f; }
     [[nodiscard]] float PreferredHeight() const override { return PreferredSize(1); }
 
+    static auto SerializedFields() {
+        return json::FieldList(Graphic::SerializedFields(), json::Field("m_sprite", &Image::m_sprite), json::Field("m_type", &Image::m_type),
+                               json::Field("m_preserveAspect", &Image::m_preserveAspect), json::Field("m_fillCenter", &Image::m_fillCenter),
+                               json::Field("m_fillMethod", &Image::m_fillMethod), json::Field("m_fillAmount", &Image::m_fillAmount),
+                               json::Field("m_fillClockwise", &Image::m_fillClockwise), json::Field("m_fillOrigin", &Image::m_fillOrigin),
+                               json::Field("m_pixelsPerUnitMultiplier", &Image::m_pixelsPerUnitMultiplier));
+    }
+
 private:
     [[nodiscard]] float PreferredSize(int a_axis) const;
 
@@ -81,3 +94,23 @@ private:
 };
 
 } // namespace engine::ui
+
+// The names templates give these values by.
+template <>
+struct engine::EnumNames<engine::ui::Image::Type> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::Image::Type>, 4> VALUES{{
+        {"Simple", engine::ui::Image::Type::Simple},
+        {"Sliced", engine::ui::Image::Type::Sliced},
+        {"Tiled", engine::ui::Image::Type::Tiled},
+        {"Filled", engine::ui::Image::Type::Filled}}};
+};
+
+template <>
+struct engine::EnumNames<engine::ui::Image::FillMethod> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::Image::FillMethod>, 5> VALUES{{
+        {"Horizontal", engine::ui::Image::FillMethod::Horizontal},
+        {"Vertical", engine::ui::Image::FillMethod::Vertical},
+        {"Radial90", engine::ui::Image::FillMethod::Radial90},
+        {"Radial180", engine::ui::Image::FillMethod::Radial180},
+        {"Radial360", engine::ui::Image::FillMethod::Radial360}}};
+};

@@ -189,15 +189,12 @@ void InputField::OnSubmit(BaseEventData&) {
     if (IsActive() && IsInteractable() && !m_focused) m_activateAfterFrame = true;
 }
 
-std::string_view InputField::ContentTypeName(ContentType a_type) {
-    static constexpr std::array<std::string_view, 10> s_names{"Standard",     "Autocorrected", "IntegerNumber", "DecimalNumber", "Alphanumeric",
-                                                              "Name",         "EmailAddress",  "Password",      "Pin",           "Custom"};
-    return s_names.at(static_cast<std::size_t>(a_type));
-}
-
-std::string_view InputField::LineTypeName(LineType a_type) {
-    static constexpr std::array<std::string_view, 3> s_names{"SingleLine", "MultiLineSubmit", "MultiLineNewline"};
-    return s_names.at(static_cast<std::size_t>(a_type));
+void InputField::OnFieldsRead() {
+    if (m_contentType != ContentType::Custom) SetContentType(m_contentType);
+    const std::string given = std::move(m_text);
+    m_text.clear();
+    m_characters.clear();
+    Assign(given, Notify::No);
 }
 
 void InputField::OnEnable() {

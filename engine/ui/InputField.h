@@ -18,10 +18,14 @@
 // type too. Texts are UTF-8; positions and the limit count characters (code points); invalid bytes are
 // dropped. Main thread only.
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
+#include "engine/json/FieldList.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -93,8 +97,16 @@ public:
     void OnUpdateSelected(BaseEventData& a_data) override;
     void OnSubmit(BaseEventData& a_data) override;
 
-    [[nodiscard]] static std::string_view ContentTypeName(ContentType a_type);
-    [[nodiscard]] static std::string_view LineTypeName(LineType a_type);
+    // A template's text is checked against the content type and the limit once all fields are read.
+    static auto SerializedFields() {
+        return json::FieldList(Selectable::SerializedFields(), json::Field("m_text", &InputField::m_text),
+                               json::Field("m_textComponent", &InputField::m_textComponent),
+                               json::Field("m_placeholder", &InputField::m_placeholder), json::Field("m_contentType", &InputField::m_contentType),
+                               json::Field("m_lineType", &InputField::m_lineType), json::Field("m_characterValidation", &InputField::m_validation),
+                               json::Field("m_inputType", &InputField::m_inputType), json::Field("m_characterLimit", &InputField::m_characterLimit),
+                               json::Field("m_readOnly", &InputField::m_readOnly), json::Field("m_onFocusSelectAll", &InputField::m_onFocusSelectAll));
+    }
+    void OnFieldsRead() override;
 
 protected:
     void OnEnable() override;
@@ -143,3 +155,46 @@ private:
 };
 
 } // namespace engine::ui
+
+// The names templates give these values by.
+template <>
+struct engine::EnumNames<engine::ui::InputField::ContentType> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::InputField::ContentType>, 10> VALUES{{
+        {"Standard", engine::ui::InputField::ContentType::Standard},
+        {"Autocorrected", engine::ui::InputField::ContentType::Autocorrected},
+        {"IntegerNumber", engine::ui::InputField::ContentType::IntegerNumber},
+        {"DecimalNumber", engine::ui::InputField::ContentType::DecimalNumber},
+        {"Alphanumeric", engine::ui::InputField::ContentType::Alphanumeric},
+        {"Name", engine::ui::InputField::ContentType::Name},
+        {"EmailAddress", engine::ui::InputField::ContentType::EmailAddress},
+        {"Password", engine::ui::InputField::ContentType::Password},
+        {"Pin", engine::ui::InputField::ContentType::Pin},
+        {"Custom", engine::ui::InputField::ContentType::Custom}}};
+};
+
+template <>
+struct engine::EnumNames<engine::ui::InputField::LineType> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::InputField::LineType>, 3> VALUES{{
+        {"SingleLine", engine::ui::InputField::LineType::SingleLine},
+        {"MultiLineSubmit", engine::ui::InputField::LineType::MultiLineSubmit},
+        {"MultiLineNewline", engine::ui::InputField::LineType::MultiLineNewline}}};
+};
+
+template <>
+struct engine::EnumNames<engine::ui::InputField::CharacterValidation> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::InputField::CharacterValidation>, 6> VALUES{{
+        {"None", engine::ui::InputField::CharacterValidation::None},
+        {"Integer", engine::ui::InputField::CharacterValidation::Integer},
+        {"Decimal", engine::ui::InputField::CharacterValidation::Decimal},
+        {"Alphanumeric", engine::ui::InputField::CharacterValidation::Alphanumeric},
+        {"Name", engine::ui::InputField::CharacterValidation::Name},
+        {"EmailAddress", engine::ui::InputField::CharacterValidation::EmailAddress}}};
+};
+
+template <>
+struct engine::EnumNames<engine::ui::InputField::InputType> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::InputField::InputType>, 3> VALUES{{
+        {"Standard", engine::ui::InputField::InputType::Standard},
+        {"AutoCorrect", engine::ui::InputField::InputType::AutoCorrect},
+        {"Password", engine::ui::InputField::InputType::Password}}};
+};

@@ -8,6 +8,12 @@
 //
 // See TextGraphic for what labels share. Main thread only.
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/EnumNames.h"
+#include "engine/json/FieldList.h"
 #include "engine/ui/TextGraphic.h"
 
 namespace engine::ui {
@@ -23,6 +29,10 @@ public:
     [[nodiscard]] FontStyle GetFontStyle() const noexcept { return m_fontStyle; }
     void SetFontStyle(FontStyle a_style) { m_fontStyle = a_style; }
 
+    static auto SerializedFields() {
+        return json::FieldList(TextGraphic::SerializedFields(), json::Field("m_fontStyle", &Label::m_fontStyle));
+    }
+
 protected:
     [[nodiscard]] TextMarkup Markup() const override { return TextMarkup::Label; }
 
@@ -31,3 +41,13 @@ private:
 };
 
 } // namespace engine::ui
+
+// The names templates give these values by.
+template <>
+struct engine::EnumNames<engine::ui::FontStyle> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::FontStyle>, 4> VALUES{{
+        {"Normal", engine::ui::FontStyle::Normal},
+        {"Bold", engine::ui::FontStyle::Bold},
+        {"Italic", engine::ui::FontStyle::Italic},
+        {"BoldAndItalic", engine::ui::FontStyle::BoldAndItalic}}};
+};

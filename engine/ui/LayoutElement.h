@@ -9,6 +9,7 @@
 // A value below 0 means "no opinion" (the default for all six); see LayoutUtility for how answers
 // combine. Changes ask for a layout rebuild. Main thread only.
 
+#include "engine/json/FieldList.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UiBehaviour.h"
 
@@ -35,6 +36,16 @@ public:
     void SetFlexibleHeight(float a_value) { Set(m_flexibleHeight, a_value); }
     [[nodiscard]] int LayoutPriority() const override { return m_layoutPriority; }
     void SetLayoutPriority(int a_priority) { Set(m_layoutPriority, a_priority); }
+
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_ignoreLayout", &LayoutElement::m_ignoreLayout), json::Field("m_minWidth", &LayoutElement::m_minWidth),
+                               json::Field("m_minHeight", &LayoutElement::m_minHeight),
+                               json::Field("m_preferredWidth", &LayoutElement::m_preferredWidth),
+                               json::Field("m_preferredHeight", &LayoutElement::m_preferredHeight),
+                               json::Field("m_flexibleWidth", &LayoutElement::m_flexibleWidth),
+                               json::Field("m_flexibleHeight", &LayoutElement::m_flexibleHeight),
+                               json::Field("m_layoutPriority", &LayoutElement::m_layoutPriority));
+    }
 
 protected:
     void OnEnable() override { SetDirty(); }

@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "engine/json/FieldList.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectOffset.h"
@@ -40,6 +41,10 @@ public:
     [[nodiscard]] float FlexibleHeight() const override { return m_totalFlexible.y; }
 
     void OnRectTransformDimensionsChange() override;
+
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_padding", &LayoutGroup::m_padding), json::Field("m_childAlignment", &LayoutGroup::m_childAlignment));
+    }
 
 protected:
     LayoutGroup() = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <variant>
 
+#include "engine/json/FieldList.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
 
@@ -38,6 +39,9 @@ public:
 
     // Sets the anchors together and the size to the shown part's pixels; does nothing without a texture.
     void SetNativeSize();
+
+    // The texture is set in code: it is most often a camera's render texture, made at run time.
+    static auto SerializedFields() { return json::FieldList(Graphic::SerializedFields(), json::Field("m_uvRect", &RawImage::m_uvRect)); }
 
 private:
     TextureSource m_texture{};

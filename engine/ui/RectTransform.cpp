@@ -127,6 +127,11 @@ void RectTransform::OnParentChanged(WorldPositionStays a_kept) {
     Refresh(a_kept == WorldPositionStays::No ? KeepAnchored::Yes : KeepAnchored::No);
 }
 
+void RectTransform::OnFieldsRead() {
+    Refresh(KeepAnchored::No);
+    SetAnchoredPosition(m_templateAnchoredPosition);
+}
+
 void RectTransform::OnChildrenChanged() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
 
 Vector2 RectTransform::AnchorReference(const Rect& a_parentRect) const {

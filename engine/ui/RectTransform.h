@@ -22,6 +22,7 @@
 #include <array>
 
 #include "engine/core/Transform.h"
+#include "engine/json/FieldList.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -75,6 +76,16 @@ public:
     // The parent's rectangle, empty for a parent with a plain transform or none.
     [[nodiscard]] Rect ParentRect() const;
 
+    // The fields templates give. The anchored position is applied once the fields are read (x and y of
+    // the local position follow from it; z comes from the local position).
+    static auto SerializedFields() {
+        return json::FieldList(Transform::SerializedFields(), json::Field("m_anchorMin", &RectTransform::m_anchorMin),
+                               json::Field("m_anchorMax", &RectTransform::m_anchorMax), json::Field("m_pivot", &RectTransform::m_pivot),
+                               json::Field("m_sizeDelta", &RectTransform::m_sizeDelta),
+                               json::Field("m_anchoredPosition", &RectTransform::m_templateAnchoredPosition));
+    }
+    void OnFieldsRead() override;
+
 protected:
     void OnParentChanged(WorldPositionStays a_kept) override;
     void OnChildrenChanged() override;
@@ -97,6 +108,8 @@ private:
     // the local position minus this point, whoever moved the object.
     Vector2 m_anchorReference{};
     Rect m_rect{-50.0f, -50.0f, 100.0f, 100.0f};
+    // Only for templates: what they give as the anchored position, applied by OnFieldsRead.
+    Vector2 m_templateAnchoredPosition{};
 };
 
 } // namespace engine::ui

@@ -14,7 +14,13 @@
 // rate per second, all on the unscaled clock. OnValueChanged carries the normalised position whenever
 // the content or the bounds moved. Main thread only.
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
+#include "engine/json/FieldList.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventHandlers.h"
@@ -86,6 +92,16 @@ public:
     void OnEndDrag(PointerEventData& a_data) override;
     void OnScroll(PointerEventData& a_data) override;
 
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_content", &ScrollRect::m_content), json::Field("m_viewport", &ScrollRect::m_viewport),
+                               json::Field("m_horizontalScrollbar", &ScrollRect::m_horizontalScrollbar),
+                               json::Field("m_verticalScrollbar", &ScrollRect::m_verticalScrollbar),
+                               json::Field("m_horizontal", &ScrollRect::m_horizontal), json::Field("m_vertical", &ScrollRect::m_vertical),
+                               json::Field("m_movementType", &ScrollRect::m_movementType), json::Field("m_elasticity", &ScrollRect::m_elasticity),
+                               json::Field("m_inertia", &ScrollRect::m_inertia), json::Field("m_decelerationRate", &ScrollRect::m_decelerationRate),
+                               json::Field("m_scrollSensitivity", &ScrollRect::m_scrollSensitivity));
+    }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -133,3 +149,12 @@ private:
 };
 
 } // namespace engine::ui
+
+// The names templates give these values by.
+template <>
+struct engine::EnumNames<engine::ui::ScrollRect::MovementType> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::ScrollRect::MovementType>, 3> VALUES{{
+        {"Unrestricted", engine::ui::ScrollRect::MovementType::Unrestricted},
+        {"Elastic", engine::ui::ScrollRect::MovementType::Elastic},
+        {"Clamped", engine::ui::ScrollRect::MovementType::Clamped}}};
+};

@@ -12,6 +12,7 @@
 // SetValueWithoutNotify does not. Main thread only.
 
 #include "engine/core/Ref.h"
+#include "engine/json/FieldList.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
@@ -47,6 +48,12 @@ public:
     void OnBeginDrag(PointerEventData& a_data) override;
     void OnDrag(PointerEventData& a_data) override;
     void OnInitializePotentialDrag(PointerEventData& a_data) override { a_data.m_useDragThreshold = false; }
+
+    static auto SerializedFields() {
+        return json::FieldList(Selectable::SerializedFields(), json::Field("m_value", &Scrollbar::m_value), json::Field("m_size", &Scrollbar::m_size),
+                               json::Field("m_numberOfSteps", &Scrollbar::m_numberOfSteps), json::Field("m_direction", &Scrollbar::m_direction),
+                               json::Field("m_handleRect", &Scrollbar::m_handleRect));
+    }
 
 protected:
     void OnEnable() override;

@@ -12,7 +12,13 @@
 // reads Selected until something else is selected. The state is worked out again on every pointer,
 // selection, interactable or canvas-group change. Main thread only.
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
+#include "engine/json/FieldList.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiBehaviour.h"
@@ -65,6 +71,12 @@ public:
     void OnDeselect(BaseEventData& a_data) override;
     void OnCanvasGroupChanged() override { EvaluateAndTransition(); }
 
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_interactable", &Selectable::m_interactable), json::Field("m_transition", &Selectable::m_transition),
+                               json::Field("m_colors", &Selectable::m_colors), json::Field("m_targetGraphic", &Selectable::m_targetGraphic),
+                               json::Field("m_navigation", &Selectable::m_navigation));
+    }
+
 protected:
     Selectable() = default;
     Selectable(const Selectable& a_other);
@@ -89,3 +101,18 @@ private:
 };
 
 } // namespace engine::ui
+
+// The names templates give these values by.
+template <>
+struct engine::EnumNames<engine::ui::Selectable::Transition> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::Selectable::Transition>, 2> VALUES{{
+        {"None", engine::ui::Selectable::Transition::None},
+        {"ColorTint", engine::ui::Selectable::Transition::ColorTint}}};
+};
+
+template <>
+struct engine::EnumNames<engine::ui::Selectable::Navigation> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::Selectable::Navigation>, 2> VALUES{{
+        {"None", engine::ui::Selectable::Navigation::None},
+        {"Automatic", engine::ui::Selectable::Navigation::Automatic}}};
+};

@@ -13,6 +13,7 @@
 // not. Main thread only.
 
 #include "engine/core/Ref.h"
+#include "engine/json/FieldList.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
@@ -54,6 +55,13 @@ public:
     void OnPointerDown(PointerEventData& a_data) override;
     void OnDrag(PointerEventData& a_data) override;
     void OnInitializePotentialDrag(PointerEventData& a_data) override { a_data.m_useDragThreshold = false; }
+
+    static auto SerializedFields() {
+        return json::FieldList(Selectable::SerializedFields(), json::Field("m_minValue", &Slider::m_minValue),
+                               json::Field("m_maxValue", &Slider::m_maxValue), json::Field("m_wholeNumbers", &Slider::m_wholeNumbers),
+                               json::Field("m_value", &Slider::m_value), json::Field("m_direction", &Slider::m_direction),
+                               json::Field("m_fillRect", &Slider::m_fillRect), json::Field("m_handleRect", &Slider::m_handleRect));
+    }
 
 protected:
     void OnEnable() override;

@@ -7,6 +7,12 @@
 //
 // Plain values; any thread.
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/EnumNames.h"
+
 namespace engine::ui {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -20,3 +26,13 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 }
 
 } // namespace engine::ui
+
+// The names templates give these values by.
+template <>
+struct engine::EnumNames<engine::ui::SliderDirection> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::SliderDirection>, 4> VALUES{{
+        {"LeftToRight", engine::ui::SliderDirection::LeftToRight},
+        {"RightToLeft", engine::ui::SliderDirection::RightToLeft},
+        {"BottomToTop", engine::ui::SliderDirection::BottomToTop},
+        {"TopToBottom", engine::ui::SliderDirection::TopToBottom}}};
+};

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "engine/json/FieldList.h"
 #include "engine/ui/TextGraphic.h"
 
 namespace engine::ui {
@@ -42,6 +43,10 @@ public:
     void SetFontStyles(FontStyles a_styles) { m_fontStyles = a_styles; }
     [[nodiscard]] bool WordWrapping() const noexcept { return HorizontalOverflow() == HorizontalWrapMode::Wrap; }
     void SetWordWrapping(bool a_wrap) { SetHorizontalOverflow(a_wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow); }
+
+    static auto SerializedFields() {
+        return json::FieldList(TextGraphic::SerializedFields(), json::Field("m_fontStyles", &StyledLabel::m_fontStyles));
+    }
 
 protected:
     [[nodiscard]] TextMarkup Markup() const override { return TextMarkup::Styled; }

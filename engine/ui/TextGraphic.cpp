@@ -21,8 +21,10 @@ void TextGraphic::SetRichText(bool a_richText) {
     SetLayoutDirty();
 }
 
-void TextGraphic::SetFont(std::shared_ptr<const Font> a_font) {
-    m_font = std::move(a_font);
+const Font& TextGraphic::GetFont() const { return m_font ? *m_font : *Font::Default(); }
+
+void TextGraphic::SetFont(std::shared_ptr<Font> a_font) {
+    m_font = AssetRef<Font>({}, std::move(a_font));
     SetLayoutDirty();
 }
 
@@ -53,7 +55,7 @@ float TextGraphic::PreferredHeight() const {
 }
 
 TextMeasure TextGraphic::Measure() const {
-    const Font& font = m_font ? *m_font : *Font::Default();
+    const Font& font = GetFont();
     const auto size = static_cast<float>(m_fontSize);
     return {size * font.AdvanceRatio(), size * font.LineHeightRatio() * m_lineSpacing,
             m_richText ? Markup() : TextMarkup::None};

@@ -10,9 +10,15 @@
 // while rich text is on. The preferred height is measured wrapped at the current width when the
 // horizontal overflow wraps. Changing what is measured asks for a layout rebuild. Main thread only.
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "engine/core/EnumNames.h"
+#include "engine/json/FieldList.h"
+#include "engine/core/AssetRef.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/TextAnchor.h"
@@ -36,9 +42,10 @@ public:
     void SetRichText(bool a_richText);
 
     // Type.
-    [[nodiscard]] const std::shared_ptr<const Font>& GetFont() const noexcept { return m_font; }
-    // Null falls back to the default font.
-    void SetFont(std::shared_ptr<const Font> a_font);
+    // The label's font; the default font while none is set.
+    [[nodiscard]] const Font& GetFont() const;
+    // Null goes back to the default font.
+    void SetFont(std::shared_ptr<Font> a_font);
     [[nodiscard]] int FontSize() const noexcept { return m_fontSize; }
     // Throws std::invalid_argument for a size below 1.
     void SetFontSize(int a_size);
@@ -57,6 +64,15 @@ public:
     [[nodiscard]] float MinHeight() const override { return 0.0f; }
     [[nodiscard]] float PreferredHeight() const override;
 
+    static auto SerializedFields() {
+        return json::FieldList(Graphic::SerializedFields(), json::Field("m_text", &TextGraphic::m_text), json::Field("m_font", &TextGraphic::m_font),
+                               json::Field("m_fontSize", &TextGraphic::m_fontSize), json::Field("m_lineSpacing", &TextGraphic::m_lineSpacing),
+                               json::Field("m_alignment", &TextGraphic::m_alignment),
+                               json::Field("m_horizontalOverflow", &TextGraphic::m_horizontalOverflow),
+                               json::Field("m_verticalOverflow", &TextGraphic::m_verticalOverflow),
+                               json::Field("m_richText", &TextGraphic::m_richText));
+    }
+
 protected:
     explicit TextGraphic(int a_fontSize) : m_fontSize(a_fontSize) {}
     TextGraphic(const TextGraphic&) = default;
@@ -68,7 +84,7 @@ private:
     [[nodiscard]] TextMeasure Measure() const;
 
     std::string m_text{};
-    std::shared_ptr<const Font> m_font;
+    AssetRef<Font> m_font{};
     int m_fontSize{14};
     float m_lineSpacing{1.0f};
     TextAnchor m_alignment{TextAnchor::UpperLeft};
@@ -78,3 +94,18 @@ private:
 };
 
 } // namespace engine::ui
+
+// The names templates give these values by.
+template <>
+struct engine::EnumNames<engine::ui::HorizontalWrapMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::HorizontalWrapMode>, 2> VALUES{{
+        {"Wrap", engine::ui::HorizontalWrapMode::Wrap},
+        {"Overflow", engine::ui::HorizontalWrapMode::Overflow}}};
+};
+
+template <>
+struct engine::EnumNames<engine::ui::VerticalWrapMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::VerticalWrapMode>, 2> VALUES{{
+        {"Truncate", engine::ui::VerticalWrapMode::Truncate},
+        {"Overflow", engine::ui::VerticalWrapMode::Overflow}}};
+};

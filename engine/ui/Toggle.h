@@ -11,6 +11,7 @@
 // tint's alpha (1 on, 0 off). Main thread only.
 
 #include "engine/core/Ref.h"
+#include "engine/json/FieldList.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/ToggleGroup.h"
@@ -35,6 +36,11 @@ public:
 
     void OnPointerClick(PointerEventData& a_data) override;
     void OnSubmit(BaseEventData& a_data) override;
+
+    static auto SerializedFields() {
+        return json::FieldList(Selectable::SerializedFields(), json::Field("m_isOn", &Toggle::m_isOn), json::Field("m_group", &Toggle::m_group),
+                               json::Field("m_graphic", &Toggle::m_graphic));
+    }
 
 protected:
     void OnEnable() override;

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "engine/json/FieldList.h"
 #include "engine/ui/UiBehaviour.h"
 
 namespace engine::ui {
@@ -40,6 +41,8 @@ public:
     [[nodiscard]] Toggle* GetFirstActiveToggle() const;
     void SetAllTogglesOff(ToggleNotify a_notify = ToggleNotify::Yes);
     void EnsureValidState();
+
+    static auto SerializedFields() { return json::FieldList(json::Field("m_allowSwitchOff", &ToggleGroup::m_allowSwitchOff)); }
 
 protected:
     void OnFirstRun() override { EnsureValidState(); }

@@ -194,7 +194,7 @@ TEST_F(InputFieldTest, AMultiLineFieldKeepsNewLines) {
     Type("one\ntwo");
     EXPECT_EQ(m_field.Text(), "one\ntwo");
     EXPECT_TRUE(m_field.IsFocused());
-    EXPECT_EQ(InputField::LineTypeName(m_field.GetLineType()), "MultiLineNewline");
+    EXPECT_EQ(EnumName(m_field.GetLineType()), "MultiLineNewline");
 }
 
 } // namespace
