@@ -115,7 +115,6 @@ protected:
     void RemapReferences(const CloneContext& a_context) override;
 
 private:
-    enum class Notify { No, Yes };
     enum class Edit { Continue, Finish };
 
     void Assign(std::string_view a_text, Notify a_notify);

@@ -73,9 +73,7 @@ protected:
 
     template <typename T>
     void Set(T& a_field, T a_value) {
-        if (a_field == a_value) return;
-        a_field = a_value;
-        SetDirty();
+        if (Replace(a_field, a_value)) SetDirty();
     }
     void SetDirty();
 

@@ -98,10 +98,6 @@ void Scrollbar::UpdateVisuals() {
     handle->SetAnchors(anchorMin, anchorMax);
 }
 
-bool Scrollbar::MayDrag(const PointerEventData& a_data) const {
-    return IsActive() && IsInteractable() && a_data.m_button == PointerButton::Left;
-}
-
 RectTransform* Scrollbar::ContainerRect() const {
     const RectTransform* handle = m_handleRect.Get();
     return handle != nullptr ? dynamic_cast<RectTransform*>(handle->Parent()) : nullptr;

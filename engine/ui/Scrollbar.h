@@ -60,11 +60,9 @@ protected:
     void RemapReferences(const CloneContext& a_context) override;
 
 private:
-    enum class Notify { No, Yes };
 
     void Set(float a_value, Notify a_notify);
     void UpdateVisuals();
-    [[nodiscard]] bool MayDrag(const PointerEventData& a_data) const;
     [[nodiscard]] RectTransform* ContainerRect() const;
 
     float m_value{};

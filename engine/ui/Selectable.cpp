@@ -107,6 +107,10 @@ void Selectable::EvaluateAndTransition() {
     DoStateTransition(CurrentSelectionState());
 }
 
+bool Selectable::MayDrag(const PointerEventData& a_data) const {
+    return IsActive() && IsInteractable() && a_data.m_button == PointerButton::Left;
+}
+
 void Selectable::DoStateTransition(SelectionState a_state) {
     Graphic* target = m_targetGraphic.Get();
     if (target == nullptr) return;

@@ -86,6 +86,8 @@ protected:
     void RemapReferences(const CloneContext& a_context) override;
 
     void EvaluateAndTransition();
+    // Whether a press or drag of the pointer may move the control's value: active, interactable, left button.
+    [[nodiscard]] bool MayDrag(const PointerEventData& a_data) const;
     // Lays the state's tint over the target graphic; controls add their own looks.
     virtual void DoStateTransition(SelectionState a_state);
 

@@ -132,10 +132,6 @@ void Slider::UpdateDrag(const PointerEventData& a_data) {
     SetNormalizedValue(IsReversed(m_direction) ? 1.0f - fraction : fraction);
 }
 
-bool Slider::MayDrag(const PointerEventData& a_data) const {
-    return IsActive() && IsInteractable() && a_data.m_button == PointerButton::Left;
-}
-
 RectTransform* Slider::ClickRect() const {
     if (RectTransform* handleParent = ParentRect(m_handleRect.Get())) return handleParent;
     return ParentRect(m_fillRect.Get());

@@ -68,13 +68,11 @@ protected:
     void RemapReferences(const CloneContext& a_context) override;
 
 private:
-    enum class Notify { No, Yes };
 
     void Set(float a_value, Notify a_notify);
     [[nodiscard]] float ClampValue(float a_value) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& a_data);
-    [[nodiscard]] bool MayDrag(const PointerEventData& a_data) const;
     // The rectangle that presses and drags measure against: the handle's parent, else the fill's.
     [[nodiscard]] RectTransform* ClickRect() const;
 

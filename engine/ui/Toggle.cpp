@@ -40,7 +40,7 @@ void Toggle::RemapReferences(const CloneContext& a_context) {
     a_context.Remap(m_graphic);
 }
 
-void Toggle::Set(bool a_on, ToggleNotify a_notify) {
+void Toggle::Set(bool a_on, Notify a_notify) {
     if (m_isOn == a_on) return;
     const bool wasOn = m_isOn;
     m_isOn = a_on;
@@ -54,7 +54,7 @@ void Toggle::Set(bool a_on, ToggleNotify a_notify) {
     }
     ShowGraphic();
     // A toggle kept on by its group did not change, so it has nothing to report.
-    if (a_notify == ToggleNotify::Yes && m_isOn != wasOn) m_onValueChanged.Invoke(m_isOn);
+    if (a_notify == Notify::Yes && m_isOn != wasOn) m_onValueChanged.Invoke(m_isOn);
 }
 
 void Toggle::InternalToggle() {

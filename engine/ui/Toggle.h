@@ -26,8 +26,8 @@ public:
     Toggle() = default;
 
     [[nodiscard]] bool IsOn() const noexcept { return m_isOn; }
-    void SetIsOn(bool a_on) { Set(a_on, ToggleNotify::Yes); }
-    void SetIsOnWithoutNotify(bool a_on) { Set(a_on, ToggleNotify::No); }
+    void SetIsOn(bool a_on) { Set(a_on, Notify::Yes); }
+    void SetIsOnWithoutNotify(bool a_on) { Set(a_on, Notify::No); }
     [[nodiscard]] ToggleGroup* Group() const noexcept { return m_group.Get(); }
     void SetGroup(ToggleGroup* a_group);
     [[nodiscard]] Graphic* GetGraphic() const noexcept { return m_graphic.Get(); }
@@ -48,7 +48,7 @@ protected:
     void RemapReferences(const CloneContext& a_context) override;
 
 private:
-    void Set(bool a_on, ToggleNotify a_notify);
+    void Set(bool a_on, Notify a_notify);
     void InternalToggle();
     void JoinGroup(ToggleGroup* a_group);
     void ShowGraphic() const;

@@ -12,11 +12,11 @@ void ToggleGroup::RegisterToggle(Toggle& a_toggle) {
 
 void ToggleGroup::UnregisterToggle(const Toggle& a_toggle) { std::erase(m_toggles, &a_toggle); }
 
-void ToggleGroup::NotifyToggleOn(const Toggle& a_toggle, ToggleNotify a_notify) {
+void ToggleGroup::NotifyToggleOn(const Toggle& a_toggle, Notify a_notify) {
     for (std::size_t index = 0; index < m_toggles.size(); ++index) {
         Toggle& other = *m_toggles[index];
         if (&other == &a_toggle) continue;
-        if (a_notify == ToggleNotify::Yes) other.SetIsOn(false);
+        if (a_notify == Notify::Yes) other.SetIsOn(false);
         else other.SetIsOnWithoutNotify(false);
     }
 }
@@ -36,11 +36,11 @@ Toggle* ToggleGroup::GetFirstActiveToggle() const {
     return found != m_toggles.end() ? *found : nullptr;
 }
 
-void ToggleGroup::SetAllTogglesOff(ToggleNotify a_notify) {
+void ToggleGroup::SetAllTogglesOff(Notify a_notify) {
     const bool allowed = m_allowSwitchOff;
     m_allowSwitchOff = true;
     for (std::size_t index = 0; index < m_toggles.size(); ++index) {
-        if (a_notify == ToggleNotify::Yes) m_toggles[index]->SetIsOn(false);
+        if (a_notify == Notify::Yes) m_toggles[index]->SetIsOn(false);
         else m_toggles[index]->SetIsOnWithoutNotify(false);
     }
     m_allowSwitchOff = allowed;

@@ -13,13 +13,11 @@
 
 #include "engine/json/FieldList.h"
 #include "engine/ui/UiBehaviour.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine::ui {
 
 class Toggle;
-
-// Whether a change of a toggle's value raises its value-changed event.
-enum class ToggleNotify { No, Yes };
 
 class ToggleGroup : public CopyableComponent<ToggleGroup, UiBehaviour> {
 public:
@@ -35,11 +33,11 @@ public:
     void UnregisterToggle(const Toggle& a_toggle);
 
     // Turns the other members off.
-    void NotifyToggleOn(const Toggle& a_toggle, ToggleNotify a_notify = ToggleNotify::Yes);
+    void NotifyToggleOn(const Toggle& a_toggle, Notify a_notify = Notify::Yes);
     [[nodiscard]] bool AnyTogglesOn() const;
     [[nodiscard]] std::vector<Toggle*> ActiveToggles() const;
     [[nodiscard]] Toggle* GetFirstActiveToggle() const;
-    void SetAllTogglesOff(ToggleNotify a_notify = ToggleNotify::Yes);
+    void SetAllTogglesOff(Notify a_notify = Notify::Yes);
     void EnsureValidState();
 
     static auto SerializedFields() { return json::FieldList(json::Field("m_allowSwitchOff", &ToggleGroup::m_allowSwitchOff)); }

@@ -10,6 +10,8 @@
 // resolved rectangle changes size; CanvasGroup calls OnCanvasGroupChanged on every UiBehaviour below it
 // when its interactable or blocking flags change. Main thread only.
 
+#include <utility>
+
 #include "engine/core/Component.h"
 
 namespace engine::ui {
@@ -30,6 +32,14 @@ public:
 protected:
     UiBehaviour() = default;
     UiBehaviour(const UiBehaviour&) = default;
+
+    // Stores a_value in a_field; true when that changed it, so that the caller knows to lay out again.
+    template <typename T>
+    [[nodiscard]] static bool Replace(T& a_field, T a_value) {
+        if (a_field == a_value) return false;
+        a_field = std::move(a_value);
+        return true;
+    }
 };
 
 } // namespace engine::ui

@@ -26,6 +26,9 @@
 
 namespace engine::ui {
 
+// Whether changing a control's value (a toggle's, a slider's, a field's text) raises its value-changed event.
+enum class Notify { No, Yes };
+
 struct ListenerId {
     std::uint64_t m_value{};
     bool operator==(const ListenerId&) const = default;
