@@ -5,7 +5,7 @@
 //
 //   CreateObject("EventSystem").AddComponent<EventSystem>();      // the first enabled one is current
 //   EventSystem::Current()->SetSelectedGameObject(&nameField);
-//   pointer.Tap(centre); runtime.Step();                             // down, up and click at centre
+//   input.State().Script().Tap(0, centre); runtime.RunFrames(2);      // down, then up and click, at centre
 //
 // Each frame, at the input stage: the selected object hears UpdateSelected; unless that used the event,
 // Return sends Submit and Escape Cancel to it; then the pointer is processed (see PointerInputModule).

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "tests/engine/ui/EventRecorder.h"
@@ -256,6 +257,19 @@ TEST_F(EventSystemTest, APressSelectsAndAPressElsewhereDeselects) {
     Tap({900, 1500});
     EXPECT_EQ(m_eventSystem.CurrentSelectedGameObject(), nullptr);
     EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Normal);
+}
+
+TEST_F(EventSystemTest, ReturnSubmitsTheSelectedButton) {
+    Button& button = MakeButton(m_canvas, "Play", {100, 100, 300, 300});
+    const int& clicks = CountClicks(button);
+    // A key press is down in one frame and up in the next.
+    Touches().PressKey(KeyCode::Return);
+    m_runtime.RunFrames(2);
+    EXPECT_EQ(clicks, 0);
+    m_eventSystem.SetSelectedGameObject(&button.Object());
+    Touches().PressKey(KeyCode::Return);
+    m_runtime.RunFrames(2);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, TheStateTintShowsOnTheTargetGraphic) {
