@@ -64,6 +64,10 @@ public:
     // Copying for Instantiate: a detached copy of the same type with the same serialised state.
     [[nodiscard]] virtual std::unique_ptr<Component> Clone() const = 0;
 
+    // Called by the template reader once it has written the component's serialised fields straight into
+    // its members, so that the component can rebuild what it derives from them.
+    virtual void OnFieldsRead() {}
+
 protected:
     Component() = default;
     // Copies only the enabled flag: the copy is a new identity with its own lifetime and hook state.

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleComponents.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void RegisterEngineComponents() {
     RegisterAnimationComponents();
     RegisterAudioComponents();
     RegisterParticleComponents();
+    ui::RegisterUiComponents();
 }
 
 } // namespace engine

@@ -193,6 +193,7 @@ private:
                 Fail(*a_pending.m_object, error.what(), a_pending.m_type);
             }
         }
+        a_pending.m_component->OnFieldsRead();
     }
 
     std::string m_templatePath;

@@ -1,0 +1,39 @@
+#pragma once
+// What the UI commands of the player share: finding an object by path or unique name, the engine's
+// scripted touches, the current event system, and where an object lies on the screen.
+//
+//   engine::SceneObject& play = FindObjectForScript(a_session, "Play");          // or "Canvas/Menu/Play"
+//   const engine::Rect onScreen = ScreenRectangleOf(play);
+//   ScriptedTouches(a_session).Tap(0, onScreen.Center());
+//
+// Each throws CommandError with what went wrong and how to write it instead. Main thread only.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class ScriptedInput;
+class SceneObject;
+struct Rect;
+} // namespace engine
+
+namespace engine::ui {
+class EventSystem;
+}
+
+namespace app {
+
+class PlayerSession;
+
+// A path from a scene root ("Canvas/Menu/Play"), or the name of exactly one object of the active scene;
+// inactive objects included.
+[[nodiscard]] engine::SceneObject& FindObjectForScript(PlayerSession& a_session, std::string_view a_pathOrName);
+// The touches the player scripts, through the engine's input system.
+[[nodiscard]] engine::ScriptedInput& ScriptedTouches(PlayerSession& a_session);
+[[nodiscard]] engine::ui::EventSystem& CurrentEventSystem();
+// The screen area of a UI object's rectangle, as its canvas's camera (or the screen) shows it.
+[[nodiscard]] engine::Rect ScreenRectangleOf(const engine::SceneObject& a_object);
+// Pixels as the dump and messages print them: at most two decimals, no trailing zeros.
+[[nodiscard]] std::string Pixels(float a_value);
+
+} // namespace app
