@@ -31,31 +31,30 @@ struct BundleAssetEntry;
 template <typename T>
 struct BundleAsset;
 
+// What every entry of the table shares: the answer's type and the entry kind.
+template <typename Element, AssetKind Kind>
+struct BundleAssetOf {
+    using Pointer = std::shared_ptr<Element>;
+    static constexpr AssetKind KIND = Kind;
+};
+
 template <>
-struct BundleAsset<Template> {
-    using Pointer = std::shared_ptr<const Template>;
-    static constexpr AssetKind KIND = AssetKind::Template;
+struct BundleAsset<Template> : BundleAssetOf<const Template, AssetKind::Template> {
     [[nodiscard]] static Pointer Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry);
 };
 
 template <>
-struct BundleAsset<Texture2D> {
-    using Pointer = std::shared_ptr<Texture2D>;
-    static constexpr AssetKind KIND = AssetKind::Texture;
+struct BundleAsset<Texture2D> : BundleAssetOf<Texture2D, AssetKind::Texture> {
     [[nodiscard]] static Pointer Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry);
 };
 
 template <>
-struct BundleAsset<Sprite> {
-    using Pointer = std::shared_ptr<Sprite>;
-    static constexpr AssetKind KIND = AssetKind::Texture;
+struct BundleAsset<Sprite> : BundleAssetOf<Sprite, AssetKind::Texture> {
     [[nodiscard]] static Pointer Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry);
 };
 
 template <>
-struct BundleAsset<Material> {
-    using Pointer = std::shared_ptr<Material>;
-    static constexpr AssetKind KIND = AssetKind::Material;
+struct BundleAsset<Material> : BundleAssetOf<Material, AssetKind::Material> {
     [[nodiscard]] static Pointer Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry);
 };
 

@@ -18,6 +18,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/json/FieldList.h"
 #include "engine/math/Bounds.h"

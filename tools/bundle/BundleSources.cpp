@@ -151,8 +151,8 @@ void AddClips(BundleWriter& a_writer, const fs::path& a_file) {
             engine::bundle_json::RequireKeys(clip, what, {"name", "length", "frequency", "channels"});
             const std::string& name = engine::bundle_json::RequireString(engine::bundle_json::Require(clip, "name", what), what + ": \"name\"");
             const float length = engine::bundle_json::RequireFloat(engine::bundle_json::Require(clip, "length", what), what + ": \"length\"");
-            const std::uint64_t frequency = engine::bundle_json::RequireUnsigned(clip.value("frequency", Json(44100)), what + ": \"frequency\"");
-            const std::uint64_t channels = engine::bundle_json::RequireUnsigned(clip.value("channels", Json(2)), what + ": \"channels\"");
+            const std::uint64_t frequency = engine::bundle_json::RequireUnsigned(clip.value("frequency", Json(std::uint64_t{44100})), what + ": \"frequency\"");
+            const std::uint64_t channels = engine::bundle_json::RequireUnsigned(clip.value("channels", Json(std::uint64_t{2})), what + ": \"channels\"");
             if (length < 0.0f) Fail(a_file, what + ": a length is a number of seconds, not negative");
             constexpr std::uint64_t kLargest = std::numeric_limits<int>::max();
             if (frequency == 0 || channels == 0 || frequency > kLargest || channels > kLargest)
