@@ -4,8 +4,10 @@
 #include <new>
 #include <stdexcept>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/BundleLoadJob.h"
 #include "engine/assets/StreamingAssets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/render/Material.h"
@@ -170,6 +172,12 @@ std::vector<AssetSource> AssetBundle::PlugInOwnAssets() {
                                                        SourceOrder::First));
     sources.push_back(AssetResolver::AddSource<Material>([this](std::string_view a_path) { return LoadAsset<Material>(a_path); },
                                                          SourceOrder::First));
+    // Components keep these as AssetRef of the plain type; nothing changes them once loaded.
+    sources.push_back(AssetResolver::AddSource<AudioClip>(
+        [this](std::string_view a_path) { return std::const_pointer_cast<AudioClip>(LoadAsset<AudioClip>(a_path)); }, SourceOrder::First));
+    sources.push_back(AssetResolver::AddSource<AnimatorController>(
+        [this](std::string_view a_path) { return std::const_pointer_cast<AnimatorController>(LoadAsset<AnimatorController>(a_path)); },
+        SourceOrder::First));
     return sources;
 }
 

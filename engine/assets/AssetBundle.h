@@ -1,6 +1,6 @@
 #pragma once
-// An open asset bundle: object templates, textures and sprites, materials (see BundleAsset.h for the
-// types) packed in one file of our container format (BundleFormat.h), loaded by name.
+// An open asset bundle: object templates, textures and sprites, materials, audio clips and animator
+// controllers (see BundleAsset.h for the types) packed in one file of our container format (BundleFormat.h), loaded by name.
 //
 //   const auto open = engine::AssetBundle::LoadFromStreamingAssetsAsync("sb_c3_s2");   // over frames
 //   co_await engine::wait::For(open);

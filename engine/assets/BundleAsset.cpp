@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleDataError.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/TemplateError.h"
@@ -99,6 +101,20 @@ BundleAsset<Sprite>::Pointer BundleAsset<Sprite>::Decode(AssetBundle& a_bundle, 
     std::shared_ptr<Sprite> sprite = Sprite::Create(std::move(texture), rect, settings.m_pivot, settings.m_pixelsPerUnit);
     sprite->SetName(a_entry.m_name);
     return sprite;
+}
+
+BundleAsset<AudioClip>::Pointer BundleAsset<AudioClip>::Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry) {
+    const Json description = json::Parse(AsText(a_bundle.PayloadOf(a_entry)));
+    RequireKeys(description, "the clip", {"length", "frequency", "channels"});
+    AudioClip clip;
+    json::FromJson(description, clip);
+    clip.name = a_entry.m_name;
+    if (const std::string problem = AudioClipProblem(clip); !problem.empty()) throw BundleDataError(problem);
+    return std::make_shared<const AudioClip>(std::move(clip));
+}
+
+BundleAsset<AnimatorController>::Pointer BundleAsset<AnimatorController>::Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry) {
+    return AnimatorController::Parse(AsText(a_bundle.PayloadOf(a_entry)));
 }
 
 BundleAsset<Material>::Pointer BundleAsset<Material>::Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry) {

@@ -11,6 +11,8 @@
 //   Texture2D            texture              shared_ptr<Texture2D>
 //   Sprite               texture              shared_ptr<Sprite> named after the asset, over that same Texture2D
 //   Material             material             shared_ptr<Material> named after the asset
+//   AudioClip            audioClip            shared_ptr<const AudioClip> named after the asset
+//   AnimatorController   animatorController   shared_ptr<const AnimatorController>
 //
 // Another T does not compile. A decoder throws when the payload cannot be used; AssetBundle::LoadAsset
 // logs that and answers null. Engine-internal apart from the table; main thread only.
@@ -21,11 +23,13 @@
 
 namespace engine {
 
+class AnimatorController;
 class AssetBundle;
 class Material;
 class Sprite;
 class Template;
 class Texture2D;
+struct AudioClip;
 struct BundleAssetEntry;
 
 template <typename T>
@@ -55,6 +59,16 @@ struct BundleAsset<Sprite> : BundleAssetOf<Sprite, AssetKind::Texture> {
 
 template <>
 struct BundleAsset<Material> : BundleAssetOf<Material, AssetKind::Material> {
+    [[nodiscard]] static Pointer Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry);
+};
+
+template <>
+struct BundleAsset<AudioClip> : BundleAssetOf<const AudioClip, AssetKind::AudioClip> {
+    [[nodiscard]] static Pointer Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry);
+};
+
+template <>
+struct BundleAsset<AnimatorController> : BundleAssetOf<const AnimatorController, AssetKind::AnimatorController> {
     [[nodiscard]] static Pointer Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry);
 };
 

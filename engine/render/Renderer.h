@@ -23,12 +23,12 @@
 #include "engine/json/FieldList.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {
 
 class Camera;
-class Material;
 
 class Renderer : public CopyableComponent<Renderer> {
 public:
@@ -68,7 +68,7 @@ public:
     [[nodiscard]] Color DisplayColor() const;
 
     // Templates give the shared materials by asset path and the mesh's local box.
-    static auto SerializedFields() {
+    static constexpr auto SerializedFields() {
         return json::FieldList(json::Field("m_materials", &Renderer::m_materials), json::Field("m_localBounds", &Renderer::m_localBounds));
     }
 

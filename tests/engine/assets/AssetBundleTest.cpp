@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineWaits.h"
 #include "engine/core/Template.h"
@@ -115,6 +119,7 @@ TEST_P(BundleNameRefusalTest, RefusesANameThatIsNotAPlainFileNameAtOnce) {
     EXPECT_TRUE(request->IsDone()) << "refused in the call, before any reading";
     EXPECT_EQ(request->Bundle(), nullptr);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "a bundle name is a plain file name"));
+    for (const LogEntry& entry : capture.Entries()) EXPECT_EQ(entry.m_text.find('\n'), std::string::npos) << "one line per entry";
     m_runtime.Step();
     EXPECT_EQ(AssetBundle::GetLoaded("escape"), nullptr);
     EXPECT_EQ(AssetBundleSystem::Install(m_runtime).PendingCount(), 0u);
@@ -124,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BundleNameRefusalTest,
                          testing::Values(RefusedName{"ParentFolder", "../escape"}, RefusedName{"SubFolder", "Inner/escape"},
                                          RefusedName{"DotSlash", "./Inner/escape"}, RefusedName{"Backslash", "Inner\\escape"},
                                          RefusedName{"DotDot", ".."}, RefusedName{"Dot", "."}, RefusedName{"Empty", ""},
+                                         RefusedName{"NewLine", "escape\nerror: forged"},
                                          RefusedName{"Absolute", ""}),
                          [](const auto& a_info) { return a_info.param.m_label; });
 
@@ -232,6 +238,22 @@ TEST_F(AssetBundleTest, LoadsATextureAsATextureAndAsASpriteOverTheSamePixels) {
     EXPECT_FLOAT_EQ(sprite->PixelsPerUnit(), 4.0f);
 }
 
+TEST_F(AssetBundleTest, LoadsClipsByNameAndLengthAndControllersAsData) {
+    BundleWriter writer("ab_c3_s2_i15");
+    writer.Add("Bazooka1", AssetKind::AudioClip, Bytes(R"({"length": 1.5, "frequency": 22050, "channels": 1})"));
+    writer.Add("Teeth", AssetKind::AnimatorController,
+               Bytes(R"({"name": "Teeth", "layers": [{"name": "Base", "states": [{"name": "Bite", "length": 0.5}]}]})"));
+    const std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromMemory(writer.Build());
+    const std::shared_ptr<const AudioClip> clip = bundle->LoadAsset<AudioClip>("Bazooka1");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(*clip, (AudioClip{"Bazooka1", 1.5f, 22050, 1})) << "a clip is named after its asset";
+    const std::shared_ptr<const AnimatorController> teeth = bundle->LoadAsset<AnimatorController>("Teeth");
+    ASSERT_NE(teeth, nullptr);
+    EXPECT_EQ(teeth->Name(), "Teeth");
+    EXPECT_EQ(teeth->FindLayer("Base"), 0);
+    EXPECT_EQ(bundle->LoadAsset<AudioClip>("Teeth"), nullptr);
+}
+
 TEST_F(AssetBundleTest, AnswersTheSameAssetEachTimeItIsAskedFor) {
     const std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromMemory(test::HatBundle("sb_c3_s2").Build());
     EXPECT_EQ(bundle->LoadAsset<Template>("Hat"), bundle->LoadAsset<Template>("Hat"));
@@ -281,7 +303,7 @@ TEST_F(AssetBundleTest, ReadsATemplateThatHoldsACopyOfAnotherOfTheSameBundle) {
     EXPECT_FLOAT_EQ(neck->GetComponent<SphereCollider>()->Radius(), 2.0f);
 }
 
-enum class LoadAs { Template, Texture, Sprite, Material };
+enum class LoadAs { Template, Texture, Sprite, Material, AudioClip, AnimatorController };
 
 struct PayloadCase {
     std::string m_name;
@@ -311,6 +333,8 @@ TEST_P(BundlePayloadDamageTest, AnswersNothingAndNamesTheBundleAndTheAsset) {
     case LoadAs::Texture: answered = bundle->LoadAsset<Texture2D>("Broken") != nullptr; break;
     case LoadAs::Sprite: answered = bundle->LoadAsset<Sprite>("Broken") != nullptr; break;
     case LoadAs::Material: answered = bundle->LoadAsset<Material>("Broken") != nullptr; break;
+    case LoadAs::AudioClip: answered = bundle->LoadAsset<AudioClip>("Broken") != nullptr; break;
+    case LoadAs::AnimatorController: answered = bundle->LoadAsset<AnimatorController>("Broken") != nullptr; break;
     }
     EXPECT_FALSE(answered);
     ASSERT_FALSE(capture.Entries().empty());
@@ -352,6 +376,15 @@ INSTANTIATE_TEST_SUITE_P(
         PayloadCase{"MaterialPropertyOfTwoKinds", AssetKind::Material,
                     Bytes(R"({"shader": "Standard", "properties": {"_Color": {"float": 1, "color": [1, 1, 1, 1]}}})"), {},
                     LoadAs::Material, "needs exactly one of"},
+        PayloadCase{"ClipNegativeLength", AssetKind::AudioClip, Bytes(R"({"length": -1})"), {}, LoadAs::AudioClip, "not negative"},
+        PayloadCase{"ClipWithoutChannels", AssetKind::AudioClip, Bytes(R"({"length": 1, "channels": 0})"), {}, LoadAs::AudioClip,
+                    "channel count must be positive"},
+        PayloadCase{"ClipUnknownKey", AssetKind::AudioClip, Bytes(R"({"length": 1, "volume": 2})"), {}, LoadAs::AudioClip,
+                    "unknown key \"volume\""},
+        PayloadCase{"ControllerWithUnknownDestination", AssetKind::AnimatorController,
+                    Bytes(R"({"name": "Pet", "layers": [{"name": "Base", "states": [{"name": "Idle", "transitions": [{"destination": "Run", "hasExitTime": true}]}]}]})"),
+                    {}, LoadAs::AnimatorController, "Run"},
+        PayloadCase{"ControllerNotJson", AssetKind::AnimatorController, Bytes("{"), {}, LoadAs::AnimatorController, "JSON"},
         PayloadCase{"MaterialShortColour", AssetKind::Material,
                     Bytes(R"({"shader": "Standard", "properties": {"_Color": {"color": [1, 1]}}})"), {}, LoadAs::Material,
                     "a list of 4 numbers"}),
@@ -409,7 +442,8 @@ TEST_F(AssetBundleTest, OpensTheBundleTheBuildMadeFromItsSources) {
     const std::shared_ptr<AssetBundle> bundle = Open("sb_c3_s2");
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->GetAllAssetNames(),
-              (std::vector<std::string>{"sa_c3_s2_i15", "sa_c3_s2_i15_swatch", "sa_c3_s2_i15_material", "sa_c3_s2_i15_pop"}));
+              (std::vector<std::string>{"sa_c3_s2_i15", "sa_c3_s2_i15_swatch", "sa_c3_s2_i15_material", "sa_c3_s2_i15_controller",
+                                        "sa_c3_s2_i15_pop"}));
 
     const std::shared_ptr<const Template> item = bundle->LoadAsset<Template>("sa_c3_s2_i15");
     ASSERT_NE(item, nullptr);
@@ -422,6 +456,17 @@ TEST_F(AssetBundleTest, OpensTheBundleTheBuildMadeFromItsSources) {
     const std::shared_ptr<Material> material = worn.GetComponent<Renderer>()->GetSharedMaterial();
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->GetMainColor(), Color(1.0f, 0.8f, 0.2f, 1.0f));
+    const AudioSource* source = worn.GetComponent<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(source->Clip(), nullptr);
+    EXPECT_EQ(source->Clip(), bundle->LoadAsset<AudioClip>("sa_c3_s2_i15_pop"));
+    EXPECT_FLOAT_EQ(source->Clip()->length, 0.35f);
+    EXPECT_EQ(source->Clip()->channels, 1);
+    const Animator* animator = worn.GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(animator->Controller(), nullptr);
+    EXPECT_EQ(animator->Controller()->Name(), "sa_c3_s2_i15_controller");
+    EXPECT_EQ(animator->Controller()->Parameters().size(), 1u);
 
     const std::shared_ptr<Sprite> swatch = bundle->LoadAsset<Sprite>("sa_c3_s2_i15_swatch");
     ASSERT_NE(swatch, nullptr);
