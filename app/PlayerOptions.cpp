@@ -44,11 +44,14 @@ std::filesystem::path PlayerOptions::DefaultDataFolder() {
 
 std::filesystem::path PlayerOptions::BuildSourceFolder() { return PIMBO_SOURCE_DIR; }
 
+std::filesystem::path PlayerOptions::BuildStreamingAssetsFolder() { return PIMBO_STREAMING_ASSETS_DIR; }
+
 std::filesystem::path PlayerOptions::DemoScript() { return BuildSourceFolder() / "app/scripts/demo.pimbo"; }
 
 std::string PlayerOptions::Usage() {
-    return "usage: pimbo [--data DIR] [--resources DIR] [--scene NAME] [--seed N] [--fps N] [--no-gyro] [--language NAME]\n"
-           "             [--offline] run SCRIPT | demo | shell\n"
+    return "usage: pimbo [--data DIR] [--resources DIR] [--streaming-assets DIR] [--scene NAME] [--seed N] [--fps N]\n"
+           "             [--no-gyro] [--language NAME] [--offline] run SCRIPT | demo | shell\n"
+           "  --streaming-assets DIR   where the asset bundles are, in DIR/AssetBundles (default: the build's)\n"
            "  --scene NAME   a registered scene or a scene template's resource path (default: Production, once registered)\n"
            "  run SCRIPT     runs the script's commands, one per line; 'help' in a script or the shell lists them\n";
 }
@@ -62,6 +65,7 @@ PlayerOptions PlayerOptions::Parse(int a_argc, const char* const* a_argv) {
         if (mode) throw UsageError("unexpected \"" + std::string(argument) + "\" after the mode");
         if (argument == "--data") options.m_dataFolder = arguments.ValueOf(argument);
         else if (argument == "--resources") options.m_resourcesRoot = arguments.ValueOf(argument);
+        else if (argument == "--streaming-assets") options.m_streamingAssets = arguments.ValueOf(argument);
         else if (argument == "--scene") options.m_scene = arguments.ValueOf(argument);
         else if (argument == "--seed") options.m_seed = ParseNumber<std::uint64_t>(argument, arguments.ValueOf(argument));
         else if (argument == "--fps") {
@@ -82,6 +86,7 @@ PlayerOptions PlayerOptions::Parse(int a_argc, const char* const* a_argv) {
     options.m_mode = *mode;
     if (options.m_dataFolder.empty()) options.m_dataFolder = DefaultDataFolder();
     if (options.m_resourcesRoot.empty()) options.m_resourcesRoot = BuildSourceFolder();
+    if (options.m_streamingAssets.empty()) options.m_streamingAssets = BuildStreamingAssetsFolder();
     return options;
 }
 

@@ -33,6 +33,8 @@ struct PlayerOptions {
     std::filesystem::path m_dataFolder;
     // Default: the build's source folder.
     std::filesystem::path m_resourcesRoot;
+    // Where the asset bundles are (in its AssetBundles folder). Default: the build's streaming-assets folder.
+    std::filesystem::path m_streamingAssets;
     // Empty: the game's Production scene when the build registers it.
     std::string m_scene;
     std::optional<std::uint64_t> m_seed;
@@ -49,6 +51,8 @@ struct PlayerOptions {
     [[nodiscard]] static std::filesystem::path DefaultDataFolder();
     // The source tree the player was built from, which holds the templates (Presentation/…) and scripts.
     [[nodiscard]] static std::filesystem::path BuildSourceFolder();
+    // The folder the build packed the bundles of data/bundles into.
+    [[nodiscard]] static std::filesystem::path BuildStreamingAssetsFolder();
     // The script `demo` plays: app/scripts/demo.pimbo of the source tree.
     [[nodiscard]] static std::filesystem::path DemoScript();
 };

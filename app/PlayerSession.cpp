@@ -4,6 +4,7 @@
 
 #include "app/CommandArguments.h"
 #include "app/PlayerSetup.h"
+#include "engine/assets/StreamingAssets.h"
 #include "engine/core/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -26,6 +27,7 @@ PlayerSession::PlayerSession(PlayerOptions a_options)
 void PlayerSession::Start() {
     if (m_options.m_seed) engine::Random::Shared().Seed(*m_options.m_seed);
     engine::Resources::SetRoot(m_options.m_resourcesRoot);
+    engine::StreamingAssets::SetRoot(m_options.m_streamingAssets);
     engine::RegisterEngineComponents();
     PlayerSetup::RunAll(*this);
     if (!m_options.m_scene.empty()) {

@@ -5,6 +5,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
@@ -14,6 +16,8 @@ void RegisterEngineComponents() {
     RegisterAnimationComponents();
     RegisterAudioComponents();
     RegisterParticleComponents();
+    RegisterPhysicsComponents();
+    RegisterRenderComponents();
     ui::RegisterUiComponents();
 }
 

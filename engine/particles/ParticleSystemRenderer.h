@@ -18,9 +18,9 @@ class ParticleSystemRenderer final : public CopyableComponent<ParticleSystemRend
 public:
     ParticleSystemRenderer() = default;
 
-    // Template fields: the flip. Materials are the renderer's own.
+    // Template fields: the renderer's materials and local box, and the flip.
     static constexpr auto SerializedFields() {
-        return json::FieldList(json::Field("m_flip", &ParticleSystemRenderer::m_flip));
+        return json::FieldList(Renderer::SerializedFields(), json::Field("m_flip", &ParticleSystemRenderer::m_flip));
     }
 
     [[nodiscard]] const Vector3& Flip() const { return m_flip; }

@@ -18,15 +18,17 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/AssetRef.h"
 #include "engine/core/Component.h"
+#include "engine/json/FieldList.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {
 
 class Camera;
-class Material;
 
 class Renderer : public CopyableComponent<Renderer> {
 public:
@@ -64,6 +66,11 @@ public:
     // The colour a camera's Render gives this renderer: "_Color" of the property block, else of the
     // first material holding one, else white.
     [[nodiscard]] Color DisplayColor() const;
+
+    // Templates give the shared materials by asset path and the mesh's local box.
+    static constexpr auto SerializedFields() {
+        return json::FieldList(json::Field("m_materials", &Renderer::m_materials), json::Field("m_localBounds", &Renderer::m_localBounds));
+    }
 
 protected:
     void OnEnable() override;

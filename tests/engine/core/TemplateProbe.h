@@ -43,7 +43,8 @@ public:
             json::Field("m_offset", &Probe::m_offset), json::Field("m_tint4", &Probe::m_tint4), json::Field("m_turn", &Probe::m_turn),
             json::Field("m_color", &Probe::m_color), json::Field("m_area", &Probe::m_area), json::Field("m_steps", &Probe::m_steps),
             json::Field("m_target", &Probe::m_target), json::Field("m_peer", &Probe::m_peer), json::Field("m_pivot", &Probe::m_pivot),
-            json::Field("m_peers", &Probe::m_peers), json::Field("m_row", &Probe::m_row), json::Field("m_sticker", &Probe::m_sticker));
+            json::Field("m_peers", &Probe::m_peers), json::Field("m_row", &Probe::m_row), json::Field("m_sticker", &Probe::m_sticker),
+            json::Field("m_box", &Probe::m_box), json::Field("m_plainSticker", &Probe::m_plainSticker));
     }
 
     // Where every Probe writes its hooks while a fixture is alive.
@@ -67,6 +68,8 @@ public:
     std::vector<Ref<Probe>> m_peers;
     TemplateRef m_row;
     AssetRef<Sticker> m_sticker;
+    Bounds m_box{};
+    std::shared_ptr<Sticker> m_plainSticker;
 
 protected:
     void OnCreate() override { Record("OnCreate"); }

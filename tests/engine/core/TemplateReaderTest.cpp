@@ -69,6 +69,22 @@ TEST_F(TemplateReaderTest, ReadsListsAssetsAndNullAsTheDefault) {
     EXPECT_FALSE(probe.m_row);
 }
 
+TEST_F(TemplateReaderTest, ReadsBoundsByCentreAndSizeKeepingWhatIsLeftOut) {
+    const test::Probe& probe = ReadProbe(R"({"m_box": {"center": [1, 2, 3], "size": [2, 4, 6]}})");
+    EXPECT_EQ(probe.m_box.center, (Vector3{1, 2, 3}));
+    EXPECT_EQ(probe.m_box.Size(), (Vector3{2, 4, 6}));
+    const test::Probe& sized = ReadProbe(R"({"m_box": {"size": [4, 0, 0]}})");
+    EXPECT_EQ(sized.m_box.center, Vector3::Zero());
+    EXPECT_EQ(sized.m_box.extents, (Vector3{2, 0, 0}));
+}
+
+TEST_F(TemplateReaderTest, ReadsAnAssetIntoAPlainSharedPointer) {
+    const test::Probe& probe = ReadProbe(R"({"m_plainSticker": "Stickers/Star"})");
+    ASSERT_NE(probe.m_plainSticker, nullptr);
+    EXPECT_EQ(probe.m_plainSticker->m_name, "star");
+    EXPECT_EQ(ReadProbe(R"({"m_plainSticker": null})").m_plainSticker, nullptr);
+}
+
 TEST_F(TemplateReaderTest, ResolvesAReferenceToAComponentNamedByItsRegisteredType) {
     m_tree = Read(R"({"components": [{"type": "Probe", "fields": {"m_pivot": {"path": "", "component": "Transform"}}}],
         "children": [{"name": "Late", "components": [{"type": "Tagger"}, {"type": "Probe", "fields": {"m_peer": {"path": ""}}}]}]})");
@@ -125,6 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"'m_row'", R"(no template at "Templates/Nowhere")"}},
         BrokenCase{"DanglingAsset", R"({"components": [{"type": "Probe", "fields": {"m_sticker": "Stickers/Nowhere"}}]})",
                    {"'m_sticker'", R"(asset at "Stickers/Nowhere")"}},
+        BrokenCase{"DanglingPlainAsset", R"({"components": [{"type": "Probe", "fields": {"m_plainSticker": "Stickers/Nowhere"}}]})",
+                   {"'m_plainSticker'", R"(asset at "Stickers/Nowhere")"}},
+        BrokenCase{"BoundsUnknownMember", R"({"components": [{"type": "Probe", "fields": {"m_box": {"extents": [1, 1, 1]}}}]})",
+                   {"'m_box'", R"("extents" is not a member of a Bounds)"}},
+        BrokenCase{"BoundsNotAnObject", R"({"components": [{"type": "Probe", "fields": {"m_box": [1, 1, 1]}}]})",
+                   {"'m_box'", "expected a Bounds"}},
         BrokenCase{"UnknownField",
                    R"({"children": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "fields": {"m_colour": 1}}]}]}]})",
                    {R"(object "Broken/A/B")", R"(component "Probe")", R"(unknown field "m_colour")"}},

@@ -251,6 +251,24 @@ TEST(Texture2DTest, UnreadableImageFailsAndLeavesTheTextureAsItWas) {
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Texture2D::LoadImage"));
 }
 
+TEST(Texture2DTest, TryLoadImageAnswersTheReasonInsteadOfLoggingIt) {
+    Texture2D texture(3, 2);
+    Paint(texture);
+    texture.Apply();
+    const std::vector<Color32> before = texture.GetPixels32();
+    std::vector<std::uint8_t> png = texture.EncodeToPNG();
+    std::vector<std::uint8_t> truncated = png;
+    truncated.resize(truncated.size() / 2);
+
+    const LogCapture capture;
+    Texture2D loaded(1, 1);
+    EXPECT_FALSE(loaded.TryLoadImage(truncated).empty());
+    EXPECT_EQ(loaded.Width(), 1);
+    EXPECT_EQ(loaded.TryLoadImage(png), "");
+    EXPECT_EQ(loaded.GetPixels32(), before);
+    EXPECT_TRUE(capture.Entries().empty());
+}
+
 struct SizeCase {
     std::string_view m_name{};
     int m_width{1};
