@@ -1,6 +1,54 @@
-#include <cstdio>
+// The pimbo player: starts the scene, steps the fixed clock, runs script commands and prints what happens.
 
-int main(int /*argc*/, char** /*argv*/) {
-    std::fprintf(stderr, "usage: pimbo [options] run SCRIPT | demo | shell\n");
-    return 2;
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iostream>
+
+#include "app/PlayerOptions.h"
+#include "app/PlayerSession.h"
+#include "app/ScriptRunner.h"
+
+namespace {
+
+int RunScriptFile(app::ScriptRunner& a_runner, app::PlayerSession& a_session, const std::filesystem::path& a_script) {
+    std::ifstream script(a_script);
+    if (!script) {
+        a_session.Output().Line("error", "cannot read the script \"" + a_script.string() + "\"");
+        return app::ScriptRunner::EXIT_BAD_SCRIPT;
+    }
+    return a_runner.Run(script, app::OnScriptError::Stop);
+}
+
+int Play(const app::PlayerOptions& a_options) {
+    app::PlayerSession session(a_options);
+    session.Start();
+    app::ScriptRunner runner(session);
+    switch (a_options.m_mode) {
+    case app::PlayerMode::Run:
+        return RunScriptFile(runner, session, a_options.m_script);
+    case app::PlayerMode::Demo:
+        return RunScriptFile(runner, session, app::PlayerOptions::DemoScript());
+    case app::PlayerMode::Shell:
+        return runner.Run(std::cin, app::OnScriptError::Continue);
+    }
+    return app::ScriptRunner::EXIT_BAD_SCRIPT;
+}
+
+} // namespace
+
+int main(int a_argc, char** a_argv) {
+    app::PlayerOptions options;
+    try {
+        options = app::PlayerOptions::Parse(a_argc, a_argv);
+    } catch (const app::UsageError& error) {
+        std::fprintf(stderr, "pimbo: %s\n%s", error.what(), app::PlayerOptions::Usage().c_str());
+        return app::ScriptRunner::EXIT_BAD_SCRIPT;
+    }
+    try {
+        return Play(options);
+    } catch (const std::exception& error) {
+        std::printf("error: %s\n", error.what());
+        return app::ScriptRunner::EXIT_BAD_SCRIPT;
+    }
 }

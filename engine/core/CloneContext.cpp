@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Lifecycle.h"
 
 namespace engine {
@@ -14,7 +15,11 @@ std::unique_ptr<SceneObject> CloneContext::CopyTree(const SceneObject& a_origina
     m_copiedInOrder.clear();
     std::unique_ptr<SceneObject> copy = CopyObject(a_original);
     Lifecycle::Refresh(*copy);
-    for (Component* copied : m_copiedInOrder) copied->RemapReferences(*this);
+    for (Component* copied : m_copiedInOrder) {
+        // Registered reference fields first, so that a component's own override sees them remapped.
+        if (const ComponentType* type = ComponentRegistry::Find(typeid(*copied))) type->RemapReferences(*copied, *this);
+        copied->RemapReferences(*this);
+    }
     return copy;
 }
 

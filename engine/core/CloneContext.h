@@ -7,8 +7,9 @@
 //
 // A copy repeats names, active flags, layers, tags and components (through Component::Clone) in the same
 // order, skipping what has been destroyed. Once the whole tree is copied, each copied component's
-// RemapReferences runs, so a Ref to something inside the original tree can point at its copy; a Ref to
-// something outside the tree stays as it was. The copy is detached: no hook runs until it joins a scene.
+// registered reference fields (ComponentRegistry) are remapped and then its RemapReferences runs, so a
+// Ref to something inside the original tree points at its copy; a Ref to something outside the tree
+// stays as it was. The copy is detached: no hook runs until it joins a scene.
 // Main thread only.
 
 #include <memory>

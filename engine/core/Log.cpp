@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -22,7 +23,7 @@ std::string_view Log::Prefix(LogLevel a_level) {
 void Log::Write(LogLevel a_level, std::string_view a_text) {
     if (s_capture) {
         s_capture->m_entries.push_back(LogEntry{a_level, std::string(a_text)});
-        return;
+        if (s_capture->m_echo == LogEcho::Silent) return;
     }
     const std::string_view prefix = Prefix(a_level);
     std::printf("%.*s: %.*s\n", static_cast<int>(prefix.size()), prefix.data(), static_cast<int>(a_text.size()),
@@ -30,9 +31,11 @@ void Log::Write(LogLevel a_level, std::string_view a_text) {
     std::fflush(stdout);
 }
 
-LogCapture::LogCapture() : m_outer(s_capture) { s_capture = this; }
+LogCapture::LogCapture(LogEcho a_echo) : m_outer(s_capture), m_echo(a_echo) { s_capture = this; }
 
 LogCapture::~LogCapture() { s_capture = m_outer; }
+
+std::vector<LogEntry> LogCapture::Take() { return std::exchange(m_entries, {}); }
 
 bool LogCapture::Contains(std::string_view a_text) const {
     for (const LogEntry& entry : m_entries)

@@ -5,7 +5,8 @@
 //   engine::Log::Warning("skipped callback");
 //   engine::LogCapture capture;   // in a test: collects entries instead of printing them
 //
-// Main thread only. Without a capture, lines go to standard output as "log: …", "warning: …", "error: …".
+// Main thread only. Without a capture (or with one that echoes), lines go to standard output as
+// "log: …", "warning: …", "error: …".
 
 #include <string>
 #include <string_view>
@@ -32,10 +33,13 @@ public:
     [[nodiscard]] static std::string_view Prefix(LogLevel a_level);
 };
 
+// Whether a capture also prints what it collects, as the player does to keep every line for its checks.
+enum class LogEcho { Silent, Print };
+
 // Collects every entry written while it lives; captures nest, the innermost one receives.
 class LogCapture {
 public:
-    LogCapture();
+    explicit LogCapture(LogEcho a_echo = LogEcho::Silent);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -44,11 +48,14 @@ public:
     [[nodiscard]] bool Contains(std::string_view a_text) const;
     [[nodiscard]] bool Contains(LogLevel a_level, std::string_view a_text) const;
     void Clear() { m_entries.clear(); }
+    // The entries so far, leaving the capture empty.
+    [[nodiscard]] std::vector<LogEntry> Take();
 
 private:
     friend class Log;
     std::vector<LogEntry> m_entries;
     LogCapture* m_outer{};
+    LogEcho m_echo{LogEcho::Silent};
 };
 
 } // namespace engine

@@ -23,6 +23,13 @@ SceneObject& Scene::AdoptRoot(std::unique_ptr<SceneObject> a_root) {
     return root;
 }
 
+void Scene::AdoptChildrenAsRoots(std::unique_ptr<SceneObject> a_container) {
+    if (!a_container) throw std::invalid_argument("scene \"" + m_name + "\" cannot adopt the children of a null object");
+    std::vector<std::unique_ptr<SceneObject>> children = std::move(a_container->m_children);
+    a_container->m_children.clear();
+    for (auto& child : children) AdoptRoot(std::move(child));
+}
+
 SceneObject* Scene::FindObject(std::string_view a_nameOrPath, IncludeInactive a_inactive) const {
     if (a_nameOrPath.starts_with('/')) a_nameOrPath.remove_prefix(1);
     const std::size_t slash = a_nameOrPath.find('/');

@@ -35,6 +35,9 @@ public:
     SceneObject& CreateObject(std::string a_name);
     // Takes a detached tree (a template copy) as the last root; its hooks run now.
     SceneObject& AdoptRoot(std::unique_ptr<SceneObject> a_root);
+    // Takes the children of a detached container (a scene template's copy) as the last roots, in order,
+    // and drops the container; their hooks run now, root by root.
+    void AdoptChildrenAsRoots(std::unique_ptr<SceneObject> a_container);
     [[nodiscard]] std::size_t RootCount() const noexcept { return m_roots.size(); }
     [[nodiscard]] SceneObject& GetRoot(std::size_t a_index) const { return *m_roots.at(a_index); }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/json/FieldList.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -95,6 +96,13 @@ public:
 
     // Takes the local pose of another transform; used when an object swaps its transform type.
     void CopyLocalPose(const Transform& a_other);
+
+    // The local pose as templates give it: "localRotation" in Euler degrees [x, y, z] or as [x, y, z, w].
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("localPosition", &Transform::m_localPosition),
+                               json::Field("localRotation", &Transform::m_localRotation),
+                               json::Field("localScale", &Transform::m_localScale));
+    }
 
 private:
     void Turn(Quaternion a_turn, Space a_space);

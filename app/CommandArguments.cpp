@@ -1,0 +1,75 @@
+#include "app/CommandArguments.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace app {
+
+const std::string& CommandArguments::Word(std::size_t a_index, std::string_view a_what) const {
+    if (a_index >= m_words.size()) throw CommandError("missing " + std::string(a_what));
+    return m_words[a_index];
+}
+
+double CommandArguments::Seconds(std::size_t a_index, std::string_view a_what) const {
+    const std::string& word = Word(a_index, a_what);
+    double value{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value) || value < 0.0)
+        throw CommandError(std::string(a_what) + " must be a number of at least 0, not \"" + word + "\"");
+    return value;
+}
+
+long long CommandArguments::Integer(std::size_t a_index, std::string_view a_what, long long a_min, long long a_max) const {
+    const std::string& word = Word(a_index, a_what);
+    long long value{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size() || value < a_min || value > a_max)
+        throw CommandError(std::string(a_what) + " must be a whole number from " + std::to_string(a_min) + " to " +
+                           std::to_string(a_max) + ", not \"" + word + "\"");
+    return value;
+}
+
+const std::string& CommandArguments::OneOf(std::size_t a_index, std::string_view a_what,
+                                           std::initializer_list<std::string_view> a_choices) const {
+    const std::string& word = Word(a_index, a_what);
+    std::string listed;
+    for (const std::string_view choice : a_choices) {
+        if (word == choice) return word;
+        listed += (listed.empty() ? "" : "|") + std::string(choice);
+    }
+    throw CommandError(std::string(a_what) + " must be one of " + listed + ", not \"" + word + "\"");
+}
+
+const std::string& CommandArguments::Text(std::string_view a_what) const {
+    if (m_text.empty()) throw CommandError("missing " + std::string(a_what));
+    return m_text;
+}
+
+void CommandArguments::RequireAtMost(std::size_t a_count) const {
+    if (m_words.size() > a_count) throw CommandError("unexpected \"" + m_words[a_count] + "\"");
+}
+
+std::vector<std::string> CommandArguments::Split(std::string_view a_line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (const char character : a_line) {
+        if (character == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && (character == ' ' || character == '\t')) {
+            if (inWord) words.push_back(std::exchange(word, {}));
+            inWord = false;
+        } else {
+            word += character;
+            inWord = true;
+        }
+    }
+    if (quoted) throw CommandError("a quote is not closed");
+    if (inWord) words.push_back(std::move(word));
+    return words;
+}
+
+} // namespace app

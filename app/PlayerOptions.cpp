@@ -1,0 +1,88 @@
+#include "app/PlayerOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+namespace app {
+namespace {
+
+template <typename T>
+T ParseNumber(std::string_view a_option, std::string_view a_text) {
+    T value{};
+    const auto [end, error] = std::from_chars(a_text.data(), a_text.data() + a_text.size(), value);
+    if (error != std::errc{} || end != a_text.data() + a_text.size())
+        throw UsageError(std::string(a_option) + " takes a whole number, not \"" + std::string(a_text) + "\"");
+    return value;
+}
+
+class ArgumentList {
+public:
+    ArgumentList(int a_argc, const char* const* a_argv) : m_arguments(a_argv + 1, a_argv + a_argc) {}
+
+    [[nodiscard]] bool Done() const { return m_next >= m_arguments.size(); }
+    std::string_view Next() { return m_arguments[m_next++]; }
+    std::string_view ValueOf(std::string_view a_option) {
+        if (Done()) throw UsageError(std::string(a_option) + " needs a value");
+        return Next();
+    }
+
+private:
+    std::vector<std::string_view> m_arguments;
+    std::size_t m_next{};
+};
+
+} // namespace
+
+std::filesystem::path PlayerOptions::DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') return std::filesystem::path(xdg) / "pimbo";
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/')
+        return std::filesystem::path(home) / ".local/share/pimbo";
+    return std::filesystem::current_path() / "pimbo-data";
+}
+
+std::filesystem::path PlayerOptions::BuildSourceFolder() { return PIMBO_SOURCE_DIR; }
+
+std::filesystem::path PlayerOptions::DemoScript() { return BuildSourceFolder() / "app/scripts/demo.pimbo"; }
+
+std::string PlayerOptions::Usage() {
+    return "usage: pimbo [--data DIR] [--resources DIR] [--scene NAME] [--seed N] [--fps N] [--no-gyro] [--language NAME]\n"
+           "             [--offline] run SCRIPT | demo | shell\n"
+           "  --scene NAME   a registered scene or a scene template's resource path (default: Production, once registered)\n"
+           "  run SCRIPT     runs the script's commands, one per line; 'help' in a script or the shell lists them\n";
+}
+
+PlayerOptions PlayerOptions::Parse(int a_argc, const char* const* a_argv) {
+    PlayerOptions options;
+    ArgumentList arguments(a_argc, a_argv);
+    std::optional<PlayerMode> mode;
+    while (!arguments.Done()) {
+        const std::string_view argument = arguments.Next();
+        if (mode) throw UsageError("unexpected \"" + std::string(argument) + "\" after the mode");
+        if (argument == "--data") options.m_dataFolder = arguments.ValueOf(argument);
+        else if (argument == "--resources") options.m_resourcesRoot = arguments.ValueOf(argument);
+        else if (argument == "--scene") options.m_scene = arguments.ValueOf(argument);
+        else if (argument == "--seed") options.m_seed = ParseNumber<std::uint64_t>(argument, arguments.ValueOf(argument));
+        else if (argument == "--fps") {
+            options.m_fps = ParseNumber<int>(argument, arguments.ValueOf(argument));
+            if (options.m_fps < 1 || options.m_fps > MAX_FPS) throw UsageError("--fps takes 1 to " + std::to_string(MAX_FPS));
+        } else if (argument == "--no-gyro") options.m_gyroscope = Gyroscope::Absent;
+        else if (argument == "--language") options.m_language = arguments.ValueOf(argument);
+        else if (argument == "--offline") options.m_network = Network::Offline;
+        else if (argument == "run") {
+            mode = PlayerMode::Run;
+            if (arguments.Done()) throw UsageError("run needs a SCRIPT");
+            options.m_script = arguments.Next();
+        } else if (argument == "demo") mode = PlayerMode::Demo;
+        else if (argument == "shell") mode = PlayerMode::Shell;
+        else throw UsageError("unknown argument \"" + std::string(argument) + "\"");
+    }
+    if (!mode) throw UsageError("say what to do: run SCRIPT, demo or shell");
+    options.m_mode = *mode;
+    if (options.m_dataFolder.empty()) options.m_dataFolder = DefaultDataFolder();
+    if (options.m_resourcesRoot.empty()) options.m_resourcesRoot = BuildSourceFolder();
+    return options;
+}
+
+} // namespace app

@@ -1,0 +1,56 @@
+#pragma once
+// The player's command line: where its data lives, which scene it starts, the clock and device
+// settings, and what it runs.
+//
+//   const PlayerOptions options = PlayerOptions::Parse(argc, argv);   // throws UsageError
+//   Runtime runtime({1.0 / options.m_fps});
+//   if (options.m_mode == PlayerMode::Run) RunScriptFile(options.m_script);
+//
+// A plain record; parsing reads the environment (XDG_DATA_HOME, HOME) only for the default data folder.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace app {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class PlayerMode { Run, Demo, Shell };
+enum class Gyroscope { Present, Absent };
+enum class Network { Online, Offline };
+
+struct PlayerOptions {
+    static constexpr int DEFAULT_FPS = 60;
+    static constexpr int MAX_FPS = 1000;
+    static constexpr std::string_view DEFAULT_SCENE = "Production";
+
+    std::filesystem::path m_dataFolder;
+    // Default: the build's source folder.
+    std::filesystem::path m_resourcesRoot;
+    // Empty: the game's Production scene when the build registers it.
+    std::string m_scene;
+    std::optional<std::uint64_t> m_seed;
+    int m_fps{DEFAULT_FPS};
+    Gyroscope m_gyroscope{Gyroscope::Present};
+    std::string m_language;
+    Network m_network{Network::Online};
+    PlayerMode m_mode{PlayerMode::Run};
+    std::filesystem::path m_script;
+
+    [[nodiscard]] static PlayerOptions Parse(int a_argc, const char* const* a_argv);
+    [[nodiscard]] static std::string Usage();
+    // $XDG_DATA_HOME/pimbo, else ~/.local/share/pimbo, else ./pimbo-data.
+    [[nodiscard]] static std::filesystem::path DefaultDataFolder();
+    // The source tree the player was built from, which holds the templates (Presentation/…) and scripts.
+    [[nodiscard]] static std::filesystem::path BuildSourceFolder();
+    // The script `demo` plays: app/scripts/demo.pimbo of the source tree.
+    [[nodiscard]] static std::filesystem::path DemoScript();
+};
+
+} // namespace app

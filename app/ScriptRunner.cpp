@@ -1,0 +1,69 @@
+#include "app/ScriptRunner.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/CommandRegistry.h"
+#include "app/PlayerSession.h"
+
+namespace app {
+namespace {
+
+std::string_view Trim(std::string_view a_text) {
+    const std::size_t first = a_text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = a_text.find_last_not_of(" \t\r");
+    return a_text.substr(first, last - first + 1);
+}
+
+// The line after its first a_words words, as written.
+std::string_view AfterWords(std::string_view a_line, std::size_t a_words) {
+    std::string_view rest = a_line;
+    for (std::size_t word = 0; word < a_words; ++word) {
+        rest = Trim(rest);
+        const std::size_t space = rest.find_first_of(" \t");
+        rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space);
+    }
+    return Trim(rest);
+}
+
+} // namespace
+
+int ScriptRunner::Run(std::istream& a_script, OnScriptError a_onError) {
+    bool refused = false;
+    std::string line;
+    for (std::size_t number = 1; std::getline(a_script, line); ++number) {
+        if (RunLine(line, number)) continue;
+        refused = true;
+        if (a_onError == OnScriptError::Stop) break;
+    }
+    if (refused) return EXIT_BAD_SCRIPT;
+    return m_session.HasFailedExpectations() ? EXIT_EXPECTATION_FAILED : EXIT_OK;
+}
+
+bool ScriptRunner::RunLine(std::string_view a_line, std::size_t a_number) {
+    const std::string_view line = Trim(a_line);
+    if (line.empty() || line.front() == '#') return true;
+    m_session.SetCurrentLine(a_number);
+    try {
+        std::vector<std::string> words = CommandArguments::Split(line);
+        std::size_t nameWords = 0;
+        const Command* command = CommandRegistry::Find(words, nameWords);
+        if (command == nullptr) throw CommandError("unknown command \"" + words.front() + "\"; 'help' lists the commands");
+        words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(nameWords));
+        try {
+            command->m_run(CommandArguments(std::move(words), std::string(AfterWords(line, nameWords))), m_session);
+        } catch (const CommandError& error) {
+            throw CommandError(std::string(error.what()) + " (usage: " + command->m_usage + ")");
+        }
+        m_session.Logs().Absorb();
+        return true;
+    } catch (const std::exception& error) {
+        m_session.Logs().Absorb();
+        m_session.Output().Line("error", "line " + std::to_string(a_number) + ": " + error.what());
+        return false;
+    }
+}
+
+} // namespace app

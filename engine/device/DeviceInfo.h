@@ -1,0 +1,31 @@
+#pragma once
+// What the device says about itself: model, operating system, platform, the user's language and the
+// identifier of the application running on it.
+//
+//   engine::DeviceInfo info;
+//   info.m_language = engine::ParseSystemLanguage(languageOption);
+//   engine::DeviceState device(dataFolder, info);
+//
+// The defaults describe the headless player. A plain copyable record; no thread rules.
+
+#include <string>
+
+#include "engine/device/SystemLanguage.h"
+
+namespace engine {
+
+enum class DevicePlatform { Android, IOS };
+
+struct DeviceInfo {
+    std::string m_model{"Pimbo Headless Player"};
+    std::string m_operatingSystem{"Android 13 (headless)"};
+    // The game takes its Android road everywhere but on iOS.
+    DevicePlatform m_platform{DevicePlatform::Android};
+    SystemLanguage m_language{SystemLanguage::Spanish};
+    // The package name the stores know the application by.
+    std::string m_applicationIdentifier{"com.zvk.pimbo"};
+
+    bool operator==(const DeviceInfo&) const = default;
+};
+
+} // namespace engine
