@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -207,9 +208,8 @@ const std::string s_profileText = Describe(ProfilePlayerData(86400000.0, "up-1",
 const std::string s_reportText = Describe(ParticipationReport(120, "rival", "device-7"));
 const std::string s_reportDtoText = Describe(ZVKParticipationReportDto("device-7"));
 
-INSTANTIATE_TEST_SUITE_P(
-    SentEvents, ZVKEventRequestTest,
-    testing::Values(
+std::vector<EventCase> SentEvents() {
+    return {
         Event("Arcade_GetMyArcadeProfile", Arcade_GetMyArcadeProfile_Request(), Bare("Arcade_GetMyArcadeProfile"),
               s_tenSeconds,
               Reads{R"({"myArcadeProfile":{"medalsTotal":{"gold":3}}})", R"("gold":3)", s_fails, s_fails}),
@@ -350,8 +350,8 @@ INSTANTIATE_TEST_SUITE_P(
               R"({"eventKey":"Store_GetSubcategory","categoryId":3,"subcategoryId":2,"clientRequestId":"id-1"})",
               s_tenSeconds, Reads{R"({"subcategory":{"items":[{"itemId":7}]}})", R"("itemId":7)", s_fails, s_fails}),
         Event("Tapper_CanPlayToTapper",
-              Tapper_CanPlayToTapper_Request().SetPowerUps(TournamentPowerUpList({TournamentPowerUp(2, 1, 4, 2),
-                                                                                  TournamentPowerUp(2, 3, 9, 1)})),
+              Tapper_CanPlayToTapper_Request().SetPowerUps(
+                  TournamentPowerUpList({TournamentPowerUp(2, 1, 4, 2), TournamentPowerUp(2, 3, 9, 1)})),
               R"({"eventKey":"Tapper_CanPlayToTapper","powerUps":)" + s_powerUpsText + R"(,"clientRequestId":"id-1"})",
               s_tenSeconds, Reads{R"({"response":true})", "true", "false", s_fails}),
         Event(
@@ -384,8 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
               Reads{R"({"tapperResults":{"dudid":30}})", R"("dudid":30)", "null", "null"}),
         Event("Tapper_ScoreHit", Tapper_ScoreHit_Request(), Bare("Tapper_ScoreHit"), s_sdkDefault),
         Event("Tapper_SendParticipationReport",
-              Tapper_SendParticipationReport_Request().SetParticipationReport(ParticipationReport(120, "rival",
-                                                                                                  "device-7")),
+              Tapper_SendParticipationReport_Request().SetParticipationReport(
+                  ParticipationReport(120, "rival", "device-7")),
               R"({"eventKey":"Tapper_SendParticipationReport","participationReport":)" + s_reportText +
                   R"(,"clientRequestId":"id-1"})",
               s_tenSeconds, Reads{R"({"finishedParticipation":{"skill":7}})", R"("skill":7)", s_fails, s_fails}),
@@ -394,12 +394,14 @@ INSTANTIATE_TEST_SUITE_P(
                   ZVKParticipationReportDto("device-7")),
               R"({"eventKey":"Tapper_SendParticipationReportDTO","participationReportDTO":)" + s_reportDtoText +
                   R"(,"clientRequestId":"id-1"})",
-              s_tenSeconds, Reads{R"({"finishedParticipation":{"skill":7}})", R"("skill":7)", s_fails, s_fails})),
-    [](const auto& a_info) { return a_info.param.m_name; });
+              s_tenSeconds, Reads{R"({"finishedParticipation":{"skill":7}})", R"("skill":7)", s_fails, s_fails})};
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    EventsNeverSent, ZVKEventRequestTest,
-    testing::Values(
+INSTANTIATE_TEST_SUITE_P(SentEvents, ZVKEventRequestTest, testing::ValuesIn(SentEvents()),
+                         [](const auto& a_info) { return a_info.param.m_name; });
+
+std::vector<EventCase> EventsNeverSent() {
+    return {
         Event("Alert_GetAlertsCount", GetAlertsCount_Request(), Bare("Alert_GetAlertsCount"), s_sdkDefault,
               Reads{R"({"numPendingAlerts":3})", "3", "0", s_fails}),
         Event("Game_Clicker_IncreaseClicks", ClickerMultiplayerMiniGame_Click_Request(),
@@ -421,8 +423,11 @@ INSTANTIATE_TEST_SUITE_P(
         Event("Tapper_SubscribeToTapper", Tapper_SubscribeToTapper_Request(FixedLocation()).SetTapperId("t-3"),
               R"({"eventKey":"Tapper_SubscribeToTapper","location":")" + FixedLocation().GetLocationFromGPS() +
                   R"(","tapperId":"t-3","clientRequestId":"id-1"})",
-              s_sdkDefault, Reads{R"({"response":{"tapperId":"t-3"}})", R"("tapperId":"t-3")", s_fails, s_fails})),
-    [](const auto& a_info) { return a_info.param.m_name; });
+              s_sdkDefault, Reads{R"({"response":{"tapperId":"t-3"}})", R"("tapperId":"t-3")", s_fails, s_fails})};
+}
+
+INSTANTIATE_TEST_SUITE_P(EventsNeverSent, ZVKEventRequestTest, testing::ValuesIn(EventsNeverSent()),
+                         [](const auto& a_info) { return a_info.param.m_name; });
 
 // The attributes that the request classes define and no sender sets.
 TEST(ZVKEventRequestUnsentSetterTest, TravelWhenSetAndAreAbsentOtherwise) {
