@@ -2,11 +2,21 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
 void RegisterEngineComponents() {
     ComponentRegistry::Register<Transform>("Transform");
+    // Scenes need a main camera and colliders to be tapped at all; each takes the serialised fields its
+    // type declares, and its defaults otherwise.
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<SphereCollider>("SphereCollider");
+    ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
 }
 
 } // namespace engine
