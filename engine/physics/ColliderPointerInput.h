@@ -1,7 +1,7 @@
 #pragma once
 // Turns screen touches into pointer hooks on colliders (see ColliderPointerHandler.h): the input layer
-// feeds each touch's down and up here, and the nearest collider under the touch, as the main camera
-// sees it, hears of it.
+// (TouchPointerFeed, each frame) feeds each touch's down, up and cancel here, and the nearest collider
+// under the touch, as the main camera sees it, hears of it.
 //
 //   auto& pointers = engine::PhysicsSystem::Of(runtime).Pointers();
 //   pointers.PointerDown(0, {540.0f, 960.0f});     // OnPointerDownOnCollider on what is under it
