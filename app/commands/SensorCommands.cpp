@@ -2,7 +2,9 @@
 // `gyro gravity X Y Z`, `tilt X Y Z|upright|flat` and `shake X Y Z`. Readings hold from the next frame on;
 // the gyroscope gives them only while it is present (`device gyro`) and the game has enabled it.
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "app/CommandRegistry.h"
 #include "app/PlayerSession.h"
