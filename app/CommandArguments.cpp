@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace app {
@@ -11,13 +12,35 @@ const std::string& CommandArguments::Word(std::size_t a_index, std::string_view 
     return m_words[a_index];
 }
 
-double CommandArguments::Seconds(std::size_t a_index, std::string_view a_what) const {
+std::optional<double> CommandArguments::FiniteNumber(std::size_t a_index, std::string_view a_what) const {
     const std::string& word = Word(a_index, a_what);
     double value{};
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value) || value < 0.0)
-        throw CommandError(std::string(a_what) + " must be a number of at least 0, not \"" + word + "\"");
+    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+double CommandArguments::Seconds(std::size_t a_index, std::string_view a_what) const {
+    const std::optional<double> value = FiniteNumber(a_index, a_what);
+    if (!value || *value < 0.0)
+        throw CommandError(std::string(a_what) + " must be a number of at least 0, not \"" + m_words[a_index] + "\"");
+    return *value;
+}
+
+double CommandArguments::Number(std::size_t a_index, std::string_view a_what) const {
+    const std::optional<double> value = FiniteNumber(a_index, a_what);
+    if (!value) throw CommandError(std::string(a_what) + " must be a number, not \"" + m_words[a_index] + "\"");
+    return *value;
+}
+
+double CommandArguments::NumberIn(std::size_t a_index, std::string_view a_what, double a_min, double a_max) const {
+    const std::optional<double> value = FiniteNumber(a_index, a_what);
+    if (!value || *value < a_min || *value > a_max) {
+        char range[64];
+        std::snprintf(range, sizeof range, "from %g to %g", a_min, a_max);
+        throw CommandError(std::string(a_what) + " must be a number " + range + ", not \"" + m_words[a_index] + "\"");
+    }
+    return *value;
 }
 
 long long CommandArguments::Integer(std::size_t a_index, std::string_view a_what, long long a_min, long long a_max) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The words of one script command after its name, with the parsers commands use.
 //
-//   const double seconds = a_arguments.Number(0, "SECONDS");          // "wait 1.5"
+//   const double seconds = a_arguments.Seconds(0, "SECONDS");         // "wait 1.5"
+//   const double x = a_arguments.NumberIn(0, "X", 0.0, 1080.0);        // "tap 540 960"
 //   const std::string& key = a_arguments.OneOf(0, "KEY", {"back", "return"});
 //   const std::string& text = a_arguments.Text("TEXT");              // the rest of the line, as written
 //
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,6 +34,9 @@ public:
     [[nodiscard]] const std::string& Word(std::size_t a_index, std::string_view a_what) const;
     // A finite number of at least 0.
     [[nodiscard]] double Seconds(std::size_t a_index, std::string_view a_what) const;
+    // Any finite number, and a finite number from a_min to a_max.
+    [[nodiscard]] double Number(std::size_t a_index, std::string_view a_what) const;
+    [[nodiscard]] double NumberIn(std::size_t a_index, std::string_view a_what, double a_min, double a_max) const;
     [[nodiscard]] long long Integer(std::size_t a_index, std::string_view a_what, long long a_min, long long a_max) const;
     [[nodiscard]] const std::string& OneOf(std::size_t a_index, std::string_view a_what,
                                            std::initializer_list<std::string_view> a_choices) const;
@@ -44,6 +49,9 @@ public:
     [[nodiscard]] static std::vector<std::string> Split(std::string_view a_line);
 
 private:
+    // The word as a finite number; nothing when it is not one.
+    [[nodiscard]] std::optional<double> FiniteNumber(std::size_t a_index, std::string_view a_what) const;
+
     std::vector<std::string> m_words;
     std::string m_text;
 };

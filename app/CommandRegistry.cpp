@@ -44,4 +44,12 @@ std::vector<const Command*> CommandRegistry::All() {
     return all;
 }
 
+std::vector<std::string> CommandRegistry::SecondWordsAfter(std::string_view a_first) {
+    const std::string prefix = std::string(a_first) + " ";
+    std::vector<std::string> words;
+    for (auto found = Commands().lower_bound(prefix); found != Commands().end() && found->first.starts_with(prefix); ++found)
+        words.push_back(found->first.substr(prefix.size()));
+    return words;
+}
+
 } // namespace app

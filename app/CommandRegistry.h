@@ -43,6 +43,9 @@ public:
     [[nodiscard]] static const Command* Find(const std::vector<std::string>& a_words, std::size_t& a_nameWords);
     // In name order.
     [[nodiscard]] static std::vector<const Command*> All();
+    // The second words of the two-word commands whose first word is a_first, in order: {"gyro",
+    // "language"} for "device". For the message of a line that names none of them.
+    [[nodiscard]] static std::vector<std::string> SecondWordsAfter(std::string_view a_first);
 };
 
 // Registers a command for the life of the program; declare one per command at namespace scope.

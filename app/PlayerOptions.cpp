@@ -17,6 +17,14 @@ T ParseNumber(std::string_view a_option, std::string_view a_text) {
     return value;
 }
 
+engine::SystemLanguage ParseLanguage(std::string_view a_option, std::string_view a_name) {
+    const std::optional<engine::SystemLanguage> language = engine::FindSystemLanguage(a_name);
+    if (!language)
+        throw UsageError(std::string(a_option) + " takes a system language such as English, Spanish or Catalan, not \"" +
+                         std::string(a_name) + "\"");
+    return *language;
+}
+
 class ArgumentList {
 public:
     ArgumentList(int a_argc, const char* const* a_argv) : m_arguments(a_argv + 1, a_argv + a_argc) {}
@@ -72,7 +80,7 @@ PlayerOptions PlayerOptions::Parse(int a_argc, const char* const* a_argv) {
             options.m_fps = ParseNumber<int>(argument, arguments.ValueOf(argument));
             if (options.m_fps < 1 || options.m_fps > MAX_FPS) throw UsageError("--fps takes 1 to " + std::to_string(MAX_FPS));
         } else if (argument == "--no-gyro") options.m_gyroscope = Gyroscope::Absent;
-        else if (argument == "--language") options.m_language = arguments.ValueOf(argument);
+        else if (argument == "--language") options.m_language = ParseLanguage(argument, arguments.ValueOf(argument));
         else if (argument == "--offline") options.m_network = Network::Offline;
         else if (argument == "run") {
             mode = PlayerMode::Run;

@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/device/SystemLanguage.h"
+
 namespace app {
 
 class UsageError : public std::runtime_error {
@@ -40,7 +42,8 @@ struct PlayerOptions {
     std::optional<std::uint64_t> m_seed;
     int m_fps{DEFAULT_FPS};
     Gyroscope m_gyroscope{Gyroscope::Present};
-    std::string m_language;
+    // Not set: the device's own default.
+    std::optional<engine::SystemLanguage> m_language;
     Network m_network{Network::Online};
     PlayerMode m_mode{PlayerMode::Run};
     std::filesystem::path m_script;

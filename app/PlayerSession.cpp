@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/TemplateScene.h"
+#include "engine/device/DeviceSystem.h"
 #include "engine/math/Random.h"
 
 namespace app {
@@ -49,6 +50,13 @@ void PlayerSession::LoadScene(std::string_view a_nameOrTemplate) {
         engine::RegisterTemplateScene(std::string(a_nameOrTemplate), std::string(a_nameOrTemplate));
     }
     m_runtime.LoadScene(a_nameOrTemplate);
+}
+
+bool PlayerSession::QuitRequested() const {
+    if (m_runtime.StopRequested()) return true;
+    // A quit asked for between frames (by a command) has not reached the runtime's frame loop yet.
+    const engine::DeviceSystem* device = m_runtime.GetSystem<engine::DeviceSystem>();
+    return device != nullptr && device->State().Application().QuitRequested();
 }
 
 void PlayerSession::Expect(bool a_met, std::string_view a_what) {

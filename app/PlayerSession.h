@@ -1,7 +1,7 @@
 #pragma once
 // One run of the player: its options, the data folder's preference store, the runtime on the fixed
-// clock, the printed output and the kept log. Commands act on it; the device and the scripted input
-// are systems of the runtime (DeviceSetup.cpp), found with GetRuntime().GetSystem<…>().
+// clock, the printed output and the kept log. Commands act on it; the engine's systems (device, input,
+// physics, tweens) are the runtime's (EngineSetup.cpp), found with engine::EngineSystems::Of(GetRuntime()).
 //
 //   PlayerSession session(options);
 //   session.Start();                         // seeds, sets up, loads the first scene
@@ -45,6 +45,10 @@ public:
     // Expectations: prints "expect: ok WHAT" or "expect: FAILED WHAT (line N)" and remembers a failure.
     void Expect(bool a_met, std::string_view a_what);
     [[nodiscard]] bool HasFailedExpectations() const noexcept { return m_failedExpectations; }
+    // Whether the game asked to quit (engine::Device::Quit): the runtime runs no more frames, and the
+    // runner ends the run after the command it is running.
+    [[nodiscard]] bool QuitRequested() const;
+
     // The script line being run, for messages; set by the runner.
     void SetCurrentLine(std::size_t a_line) noexcept { m_currentLine = a_line; }
     [[nodiscard]] std::size_t CurrentLine() const noexcept { return m_currentLine; }

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ std::string_view Trim(std::string_view a_text) {
     return a_text.substr(first, last - first + 1);
 }
 
+std::string Listed(const std::vector<std::string>& a_words) {
+    std::string listed;
+    for (const std::string& word : a_words) listed += (listed.empty() ? "" : "|") + word;
+    return listed;
+}
+
 // The line after its first a_words words, as written.
 std::string_view AfterWords(std::string_view a_line, std::size_t a_words) {
     std::string_view rest = a_line;
@@ -28,15 +35,33 @@ std::string_view AfterWords(std::string_view a_line, std::size_t a_words) {
     return Trim(rest);
 }
 
+// A line that names no command; when its first word starts two-word commands, the message lists them.
+CommandError UnknownCommand(const std::vector<std::string>& a_words) {
+    const std::string& first = a_words.front();
+    const std::vector<std::string> seconds = CommandRegistry::SecondWordsAfter(first);
+    std::string message = "unknown command \"" + first;
+    if (!seconds.empty() && a_words.size() >= 2) message += " " + a_words[1];
+    message += "\"; ";
+    if (!seconds.empty()) message += first + " takes " + Listed(seconds) + "; ";
+    return CommandError(message + "'help' lists the commands");
+}
+
 } // namespace
 
 int ScriptRunner::Run(std::istream& a_script, OnScriptError a_onError) {
     bool refused = false;
     std::string line;
     for (std::size_t number = 1; std::getline(a_script, line); ++number) {
-        if (RunLine(line, number)) continue;
-        refused = true;
-        if (a_onError == OnScriptError::Stop) break;
+        if (!RunLine(line, number)) {
+            refused = true;
+            if (a_onError == OnScriptError::Stop) break;
+        }
+        if (m_session.QuitRequested()) {
+            const std::int64_t frame = m_session.GetRuntime().GetClock().FrameCount();
+            m_session.Output().Line("quit", "the game asked to quit in frame " + std::to_string(frame) +
+                                                "; the run ends after line " + std::to_string(number));
+            break;
+        }
     }
     if (refused) return EXIT_BAD_SCRIPT;
     return m_session.HasFailedExpectations() ? EXIT_EXPECTATION_FAILED : EXIT_OK;
@@ -50,7 +75,7 @@ bool ScriptRunner::RunLine(std::string_view a_line, std::size_t a_number) {
         std::vector<std::string> words = CommandArguments::Split(line);
         std::size_t nameWords = 0;
         const Command* command = CommandRegistry::Find(words, nameWords);
-        if (command == nullptr) throw CommandError("unknown command \"" + words.front() + "\"; 'help' lists the commands");
+        if (command == nullptr) throw UnknownCommand(words);
         words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(nameWords));
         try {
             command->m_run(CommandArguments(std::move(words), std::string(AfterWords(line, nameWords))), m_session);

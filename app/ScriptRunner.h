@@ -7,8 +7,9 @@
 //
 // A line that names no command or whose command refuses it prints "error: line N: …". With
 // OnScriptError::Stop (scripts) the run ends there; with Continue (the shell) it goes on and the exit
-// status still says so. A '#' only starts a comment at the start of a line, so texts may contain one.
-// Main thread only.
+// status still says so. When the game asks to quit, the run ends after the command running then, with
+// "quit: …", and the exit status tells of what went before. A '#' only starts a comment at the start of
+// a line, so texts may contain one. Main thread only.
 
 #include <cstddef>
 #include <istream>

@@ -4,7 +4,10 @@
 
 #include "app/PlayerSetup.h"
 #include "app/SceneDump.h"
+#include "app/probes/DeviceLog.h"
+#include "app/probes/KeyActions.h"
 #include "app/probes/KeyLog.h"
+#include "app/probes/PointerLog.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -24,6 +27,9 @@ std::string Seconds(double a_seconds) {
 const PlayerSetupRegistration s_register{{"probes", [](PlayerSession&) {
     engine::ComponentRegistry::Register<TimedLog>("TimedLog");
     engine::ComponentRegistry::Register<KeyLog>("KeyLog");
+    engine::ComponentRegistry::Register<DeviceLog>("DeviceLog");
+    engine::ComponentRegistry::Register<PointerLog>("PointerLog");
+    engine::ComponentRegistry::Register<KeyActions>("KeyActions");
 }}};
 
 const DescriberRegistration<TimedLog> s_describe{[](const TimedLog& a_probe) {

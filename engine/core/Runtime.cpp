@@ -90,13 +90,13 @@ void Runtime::Step(double a_realDelta) {
 }
 
 void Runtime::RunFrames(int a_count) {
-    for (int frame = 0; frame < a_count; ++frame) Step();
+    for (int frame = 0; frame < a_count && !m_stopRequested; ++frame) Step();
 }
 
 void Runtime::AdvanceSeconds(double a_seconds) {
     RequireValidDelta(a_seconds);
     double remaining = a_seconds;
-    while (remaining > FRAME_EPSILON) {
+    while (remaining > FRAME_EPSILON && !m_stopRequested) {
         const double delta = remaining + FRAME_EPSILON >= m_frameDelta ? m_frameDelta : remaining;
         Step(delta);
         remaining -= delta;

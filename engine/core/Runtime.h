@@ -65,6 +65,11 @@ public:
     void AdvanceSeconds(double a_seconds);
     [[nodiscard]] double FrameDelta() const noexcept { return m_frameDelta; }
     void SetFrameDelta(double a_delta);
+    // Stopping, as when the application quits: RunFrames and AdvanceSeconds end after the frame in which
+    // the stop was asked for and run no frame after it. There is no way back; Step still runs one frame
+    // when called, for tests that look at a stopped runtime.
+    void RequestStop() noexcept { m_stopRequested = true; }
+    [[nodiscard]] bool StopRequested() const noexcept { return m_stopRequested; }
 
     // Scenes. Loading tears the active scene down and builds the named one from the SceneRegistry; asked
     // for during a frame, the load happens at the end of that frame. Throws std::invalid_argument for a
@@ -131,6 +136,7 @@ private:
     std::vector<std::unique_ptr<ISystem>> m_systems{};
     std::array<std::vector<ISystem*>, FRAME_STAGE_COUNT> m_stageSystems{};
     std::optional<std::string> m_pendingScene{};
+    bool m_stopRequested{};
     // Declared last so that it goes first, while everything its objects' hooks use still exists.
     std::unique_ptr<Scene> m_scene;
 };

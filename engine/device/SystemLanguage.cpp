@@ -63,10 +63,14 @@ std::string_view SystemLanguageName(SystemLanguage a_language) noexcept {
 }
 
 SystemLanguage ParseSystemLanguage(std::string_view a_name) noexcept {
+    return FindSystemLanguage(a_name).value_or(SystemLanguage::Unknown);
+}
+
+std::optional<SystemLanguage> FindSystemLanguage(std::string_view a_name) noexcept {
     const auto found = std::ranges::find_if(
         s_names, [a_name](std::string_view a_candidate) { return EqualsIgnoringAsciiCase(a_candidate, a_name); });
-    return found == s_names.end() ? SystemLanguage::Unknown
-                                  : static_cast<SystemLanguage>(std::distance(s_names.begin(), found));
+    if (found == s_names.end()) return std::nullopt;
+    return static_cast<SystemLanguage>(std::distance(s_names.begin(), found));
 }
 
 } // namespace engine

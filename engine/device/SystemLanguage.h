@@ -4,9 +4,11 @@
 //   const engine::SystemLanguage language = engine::Device::Language();
 //   frame::ApplyDeviceLanguageRule(engine::SystemLanguageName(language), package);   // "Catalan", "Unknown"
 //   engine::ParseSystemLanguage("catalan");                                             // SystemLanguage::Catalan
+//   engine::FindSystemLanguage("Klingon");                           // nullopt: a typo, not a device setting
 //
 // A device set to a language outside this list reports Unknown. Plain values; no thread rules.
 
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -62,5 +64,9 @@ enum class SystemLanguage {
 
 // The language of that name, ignoring case; Unknown for a name it does not know.
 [[nodiscard]] SystemLanguage ParseSystemLanguage(std::string_view a_name) noexcept;
+
+// The same, but nothing for a name that is not in the list, so that settings can refuse a misspelt
+// name; "Unknown" itself is in the list.
+[[nodiscard]] std::optional<SystemLanguage> FindSystemLanguage(std::string_view a_name) noexcept;
 
 } // namespace engine

@@ -37,12 +37,20 @@ void ColliderPointerInput::PointerDown(int a_pointerId, Vector2 a_screenPosition
 }
 
 void ColliderPointerInput::PointerUp(int a_pointerId, Vector2 a_screenPosition) {
-    if (!ValidPointer(a_pointerId)) return;
-    const Ref<Collider> pressed = std::exchange(m_pressed[static_cast<std::size_t>(a_pointerId)], nullptr);
-    if (!pressed) return;
-    Notify(*pressed, "OnPointerUpOnCollider", [](IColliderPointerHandler& a_handler) { a_handler.OnPointerUpOnCollider(); });
+    const Ref<Collider> pressed = Release(a_pointerId);
+    // The up hook may have destroyed the collider; the handle then reads null.
     if (pressed && ColliderUnder(a_screenPosition) == pressed.Get())
         Notify(*pressed, "OnPointerClickOnCollider", [](IColliderPointerHandler& a_handler) { a_handler.OnPointerClickOnCollider(); });
+}
+
+void ColliderPointerInput::PointerCancel(int a_pointerId) { static_cast<void>(Release(a_pointerId)); }
+
+Ref<Collider> ColliderPointerInput::Release(int a_pointerId) {
+    if (!ValidPointer(a_pointerId)) return nullptr;
+    Ref<Collider> pressed = std::exchange(m_pressed[static_cast<std::size_t>(a_pointerId)], nullptr);
+    if (pressed)
+        Notify(*pressed, "OnPointerUpOnCollider", [](IColliderPointerHandler& a_handler) { a_handler.OnPointerUpOnCollider(); });
+    return pressed;
 }
 
 Collider* ColliderPointerInput::Pressed(int a_pointerId) const {

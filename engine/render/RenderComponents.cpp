@@ -2,12 +2,15 @@
 
 #include "engine/core/AssetRef.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 void RegisterRenderComponents() {
+    // Scenes need a main camera to be tapped at all.
+    ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<Renderer>("Renderer");
 }
 

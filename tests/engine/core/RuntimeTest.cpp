@@ -143,6 +143,34 @@ TEST_F(RuntimeTest, AdvanceSecondsEndsExactlyAtTheTimeAsked) {
     EXPECT_NEAR(Time::UnscaledDeltaTime(), 1.0 / 120.0, 1e-6);
 }
 
+// Asks the runtime to stop in the frame whose OnFrame sees a_frame.
+void StopAtFrame(Runtime& a_runtime, RecordingComponent& a_recorder, int a_frame) {
+    a_recorder.On("OnFrame", [&a_runtime, a_frame] {
+        if (Time::FrameCount() == a_frame) a_runtime.RequestStop();
+    });
+}
+
+TEST_F(RuntimeTest, AStopEndsRunFramesAfterTheFrameThatAsked) {
+    StopAtFrame(m_runtime, AddRecorder(ActiveScene().CreateObject("A")), 3);
+
+    m_runtime.RunFrames(10);
+
+    EXPECT_TRUE(m_runtime.StopRequested());
+    EXPECT_EQ(Time::FrameCount(), 3);
+    m_runtime.RunFrames(5);
+    m_runtime.AdvanceSeconds(1.0);
+    EXPECT_EQ(Time::FrameCount(), 3) << "a stopped runtime runs no frame loop again";
+}
+
+TEST_F(RuntimeTest, AStopEndsAdvanceSecondsBeforeTheTimeAsked) {
+    StopAtFrame(m_runtime, AddRecorder(ActiveScene().CreateObject("A")), 2);
+
+    m_runtime.AdvanceSeconds(1.0);
+
+    EXPECT_EQ(Time::FrameCount(), 2);
+    EXPECT_NEAR(Time::TimeAsDouble(), 2.0 / 60.0, 1e-9);
+}
+
 class ThrowingSystem : public ISystem {
 public:
     void Run(FrameStage) override { throw std::runtime_error("system broke"); }

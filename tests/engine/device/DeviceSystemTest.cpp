@@ -58,5 +58,22 @@ TEST_F(DeviceSystemTest, TheDeviceIsInstalledWhileTheSystemLives) {
     EXPECT_EQ(Screen::Width(), m_device.Screen().Width());
 }
 
+TEST_F(DeviceSystemTest, AQuitFromAHookMakesItsFrameTheLastOfTheLoop) {
+    int frames = 0;
+    m_recorder.On("OnFrame", [&frames] {
+        if (++frames == 2) Device::Quit();
+    });
+
+    m_runtime.RunFrames(10);
+
+    EXPECT_EQ(frames, 2);
+    EXPECT_TRUE(m_runtime.StopRequested());
+}
+
+TEST_F(DeviceSystemTest, WithoutAQuitTheLoopRunsOn) {
+    m_runtime.RunFrames(3);
+    EXPECT_FALSE(m_runtime.StopRequested());
+}
+
 } // namespace
 } // namespace engine

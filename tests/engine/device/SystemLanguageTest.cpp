@@ -1,5 +1,6 @@
 #include "engine/device/SystemLanguage.h"
 
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -14,6 +15,8 @@ struct LanguageCase {
     std::string_view m_name;
     std::string_view m_text;
     SystemLanguage m_language;
+    // What FindSystemLanguage answers: nothing for a name outside the list.
+    std::optional<SystemLanguage> m_found;
 
     friend void PrintTo(const LanguageCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
 };
@@ -22,17 +25,18 @@ class ParseSystemLanguageTest : public testing::TestWithParam<LanguageCase> {};
 
 TEST_P(ParseSystemLanguageTest, ReadsLanguageNames) {
     EXPECT_EQ(ParseSystemLanguage(GetParam().m_text), GetParam().m_language);
+    EXPECT_EQ(FindSystemLanguage(GetParam().m_text), GetParam().m_found);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseSystemLanguageTest,
-    testing::Values(LanguageCase{"Catalan", "Catalan", SystemLanguage::Catalan},
-                    LanguageCase{"CaseIsIgnored", "spanish", SystemLanguage::Spanish},
-                    LanguageCase{"TwoWords", "ChineseSimplified", SystemLanguage::ChineseSimplified},
-                    LanguageCase{"UnknownByName", "Unknown", SystemLanguage::Unknown},
-                    LanguageCase{"NotALanguage", "Klingon", SystemLanguage::Unknown},
-                    LanguageCase{"Empty", "", SystemLanguage::Unknown},
-                    LanguageCase{"PackageNameIsNotASystemName", "Spanish (Castilian)", SystemLanguage::Unknown}),
+    testing::Values(LanguageCase{"Catalan", "Catalan", SystemLanguage::Catalan, SystemLanguage::Catalan},
+                    LanguageCase{"CaseIsIgnored", "spanish", SystemLanguage::Spanish, SystemLanguage::Spanish},
+                    LanguageCase{"TwoWords", "ChineseSimplified", SystemLanguage::ChineseSimplified, SystemLanguage::ChineseSimplified},
+                    LanguageCase{"UnknownByName", "Unknown", SystemLanguage::Unknown, SystemLanguage::Unknown},
+                    LanguageCase{"NotALanguage", "Klingon", SystemLanguage::Unknown, std::nullopt},
+                    LanguageCase{"Empty", "", SystemLanguage::Unknown, std::nullopt},
+                    LanguageCase{"PackageNameIsNotASystemName", "Spanish (Castilian)", SystemLanguage::Unknown, std::nullopt}),
     kRowName);
 
 TEST(SystemLanguageTest, NamesAreTheOnesTheLanguageRuleCompares) {

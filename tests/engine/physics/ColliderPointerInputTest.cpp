@@ -8,24 +8,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Objects.h"
 #include "engine/math/MathTestSupport.h"
-#include "engine/physics/ColliderPointerHandler.h"
 #include "engine/physics/PhysicsTestScene.h"
+#include "engine/physics/PointerRecorder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSurface.h"
 
 namespace engine {
 namespace {
 
-class PointerRecorder : public CopyableComponent<PointerRecorder>, public IColliderPointerHandler {
-public:
-    explicit PointerRecorder(std::vector<std::string>& a_entries) : m_entries(&a_entries) {}
-    void OnPointerDownOnCollider() override { m_entries->push_back(Object().Name() + ".Down"); }
-    void OnPointerUpOnCollider() override { m_entries->push_back(Object().Name() + ".Up"); }
-    void OnPointerClickOnCollider() override { m_entries->push_back(Object().Name() + ".Click"); }
-
-private:
-    std::vector<std::string>* m_entries;
-};
+using test::PointerRecorder;
 
 // A portrait screen, the main camera at the origin looking along +Z, a can 6 units ahead.
 class ColliderPointerInputTest : public test::PhysicsFixture {
@@ -78,6 +69,15 @@ TEST_F(ColliderPointerInputTest, WithoutAMainCameraNothingIsTouched) {
     m_camera.Object().SetName("Other Camera");
     Pointers().PointerDown(0, m_centre);
     EXPECT_TRUE(m_entries.empty());
+}
+
+TEST_F(ColliderPointerInputTest, ACancelledPointerIsReleasedWithoutAClick) {
+    Pointers().PointerDown(2, m_centre);
+    Pointers().PointerCancel(2);
+    EXPECT_EQ(m_entries, (std::vector<std::string>{"Can.Down", "Can.Up"}));
+    EXPECT_EQ(Pointers().Pressed(2), nullptr);
+    Pointers().PointerUp(2, m_centre);
+    EXPECT_EQ(m_entries.size(), 2u) << "the cancelled pointer is no longer down";
 }
 
 TEST_F(ColliderPointerInputTest, ACanDestroyedWhilePressedIsForgotten) {

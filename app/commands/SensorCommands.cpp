@@ -1,0 +1,85 @@
+// The phone's motion sensors, as a hand would move the phone: `gyro attitude X Y Z|none`, `gyro rate X Y Z`,
+// `gyro gravity X Y Z`, `tilt X Y Z|upright|flat` and `shake X Y Z`. Readings hold from the next frame on;
+// the gyroscope gives them only while it is present (`device gyro`) and the game has enabled it.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "app/CommandRegistry.h"
+#include "app/PlayerSession.h"
+#include "engine/input/InputSystem.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/systems/EngineSystems.h"
+
+namespace app {
+namespace {
+
+// How a phone held upright in portrait and lying flat on its back feel gravity, in units of g.
+constexpr engine::Vector3 UPRIGHT{0.0f, -1.0f, 0.0f};
+constexpr engine::Vector3 FLAT{0.0f, 0.0f, -1.0f};
+
+// The three numbers X Y Z that are a command's only arguments.
+engine::Vector3 VectorOf(const CommandArguments& a_arguments) {
+    a_arguments.RequireAtMost(3);
+    return {static_cast<float>(a_arguments.Number(0, "X")), static_cast<float>(a_arguments.Number(1, "Y")),
+            static_cast<float>(a_arguments.Number(2, "Z"))};
+}
+
+// A command of the form `NAME WORD` (one of a_words) or `NAME X Y Z`: the word, or empty for numbers.
+std::string WordOrVector(const CommandArguments& a_arguments, std::initializer_list<std::string_view> a_words) {
+    if (a_arguments.Count() != 1) return {};
+    const std::string& word = a_arguments.Word(0, "X");
+    std::string listed;
+    for (const std::string_view choice : a_words) {
+        if (word == choice) return word;
+        listed += (listed.empty() ? "" : " or ") + std::string(choice);
+    }
+    throw CommandError("give X Y Z or " + listed + ", not only \"" + word + "\"");
+}
+
+engine::InputState& InputOf(PlayerSession& a_session) { return engine::EngineSystems::Of(a_session.GetRuntime()).m_input.State(); }
+
+const CommandRegistration s_attitude{
+    {"gyro attitude", "gyro attitude X Y Z|none",
+     "sets the gyroscope's attitude from Euler angles in degrees; none: a gyroscope that gives no attitude",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         engine::Gyroscope& gyro = InputOf(a_session).Gyro();
+         if (WordOrVector(a_arguments, {"none"}) == "none") {
+             gyro.SetAttitude(engine::Quaternion(0.0f, 0.0f, 0.0f, 0.0f));
+             return;
+         }
+         gyro.SetAttitude(engine::Quaternion::Euler(VectorOf(a_arguments)));
+     }}};
+
+const CommandRegistration s_rate{{"gyro rate", "gyro rate X Y Z",
+                                  "turns the phone at X, Y, Z degrees per second about its own axes, from the next frame on",
+                                  [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                      InputOf(a_session).Gyro().SetRotationRate(VectorOf(a_arguments) * engine::Mathf::Deg2Rad);
+                                  }}};
+
+const CommandRegistration s_gravity{{"gyro gravity", "gyro gravity X Y Z", "sets the gravity the gyroscope reports, in units of g",
+                                     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                         InputOf(a_session).Gyro().SetGravity(VectorOf(a_arguments));
+                                     }}};
+
+const CommandRegistration s_tilt{
+    {"tilt", "tilt X Y Z|upright|flat",
+     "holds the phone so that it feels gravity as X, Y, Z in units of g: the accelerometer at rest and the gyroscope's gravity",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         const std::string pose = WordOrVector(a_arguments, {"upright", "flat"});
+         const engine::Vector3 gravity = pose == "upright" ? UPRIGHT : pose == "flat" ? FLAT : VectorOf(a_arguments);
+         engine::InputState& input = InputOf(a_session);
+         input.SetRestingAcceleration(gravity);
+         input.Gyro().SetGravity(gravity);
+     }}};
+
+const CommandRegistration s_shake{{"shake", "shake X Y Z", "jolts the accelerometer by X, Y, Z in units of g for the next frame",
+                                   [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                       InputOf(a_session).Script().Jolt(VectorOf(a_arguments));
+                                   }}};
+
+} // namespace
+} // namespace app
