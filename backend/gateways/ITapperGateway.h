@@ -18,18 +18,25 @@ class RankingDTO;
 class TapperResultDTO;
 class TournamentPowerUp;
 
-// The tournament's backend door, as screens, managers and notifications hold it. Every operation sends
-// one event and reports through its callbacks, on the main thread, once the answer is in. The failure is
-// the errors text, except for GetPimboOponent and GetActiveTapperRanking, which get the mapped
-// ZVKException. Two calls in a row send two events: nothing here is guarded against repeats.
+// The tournament's backend door, as screens, managers, notifications and the game-state listener hold it.
+//
+//   gateway.GetCurrentTapperAndNextProgrammed([](const HomeViewDTO& a_home) { … },
+//                                             [](const std::string& a_errors) { Log::Message(a_errors); });
+//
+// Every operation sends one event and reports through its callbacks, on the main thread, later, once the
+// answer is in. The failure is the errors text, except for GetPimboOponent and GetActiveTapperRanking,
+// which get the mapped ZVKException. Two calls in a row send two events: nothing here is guarded against
+// repeats.
 class ITapperGateway {
 public:
+    using HomeViewSuccess = Success<HomeViewDTO>;
+
     virtual ~ITapperGateway() = default;
     ITapperGateway(const ITapperGateway&) = delete;
     ITapperGateway& operator=(const ITapperGateway&) = delete;
 
     // The tournament now and the one programmed next, as the home shows them.
-    virtual void GetCurrentTapperAndNextProgrammed(Success<HomeViewDTO> a_success, TextFailure a_failure) = 0;
+    virtual void GetCurrentTapperAndNextProgrammed(HomeViewSuccess a_success, TextFailure a_failure) = 0;
     // Whether the player may enter with these power-ups; false when the answer does not say.
     virtual void CanPlayToTapper(std::vector<TournamentPowerUp> a_items, Success<bool> a_success,
                                  TextFailure a_failure) = 0;
