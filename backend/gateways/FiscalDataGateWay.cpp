@@ -50,13 +50,15 @@ void FiscalDataGateWay::FiscalDataNotificationRead(std::string a_notificationId,
                                                    TextFailure a_failure) {
     QueueTextForm(
         "FiscalData_FiscalDataNotificationRead_Request",
-        [id = std::move(a_notificationId)] { return FiscalData_FiscalDataNotificationRead_Request().SetFiscalDataId(id); },
+        [id = std::move(a_notificationId)] {
+            return FiscalData_FiscalDataNotificationRead_Request().SetFiscalDataId(id);
+        },
         std::move(a_success), std::move(a_failure));
 }
 
 void FiscalDataGateWay::UpdatePlayerDniPhotos(PlayerFiscalDataDTO a_playerFiscalDataDTO,
-                                              std::vector<ImageBytes> a_binaries, Success<PlayerFiscalDataDTO> a_success,
-                                              TextFailure a_failure) {
+                                              std::vector<ImageBytes> a_binaries,
+                                              Success<PlayerFiscalDataDTO> a_success, TextFailure a_failure) {
     UploadDniPhotos({DniSide::Front, DniSide::Back}, std::move(a_playerFiscalDataDTO), std::move(a_binaries),
                     std::move(a_success), std::move(a_failure));
 }

@@ -35,8 +35,7 @@ public:
     void UpdateData(FiscalDataDTO a_data, Success<store::FiscalDataStatus> a_success, TextFailure a_failure) override;
     void GetFiscalDataNotification(Success<std::optional<services::ZVKFiscalDataValidationEventData>> a_success,
                                    TextFailure a_failure) override;
-    void FiscalDataNotificationRead(std::string a_notificationId, Success<> a_success,
-                                    TextFailure a_failure) override;
+    void FiscalDataNotificationRead(std::string a_notificationId, Success<> a_success, TextFailure a_failure) override;
     void UpdatePlayerDniPhotos(PlayerFiscalDataDTO a_playerFiscalDataDTO, std::vector<ImageBytes> a_binaries,
                                Success<PlayerFiscalDataDTO> a_success, TextFailure a_failure) override;
     void CheckPaypalAccountFree(std::string a_paypalAccount, Success<bool> a_success, TextFailure a_failure) override;

@@ -36,8 +36,8 @@ public:
     virtual void UpdateData(FiscalDataDTO a_data, Success<store::FiscalDataStatus> a_success,
                             TextFailure a_failure) = 0;
     // No notification, after a log line, when the answer holds none that can be read.
-    virtual void GetFiscalDataNotification(
-        Success<std::optional<services::ZVKFiscalDataValidationEventData>> a_success, TextFailure a_failure) = 0;
+    virtual void GetFiscalDataNotification(Success<std::optional<services::ZVKFiscalDataValidationEventData>> a_success,
+                                           TextFailure a_failure) = 0;
     virtual void FiscalDataNotificationRead(std::string a_notificationId, Success<> a_success,
                                             TextFailure a_failure) = 0;
     // Uploads the front and the back photo (a_binaries holds both, front first; fewer throws

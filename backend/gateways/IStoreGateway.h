@@ -70,8 +70,7 @@ protected:
     virtual void GetSubcategoryOf(std::int32_t a_categoryId, std::int32_t a_subcategoryId,
                                   Success<StoreSubcategoryDTO<StoreItemLux>> a_success, TextFailure a_failure) = 0;
     virtual void GetSubcategoryOf(std::int32_t a_categoryId, std::int32_t a_subcategoryId,
-                                  Success<StoreSubcategoryDTO<StoreItemPowerUp>> a_success,
-                                  TextFailure a_failure) = 0;
+                                  Success<StoreSubcategoryDTO<StoreItemPowerUp>> a_success, TextFailure a_failure) = 0;
     virtual void GetSubcategoryOf(std::int32_t a_categoryId, std::int32_t a_subcategoryId,
                                   Success<StoreSubcategoryDTO<StoreItemAccessory>> a_success,
                                   TextFailure a_failure) = 0;

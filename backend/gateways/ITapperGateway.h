@@ -50,8 +50,7 @@ public:
     // No result, after a log line, when the answer holds none that can be read.
     virtual void GetTapperPendingResult(std::string a_tapperId, Success<std::optional<TapperResultDTO>> a_success,
                                         TextFailure a_failure) = 0;
-    virtual void GetPimboInfoAttackAndDefense(Success<PimboInfoAttackDefenseDTO> a_success,
-                                              TextFailure a_failure) = 0;
+    virtual void GetPimboInfoAttackAndDefense(Success<PimboInfoAttackDefenseDTO> a_success, TextFailure a_failure) = 0;
     // False when the answer does not say.
     virtual void CheckIfTapperInFirstDeathTime(Success<bool> a_success, TextFailure a_failure) = 0;
     // One score change of the running game; the answer is not read.

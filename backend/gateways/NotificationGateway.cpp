@@ -9,8 +9,8 @@ namespace backend {
 
 NotificationGateway::NotificationGateway(BackendContext& a_context) : CustomEventGateway(a_context) {}
 
-void NotificationGateway::GetRetriesNotifications(
-    Success<std::vector<services::ZVKRetryInvitationCodeData>> a_success, ExceptionFailure a_failure) {
+void NotificationGateway::GetRetriesNotifications(Success<std::vector<services::ZVKRetryInvitationCodeData>> a_success,
+                                                  ExceptionFailure a_failure) {
     AnswerHandler onAnswer = Answering<RetryNotification_GetNotifications_Request>(std::move(a_success), a_failure);
     Queue(
         "RetryNotification_GetNotifications_Request", [] { return RetryNotification_GetNotifications_Request(); },
@@ -22,7 +22,9 @@ void NotificationGateway::NotificationRead(std::string a_notificationId, Success
     AnswerHandler onAnswer = Answering<RetryNotification_NotificationRead_Request>(std::move(a_success), a_failure);
     Queue(
         "RetryNotification_NotificationRead_Request",
-        [id = std::move(a_notificationId)] { return RetryNotification_NotificationRead_Request().SetNotificationId(id); },
+        [id = std::move(a_notificationId)] {
+            return RetryNotification_NotificationRead_Request().SetNotificationId(id);
+        },
         std::move(onAnswer), FailureFor(std::move(a_failure)));
 }
 

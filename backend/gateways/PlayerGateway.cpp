@@ -97,8 +97,8 @@ void PlayerGateway::UpdatePlayerPushNotificationsEnabled(Success<bool> a_success
     };
     Queue(
         "Player_UpdatePlayerPushNotificationsEnabled_Request",
-        [] { return Player_UpdatePlayerPushNotificationsEnabled_Request(); },
-        call->ReleasingFirst(std::move(onAnswer)), call->ReleasingFirst(std::move(onError)));
+        [] { return Player_UpdatePlayerPushNotificationsEnabled_Request(); }, call->ReleasingFirst(std::move(onAnswer)),
+        call->ReleasingFirst(std::move(onError)));
     call->Started();
 }
 
@@ -170,8 +170,8 @@ void PlayerGateway::GetMyHomePodium(Success<HomePodiumDTO> a_success, TextFailur
 
 void PlayerGateway::GetMyArcadeProfile(Success<MyArcadeProfileDTO> a_success, TextFailure a_failure) {
     QueueTextForm(
-        "Arcade_GetMyArcadeProfile_Request", [] { return Arcade_GetMyArcadeProfile_Request(); },
-        std::move(a_success), std::move(a_failure));
+        "Arcade_GetMyArcadeProfile_Request", [] { return Arcade_GetMyArcadeProfile_Request(); }, std::move(a_success),
+        std::move(a_failure));
 }
 
 void PlayerGateway::ArcadeLevelCompleted(std::int32_t a_world, std::int32_t a_level, std::int32_t a_score,

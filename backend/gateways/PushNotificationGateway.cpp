@@ -11,8 +11,8 @@ namespace backend {
 
 PushNotificationGateway::PushNotificationGateway(BackendContext& a_context) : AbstractGateway(a_context) {}
 
-void PushNotificationGateway::Register(std::string a_pushId, std::string a_providerName,
-                                       Success<std::string> a_success, TextFailure a_failure) {
+void PushNotificationGateway::Register(std::string a_pushId, std::string a_providerName, Success<std::string> a_success,
+                                       TextFailure a_failure) {
     Queue(
         "Pushes_MyPushRegistration_Request",
         [pushId = std::move(a_pushId), providerName = std::move(a_providerName)] {

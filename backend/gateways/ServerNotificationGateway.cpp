@@ -15,9 +15,10 @@ ServerNotificationGateway::~ServerNotificationGateway() {
 }
 
 void ServerNotificationGateway::SubscribeExtends() {
-    m_listeners.push_back(Context().Sdk().AddScriptMessageListener(engine::BindToLifetime(
-        GetLifetime(),
-        [this](const platform::backendsdk::ScriptMessage& a_message) { FireEventServerNotificationArrival(a_message); })));
+    m_listeners.push_back(Context().Sdk().AddScriptMessageListener(
+        engine::BindToLifetime(GetLifetime(), [this](const platform::backendsdk::ScriptMessage& a_message) {
+            FireEventServerNotificationArrival(a_message);
+        })));
 }
 
 void ServerNotificationGateway::UnsubscribeExtends() {

@@ -62,7 +62,9 @@ void StoreGateway::DressAccessories(StoreItemIdentifierList a_accessories, Succe
                                     TextFailure a_failure) {
     QueueTextForm(
         "Store_DressAccessories_Request",
-        [accessories = std::move(a_accessories)] { return Store_DressAccessories_Request().SetAccessories(accessories); },
+        [accessories = std::move(a_accessories)] {
+            return Store_DressAccessories_Request().SetAccessories(accessories);
+        },
         std::move(a_success), std::move(a_failure));
 }
 
@@ -98,8 +100,7 @@ void StoreGateway::GetSubcategoryOf(std::int32_t a_categoryId, std::int32_t a_su
 }
 
 void StoreGateway::GetSubcategoryOf(std::int32_t a_categoryId, std::int32_t a_subcategoryId,
-                                    Success<StoreSubcategoryDTO<StoreItemAccessory>> a_success,
-                                    TextFailure a_failure) {
+                                    Success<StoreSubcategoryDTO<StoreItemAccessory>> a_success, TextFailure a_failure) {
     QueueSubcategory<StoreItemAccessory>(a_categoryId, a_subcategoryId, std::move(a_success), std::move(a_failure));
 }
 
@@ -107,8 +108,9 @@ template <typename T>
 void StoreGateway::QueueCategory(std::int32_t a_categoryId, Success<StoreCategoryDTO<T>> a_success,
                                  TextFailure a_failure) {
     QueueTextForm(
-        "Store_GetCategory_Request", [a_categoryId] { return Store_GetCategory_Request<T>().SetCategoryId(a_categoryId); },
-        std::move(a_success), std::move(a_failure));
+        "Store_GetCategory_Request",
+        [a_categoryId] { return Store_GetCategory_Request<T>().SetCategoryId(a_categoryId); }, std::move(a_success),
+        std::move(a_failure));
 }
 
 template <typename T>

@@ -82,8 +82,7 @@ void TapperGateway::GetTapperPendingResult(std::string a_tapperId, Success<std::
         std::move(a_success), std::move(a_failure));
 }
 
-void TapperGateway::GetPimboInfoAttackAndDefense(Success<PimboInfoAttackDefenseDTO> a_success,
-                                                 TextFailure a_failure) {
+void TapperGateway::GetPimboInfoAttackAndDefense(Success<PimboInfoAttackDefenseDTO> a_success, TextFailure a_failure) {
     QueueTextForm(
         "Tapper_GetPimboInfoAttackAndDefense", [] { return Tapper_GetPimboInfoAttackAndDefense_Request(); },
         std::move(a_success), std::move(a_failure));

@@ -28,8 +28,7 @@ public:
 
     // A batch of one.
     virtual void Upload(UploadResource a_resource, UploadSuccess a_success, UploadFailure a_failure) = 0;
-    virtual void Upload(std::vector<UploadResource> a_resources, UploadSuccess a_success,
-                        UploadFailure a_failure) = 0;
+    virtual void Upload(std::vector<UploadResource> a_resources, UploadSuccess a_success, UploadFailure a_failure) = 0;
 
 protected:
     IUploaderMediaGateway() = default;

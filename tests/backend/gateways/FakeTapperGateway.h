@@ -51,7 +51,9 @@ public:
     void GetPimboOponent(std::string, Success<PimboOponentDTO>, ExceptionFailure) override {
         Unscripted("GetPimboOponent");
     }
-    void GetActiveTapperRanking(Success<RankingDTO>, ExceptionFailure) override { Unscripted("GetActiveTapperRanking"); }
+    void GetActiveTapperRanking(Success<RankingDTO>, ExceptionFailure) override {
+        Unscripted("GetActiveTapperRanking");
+    }
     void SendParticipationReport(ParticipationReport, Success<FinishedParticipationDTO>, TextFailure) override {
         Unscripted("SendParticipationReport");
     }

@@ -103,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
             [](FiscalDataGateWay& a_gateway, Outcomes& a_seen) {
                 a_gateway.CheckPaypalAccountFree("a@b.c", a_seen.Ok<bool>(), a_seen.Error());
             },
-            "FiscalData_CheckPaypalAccountFree", With("FiscalData_CheckPaypalAccountFree", R"("paypalAccount":"a@b.c")"),
-            s_tenSeconds, R"({"paypalAccountFree":true})", "ok true"}),
+            "FiscalData_CheckPaypalAccountFree",
+            With("FiscalData_CheckPaypalAccountFree", R"("paypalAccount":"a@b.c")"), s_tenSeconds,
+            R"({"paypalAccountFree":true})", "ok true"}),
     OperationName());
 
 class FiscalDataGateWayMissingValueTest : public FiscalDataGateWayTest,
@@ -231,7 +232,8 @@ TEST_P(FiscalDataGateWaySharedFlagTest, DropsAnyPhotoCallWhileAnotherUploads) {
     const SharedFlagCase& row = GetParam();
     row.m_running(*m_gateway, UploadIds(), m_outcomes.Error());
     Outcomes dropped;
-    row.m_dropped(*m_gateway, [&dropped](const PlayerFiscalDataDTO&) { dropped.Done()(); }, dropped.Error());
+    row.m_dropped(
+        *m_gateway, [&dropped](const PlayerFiscalDataDTO&) { dropped.Done()(); }, dropped.Error());
     EXPECT_EQ(m_uploader->Batches().size(), 1u);
     m_uploader->Succeed(0, {UploadedResource(s_frontKey, "u-f"), UploadedResource(s_backKey, "u-b")});
     EXPECT_EQ(m_uploadIds.size(), 1u);

@@ -36,21 +36,21 @@ TEST_P(NotificationGatewayOperationTest, ReportsATimeOutInItsForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NotificationGatewayOperationTest,
-    testing::Values(
-        Row{"GetRetriesNotifications",
-            [](NotificationGateway& a_gateway, Outcomes& a_seen) {
-                a_gateway.GetRetriesNotifications(a_seen.Ok<std::vector<ZVKRetryInvitationCodeData>>(),
-                                                  a_seen.Exception());
-            },
-            "Notification_GetRetryNotifications", Bare("Notification_GetRetryNotifications"), s_tenSeconds,
-            R"({"notifications":[{"notificationId":"n-1","retries":2}]})", R"("notificationId":"n-1")",
-            FailureForm::Exception},
-        Row{"NotificationRead",
-            [](NotificationGateway& a_gateway, Outcomes& a_seen) {
-                a_gateway.NotificationRead("n-1", a_seen.Done(), a_seen.Exception());
-            },
-            "Notification_RetryNotificationRead", With("Notification_RetryNotificationRead", R"("notificationId":"n-1")"),
-            s_tenSeconds, R"({})", "ok", FailureForm::Exception}),
+    testing::Values(Row{"GetRetriesNotifications",
+                        [](NotificationGateway& a_gateway, Outcomes& a_seen) {
+                            a_gateway.GetRetriesNotifications(a_seen.Ok<std::vector<ZVKRetryInvitationCodeData>>(),
+                                                              a_seen.Exception());
+                        },
+                        "Notification_GetRetryNotifications", Bare("Notification_GetRetryNotifications"), s_tenSeconds,
+                        R"({"notifications":[{"notificationId":"n-1","retries":2}]})", R"("notificationId":"n-1")",
+                        FailureForm::Exception},
+                    Row{"NotificationRead",
+                        [](NotificationGateway& a_gateway, Outcomes& a_seen) {
+                            a_gateway.NotificationRead("n-1", a_seen.Done(), a_seen.Exception());
+                        },
+                        "Notification_RetryNotificationRead",
+                        With("Notification_RetryNotificationRead", R"("notificationId":"n-1")"), s_tenSeconds, R"({})",
+                        "ok", FailureForm::Exception}),
     OperationName());
 
 TEST_F(NotificationGatewayTest, WithoutAFailureCallbackAnErrorOnlyFinishesTheCall) {
@@ -63,8 +63,10 @@ TEST_F(NotificationGatewayTest, WithoutAFailureCallbackAnErrorOnlyFinishesTheCal
 }
 
 TEST_F(NotificationGatewayTest, AnAnswerWithoutScriptDataHoldsNoNotifications) {
-    Backend().QueueAnswer("Notification_GetRetryNotifications", ScriptedAnswer::WithJson(nlohmann::ordered_json::object()));
-    m_gateway->GetRetriesNotifications(m_outcomes.Ok<std::vector<ZVKRetryInvitationCodeData>>(), m_outcomes.Exception());
+    Backend().QueueAnswer("Notification_GetRetryNotifications",
+                          ScriptedAnswer::WithJson(nlohmann::ordered_json::object()));
+    m_gateway->GetRetriesNotifications(m_outcomes.Ok<std::vector<ZVKRetryInvitationCodeData>>(),
+                                       m_outcomes.Exception());
     m_harness.Dispatch();
     EXPECT_EQ(m_outcomes.Seen(), std::vector<std::string>{"ok []"});
 }

@@ -76,7 +76,11 @@ Row Unread(std::string a_name, void (PlayerGateway::*a_operation)(Success<>, Tex
                [a_operation](PlayerGateway& a_gateway, Outcomes& a_seen) {
                    (a_gateway.*a_operation)(a_seen.Done(), a_seen.Error());
                },
-               a_event, Bare(a_event), s_tenSeconds, R"({})", "ok"};
+               a_event,
+               Bare(a_event),
+               s_tenSeconds,
+               R"({})",
+               "ok"};
 }
 
 std::vector<Row> Operations() {
@@ -169,8 +173,8 @@ std::vector<Row> Operations() {
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.ReportPlayer("me", "p-9", 2, a_seen.Done(), a_seen.Error());
             },
-            "Player_ReportPlayer", With("Player_ReportPlayer", R"("reportedPlayerId":"p-9","subject":2)"),
-            s_tenSeconds, R"({})", "ok"},
+            "Player_ReportPlayer", With("Player_ReportPlayer", R"("reportedPlayerId":"p-9","subject":2)"), s_tenSeconds,
+            R"({})", "ok"},
         Row{"PlayerConfiguration_UpdateLanguage",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.PlayerConfiguration_UpdateLanguage(ZVKPlayerConfigurationLanguage::english, a_seen.Done(),
@@ -192,29 +196,29 @@ TEST_P(PlayerGatewayMissingValueTest, GivesTheFallbackOrFails) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PlayerGatewayMissingValueTest,
-    testing::Values(
-        MissingValue{"PushSettingIsFalse",
-                     [](PlayerGateway& a_gateway, Outcomes& a_seen) {
-                         a_gateway.UpdatePlayerPushNotificationsEnabled(a_seen.Ok<bool>(), a_seen.Error());
-                     },
-                     "Player_UpdatePushNotificationsEnabled", "ok false"},
-        MissingValue{"LoserPrizeNotificationIsNone",
-                     [](PlayerGateway& a_gateway, Outcomes& a_seen) {
-                         a_gateway.GetLoserPrizeNotification(a_seen.Ok<std::optional<LoserPrizeNotificationDTO>>(),
-                                                             a_seen.Error());
-                     },
-                     "Notification_GetLoserPrizeNotification", "ok null"},
-        MissingValue{"RateUsWonIsFalse",
-                     [](PlayerGateway& a_gateway, Outcomes& a_seen) {
-                         a_gateway.RateUsWon(a_seen.Ok<bool>(), a_seen.Error());
-                     },
-                     "Player_RateUsWon", "ok false"},
-        MissingValue{"ProfileFailsAsUnreadable",
-                     [](PlayerGateway& a_gateway, Outcomes& a_seen) {
-                         a_gateway.UpdatePlayerProfile(ProfilePlayerData(), a_seen.Ok<AuthenticatedPlayer>(),
-                                                       a_seen.Error(), CachedPhoto::Keep);
-                     },
-                     "Player_UpdatePlayerProfile", R"(error {"error":"unreadable answer"})"}),
+    testing::Values(MissingValue{"PushSettingIsFalse",
+                                 [](PlayerGateway& a_gateway, Outcomes& a_seen) {
+                                     a_gateway.UpdatePlayerPushNotificationsEnabled(a_seen.Ok<bool>(), a_seen.Error());
+                                 },
+                                 "Player_UpdatePushNotificationsEnabled", "ok false"},
+                    MissingValue{"LoserPrizeNotificationIsNone",
+                                 [](PlayerGateway& a_gateway, Outcomes& a_seen) {
+                                     a_gateway.GetLoserPrizeNotification(
+                                         a_seen.Ok<std::optional<LoserPrizeNotificationDTO>>(), a_seen.Error());
+                                 },
+                                 "Notification_GetLoserPrizeNotification", "ok null"},
+                    MissingValue{"RateUsWonIsFalse",
+                                 [](PlayerGateway& a_gateway, Outcomes& a_seen) {
+                                     a_gateway.RateUsWon(a_seen.Ok<bool>(), a_seen.Error());
+                                 },
+                                 "Player_RateUsWon", "ok false"},
+                    MissingValue{"ProfileFailsAsUnreadable",
+                                 [](PlayerGateway& a_gateway, Outcomes& a_seen) {
+                                     a_gateway.UpdatePlayerProfile(ProfilePlayerData(),
+                                                                   a_seen.Ok<AuthenticatedPlayer>(), a_seen.Error(),
+                                                                   CachedPhoto::Keep);
+                                 },
+                                 "Player_UpdatePlayerProfile", R"(error {"error":"unreadable answer"})"}),
     OperationName());
 
 TEST_F(PlayerGatewayTest, AWrongInvitationCodeFailsWithItsCode) {
@@ -286,11 +290,11 @@ TEST_P(PlayerGatewayCachedPhotoTest, DropsOnlyThePicturesOfTheReplacedPhotoWhenA
     EXPECT_EQ(stillCached, row.m_stillCached);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PlayerGatewayCachedPhotoTest,
-    testing::Values(CachedPhotoCase{"Drop", CachedPhoto::Drop, {"kept-thumb", "someone-else"}},
-                    CachedPhotoCase{"Keep", CachedPhoto::Keep, {"old-main", "kept-thumb", "someone-else"}}),
-    [](const auto& a_info) { return a_info.param.m_name; });
+INSTANTIATE_TEST_SUITE_P(Table, PlayerGatewayCachedPhotoTest,
+                         testing::Values(CachedPhotoCase{"Drop", CachedPhoto::Drop, {"kept-thumb", "someone-else"}},
+                                         CachedPhotoCase{
+                                             "Keep", CachedPhoto::Keep, {"old-main", "kept-thumb", "someone-else"}}),
+                         [](const auto& a_info) { return a_info.param.m_name; });
 
 // Busy flags of the queued operations ----------------------------------------------------------------------------
 
@@ -365,11 +369,16 @@ enum class Ending { Answered, Refused, TimedOut, SuccessCallbackThrew, FailureCa
 
 std::string EndingName(Ending a_ending) {
     switch (a_ending) {
-    case Ending::Answered: return "Answered";
-    case Ending::Refused: return "Refused";
-    case Ending::TimedOut: return "TimedOut";
-    case Ending::SuccessCallbackThrew: return "SuccessCallbackThrew";
-    case Ending::FailureCallbackThrew: return "FailureCallbackThrew";
+    case Ending::Answered:
+        return "Answered";
+    case Ending::Refused:
+        return "Refused";
+    case Ending::TimedOut:
+        return "TimedOut";
+    case Ending::SuccessCallbackThrew:
+        return "SuccessCallbackThrew";
+    case Ending::FailureCallbackThrew:
+        return "FailureCallbackThrew";
     }
     return "Unknown";
 }
@@ -416,26 +425,30 @@ TEST_P(PlayerGatewayFlagClearsTest, WhenTheFirstCallEnds) {
 INSTANTIATE_TEST_SUITE_P(Table, PlayerGatewayFlagClearsTest,
                          testing::Combine(testing::ValuesIn(SharedFlags()),
                                           testing::Values(Ending::Answered, Ending::Refused, Ending::TimedOut,
-                                                          Ending::SuccessCallbackThrew,
-                                                          Ending::FailureCallbackThrew)),
+                                                          Ending::SuccessCallbackThrew, Ending::FailureCallbackThrew)),
                          [](const auto& a_info) {
                              return std::get<0>(a_info.param).m_name + "After" + EndingName(std::get<1>(a_info.param));
                          });
 
 TEST_F(PlayerGatewayTest, AProfileFailureCallbackThatRetriesAtOnceIsDropped) {
-    Backend().QueueAnswer("Player_UpdatePlayerProfile", ScriptedAnswer::WithErrors({{"error", {{"code", "GameEnded"}}}}));
-    m_gateway->UpdatePlayerProfile(ProfilePlayerData(), {}, [this](const std::string&) {
-        m_gateway->UpdatePlayerProfile(ProfilePlayerData(), {}, {}, CachedPhoto::Keep);
-    }, CachedPhoto::Keep);
+    Backend().QueueAnswer("Player_UpdatePlayerProfile",
+                          ScriptedAnswer::WithErrors({{"error", {{"code", "GameEnded"}}}}));
+    m_gateway->UpdatePlayerProfile(
+        ProfilePlayerData(), {},
+        [this](const std::string&) { m_gateway->UpdatePlayerProfile(ProfilePlayerData(), {}, {}, CachedPhoto::Keep); },
+        CachedPhoto::Keep);
     m_harness.Dispatch();
     EXPECT_EQ(Sent("Player_UpdatePlayerProfile").size(), 1u);
 }
 
 TEST_F(PlayerGatewayTest, AProfileSuccessCallbackMayUpdateAgainAtOnce) {
     Answer("Player_UpdatePlayerProfile", R"({"player":{}})");
-    m_gateway->UpdatePlayerProfile(ProfilePlayerData(), [this](const AuthenticatedPlayer&) {
-        m_gateway->UpdatePlayerProfile(ProfilePlayerData(), {}, {}, CachedPhoto::Keep);
-    }, {}, CachedPhoto::Keep);
+    m_gateway->UpdatePlayerProfile(
+        ProfilePlayerData(),
+        [this](const AuthenticatedPlayer&) {
+            m_gateway->UpdatePlayerProfile(ProfilePlayerData(), {}, {}, CachedPhoto::Keep);
+        },
+        {}, CachedPhoto::Keep);
     m_harness.Dispatch();
     EXPECT_EQ(Sent("Player_UpdatePlayerProfile").size(), 2u);
 }
@@ -462,9 +475,9 @@ TEST_F(PlayerGatewayTest, ALateAnswerOfAnEarlierProfileUpdateLeavesTheRunningUpd
     Answer("Player_UpdatePlayerProfile", R"({"player":{}})");
     Profile().m_call(*m_gateway, dropped);
     EXPECT_EQ(Sent("Player_UpdatePlayerProfile").size(), 4u);
-    EXPECT_THAT(m_outcomes.Seen(), testing::ElementsAre(R"(error {"error":"timeout"})",
-                                                        testing::HasSubstr(R"("userName":"first")"),
-                                                        testing::HasSubstr(R"("userName":"second")")));
+    EXPECT_THAT(m_outcomes.Seen(),
+                testing::ElementsAre(R"(error {"error":"timeout"})", testing::HasSubstr(R"("userName":"first")"),
+                                     testing::HasSubstr(R"("userName":"second")")));
 }
 
 // Photo upload ------------------------------------------------------------------------------------------------
@@ -490,7 +503,8 @@ TEST_F(PlayerGatewayTest, APhotoUploadMadeWhileOneRunsIsDroppedWithoutCallbacks)
     Outcomes dropped;
     UpdatePhoto(dropped);
     EXPECT_EQ(m_uploader->Batches().size(), 1u);
-    m_uploader->Succeed(0, {UploadedResource(std::string(s_mainKey), "m"), UploadedResource(std::string(s_thumbnailKey), "t")});
+    m_uploader->Succeed(
+        0, {UploadedResource(std::string(s_mainKey), "m"), UploadedResource(std::string(s_thumbnailKey), "t")});
     EXPECT_EQ(m_outcomes.Seen().size(), 1u);
     EXPECT_TRUE(dropped.Seen().empty());
 
@@ -510,8 +524,7 @@ void PrintTo(const UploadEndingCase& a_case, std::ostream* a_out) {
     *a_out << a_case.m_name;
 }
 
-class PlayerGatewayUploadEndingTest : public PlayerGatewayTest,
-                                      public testing::WithParamInterface<UploadEndingCase> {};
+class PlayerGatewayUploadEndingTest : public PlayerGatewayTest, public testing::WithParamInterface<UploadEndingCase> {};
 
 TEST_P(PlayerGatewayUploadEndingTest, FreesTheFlagAndReportsOnce) {
     const UploadEndingCase& row = GetParam();
@@ -523,7 +536,8 @@ TEST_P(PlayerGatewayUploadEndingTest, FreesTheFlagAndReportsOnce) {
     ASSERT_EQ(m_uploader->Batches().size(), 2u);
     // Whatever the first batch still reports reaches nobody and leaves the new upload guarded.
     m_uploader->Fail(0, "late");
-    m_uploader->Succeed(0, {UploadedResource(std::string(s_mainKey), "m"), UploadedResource(std::string(s_thumbnailKey), "t")});
+    m_uploader->Succeed(
+        0, {UploadedResource(std::string(s_mainKey), "m"), UploadedResource(std::string(s_thumbnailKey), "t")});
     EXPECT_EQ(m_outcomes.Seen().size(), 1u);
     UpdatePhoto(m_outcomes);
     EXPECT_EQ(m_uploader->Batches().size(), 2u);
@@ -531,32 +545,32 @@ TEST_P(PlayerGatewayUploadEndingTest, FreesTheFlagAndReportsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PlayerGatewayUploadEndingTest,
-    testing::Values(
-        UploadEndingCase{"Succeeded",
-                         [](const ScriptedUploader& a_uploader, Outcomes&) {
-                             a_uploader.Succeed(0, {UploadedResource(std::string(s_mainKey), "m"),
-                                                    UploadedResource(std::string(s_thumbnailKey), "t")});
-                         },
-                         R"(ok {"birthday")"},
-        UploadEndingCase{"Failed", [](const ScriptedUploader& a_uploader, Outcomes&) { a_uploader.Fail(0, "HTTP 502"); },
-                         "error HTTP 502"},
-        UploadEndingCase{"LackedTheThumbnail",
-                         [](const ScriptedUploader& a_uploader, Outcomes&) {
-                             a_uploader.Succeed(0, {UploadedResource(std::string(s_mainKey), "m")});
-                         },
-                         "error " + MissingUploadText(std::string(s_thumbnailKey))},
-        UploadEndingCase{"FailedTwice",
-                         [](const ScriptedUploader& a_uploader, Outcomes&) {
-                             a_uploader.Fail(0, "first URL refused");
-                             a_uploader.Fail(0, "second URL refused");
-                         },
-                         "error first URL refused"},
-        UploadEndingCase{"CallbackThrew",
-                         [](const ScriptedUploader& a_uploader, Outcomes& a_seen) {
-                             a_seen.ThrowFromCallbacks();
-                             EXPECT_THROW(a_uploader.Fail(0, "boom"), std::runtime_error);
-                         },
-                         "error boom"}),
+    testing::Values(UploadEndingCase{"Succeeded",
+                                     [](const ScriptedUploader& a_uploader, Outcomes&) {
+                                         a_uploader.Succeed(0, {UploadedResource(std::string(s_mainKey), "m"),
+                                                                UploadedResource(std::string(s_thumbnailKey), "t")});
+                                     },
+                                     R"(ok {"birthday")"},
+                    UploadEndingCase{
+                        "Failed", [](const ScriptedUploader& a_uploader, Outcomes&) { a_uploader.Fail(0, "HTTP 502"); },
+                        "error HTTP 502"},
+                    UploadEndingCase{"LackedTheThumbnail",
+                                     [](const ScriptedUploader& a_uploader, Outcomes&) {
+                                         a_uploader.Succeed(0, {UploadedResource(std::string(s_mainKey), "m")});
+                                     },
+                                     "error " + MissingUploadText(std::string(s_thumbnailKey))},
+                    UploadEndingCase{"FailedTwice",
+                                     [](const ScriptedUploader& a_uploader, Outcomes&) {
+                                         a_uploader.Fail(0, "first URL refused");
+                                         a_uploader.Fail(0, "second URL refused");
+                                     },
+                                     "error first URL refused"},
+                    UploadEndingCase{"CallbackThrew",
+                                     [](const ScriptedUploader& a_uploader, Outcomes& a_seen) {
+                                         a_seen.ThrowFromCallbacks();
+                                         EXPECT_THROW(a_uploader.Fail(0, "boom"), std::runtime_error);
+                                     },
+                                     "error boom"}),
     [](const auto& a_info) { return a_info.param.m_name; });
 
 TEST_F(PlayerGatewayTest, APhotoUploadWithoutTheThumbnailIsRefusedAndLeavesTheFlagFree) {

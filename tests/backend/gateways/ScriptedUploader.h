@@ -35,7 +35,8 @@ public:
     // The keys of one batch's resources, in order.
     [[nodiscard]] std::vector<std::string> Keys(std::size_t a_batch) const {
         std::vector<std::string> keys;
-        for (const UploadResource& resource : m_batches.at(a_batch).m_resources) keys.push_back(resource.Key());
+        for (const UploadResource& resource : m_batches.at(a_batch).m_resources)
+            keys.push_back(resource.Key());
         return keys;
     }
 

@@ -18,7 +18,9 @@ class ServerNotificationGatewayTest : public testing::Test {
 protected:
     ServerNotificationGatewayTest() { m_gateway->OnServerNotificationArrival().Add(Handler()); }
 
-    void OnArrival(const ScriptMessage& a_message) { m_arrived.push_back(a_message.ExtCode() + " " + a_message.DataText()); }
+    void OnArrival(const ScriptMessage& a_message) {
+        m_arrived.push_back(a_message.ExtCode() + " " + a_message.DataText());
+    }
     IServerNotificationGateway::ServerNotificationArrival Handler() {
         return IServerNotificationGateway::ServerNotificationArrival::Bind<&ServerNotificationGatewayTest::OnArrival>(
             *this);
@@ -30,7 +32,8 @@ protected:
     }
 
     BackendHarness m_harness;
-    std::unique_ptr<ServerNotificationGateway> m_gateway{std::make_unique<ServerNotificationGateway>(m_harness.Context())};
+    std::unique_ptr<ServerNotificationGateway> m_gateway{
+        std::make_unique<ServerNotificationGateway>(m_harness.Context())};
     std::vector<std::string> m_arrived;
 };
 

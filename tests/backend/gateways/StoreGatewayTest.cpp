@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"subcategory":{"items":[{"itemId":1,"amount":6}]}})", R"("amount":6)"},
         Row{"GetSubcategoryOfAccessories",
             [](StoreGateway& a_gateway, Outcomes& a_seen) {
-                a_gateway.GetSubcategory<StoreItemAccessory>(
-                    3, 1, a_seen.Ok<StoreSubcategoryDTO<StoreItemAccessory>>(), a_seen.Error());
+                a_gateway.GetSubcategory<StoreItemAccessory>(3, 1, a_seen.Ok<StoreSubcategoryDTO<StoreItemAccessory>>(),
+                                                             a_seen.Error());
             },
             "Store_GetSubcategory", With("Store_GetSubcategory", R"("categoryId":3,"subcategoryId":1)"), s_tenSeconds,
             R"({"subcategory":{"items":[{"itemId":2,"state":3}]}})", R"("state":3)"},
@@ -108,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"extraLives":3})", "ok 3"},
         Row{"DressAccessories",
             [](StoreGateway& a_gateway, Outcomes& a_seen) {
-                a_gateway.DressAccessories(StoreItemIdentifierList({StoreItemIdentifier(3, 2, 8), StoreItemIdentifier(3, 1, 4)}),
-                                           a_seen.Ok<bool>(), a_seen.Error());
+                a_gateway.DressAccessories(
+                    StoreItemIdentifierList({StoreItemIdentifier(3, 2, 8), StoreItemIdentifier(3, 1, 4)}),
+                    a_seen.Ok<bool>(), a_seen.Error());
             },
             "Store_DressAccessories",
             With("Store_DressAccessories", R"("accessories":{"items":[{"categoryId":3,"subcategoryId":2,"itemId":8},)"
@@ -130,25 +131,26 @@ TEST_P(StoreGatewayMissingValueTest, GivesTheFallback) {
     ExpectReadWithoutItsValue(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StoreGatewayMissingValueTest,
-    testing::Values(MissingValue{"ExtraLivesAreZero",
-                                 [](StoreGateway& a_gateway, Outcomes& a_seen) {
-                                     a_gateway.BuyLives(1, PayMode::Markets, a_seen.Ok<std::int32_t>(), a_seen.Error());
-                                 },
-                                 "Store_BuyLives", "ok 0"},
-                    MissingValue{"PowerUpDudidIsZero",
-                                 [](StoreGateway& a_gateway, Outcomes& a_seen) {
-                                     a_gateway.BuyPowerUp(4, 1, 1, a_seen.Ok<std::int32_t>(), a_seen.Error());
-                                 },
-                                 "Store_BuyPowerUp", "ok 0"},
-                    MissingValue{"DressingIsNotOk",
-                                 [](StoreGateway& a_gateway, Outcomes& a_seen) {
-                                     a_gateway.DressAccessories(StoreItemIdentifierList(), a_seen.Ok<bool>(),
-                                                                a_seen.Error());
-                                 },
-                                 "Store_DressAccessories", "ok false"}),
-    OperationName());
+INSTANTIATE_TEST_SUITE_P(Table, StoreGatewayMissingValueTest,
+                         testing::Values(MissingValue{"ExtraLivesAreZero",
+                                                      [](StoreGateway& a_gateway, Outcomes& a_seen) {
+                                                          a_gateway.BuyLives(1, PayMode::Markets,
+                                                                             a_seen.Ok<std::int32_t>(), a_seen.Error());
+                                                      },
+                                                      "Store_BuyLives", "ok 0"},
+                                         MissingValue{"PowerUpDudidIsZero",
+                                                      [](StoreGateway& a_gateway, Outcomes& a_seen) {
+                                                          a_gateway.BuyPowerUp(4, 1, 1, a_seen.Ok<std::int32_t>(),
+                                                                               a_seen.Error());
+                                                      },
+                                                      "Store_BuyPowerUp", "ok 0"},
+                                         MissingValue{"DressingIsNotOk",
+                                                      [](StoreGateway& a_gateway, Outcomes& a_seen) {
+                                                          a_gateway.DressAccessories(StoreItemIdentifierList(),
+                                                                                     a_seen.Ok<bool>(), a_seen.Error());
+                                                      },
+                                                      "Store_DressAccessories", "ok false"}),
+                         OperationName());
 
 TEST_F(StoreGatewayTest, AnEmptyOutfitTravelsAsAnEmptyItemList) {
     Answer("Store_DressAccessories", R"({"ok":true})");
@@ -161,8 +163,8 @@ TEST_F(StoreGatewayTest, AnEmptyOutfitTravelsAsAnEmptyItemList) {
 }
 
 TEST_F(StoreGatewayTest, ARefusedPurchaseReachesTheCallerAsTheErrorsText) {
-    Backend().QueueAnswer("Store_BuyPowerUp", platform::backendsdk::ScriptedAnswer::WithErrors(
-                                                  {{"error", {{"code", "NotEnoughDudid"}}}}));
+    Backend().QueueAnswer("Store_BuyPowerUp",
+                          platform::backendsdk::ScriptedAnswer::WithErrors({{"error", {{"code", "NotEnoughDudid"}}}}));
     m_gateway->BuyPowerUp(4, 1, 1, m_outcomes.Ok<std::int32_t>(), m_outcomes.Error());
     m_harness.Dispatch();
     EXPECT_EQ(m_outcomes.Seen(), std::vector<std::string>{R"(error {"error":{"code":"NotEnoughDudid"}})"});

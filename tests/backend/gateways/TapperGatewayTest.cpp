@@ -50,8 +50,8 @@ std::vector<Row> Operations() {
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetCurrentTapperAndNextProgrammed(a_seen.Ok<HomeViewDTO>(), a_seen.Error());
             },
-            "Tapper_GetCurrentTapperAndNextProgrammed", Bare("Tapper_GetCurrentTapperAndNextProgrammed"),
-            s_tenSeconds, R"({"response":{"dudid":3,"totalLives":5}})", R"("dudid":3,"totalLives":5)"},
+            "Tapper_GetCurrentTapperAndNextProgrammed", Bare("Tapper_GetCurrentTapperAndNextProgrammed"), s_tenSeconds,
+            R"({"response":{"dudid":3,"totalLives":5}})", R"("dudid":3,"totalLives":5)"},
         Row{"CanPlayToTapper",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.CanPlayToTapper({TournamentPowerUp(2, 4, 1, 1), TournamentPowerUp(2, 6, 3, 1)},
@@ -99,8 +99,8 @@ std::vector<Row> Operations() {
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetTapperPendingResult("t-9", a_seen.Ok<std::optional<TapperResultDTO>>(), a_seen.Error());
             },
-            "Tapper_GetTapperPendingResult", With("Tapper_GetTapperPendingResult", R"("tapperId":"t-9")"),
-            s_tenSeconds, R"({"tapperResults":{"dudid":30,"prize":1.5}})", R"("dudid":30)"},
+            "Tapper_GetTapperPendingResult", With("Tapper_GetTapperPendingResult", R"("tapperId":"t-9")"), s_tenSeconds,
+            R"({"tapperResults":{"dudid":30,"prize":1.5}})", R"("dudid":30)"},
         Row{"GetPimboInfoAttackAndDefense",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetPimboInfoAttackAndDefense(a_seen.Ok<PimboInfoAttackDefenseDTO>(), a_seen.Error());
@@ -152,33 +152,34 @@ TEST_P(TapperGatewayMissingValueTest, GivesTheFallbackOrFails) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TapperGatewayMissingValueTest,
-    testing::Values(
-        MissingValue{"CanPlayToTapperIsFalse",
-                         [](TapperGateway& a_gateway, Outcomes& a_seen) {
-                             a_gateway.CanPlayToTapper({}, a_seen.Ok<bool>(), a_seen.Error());
-                         },
-                         "Tapper_CanPlayToTapper", "ok false"},
-        MissingValue{"PendingResultIsNone",
-                         [](TapperGateway& a_gateway, Outcomes& a_seen) {
-                             a_gateway.GetTapperPendingResult("t-1", a_seen.Ok<std::optional<TapperResultDTO>>(),
-                                                              a_seen.Error());
-                         },
-                         "Tapper_GetTapperPendingResult", "ok null"},
-        MissingValue{"EntryUpdatedIsFalse",
-                         [](TapperGateway& a_gateway, Outcomes& a_seen) {
-                             a_gateway.CheckIfLeaderboardEntryUpdated("p-1", a_seen.Ok<bool>(), a_seen.Error());
-                         },
-                         "Tapper_CheckIfLeaderboardEntryUpdated", "ok false"},
-        MissingValue{"HomeFailsAsUnreadable",
-                         [](TapperGateway& a_gateway, Outcomes& a_seen) {
-                             a_gateway.GetCurrentTapperAndNextProgrammed(a_seen.Ok<HomeViewDTO>(), a_seen.Error());
-                         },
-                         "Tapper_GetCurrentTapperAndNextProgrammed", R"(error {"error":"unreadable answer"})"},
-        MissingValue{"OpponentFailsAsUnexpected",
-                         [](TapperGateway& a_gateway, Outcomes& a_seen) {
-                             a_gateway.GetPimboOponent("device-1", a_seen.Ok<PimboOponentDTO>(), a_seen.Exception());
-                         },
-                         "Tapper_GetPimboOponent", "exception Unexpected"}),
+    testing::Values(MissingValue{"CanPlayToTapperIsFalse",
+                                 [](TapperGateway& a_gateway, Outcomes& a_seen) {
+                                     a_gateway.CanPlayToTapper({}, a_seen.Ok<bool>(), a_seen.Error());
+                                 },
+                                 "Tapper_CanPlayToTapper", "ok false"},
+                    MissingValue{"PendingResultIsNone",
+                                 [](TapperGateway& a_gateway, Outcomes& a_seen) {
+                                     a_gateway.GetTapperPendingResult(
+                                         "t-1", a_seen.Ok<std::optional<TapperResultDTO>>(), a_seen.Error());
+                                 },
+                                 "Tapper_GetTapperPendingResult", "ok null"},
+                    MissingValue{"EntryUpdatedIsFalse",
+                                 [](TapperGateway& a_gateway, Outcomes& a_seen) {
+                                     a_gateway.CheckIfLeaderboardEntryUpdated("p-1", a_seen.Ok<bool>(), a_seen.Error());
+                                 },
+                                 "Tapper_CheckIfLeaderboardEntryUpdated", "ok false"},
+                    MissingValue{"HomeFailsAsUnreadable",
+                                 [](TapperGateway& a_gateway, Outcomes& a_seen) {
+                                     a_gateway.GetCurrentTapperAndNextProgrammed(a_seen.Ok<HomeViewDTO>(),
+                                                                                 a_seen.Error());
+                                 },
+                                 "Tapper_GetCurrentTapperAndNextProgrammed", R"(error {"error":"unreadable answer"})"},
+                    MissingValue{"OpponentFailsAsUnexpected",
+                                 [](TapperGateway& a_gateway, Outcomes& a_seen) {
+                                     a_gateway.GetPimboOponent("device-1", a_seen.Ok<PimboOponentDTO>(),
+                                                               a_seen.Exception());
+                                 },
+                                 "Tapper_GetPimboOponent", "exception Unexpected"}),
     OperationName());
 
 TEST_F(TapperGatewayTest, APendingResultThatCannotBeReadIsNoneAfterALogLine) {
@@ -232,9 +233,8 @@ TEST_F(TapperGatewayTest, ADirectFormTimeOutIsReSentWithItsCallbacksByTheNextTex
 TEST_F(TapperGatewayTest, AScoreHitTimeOutReSendsEveryTimedOutScoreHitOfTheGateway) {
     AnswerTimeout("Tapper_ScoreHit");
     AnswerTimeout("Tapper_ScoreHit");
-    Backend().SetHandler("Tapper_ScoreHit", [](const platform::backendsdk::WireRequest&) {
-        return ScriptedAnswer::WithScriptData({});
-    });
+    Backend().SetHandler("Tapper_ScoreHit",
+                         [](const platform::backendsdk::WireRequest&) { return ScriptedAnswer::WithScriptData({}); });
     m_gateway->ScoreHit(m_outcomes.Error());
     m_gateway->ScoreHit(m_outcomes.Error());
     // The first time-out re-sends the first hit; the second, the second hit, while the first awaits its answer.
@@ -248,7 +248,8 @@ TEST_F(TapperGatewayTest, AScoreHitTimeOutReSendsEveryTimedOutScoreHitOfTheGatew
     m_harness.Dispatch();
     EXPECT_EQ(Pending(), 0u);
     // Only failures reach the caller: a score hit has no success callback.
-    EXPECT_EQ(m_outcomes.Seen(), (std::vector<std::string>{R"(error {"error":"timeout"})", R"(error {"error":"timeout"})"}));
+    EXPECT_EQ(m_outcomes.Seen(),
+              (std::vector<std::string>{R"(error {"error":"timeout"})", R"(error {"error":"timeout"})"}));
 }
 
 TEST_F(TapperGatewayTest, IsNeverAFakeGameAndSendsNothingToSayIt) {
@@ -263,8 +264,8 @@ TEST_F(TapperGatewayTest, TwoCallsInARowSendTwoIndependentEvents) {
     m_gateway->SendParticipationReport(ParticipationReport(2, "b", "d"), m_outcomes.Ok<FinishedParticipationDTO>(), {});
     m_harness.Dispatch();
     EXPECT_EQ(Sent("Tapper_SendParticipationReport").size(), 2u);
-    EXPECT_THAT(m_outcomes.Seen(), testing::ElementsAre(testing::HasSubstr(R"("skill":1)"),
-                                                        testing::HasSubstr(R"("skill":2)")));
+    EXPECT_THAT(m_outcomes.Seen(),
+                testing::ElementsAre(testing::HasSubstr(R"("skill":1)"), testing::HasSubstr(R"("skill":2)")));
 }
 
 } // namespace

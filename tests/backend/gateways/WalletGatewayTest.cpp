@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                        a_seen.Error());
             },
             "Player_GetMoneyTransferNotification", Bare("Player_GetMoneyTransferNotification"), s_tenSeconds,
-            R"({"moneyTransferNotification":{"moneyTransferId":"mt-1","success":true}})", R"("moneyTransferId":"mt-1")"}),
+            R"({"moneyTransferNotification":{"moneyTransferId":"mt-1","success":true}})",
+            R"("moneyTransferId":"mt-1")"}),
     OperationName());
 
 class WalletGatewayMissingValueTest : public WalletGatewayTest, public testing::WithParamInterface<MissingValue> {};
