@@ -1,31 +1,60 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "backend/gateways/GatewayCallbacks.h"
 
 namespace backend {
 
+class ConscienceRankingDTO;
+class FinishedParticipationDTO;
 class HomeViewDTO;
+class ParticipationReport;
+class PimboInfoAttackDefenseDTO;
+class PimboOponentDTO;
+class RankingDTO;
+class TapperResultDTO;
+class TournamentPowerUp;
 
-// The door to the recurring tournament on the backend, as the screens, managers and the game-state
-// listener hold it.
+// The tournament's backend door, as screens, managers, notifications and the game-state listener hold it.
 //
 //   gateway.GetCurrentTapperAndNextProgrammed([](const HomeViewDTO& a_home) { … },
 //                                             [](const std::string& a_errors) { Log::Message(a_errors); });
 //
-// Every operation answers through its callbacks on the main thread, later; a failure callback receives
-// the backend's errors text.
+// Every operation sends one event and reports through its callbacks, on the main thread, later, once the
+// answer is in. The failure is the errors text, except for GetPimboOponent and GetActiveTapperRanking,
+// which get the mapped ZVKException. Two calls in a row send two events: nothing here is guarded against
+// repeats.
 class ITapperGateway {
 public:
-    using HomeViewSuccess = std::function<void(const HomeViewDTO&)>;
-    using TextFailure = std::function<void(const std::string&)>;
+    using HomeViewSuccess = Success<HomeViewDTO>;
 
     virtual ~ITapperGateway() = default;
     ITapperGateway(const ITapperGateway&) = delete;
     ITapperGateway& operator=(const ITapperGateway&) = delete;
 
-    // "Tapper_GetCurrentTapperAndNextProgrammed": the home state with the current and next tournament.
+    // The tournament now and the one programmed next, as the home shows them.
     virtual void GetCurrentTapperAndNextProgrammed(HomeViewSuccess a_success, TextFailure a_failure) = 0;
+    // Whether the player may enter with these power-ups; false when the answer does not say.
+    virtual void CanPlayToTapper(std::vector<TournamentPowerUp> a_items, Success<bool> a_success,
+                                 TextFailure a_failure) = 0;
+    virtual void GetPimboOponent(std::string a_deviceId, Success<PimboOponentDTO> a_success,
+                                 ExceptionFailure a_failure) = 0;
+    virtual void GetActiveTapperRanking(Success<RankingDTO> a_success, ExceptionFailure a_failure) = 0;
+    virtual void SendParticipationReport(ParticipationReport a_participationReport,
+                                         Success<FinishedParticipationDTO> a_success, TextFailure a_failure) = 0;
+    virtual void GetLastTapperRanking(Success<RankingDTO> a_success, TextFailure a_failure) = 0;
+    virtual void GetConscienceRanking(Success<ConscienceRankingDTO> a_success, TextFailure a_failure) = 0;
+    // No result, after a log line, when the answer holds none that can be read.
+    virtual void GetTapperPendingResult(std::string a_tapperId, Success<std::optional<TapperResultDTO>> a_success,
+                                        TextFailure a_failure) = 0;
+    virtual void GetPimboInfoAttackAndDefense(Success<PimboInfoAttackDefenseDTO> a_success, TextFailure a_failure) = 0;
+    // False when the answer does not say.
+    virtual void CheckIfTapperInFirstDeathTime(Success<bool> a_success, TextFailure a_failure) = 0;
+    // One score change of the running game; the answer is not read.
+    virtual void ScoreHit(TextFailure a_failure) = 0;
 
 protected:
     ITapperGateway() = default;

@@ -1,14 +1,20 @@
 #pragma once
-// Test helper: a tapper gateway that sends nothing. Each call waits in a queue the test keeps, and the
-// test answers the oldest one when it chooses, as the backend would, later.
+// Test helper: a tapper gateway that sends nothing. Each home-state call waits in a queue the test keeps,
+// and the test answers the oldest one when it chooses, as the backend would, later. The other operations
+// are not scripted: calling one throws std::logic_error, so that a test sees a call it did not expect.
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "backend/dto/tapper/HomeViewDTO.h"
+#include "backend/dto/tapper/ParticipationReport.h"
+#include "backend/dto/tapper/TournamentPowerUp.h"
 #include "backend/gateways/ITapperGateway.h"
 
 namespace backend::test {
@@ -39,7 +45,38 @@ public:
         m_calls->m_pending.emplace_back(std::move(a_success), std::move(a_failure));
     }
 
+    void CanPlayToTapper(std::vector<TournamentPowerUp>, Success<bool>, TextFailure) override {
+        Unscripted("CanPlayToTapper");
+    }
+    void GetPimboOponent(std::string, Success<PimboOponentDTO>, ExceptionFailure) override {
+        Unscripted("GetPimboOponent");
+    }
+    void GetActiveTapperRanking(Success<RankingDTO>, ExceptionFailure) override {
+        Unscripted("GetActiveTapperRanking");
+    }
+    void SendParticipationReport(ParticipationReport, Success<FinishedParticipationDTO>, TextFailure) override {
+        Unscripted("SendParticipationReport");
+    }
+    void GetLastTapperRanking(Success<RankingDTO>, TextFailure) override { Unscripted("GetLastTapperRanking"); }
+    void GetConscienceRanking(Success<ConscienceRankingDTO>, TextFailure) override {
+        Unscripted("GetConscienceRanking");
+    }
+    void GetTapperPendingResult(std::string, Success<std::optional<TapperResultDTO>>, TextFailure) override {
+        Unscripted("GetTapperPendingResult");
+    }
+    void GetPimboInfoAttackAndDefense(Success<PimboInfoAttackDefenseDTO>, TextFailure) override {
+        Unscripted("GetPimboInfoAttackAndDefense");
+    }
+    void CheckIfTapperInFirstDeathTime(Success<bool>, TextFailure) override {
+        Unscripted("CheckIfTapperInFirstDeathTime");
+    }
+    void ScoreHit(TextFailure) override { Unscripted("ScoreHit"); }
+
 private:
+    [[noreturn]] static void Unscripted(std::string_view a_operation) {
+        throw std::logic_error("FakeTapperGateway: " + std::string(a_operation) + " is not scripted");
+    }
+
     std::shared_ptr<Calls> m_calls;
 };
 
