@@ -14,8 +14,12 @@ AES DefaultCipher() {
     return AES(AES::BytesOf(settings.m_key), AES::BytesOf(settings.m_iv));
 }
 
-AES::Bytes DefaultKey() { return AES::BytesOf(DeviceDataCipherSettings{}.m_key); }
-AES::Bytes DefaultIv() { return AES::BytesOf(DeviceDataCipherSettings{}.m_iv); }
+AES::Bytes DefaultKey() {
+    return AES::BytesOf(DeviceDataCipherSettings{}.m_key);
+}
+AES::Bytes DefaultIv() {
+    return AES::BytesOf(DeviceDataCipherSettings{}.m_iv);
+}
 
 TEST(AESTest, DefaultSettingsKeepTheValuesTheBackendExpects) {
     const DeviceDataCipherSettings settings;

@@ -13,15 +13,15 @@ namespace {
 // The backend's side: Base64, then AES-CBC with PKCS#7 under the settings' pair.
 std::string Decipher(const std::string& a_base64, const DeviceDataCipherSettings& a_settings) {
     std::string raw(a_base64.size(), '\0');
-    const int decoded = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(raw.data()),
-                                        reinterpret_cast<const unsigned char*>(a_base64.data()),
-                                        static_cast<int>(a_base64.size()));
+    const int decoded =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(raw.data()),
+                        reinterpret_cast<const unsigned char*>(a_base64.data()), static_cast<int>(a_base64.size()));
     if (decoded < 0) throw std::runtime_error("not Base64");
     const std::size_t padding = a_base64.ends_with("==") ? 2 : a_base64.ends_with("=") ? 1 : 0;
     raw.resize(static_cast<std::size_t>(decoded) - padding);
 
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                 &EVP_CIPHER_CTX_free);
+                                                                                  &EVP_CIPHER_CTX_free);
     std::string plain(raw.size() + 16, '\0');
     int length = 0;
     int finalLength = 0;
@@ -105,7 +105,8 @@ TEST(LocationPreProcessorTest, OtherSettingsGiveATextOnlyTheirPairOpens) {
     const auto random = [](float, float) { return 1.0f; };
     const auto deviceId = [] { return std::string("d"); };
 
-    const std::string byDefault = LocationPreProcessor(DeviceDataCipherSettings{}, random, deviceId).GetLocationFromGPS();
+    const std::string byDefault =
+        LocationPreProcessor(DeviceDataCipherSettings{}, random, deviceId).GetLocationFromGPS();
     const std::string byOther = LocationPreProcessor(other, random, deviceId).GetLocationFromGPS();
 
     EXPECT_NE(byDefault, byOther);

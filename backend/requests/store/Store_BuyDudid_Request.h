@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "backend/requests/EventResponse.h"
+#include "backend/requests/ZVKEventRequest.h"
+#include "services/managers/PayMode.h"
+
+namespace backend {
+
+// "Store_BuyDudid": buys a Dudid pack and answers the new balance. Sent by StoreGateway::BuyDudid.
+using Store_BuyDudid_Response = ValueResponse<"dudid", std::int32_t, IfMissing::FallsBackWithoutScriptData>;
+
+class Store_BuyDudid_Request final
+    : public ZVKEventRequest<Store_BuyDudid_Request, Store_BuyDudid_Response, EventTimeLimit::Configured> {
+public:
+    Store_BuyDudid_Request() : ZVKEventRequest("Store_BuyDudid") {}
+
+    Store_BuyDudid_Request& SetSubcategoryId(std::int32_t a_subcategoryId) {
+        return Integer("subcategoryId", a_subcategoryId);
+    }
+    Store_BuyDudid_Request& SetItemId(std::int32_t a_itemId) { return Integer("itemId", a_itemId); }
+    Store_BuyDudid_Request& SetPayMode(services::PayMode a_payMode) { return Integer("payMode", a_payMode); }
+};
+
+} // namespace backend

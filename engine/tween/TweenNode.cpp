@@ -1,0 +1,250 @@
+#include "engine/tween/TweenNode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/tween/SequenceNode.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace engine::tween::detail {
+namespace {
+
+// A huge step over a short endless loop (a long pause of the game clock) would otherwise announce
+// thousands of loop ends in one update.
+constexpr int kMaxStepNotificationsPerMove = 64;
+
+} // namespace
+
+bool Pass::Interrupted() const { return m_root->IsKilled() || m_root->Jumps() != m_jumps; }
+
+TweenNode::TweenNode(TweenEngine& a_engine, float a_duration, Ease a_ease)
+    : m_engine(a_engine), m_duration(std::max(0.0, static_cast<double>(a_duration))), m_ease(a_ease) {
+    if (!(a_duration >= 0.0f)) m_duration = 0.0; // NaN
+}
+
+const TweenNode& TweenNode::Root() const {
+    const TweenNode* node = this;
+    while (node->m_parent != nullptr) node = node->m_parent;
+    return *node;
+}
+
+void TweenNode::AdoptInto(SequenceNode& a_parent) {
+    m_parent = &a_parent;
+    if (m_loops < 0) {
+        m_loops = 1;
+        Log::Warning("tween: an endless tween was added to a sequence; it plays one loop there (loop the sequence "
+                     "instead)");
+    }
+}
+
+void TweenNode::SetLiveness(std::weak_ptr<const void> a_token) {
+    m_liveness = std::move(a_token);
+    m_hasLiveness = true;
+}
+
+bool TweenNode::TargetGone() const { return m_broken || (m_hasLiveness && m_liveness.expired()); }
+
+void TweenNode::SetEase(Ease a_ease, float a_amplitude, float a_period) {
+    m_ease = a_ease;
+    m_easeAmplitude = a_amplitude;
+    m_easePeriod = a_period;
+}
+
+void TweenNode::SetLoops(int a_loops, LoopType a_type) {
+    m_loops = a_loops < 0 ? -1 : std::max(1, a_loops);
+    m_loopType = a_type;
+}
+
+void TweenNode::SetDelay(float a_seconds) {
+    m_delay = a_seconds > 0.0f ? a_seconds : 0.0;
+    m_elapsedDelay = 0.0;
+    m_delayComplete = m_delay <= 0.0;
+}
+
+TweenNode::Callback& TweenNode::HookSlot(Hook a_hook) {
+    switch (a_hook) {
+    case Hook::Start:
+        return m_onStart;
+    case Hook::Update:
+        return m_onUpdate;
+    case Hook::StepComplete:
+        return m_onStepComplete;
+    case Hook::Complete:
+        return m_onComplete;
+    case Hook::Kill:
+        break;
+    }
+    return m_onKill;
+}
+
+void TweenNode::SetHook(Hook a_hook, Callback a_callback) { HookSlot(a_hook) = std::move(a_callback); }
+
+bool TweenNode::MakeFrom(ValueMode) { return false; }
+
+bool TweenNode::MakeRelative() { return false; }
+
+bool TweenNode::IsPlaying() const {
+    const TweenNode& root = Root();
+    return !root.m_killed && root.m_playing && !root.m_complete;
+}
+
+double TweenNode::FullDuration() const {
+    if (m_duration <= 0.0) return 0.0;
+    return m_loops < 0 ? std::numeric_limits<double>::infinity() : m_duration * m_loops;
+}
+
+int TweenNode::Loops() const { return m_duration <= 0.0 ? 1 : m_loops; }
+
+int TweenNode::EndsPassed(double a_position) const {
+    if (m_duration <= 0.0) return m_complete ? 1 : 0;
+    const double ratio = a_position / m_duration;
+    const double nearest = std::round(ratio);
+    double ends = std::abs(ratio - nearest) * m_duration < kTimeTolerance ? nearest : std::floor(ratio);
+    if (m_loops > 0) ends = std::min(ends, static_cast<double>(m_loops));
+    return static_cast<int>(std::max(0.0, std::min(ends, static_cast<double>(std::numeric_limits<int>::max()))));
+}
+
+LoopPoint TweenNode::Locate(double a_position) const {
+    if (m_duration <= 0.0) return {0, 0.0};
+    const int ends = EndsPassed(a_position);
+    const double time = a_position - ends * m_duration;
+    if (ends > 0 && (time <= kTimeTolerance || (m_loops > 0 && ends >= m_loops))) return {ends - 1, m_duration};
+    return {ends, std::clamp(time, 0.0, m_duration)};
+}
+
+float TweenNode::EasedFraction(double a_time) const {
+    return Easing::Evaluate(m_ease, static_cast<float>(a_time), static_cast<float>(m_duration), m_easeAmplitude,
+                            m_easePeriod);
+}
+
+int TweenNode::CyclesFor(int a_loop, int a_parentCycles) const {
+    return a_parentCycles + (m_loopType == LoopType::Incremental ? a_loop : 0);
+}
+
+void TweenNode::Notify(Callback& a_callback, std::string_view a_name) {
+    if (!a_callback || TargetGone()) return;
+    Callback running = std::move(a_callback);
+    a_callback = nullptr;
+    try {
+        running();
+    } catch (const std::exception& a_error) {
+        Log::Error("tween: the " + std::string(a_name) + " callback threw (" + a_error.what() +
+                   "); the tween carries on, fix the callback");
+    } catch (...) {
+        Log::Error("tween: the " + std::string(a_name) +
+                   " callback threw an unknown exception; the tween carries on, fix the callback");
+    }
+    if (!a_callback) a_callback = std::move(running);
+}
+
+void TweenNode::ReportBroken(std::string_view a_name, std::string_view a_error) {
+    m_broken = true;
+    Log::Error("tween: its " + std::string(a_name) + " threw (" + std::string(a_error) +
+               "); the tween stops and is killed, fix the " + std::string(a_name));
+}
+
+bool TweenNode::MoveTo(double a_position, const Pass& a_pass, int a_cycles) {
+    if (TargetGone()) return !a_pass.Interrupted();
+    const double full = FullDuration();
+    double to = std::clamp(a_position, 0.0, full);
+    if (to >= full - kTimeTolerance) to = full;
+    if (!m_placed && !CaptureStart()) return !a_pass.Interrupted();
+    if (a_pass.RunsCallbacks() && !m_startNotified) {
+        m_startNotified = true;
+        Notify(m_onStart, "OnStart");
+        if (a_pass.Interrupted()) return false;
+    }
+    const double from = m_position;
+    const int stepsBefore = m_placed ? EndsPassed(from) : 0;
+    m_position = to;
+    m_placed = true;
+    if (!Place(from, to, a_pass, a_cycles) || a_pass.Interrupted()) return false;
+    const bool ended = to >= full;
+    const int stepsAfter = m_duration <= 0.0 ? 1 : EndsPassed(to);
+    if (a_pass.RunsCallbacks()) {
+        Notify(m_onUpdate, "OnUpdate");
+        if (a_pass.Interrupted()) return false;
+        const int steps = std::min(stepsAfter - stepsBefore, kMaxStepNotificationsPerMove);
+        for (int step = 0; step < steps; ++step) {
+            Notify(m_onStepComplete, "OnStepComplete");
+            if (a_pass.Interrupted()) return false;
+        }
+    }
+    if (!ended) {
+        m_complete = false;
+        return true;
+    }
+    if (m_complete) return true;
+    m_complete = true;
+    if (a_pass.RunsCallbacks()) {
+        Notify(m_onComplete, "OnComplete");
+        if (a_pass.Interrupted()) return false;
+    }
+    return true;
+}
+
+void TweenNode::Advance(double a_scaledDelta, double a_unscaledDelta) {
+    if (m_killed || !m_playing || m_complete) return;
+    if (TargetGone()) {
+        m_engine.Retire(*this, Callbacks::Skip);
+        return;
+    }
+    double delta = (m_updateType == UpdateType::Scaled ? a_scaledDelta : a_unscaledDelta) * m_timeScale;
+    if (!(delta > 0.0)) delta = 0.0; // a negative or NaN step holds the tween still
+    if (!m_delayComplete) {
+        m_elapsedDelay += delta;
+        if (m_elapsedDelay < m_delay - kTimeTolerance) return;
+        delta = std::max(0.0, m_elapsedDelay - m_delay);
+        m_delayComplete = true;
+    }
+    const Pass pass = OpenPass(Callbacks::Run);
+    if (!MoveTo(m_position + delta, pass, 0)) return;
+    if (TargetGone()) m_engine.Retire(*this, Callbacks::Skip);
+    else if (m_complete) m_engine.Retire(*this, Callbacks::Run);
+}
+
+void TweenNode::Play() {
+    if (!m_complete) m_playing = true;
+}
+
+Pass TweenNode::OpenJump() {
+    ++m_jumps;
+    m_delayComplete = true;
+    return OpenPass(Callbacks::Skip);
+}
+
+void TweenNode::FinishJump(const Pass& a_pass) {
+    Notify(m_onComplete, "OnComplete");
+    if (a_pass.Interrupted()) return;
+    m_engine.Retire(*this, TargetGone() ? Callbacks::Skip : Callbacks::Run);
+}
+
+void TweenNode::Goto(double a_position) {
+    const Pass pass = OpenJump();
+    if (!MoveTo(a_position, pass, 0)) return;
+    if (m_complete) FinishJump(pass);
+}
+
+void TweenNode::Complete() {
+    if (m_complete) return;
+    const Pass pass = OpenJump();
+    // An endless tween has no last loop: it completes at the end of the loop it is in.
+    const double end = m_loops > 0 ? FullDuration() : (Locate(m_position).m_loop + 1) * m_duration;
+    if (!MoveTo(end, pass, 0)) return;
+    m_complete = true;
+    FinishJump(pass);
+}
+
+void TweenNode::Restart() {
+    OpenJump();
+    m_elapsedDelay = 0.0;
+    m_delayComplete = m_delay <= 0.0;
+    m_playing = true;
+    Rewind(0);
+    ResetPlacement();
+}
+
+} // namespace engine::tween::detail

@@ -1,0 +1,209 @@
+#pragma once
+// Internal to the tween engine: the timeline that value tweens and sequences share (delay, loops, ease,
+// time scale, callbacks, target and liveness). User code holds Tween and Sequence handles, never a node.
+//
+//   node.Advance(scaledDelta, unscaledDelta);                 // the engine, once per update, for a root
+//   child.MoveTo(localTime, pass, cycles);                    // a sequence, for each of its children
+//   if (pass.Interrupted()) return false;                     // after every user callback
+//
+// Main thread only. Nodes belong to their TweenEngine, which frees them only between its own operations, so a
+// callback may kill any tween, its own included, without pulling the node from under the code that runs it.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenId.h"
+#include "engine/tween/TweenTypes.h"
+
+namespace engine::tween {
+class TweenEngine;
+}
+
+namespace engine::tween::detail {
+
+class SequenceNode;
+class TweenNode;
+
+// Whether a move along a timeline runs callbacks (an update) or only places values (a jump: Goto, Complete).
+enum class Callbacks { Run, Skip };
+
+// The callbacks a tween can be given; one of each.
+enum class Hook { Start, Update, StepComplete, Complete, Kill };
+
+// Times closer than this count as the same moment, so that sums of frame deltas meet the times they aim at.
+inline constexpr double kTimeTolerance = 1e-5;
+
+// One walk over a root's timeline. A callback that kills or jumps that root ends the walk: whatever the
+// callback did has already placed the tween, and the rest of the old walk would undo it.
+struct Pass {
+    const TweenNode* m_root{};
+    std::uint32_t m_jumps{};
+    Callbacks m_callbacks{Callbacks::Run};
+
+    [[nodiscard]] bool Interrupted() const;
+    [[nodiscard]] bool RunsCallbacks() const { return m_callbacks == Callbacks::Run; }
+    [[nodiscard]] Pass Silent() const { return {m_root, m_jumps, Callbacks::Skip}; }
+};
+
+// Where a position on a looping timeline falls. A loop's end belongs to the loop it ends, so the last
+// position of a finished tween reads as the end of its last loop rather than the start of one more.
+struct LoopPoint {
+    int m_loop{};
+    double m_time{};
+};
+
+class TweenNode {
+public:
+    using Callback = std::function<void()>;
+
+    TweenNode(TweenEngine& a_engine, float a_duration, Ease a_ease);
+    virtual ~TweenNode() = default;
+    TweenNode(const TweenNode&) = delete;
+    TweenNode& operator=(const TweenNode&) = delete;
+
+    // Identity and place.
+    [[nodiscard]] TweenId Id() const { return m_id; }
+    void SetId(TweenId a_id) { m_id = a_id; }
+    [[nodiscard]] TweenEngine& Engine() const { return m_engine; }
+    [[nodiscard]] virtual bool IsSequence() const { return false; }
+    [[nodiscard]] SequenceNode* Parent() const { return m_parent; }
+    [[nodiscard]] const TweenNode& Root() const;
+    // From now on only a_parent drives this tween; an endless loop count becomes one loop.
+    void AdoptInto(SequenceNode& a_parent);
+    [[nodiscard]] bool IsKilled() const { return m_killed; }
+    void MarkKilled() { m_killed = true; }
+    // Still being set up: neither placed on its timeline yet nor part of a sequence.
+    [[nodiscard]] bool IsFresh() const { return !m_placed && m_parent == nullptr; }
+    [[nodiscard]] std::uint32_t Jumps() const { return m_jumps; }
+
+    // Target and liveness. A tween whose liveness token expired, or whose getter or setter threw, is gone:
+    // none of its setters and callbacks run any more.
+    [[nodiscard]] const void* Target() const { return m_target; }
+    void SetTarget(const void* a_target) { m_target = a_target; }
+    void SetLiveness(std::weak_ptr<const void> a_token);
+    [[nodiscard]] bool TargetGone() const;
+
+    // Settings.
+    void SetEase(Ease a_ease, float a_amplitude, float a_period);
+    void SetLoops(int a_loops, LoopType a_type);
+    void SetDelay(float a_seconds);
+    void SetTimeScale(float a_scale) { m_timeScale = a_scale; }
+    void SetUpdateType(UpdateType a_type) { m_updateType = a_type; }
+    void SetHook(Hook a_hook, Callback a_callback);
+    // Value tweens only; the others answer false.
+    virtual bool MakeFrom(ValueMode a_mode);
+    virtual bool MakeRelative();
+
+    // Reading. Positions are in seconds along all loops, without the delay.
+    [[nodiscard]] bool IsPlaying() const;
+    [[nodiscard]] bool IsComplete() const { return m_complete; }
+    [[nodiscard]] bool IsPlaced() const { return m_placed; }
+    [[nodiscard]] double Position() const { return m_position; }
+    [[nodiscard]] double LoopDuration() const { return m_duration; }
+    [[nodiscard]] double FullDuration() const;
+    [[nodiscard]] double Delay() const { return m_delay; }
+    // The room a child takes in a sequence: its delay, then all its loops.
+    [[nodiscard]] double Extent() const { return m_delay + FullDuration(); }
+    [[nodiscard]] int Loops() const;
+    [[nodiscard]] int CompletedLoops() const { return EndsPassed(m_position); }
+
+    // Control of a root tween. The engine calls these inside one of its operations.
+    void Advance(double a_scaledDelta, double a_unscaledDelta);
+    void Play();
+    void Pause() { m_playing = false; }
+    void Goto(double a_position);
+    void Complete();
+    void Restart();
+
+    // Driving along the timeline, by the root operations above or by a parent sequence. False when a callback
+    // interrupted the pass.
+    bool MoveTo(double a_position, const Pass& a_pass, int a_cycles);
+    // Puts back the values of position 0 without callbacks (a restarting loop, Restart). Untouched tweens stay so.
+    virtual void Rewind(int a_cycles) = 0;
+    void NotifyKill() { Notify(m_onKill, "OnKill"); }
+
+protected:
+    // Reads what the tween starts from, at its first placement; false when it cannot run.
+    virtual bool CaptureStart() = 0;
+    // Shows the tween at a_to, coming from a_from; false when a callback interrupted the pass.
+    virtual bool Place(double a_from, double a_to, const Pass& a_pass, int a_cycles) = 0;
+
+    // Runs a user callback of this tween unless the tween is gone; a throw is logged and the tween carries on.
+    // The callback may replace itself while it runs.
+    void Notify(Callback& a_callback, std::string_view a_name);
+    // Runs a getter or setter; a throw is logged and the tween is treated as gone from then on.
+    template <typename Fn>
+    bool Guard(std::string_view a_name, Fn&& a_fn) {
+        try {
+            a_fn();
+            return true;
+        } catch (const std::exception& a_error) {
+            ReportBroken(a_name, a_error.what());
+        } catch (...) {
+            ReportBroken(a_name, "an unknown exception");
+        }
+        return false;
+    }
+
+    [[nodiscard]] LoopPoint Locate(double a_position) const;
+    [[nodiscard]] int EndsPassed(double a_position) const;
+    // The eased fraction of the change at a time inside one loop.
+    [[nodiscard]] float EasedFraction(double a_time) const;
+    [[nodiscard]] LoopType GetLoopType() const { return m_loopType; }
+    [[nodiscard]] bool IsLinear() const { return m_ease == Ease::Linear; }
+    [[nodiscard]] bool RunsBackwards(int a_loop) const { return m_loopType == LoopType::Yoyo && a_loop % 2 == 1; }
+    // How many whole changes a loop starts above the first: its own incremental loops plus its parent's.
+    [[nodiscard]] int CyclesFor(int a_loop, int a_parentCycles) const;
+    void SetLoopDuration(double a_seconds) { m_duration = a_seconds; }
+    void ResetPlacement() {
+        m_position = 0.0;
+        m_complete = false;
+    }
+
+private:
+    [[nodiscard]] Pass OpenPass(Callbacks a_callbacks) const { return {this, m_jumps, a_callbacks}; }
+    Pass OpenJump();
+    void FinishJump(const Pass& a_pass);
+    void ReportBroken(std::string_view a_name, std::string_view a_error);
+    [[nodiscard]] Callback& HookSlot(Hook a_hook);
+
+    TweenEngine& m_engine;
+    TweenId m_id{};
+    SequenceNode* m_parent{};
+    const void* m_target{};
+    std::weak_ptr<const void> m_liveness;
+    bool m_hasLiveness{};
+    bool m_broken{};
+
+    double m_duration{};
+    double m_delay{};
+    double m_elapsedDelay{};
+    bool m_delayComplete{true};
+    int m_loops{1};
+    LoopType m_loopType{LoopType::Restart};
+    Ease m_ease{Ease::OutQuad};
+    float m_easeAmplitude{Easing::kDefaultParameter};
+    float m_easePeriod{Easing::kDefaultParameter};
+    double m_timeScale{1.0};
+    UpdateType m_updateType{UpdateType::Scaled};
+
+    double m_position{};
+    bool m_placed{};
+    bool m_startNotified{};
+    bool m_playing{true};
+    bool m_complete{};
+    bool m_killed{};
+    std::uint32_t m_jumps{};
+
+    Callback m_onStart;
+    Callback m_onUpdate;
+    Callback m_onStepComplete;
+    Callback m_onComplete;
+    Callback m_onKill;
+};
+
+} // namespace engine::tween::detail
