@@ -5,6 +5,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 
 namespace engine {
 
@@ -13,6 +15,8 @@ void RegisterEngineComponents() {
     RegisterAnimationComponents();
     RegisterAudioComponents();
     RegisterParticleComponents();
+    RegisterPhysicsComponents();
+    RegisterRenderComponents();
 }
 
 } // namespace engine
