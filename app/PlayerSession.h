@@ -1,6 +1,7 @@
 #pragma once
 // One run of the player: its options, the data folder's preference store, the runtime on the fixed
-// clock, the printed output, the kept log and the scripted input. Commands act on it.
+// clock, the printed output and the kept log. Commands act on it; the device and the scripted input
+// are systems of the runtime (DeviceSetup.cpp), found with GetRuntime().GetSystem<…>().
 //
 //   PlayerSession session(options);
 //   session.Start();                         // seeds, sets up, loads the first scene
@@ -15,7 +16,6 @@
 #include "app/LogHistory.h"
 #include "app/PlayerOptions.h"
 #include "app/PlayerOutput.h"
-#include "app/ScriptedInput.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Preferences.h"
@@ -37,7 +37,6 @@ public:
     [[nodiscard]] engine::Runtime& GetRuntime() noexcept { return m_runtime; }
     [[nodiscard]] PlayerOutput& Output() noexcept { return m_output; }
     [[nodiscard]] LogHistory& Logs() noexcept { return m_logs; }
-    [[nodiscard]] ScriptedInput& Input() noexcept { return m_input; }
 
     // Scenes: a registered name, or else the resource path of a scene template (TemplateScene.h).
     // Throws CommandError when it is neither.
@@ -58,7 +57,6 @@ private:
     engine::Preferences::Installation m_preferencesInstalled{m_preferences};
     engine::Runtime m_runtime;
     engine::RuntimeScope m_current{m_runtime};
-    ScriptedInput m_input;
     std::size_t m_currentLine{};
     bool m_failedExpectations{};
 };

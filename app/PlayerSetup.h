@@ -1,11 +1,10 @@
 #pragma once
 // Start-up steps that features add to the player: registering their components and scenes, plugging
-// their systems into the runtime or their sinks into the scripted input.
+// their systems into the runtime.
 //
 //   namespace {
-//   const app::PlayerSetupRegistration s_input{"input", [](app::PlayerSession& a_session) {
-//       auto& input = a_session.GetRuntime().AddSystem<engine::Input>({engine::FrameStage::Input});
-//       a_session.Input().SetKeySink([&input](std::string_view a_key) { input.Press(a_key); });
+//   const app::PlayerSetupRegistration s_audio{"audio", [](app::PlayerSession& a_session) {
+//       a_session.GetRuntime().AddSystem<engine::AudioSystem>({engine::FrameStage::AfterFrame});
 //   }}};
 //   }
 //

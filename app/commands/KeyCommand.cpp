@@ -1,22 +1,23 @@
-// `key NAME`: a key press for the frame, through the scripted input.
+// `key NAME`: a key press for the next frame, through the scripted input.
 
 #include "app/CommandRegistry.h"
 #include "app/PlayerSession.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/KeyCode.h"
 
 namespace app {
 namespace {
 
-const CommandRegistration s_key{{"key", "key back|return|backspace|escape|up|down|left|right|space|tab",
-                                 "presses a key for the next frame",
+const CommandRegistration s_key{{"key", "key back|return|up|down|left|right|LETTER|DIGIT|KeyCodeName",
+                                 "presses a key (down in the next frame, up in the one after)",
                                  [](const CommandArguments& a_arguments, PlayerSession& a_session) {
                                      a_arguments.RequireAtMost(1);
                                      const std::string& name = a_arguments.Word(0, "KEY");
-                                     for (const std::string_view known : ScriptedInput::KEY_NAMES)
-                                         if (name == known) {
-                                             a_session.Input().PressKey(name);
-                                             return;
-                                         }
-                                     throw CommandError("unknown key \"" + name + "\"");
+                                     const std::optional<engine::KeyCode> key = engine::ParseKeyCode(name);
+                                     if (!key) throw CommandError("unknown key \"" + name + "\"");
+                                     engine::InputSystem* input = a_session.GetRuntime().GetSystem<engine::InputSystem>();
+                                     if (input == nullptr) throw CommandError("this player has no input system");
+                                     input->State().Script().PressKey(*key);
                                  }}};
 
 } // namespace

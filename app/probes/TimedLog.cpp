@@ -4,6 +4,7 @@
 
 #include "app/PlayerSetup.h"
 #include "app/SceneDump.h"
+#include "app/probes/KeyLog.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -20,7 +21,10 @@ std::string Seconds(double a_seconds) {
     return text;
 }
 
-const PlayerSetupRegistration s_register{{"probes", [](PlayerSession&) { engine::ComponentRegistry::Register<TimedLog>("TimedLog"); }}};
+const PlayerSetupRegistration s_register{{"probes", [](PlayerSession&) {
+    engine::ComponentRegistry::Register<TimedLog>("TimedLog");
+    engine::ComponentRegistry::Register<KeyLog>("KeyLog");
+}}};
 
 const DescriberRegistration<TimedLog> s_describe{[](const TimedLog& a_probe) {
     return "\"" + a_probe.Text() + "\" at " + Seconds(a_probe.At()) + (a_probe.HasLogged() ? " (logged)" : "");

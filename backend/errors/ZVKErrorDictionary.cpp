@@ -133,10 +133,6 @@ ZVKException ZVKErrorDictionary::SpecialCases(const platform::backendsdk::Backen
     return ZVKException::UnexpectedError();
 }
 
-} // namespace backend
-
-namespace backend {
-
 bool ZVKErrorDictionary::IsTimeOut(const platform::backendsdk::BackendError& a_answer) {
     return a_answer.ErrorsText().find("timeout") != std::string::npos;
 }

@@ -87,6 +87,15 @@ void AbstractGateway::SendSettling(const platform::backendsdk::BackendRequest& a
                          }));
 }
 
+void AbstractGateway::SendUnqueued(const platform::backendsdk::BackendRequest& a_request, AnswerHandler a_onAnswer,
+                                   ErrorHandler a_onError) {
+    // An empty handler stays empty, so that the SDK skips it rather than calling nothing.
+    m_context.Sdk().Send(
+        a_request,
+        a_onAnswer ? AnswerHandler(engine::BindToLifetime(m_lifetime, std::move(a_onAnswer))) : AnswerHandler(),
+        a_onError ? ErrorHandler(engine::BindToLifetime(m_lifetime, std::move(a_onError))) : ErrorHandler());
+}
+
 void AbstractGateway::ReportUnreadable(const TextFailure& a_failure) {
     a_failure(std::string(s_unreadableAnswerText));
 }

@@ -115,6 +115,11 @@ protected:
     // For the events whose answer is not read.
     [[nodiscard]] static AnswerHandler Unread(std::function<void()> a_success);
 
+    // Sends a request that is not queued: it is sent once and never re-sent. Its handlers run only while
+    // the gateway lives.
+    void SendUnqueued(const platform::backendsdk::BackendRequest& a_request, AnswerHandler a_onAnswer,
+                      ErrorHandler a_onError);
+
     [[nodiscard]] BackendContext& Context() const { return m_context; }
 
 private:
@@ -126,9 +131,10 @@ private:
 
     template <typename Response, typename Success, typename Failure>
     static AnswerHandler ReadingThen(Success a_success, Failure a_failure) {
-        return [success = std::move(a_success),
+        using Value = decltype(std::declval<const Response&>().Deserialize());
+        std::function<void(const Value&)> success = std::move(a_success);
+        return [success = std::move(success),
                 failure = std::move(a_failure)](const platform::backendsdk::BackendAnswer& a_answer) {
-            using Value = decltype(Response(a_answer).Deserialize());
             std::optional<Value> value;
             try {
                 value.emplace(Response(a_answer).Deserialize());

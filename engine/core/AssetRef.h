@@ -7,6 +7,8 @@
 //
 // Reading resolves the path at once through the AssetResolver; a path no source answers fails the
 // template with the field named; null is no asset. A small value sharing the asset; main thread only.
+// A component that keeps its assets as plain shared pointers (a renderer's materials) declares a
+// std::shared_ptr<T> field instead, which reads the same way and keeps no path.
 
 #include <cstddef>
 #include <memory>
@@ -45,18 +47,33 @@ private:
     std::shared_ptr<T> m_asset{};
 };
 
+namespace detail {
+
+// The asset a field's path names, or null for a JSON null; throws for anything else or a path no source answers.
+template <typename T>
+[[nodiscard]] std::shared_ptr<T> ReadAssetPath(const Json& a_json, const JsonPath& a_path) {
+    if (a_json.is_null()) return nullptr;
+    if (!a_json.is_string()) ThrowFieldError(a_path, std::string("expected an asset path, found ") + a_json.type_name());
+    const auto& path = a_json.get_ref<const Json::string_t&>();
+    std::shared_ptr<T> asset = AssetResolver::Resolve<T>(path);
+    if (!asset) ThrowFieldError(a_path, "no " + TypeName(typeid(T)) + " asset at \"" + path + "\"");
+    return asset;
+}
+
+} // namespace detail
+
 template <typename T>
 struct FieldKind<AssetRef<T>> {
     static void Read(const Json& a_json, AssetRef<T>& a_value, const JsonPath& a_path, FieldReadContext&) {
-        if (a_json.is_null()) {
-            a_value = nullptr;
-            return;
-        }
-        if (!a_json.is_string()) detail::ThrowFieldError(a_path, std::string("expected an asset path, found ") + a_json.type_name());
-        const auto& path = a_json.get_ref<const Json::string_t&>();
-        std::shared_ptr<T> asset = AssetResolver::Resolve<T>(path);
-        if (!asset) detail::ThrowFieldError(a_path, "no " + TypeName(typeid(T)) + " asset at \"" + path + "\"");
-        a_value = AssetRef<T>(path, std::move(asset));
+        std::shared_ptr<T> asset = detail::ReadAssetPath<T>(a_json, a_path);
+        a_value = asset ? AssetRef<T>(a_json.get<std::string>(), std::move(asset)) : AssetRef<T>();
+    }
+};
+
+template <typename T>
+struct FieldKind<std::shared_ptr<T>> {
+    static void Read(const Json& a_json, std::shared_ptr<T>& a_value, const JsonPath& a_path, FieldReadContext&) {
+        a_value = detail::ReadAssetPath<T>(a_json, a_path);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/AssetResolver.h"
 
+#include <algorithm>
 #include <typeindex>
 #include <vector>
 
@@ -22,12 +23,19 @@ Sources& TheSources() {
     return s_sources;
 }
 
+bool IsPlugged(std::uint64_t a_id) {
+    const std::vector<Entry>& entries = TheSources().m_entries;
+    return std::any_of(entries.begin(), entries.end(), [a_id](const Entry& a_entry) { return a_entry.m_id == a_id; });
+}
+
 } // namespace
 
-std::uint64_t AssetResolver::AddErased(const std::type_info& a_type, ErasedLoader a_loader) {
+std::uint64_t AssetResolver::AddErased(const std::type_info& a_type, ErasedLoader a_loader, SourceOrder a_order) {
     Sources& sources = TheSources();
     const std::uint64_t id = sources.m_nextId++;
-    sources.m_entries.push_back(Entry{id, std::type_index(a_type), std::move(a_loader)});
+    Entry entry{id, std::type_index(a_type), std::move(a_loader)};
+    if (a_order == SourceOrder::First) sources.m_entries.insert(sources.m_entries.begin(), std::move(entry));
+    else sources.m_entries.push_back(std::move(entry));
     return id;
 }
 
@@ -37,12 +45,14 @@ void AssetResolver::Remove(std::uint64_t a_id) noexcept {
 
 std::shared_ptr<void> AssetResolver::ResolveErased(const std::type_info& a_type, std::string_view a_path) {
     const std::type_index type(a_type);
-    // By index and on a copy of the loader: a loader may add or remove sources.
-    const std::vector<Entry>& entries = TheSources().m_entries;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (entries[index].m_type != type) continue;
-        const auto loader = entries[index].m_loader;
-        if (std::shared_ptr<void> found = loader(a_path)) return found;
+    // On a copy of the sources of the type, since a loader may add or remove sources at either end; a
+    // source removed meanwhile is skipped, as its loader may borrow what is gone.
+    std::vector<Entry> sources;
+    for (const Entry& entry : TheSources().m_entries)
+        if (entry.m_type == type) sources.push_back(entry);
+    for (const Entry& source : sources) {
+        if (!IsPlugged(source.m_id)) continue;
+        if (std::shared_ptr<void> found = source.m_loader(a_path)) return found;
     }
     return nullptr;
 }

@@ -6,8 +6,10 @@
 //       [&bundles](std::string_view a_path) { return bundles.LoadTexture(a_path); });   // null: not mine
 //   std::shared_ptr<Texture2D> icon = AssetResolver::Resolve<Texture2D>("Sprites/Home/Icon");
 //
-// Sources of one type are asked in the order they were added; the first that answers wins. A source
-// stays plugged in while its AssetSource handle lives, so its owner keeps the handle as a member (before
+// Sources of one type are asked in the order they were added, except that a source added with
+// SourceOrder::First goes before those already there (an asset bundle answers its own names first while
+// one of its templates is read); the first that answers wins. A source stays plugged in while its
+// AssetSource handle lives, so its owner keeps the handle as a member (before
 // whatever the loader borrows, so that it goes first). Answers are not cached here: a source caches what
 // it wants. Process-wide; main thread only.
 
@@ -22,6 +24,8 @@ namespace engine {
 
 class AssetSource;
 
+enum class SourceOrder { Last, First };
+
 class AssetResolver {
 public:
     template <typename T>
@@ -30,7 +34,7 @@ public:
     AssetResolver() = delete;
 
     template <typename T>
-    [[nodiscard]] static AssetSource AddSource(Loader<T> a_loader);
+    [[nodiscard]] static AssetSource AddSource(Loader<T> a_loader, SourceOrder a_order = SourceOrder::Last);
 
     // Null when no source of that type has the path.
     template <typename T>
@@ -42,7 +46,7 @@ private:
     friend class AssetSource;
     using ErasedLoader = std::function<std::shared_ptr<void>(std::string_view)>;
 
-    [[nodiscard]] static std::uint64_t AddErased(const std::type_info& a_type, ErasedLoader a_loader);
+    [[nodiscard]] static std::uint64_t AddErased(const std::type_info& a_type, ErasedLoader a_loader, SourceOrder a_order);
     static void Remove(std::uint64_t a_id) noexcept;
     [[nodiscard]] static std::shared_ptr<void> ResolveErased(const std::type_info& a_type, std::string_view a_path);
 };
@@ -75,11 +79,11 @@ private:
 };
 
 template <typename T>
-AssetSource AssetResolver::AddSource(Loader<T> a_loader) {
+AssetSource AssetResolver::AddSource(Loader<T> a_loader, SourceOrder a_order) {
     // The loader answers a T, so the erased pointer is always cast back to the type it was made from.
     return AssetSource(AddErased(typeid(T), [loader = std::move(a_loader)](std::string_view a_path) -> std::shared_ptr<void> {
         return loader(a_path);
-    }));
+    }, a_order));
 }
 
 } // namespace engine

@@ -21,7 +21,7 @@ void DestroyQueue::Request(SceneObject& a_object) {
     if (a_object.IsDestroyed()) return;
     Lifecycle::MarkDestroyed(a_object);
     if (a_object.m_scene == nullptr) {
-        if (a_object.m_parent != nullptr) a_object.DetachFromOwner().reset();
+        if (a_object.m_parent != nullptr) Detach(a_object);
         return;
     }
     a_object.m_destroyQueued = true;
@@ -92,8 +92,14 @@ bool DestroyQueue::IsCovered(const Pending& a_request) {
     return false;
 }
 
+void DestroyQueue::Detach(SceneObject& a_object) {
+    SceneObject* const parent = a_object.m_parent;
+    a_object.DetachFromOwner().reset();
+    if (parent != nullptr) parent->m_transform->OnChildrenChanged();
+}
+
 void DestroyQueue::Free(const Pending& a_request) {
-    if (a_request.m_object != nullptr) a_request.m_object->DetachFromOwner().reset();
+    if (a_request.m_object != nullptr) Detach(*a_request.m_object);
     else a_request.m_component->Object().RemoveComponent(*a_request.m_component);
 }
 

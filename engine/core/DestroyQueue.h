@@ -51,6 +51,8 @@ private:
 
     [[nodiscard]] static bool IsCovered(const Pending& a_request);
     static void Free(const Pending& a_request);
+    // Frees a_object and tells its parent's transform that a child went.
+    static void Detach(SceneObject& a_object);
 
     std::vector<Pending> m_pending{};
     std::vector<Pending> m_round{};

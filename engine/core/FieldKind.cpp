@@ -124,4 +124,20 @@ void FieldKind<Rect>::Read(const Json& a_json, Rect& a_value, const JsonPath& a_
     a_value = Rect(values[0], values[1], values[2], values[3]);
 }
 
+void FieldKind<Bounds>::Read(const Json& a_json, Bounds& a_value, const JsonPath& a_path, FieldReadContext& a_context) {
+    if (a_json.is_null()) {
+        a_value = Bounds{};
+        return;
+    }
+    if (!a_json.is_object()) detail::ThrowExpected(a_path, "a Bounds of \"center\" and \"size\"", a_json);
+    Vector3 center = a_value.center;
+    Vector3 size = a_value.Size();
+    for (const auto& [key, value] : a_json.items()) {
+        if (key == "center") FieldKind<Vector3>::Read(value, center, a_path.Member("center"), a_context);
+        else if (key == "size") FieldKind<Vector3>::Read(value, size, a_path.Member("size"), a_context);
+        else detail::ThrowFieldError(a_path, "\"" + key + "\" is not a member of a Bounds; give \"center\" and \"size\"");
+    }
+    a_value = Bounds(center, size);
+}
+
 } // namespace engine

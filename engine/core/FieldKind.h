@@ -9,7 +9,8 @@
 // integer, or a name where EnumNames<E> is declared); Vector2/3/4 (arrays or objects of x, y, z, w);
 // Quaternion ([x, y, z] Euler degrees, {"x","y","z"} Euler degrees, or [x, y, z, w] / {"x","y","z","w"}
 // as a quaternion); Color ([r, g, b] with alpha 1, [r, g, b, a] or an object of r, g, b, a); Rect
-// ([x, y, width, height] or an object of those); std::vector of any kind (an array); Ref<SceneObject>
+// ([x, y, width, height] or an object of those); Bounds ({"center": Vector3, "size": Vector3}, either
+// left out keeping its value); std::vector of any kind (an array); Ref<SceneObject>
 // and Ref<component type> (a path below the template's root, "" for the root, with an optional
 // registered component type name; null is no reference). TemplateRef.h and AssetRef.h add references
 // to other templates and to assets. null reads as the default for every kind.
@@ -36,6 +37,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/json/JsonError.h"
 #include "engine/json/ValueCodec.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
@@ -165,6 +167,11 @@ struct FieldKind<Color> {
 template <>
 struct FieldKind<Rect> {
     static void Read(const Json& a_json, Rect& a_value, const JsonPath& a_path, FieldReadContext&);
+};
+
+template <>
+struct FieldKind<Bounds> {
+    static void Read(const Json& a_json, Bounds& a_value, const JsonPath& a_path, FieldReadContext& a_context);
 };
 
 template <typename T>

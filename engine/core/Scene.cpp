@@ -19,6 +19,7 @@ SceneObject& Scene::AdoptRoot(std::unique_ptr<SceneObject> a_root) {
     root.m_parent = nullptr;
     root.EnterScene(this);
     m_roots.push_back(std::move(a_root));
+    root.GetTransform().OnParentChanged(WorldPositionStays::No);
     Lifecycle::Refresh(root);
     return root;
 }

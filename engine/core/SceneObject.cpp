@@ -79,6 +79,8 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> a_child) {
     child.EnterScene(m_scene);
     if (IsDestroyed()) Lifecycle::MarkDestroyed(child);
     m_children.push_back(std::move(a_child));
+    child.m_transform->OnParentChanged(WorldPositionStays::No);
+    m_transform->OnChildrenChanged();
     Lifecycle::Refresh(child);
     return child;
 }
@@ -104,6 +106,7 @@ bool SceneObject::SetParent(SceneObject* a_parent, WorldPositionStays a_keepWorl
     const Vector3 position = transform.Position();
     const Quaternion rotation = transform.Rotation();
     const Vector3 scale = transform.LossyScale();
+    SceneObject* const oldParent = m_parent;
     std::unique_ptr<SceneObject> self = DetachFromOwner();
     m_parent = a_parent;
     OwnerList()->push_back(std::move(self));
@@ -112,6 +115,9 @@ bool SceneObject::SetParent(SceneObject* a_parent, WorldPositionStays a_keepWorl
         transform.SetLocalScale(KeptScale(scale, transform, a_parent));
         transform.SetPosition(position);
     }
+    transform.OnParentChanged(a_keepWorld);
+    if (oldParent != nullptr) oldParent->m_transform->OnChildrenChanged();
+    if (a_parent != nullptr) a_parent->m_transform->OnChildrenChanged();
     Lifecycle::Refresh(*this);
     return true;
 }
@@ -136,6 +142,7 @@ void SceneObject::SetSiblingIndex(std::size_t a_index) {
         std::rotate(siblings->begin() + static_cast<std::ptrdiff_t>(to),
                     siblings->begin() + static_cast<std::ptrdiff_t>(from),
                     siblings->begin() + static_cast<std::ptrdiff_t>(from) + 1);
+    if (from != to && m_parent != nullptr) m_parent->m_transform->OnChildrenChanged();
 }
 
 bool SceneObject::IsChildOf(const SceneObject& a_ancestor) const {

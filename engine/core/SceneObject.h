@@ -69,6 +69,7 @@ public:
         replacement->CopyLocalPose(*m_transform);
         T& installed = *replacement;
         InstallTransform(std::move(replacement));
+        static_cast<Transform&>(installed).OnParentChanged(WorldPositionStays::Yes);
         return installed;
     }
 

@@ -3,33 +3,19 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-namespace {
-constexpr std::size_t NO_SLOT = static_cast<std::size_t>(-1);
-}
 
 void StepList::Add(Component& a_component) {
-    if (a_component.m_stepSlot != NO_SLOT) return;
-    a_component.m_stepSlot = m_slots.size();
-    m_slots.push_back(&a_component);
+    if (a_component.m_stepSlot != SlotList<Component>::NoSlot) return;
+    a_component.m_stepSlot = m_list.Add(a_component);
 }
 
 void StepList::Remove(Component& a_component) {
-    if (a_component.m_stepSlot == NO_SLOT) return;
-    m_slots[a_component.m_stepSlot] = nullptr;
-    a_component.m_stepSlot = NO_SLOT;
-    ++m_holes;
-    if (m_walkDepth == 0 && m_holes * 2 > m_slots.size()) Compact();
+    if (a_component.m_stepSlot == SlotList<Component>::NoSlot) return;
+    m_list.RemoveAt(a_component.m_stepSlot);
+    a_component.m_stepSlot = SlotList<Component>::NoSlot;
+    if (m_list.Holes() * 2 > m_list.Slots()) m_list.Compact(&Moved);
 }
 
-void StepList::Compact() {
-    std::size_t kept = 0;
-    for (Component* component : m_slots) {
-        if (component == nullptr) continue;
-        component->m_stepSlot = kept;
-        m_slots[kept++] = component;
-    }
-    m_slots.resize(kept);
-    m_holes = 0;
-}
+void StepList::Moved(Component* a_component, std::size_t a_slot) { a_component->m_stepSlot = a_slot; }
 
 } // namespace engine

@@ -10,7 +10,8 @@
 // main thread only.
 
 #include <cstddef>
-#include <vector>
+
+#include "engine/core/SlotList.h"
 
 namespace engine {
 
@@ -24,24 +25,18 @@ public:
 
     void Add(Component& a_component);
     void Remove(Component& a_component);
-    [[nodiscard]] std::size_t Count() const noexcept { return m_slots.size() - m_holes; }
+    [[nodiscard]] std::size_t Count() const noexcept { return m_list.Count(); }
 
     template <typename Fn>
     void ForEach(Fn&& a_fn) {
-        ++m_walkDepth;
-        const std::size_t count = m_slots.size();
-        for (std::size_t index = 0; index < count; ++index)
-            if (Component* component = m_slots[index]) a_fn(*component);
-        --m_walkDepth;
-        if (m_walkDepth == 0 && m_holes > 0) Compact();
+        m_list.ForEach(a_fn, &Moved);
     }
 
 private:
-    void Compact();
+    // Keeps the component's own record of its slot in step with the squeeze.
+    static void Moved(Component* a_component, std::size_t a_slot);
 
-    std::vector<Component*> m_slots{};
-    std::size_t m_holes{};
-    int m_walkDepth{};
+    SlotList<Component> m_list;
 };
 
 } // namespace engine

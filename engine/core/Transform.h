@@ -104,7 +104,19 @@ public:
                                json::Field("localScale", &Transform::m_localScale));
     }
 
+protected:
+    // Tree hooks for transforms whose pose depends on their place in the tree (RectTransform places
+    // itself in its parent's rectangle). OnParentChanged runs once the object sits under its new parent
+    // (or among the roots), with WorldPositionStays::Yes when the world pose was kept and No when the
+    // local pose was; OnChildrenChanged runs when a child is added, removed or moved in the order.
+    virtual void OnParentChanged(WorldPositionStays /*a_kept*/) {}
+    virtual void OnChildrenChanged() {}
+
 private:
+    friend class DestroyQueue;
+    friend class Scene;
+    friend class SceneObject;
+
     void Turn(Quaternion a_turn, Space a_space);
 
     Vector3 m_localPosition{};

@@ -34,6 +34,28 @@ float Mathf::MoveTowards(float a_current, float a_target, float a_maxDelta) {
     return a_current + Sign(a_target - a_current) * a_maxDelta;
 }
 
+float Mathf::SmoothDamp(float a_current, float a_target, float& a_velocity, float a_smoothTime, float a_maxSpeed,
+                        float a_deltaTime) {
+    // The spring's exponential decay, approximated by a rational function that is cheap and stable for
+    // any frame length.
+    const float smoothTime = std::max(0.0001f, a_smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * a_deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = a_maxSpeed * smoothTime;
+    const float change = Clamp(a_current - a_target, -maxChange, maxChange);
+    const float target = a_current - change;
+    const float temp = (a_velocity + omega * change) * a_deltaTime;
+    a_velocity = (a_velocity - omega * temp) * decay;
+    float result = target + (change + temp) * decay;
+    // Landing past the target would swing back: stop on it instead.
+    if ((a_target - a_current > 0.0f) == (result > a_target)) {
+        result = a_target;
+        a_velocity = 0.0f;
+    }
+    return result;
+}
+
 float Mathf::Repeat(float a_t, float a_length) {
     // The clamp catches the rounding of a tiny negative a_t, which would otherwise give a_length.
     return Clamp(a_t - std::floor(a_t / a_length) * a_length, 0.0f, a_length);

@@ -65,6 +65,11 @@ public:
     }
     // Moves by at most a_maxDelta and lands exactly on a_target; a negative delta moves away.
     [[nodiscard]] static float MoveTowards(float a_current, float a_target, float a_maxDelta);
+    // A critically damped spring from a_current towards a_target that takes about a_smoothTime seconds,
+    // never faster than a_maxSpeed; a_velocity carries the spring's speed from call to call. It never
+    // overshoots the target.
+    [[nodiscard]] static float SmoothDamp(float a_current, float a_target, float& a_velocity, float a_smoothTime,
+                                          float a_maxSpeed, float a_deltaTime);
 
     // Angles in degrees.
     // a_t wrapped into 0..a_length: Repeat(-1, 3) is 2.

@@ -20,6 +20,10 @@ public:
 
     [[nodiscard]] Shape WorldShape() const override;
 
+    static auto SerializedFields() {
+        return json::FieldList(Collider::SerializedFields(), json::Field("m_size", &BoxCollider::m_size));
+    }
+
 private:
     Vector3 m_size{1.0f, 1.0f, 1.0f};
 };

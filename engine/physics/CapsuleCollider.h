@@ -27,6 +27,12 @@ public:
 
     [[nodiscard]] Shape WorldShape() const override;
 
+    static auto SerializedFields() {
+        return json::FieldList(Collider::SerializedFields(), json::Field("m_radius", &CapsuleCollider::m_radius),
+                               json::Field("m_height", &CapsuleCollider::m_height),
+                               json::Field("m_direction", &CapsuleCollider::m_direction));
+    }
+
 private:
     float m_radius{0.5f};
     float m_height{2.0f};

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/json/FieldList.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
@@ -47,6 +48,11 @@ public:
     // gave it (a new one on every registration, so contacts restart after a re-enable).
     [[nodiscard]] bool IsRegistered() const { return m_world != nullptr; }
     [[nodiscard]] std::uint64_t RegistrationId() const { return m_registrationId; }
+
+    // The fields every collider shows in templates; each shape lists them before its own.
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_center", &Collider::m_center), json::Field("m_isTrigger", &Collider::m_isTrigger));
+    }
 
 protected:
     Collider() = default;

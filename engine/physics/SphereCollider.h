@@ -20,6 +20,10 @@ public:
 
     [[nodiscard]] Shape WorldShape() const override;
 
+    static auto SerializedFields() {
+        return json::FieldList(Collider::SerializedFields(), json::Field("m_radius", &SphereCollider::m_radius));
+    }
+
 private:
     float m_radius{0.5f};
 };

@@ -86,6 +86,8 @@ void Renderer::OnEnable() { Renderers().Add(*this); }
 void Renderer::OnDisable() { Renderers().Remove(*this); }
 
 void Renderer::InstantiateMaterials() {
+    // A template sets the shared list without the flags; its slots are shared ones.
+    m_ownMaterial.resize(m_materials.size(), false);
     for (std::size_t slot = 0; slot < m_materials.size(); ++slot) {
         if (m_ownMaterial[slot] || !m_materials[slot]) continue;
         auto copy = std::make_shared<Material>(*m_materials[slot]);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/json/FieldList.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -64,6 +65,11 @@ public:
     // The colour a camera's Render gives this renderer: "_Color" of the property block, else of the
     // first material holding one, else white.
     [[nodiscard]] Color DisplayColor() const;
+
+    // Templates give the shared materials by asset path and the mesh's local box.
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_materials", &Renderer::m_materials), json::Field("m_localBounds", &Renderer::m_localBounds));
+    }
 
 protected:
     void OnEnable() override;

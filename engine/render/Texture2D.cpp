@@ -140,13 +140,16 @@ std::vector<std::uint8_t> Texture2D::EncodeToJPG(int a_quality) const {
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> a_bytes) {
+    const std::string error = TryLoadImage(a_bytes);
+    if (error.empty()) return true;
+    Log::Warning("Texture2D::LoadImage: the image was not loaded, the texture keeps its pixels (" + error + ")");
+    return false;
+}
+
+std::string Texture2D::TryLoadImage(std::span<const std::uint8_t> a_bytes) {
     const DecodedImage decoded =
         DecodeImage(a_bytes.data(), a_bytes.size(), ImageLimits{.m_maxSide = TextureSize::kMaxSide});
-    if (!decoded.m_image) {
-        Log::Warning("Texture2D::LoadImage: the image was not loaded, the texture keeps its pixels (" +
-                     decoded.m_error + ")");
-        return false;
-    }
+    if (!decoded.m_image) return decoded.m_error;
     const Image& image = *decoded.m_image;
     const bool jpeg = DetectImageFormat(a_bytes.data(), a_bytes.size()) == ImageFormat::Jpeg;
     Reinitialize(image.m_width, image.m_height, jpeg ? TextureFormat::RGB24 : TextureFormat::RGBA32);
@@ -155,7 +158,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> a_bytes) {
     for (int row = 0; row < m_height; ++row)
         std::memcpy(&m_pixels[Index(0, m_height - 1 - row)], image.m_pixels.data() + image.Offset(0, row), rowBytes);
     Apply();
-    return true;
+    return {};
 }
 
 void Texture2D::ReadPixels(const RenderTexture& a_source, const Rect& a_area, int a_destinationX, int a_destinationY) {

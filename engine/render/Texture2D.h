@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -79,6 +80,9 @@ public:
     // Decodes a PNG or JPEG and takes its size, with format RGBA32 for PNG and RGB24 for JPEG, applied.
     // Unreadable bytes log a warning with the reason, return false and leave the texture as it was.
     [[nodiscard]] bool LoadImage(std::span<const std::uint8_t> a_bytes);
+    // The same without the warning, for a caller that reports the failure in its own words: the reason,
+    // or "" when the image was loaded.
+    [[nodiscard]] std::string TryLoadImage(std::span<const std::uint8_t> a_bytes);
 
     // Copies the area of the source (in its pixels, bottom-left origin) to (destination x, y) here; the
     // part outside either texture is dropped with a warning. Apply() afterwards, as after any change.

@@ -43,6 +43,22 @@ std::string StringExtensions::StringUpperCase(std::string_view aString) {
     return result;
 }
 
+std::string StringExtensions::RemoveWhiteSpace(std::string_view a_text) {
+    const auto* const bytes = reinterpret_cast<const uint8_t*>(a_text.data());
+    const auto length = static_cast<int32_t>(a_text.size());
+    std::string result;
+    result.reserve(a_text.size());
+    int32_t offset = 0;
+    while (offset < length) {
+        const int32_t start = offset;
+        UChar32 codePoint = 0;
+        U8_NEXT(bytes, offset, length, codePoint);
+        if (codePoint >= 0 && u_isUWhiteSpace(codePoint)) continue;
+        result.append(a_text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(offset - start)));
+    }
+    return result;
+}
+
 std::string StringExtensions::Replace(std::string_view a_text, std::string_view a_oldValue,
                                       std::string_view a_newValue) {
     if (a_oldValue.empty()) throw std::invalid_argument("StringExtensions::Replace: the text to replace is empty.");

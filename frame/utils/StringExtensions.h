@@ -20,6 +20,10 @@ public:
     // that does not start with a valid UTF-8 character comes back unchanged.
     [[nodiscard]] static std::string StringUpperCase(std::string_view aString);
 
+    // The text with every white-space character removed, as names are joined into analytics actions.
+    // Bytes that are not valid UTF-8 are kept as they are.
+    [[nodiscard]] static std::string RemoveWhiteSpace(std::string_view a_text);
+
     // Every occurrence of a_oldValue replaced, left to right, as callers fill "*" and "[0]" in localised
     // texts. Throws std::invalid_argument for an empty a_oldValue.
     [[nodiscard]] static std::string Replace(std::string_view a_text, std::string_view a_oldValue,

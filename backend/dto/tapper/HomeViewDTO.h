@@ -24,6 +24,12 @@ public:
     // The same tournament in the same status with the same retries; never true without a tournament.
     [[nodiscard]] bool SameAs(const HomeViewDTO& a_other) const;
     void UpdateCurrentTapper(PreviewTapperDTO a_preview) { m_currentTapper = std::move(a_preview); }
+    // The same state with other retries left.
+    [[nodiscard]] HomeViewDTO CopyWithDudid(int a_dudid) const {
+        HomeViewDTO copy(*this);
+        copy.m_dudid = a_dudid;
+        return copy;
+    }
 
     // Fields. The backend calls the retries left in the current tournament "dudid".
     [[nodiscard]] int Dudid() const { return m_dudid; }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/BackendHarness.h"
+#include "backend/pipeline/NotAuthenticatedCounter.h"
 #include "engine/core/Log.h"
 #include "platform/backendsdk/CustomEventRequest.h"
 
@@ -58,14 +59,6 @@ public:
 
 class AbstractGatewayTest : public testing::Test {
 protected:
-    AbstractGatewayTest() { AbstractGateway::OnNotAuthenticated().Add(NotAuthenticatedHandler()); }
-    ~AbstractGatewayTest() override { AbstractGateway::OnNotAuthenticated().Remove(NotAuthenticatedHandler()); }
-
-    void OnNotAuthenticated() { ++m_notAuthenticated; }
-    engine::Delegate<> NotAuthenticatedHandler() {
-        return engine::Delegate<>::Bind<&AbstractGatewayTest::OnNotAuthenticated>(*this);
-    }
-
     // Callbacks that record what they were called with, as "ok 40", "error {…}" or "exception GameEnded".
     ProbeGateway::Success Succeeded() {
         return [this](int a_value) { m_outcomes.push_back("ok " + std::to_string(a_value)); };
@@ -84,7 +77,7 @@ protected:
     BackendHarness m_harness;
     std::unique_ptr<ProbeGateway> m_gateway{std::make_unique<ProbeGateway>(m_harness.Context())};
     std::vector<std::string> m_outcomes;
-    int m_notAuthenticated{};
+    NotAuthenticatedCounter m_notAuthenticated;
     engine::LogCapture m_log;
 };
 
@@ -122,7 +115,7 @@ TEST_F(AbstractGatewayTest, ATextFormErrorSettlesAndGivesTheErrorsText) {
     m_harness.Dispatch();
     EXPECT_EQ(m_outcomes, std::vector<std::string>{R"(error {"error":{"code":"GameEnded"}})"});
     EXPECT_TRUE(m_gateway->Manager().Requests().empty());
-    EXPECT_EQ(m_notAuthenticated, 0);
+    EXPECT_EQ(m_notAuthenticated.Count(), 0);
 }
 
 TEST_F(AbstractGatewayTest, AnExceptionFormErrorGivesTheMappedException) {
@@ -204,7 +197,7 @@ TEST_F(AbstractGatewayTest, TheDirectFormMapsWithoutTheNotAuthorisedTestOrReSend
     m_gateway->DirectCall("Player_SetPassword", {}, FailedWithException());
     m_gateway->DirectCall("Player_SetPassword", {}, FailedWithException());
     m_harness.Dispatch();
-    EXPECT_EQ(m_notAuthenticated, 0);
+    EXPECT_EQ(m_notAuthenticated.Count(), 0);
     EXPECT_EQ(m_outcomes, (std::vector<std::string>{"exception Unexpected", "exception ConnectionTimeOut"}));
     EXPECT_EQ(Sent("Player_SetPassword").size(), 2u);
 }
@@ -256,7 +249,7 @@ TEST_P(AbstractGatewayNotAuthorisedTest, OnlyTheExactCompactTextRaisesTheEventIn
     m_gateway->TextCall("Text", 0, Succeeded(), FailedWithText());
     m_gateway->ExceptionCall("Exception", 0, Succeeded(), FailedWithException());
     m_harness.Dispatch();
-    EXPECT_EQ(m_notAuthenticated, row.m_raised ? 2 : 0);
+    EXPECT_EQ(m_notAuthenticated.Count(), row.m_raised ? 2 : 0);
     EXPECT_EQ(m_outcomes.size(), 2u); // the callers are told in any case
 }
 
@@ -276,13 +269,16 @@ TEST_F(AbstractGatewayTest, ABlankAfterTheColonIsNotTheNotAuthorisedText) {
     EXPECT_NE(std::string_view(R"({"authentication": "NOTAUTHORIZED"})"), AbstractGateway::s_notAuthorizedErrorsText);
 }
 
-TEST_F(AbstractGatewayTest, FiringWithoutListenersDoesNothing) {
-    AbstractGateway::OnNotAuthenticated().Remove(NotAuthenticatedHandler());
+TEST(AbstractGatewayEventTest, ReachesTheListenersPresentWhenItIsRaised) {
+    AbstractGateway::FireEventNotAuthenticated(); // nobody listens: nothing happens
+    const NotAuthenticatedCounter first;
+    {
+        const NotAuthenticatedCounter second;
+        AbstractGateway::FireEventNotAuthenticated();
+        EXPECT_EQ(second.Count(), 1);
+    }
     AbstractGateway::FireEventNotAuthenticated();
-    EXPECT_EQ(m_notAuthenticated, 0);
-    AbstractGateway::OnNotAuthenticated().Add(NotAuthenticatedHandler());
-    AbstractGateway::FireEventNotAuthenticated();
-    EXPECT_EQ(m_notAuthenticated, 1);
+    EXPECT_EQ(first.Count(), 2);
 }
 
 } // namespace

@@ -14,6 +14,8 @@ namespace backend {
         {{"kind", "CustomEventResponse"}, {"errors", nlohmann::ordered_json::parse(a_errorsText)}});
 }
 
-[[nodiscard]] inline platform::backendsdk::BackendError Timeout() { return ErrorWith(R"({"error":"timeout"})"); }
+[[nodiscard]] inline platform::backendsdk::BackendError Timeout() {
+    return ErrorWith(R"({"error":"timeout"})");
+}
 
 } // namespace backend

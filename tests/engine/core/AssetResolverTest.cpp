@@ -43,5 +43,23 @@ TEST(AssetResolverTest, UnplugsASourceWhenItsHandleEnds) {
     EXPECT_EQ(AssetResolver::Resolve<Clip>("Audio/Jump"), nullptr);
 }
 
+TEST(AssetResolverTest, AsksASourceAddedFirstBeforeTheOnesAlreadyThere) {
+    const AssetSource shared = AssetResolver::AddSource<Clip>(ClipsNamed("Audio/Jump", "shared"));
+    AssetSource own = AssetResolver::AddSource<Clip>(ClipsNamed("Audio/Jump", "own"), SourceOrder::First);
+    EXPECT_EQ(AssetResolver::Resolve<Clip>("Audio/Jump")->m_name, "own");
+    own.Reset();
+    EXPECT_EQ(AssetResolver::Resolve<Clip>("Audio/Jump")->m_name, "shared");
+}
+
+TEST(AssetResolverTest, SkipsASourceThatAnEarlierLoaderUnplugged) {
+    AssetSource later;
+    const AssetSource unplugging = AssetResolver::AddSource<Clip>([&later](std::string_view) -> std::shared_ptr<Clip> {
+        later.Reset();
+        return nullptr;
+    });
+    later = AssetResolver::AddSource<Clip>(ClipsNamed("Audio/Jump", "unplugged"));
+    EXPECT_EQ(AssetResolver::Resolve<Clip>("Audio/Jump"), nullptr);
+}
+
 } // namespace
 } // namespace engine

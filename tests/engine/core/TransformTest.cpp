@@ -1,9 +1,12 @@
 #include "engine/core/Transform.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "tests/engine/core/RecordingComponent.h"
 
@@ -197,6 +200,61 @@ TEST_F(TransformChainTest, ReplacingTheTransformKeepsThePoseAndEndsTheOldHandles
     ExpectNear(replaced.Position(), position);
     EXPECT_EQ(replaced.Object().GetComponent<Derived>(), &replaced);
     EXPECT_EQ(&m_parent.GetChild(0), &replaced);
+}
+
+// Writes the tree hooks it hears, with its object's name.
+class TreeRecordingTransform : public CopyableComponent<TreeRecordingTransform, Transform> {
+public:
+    static inline std::vector<std::string>* s_record{};
+
+protected:
+    void OnParentChanged(WorldPositionStays a_kept) override {
+        s_record->push_back(Object().Name() + (a_kept == WorldPositionStays::Yes ? ".ParentChanged(world)" : ".ParentChanged(local)"));
+    }
+    void OnChildrenChanged() override { s_record->push_back(Object().Name() + ".ChildrenChanged"); }
+};
+
+class TransformTreeHookTest : public test::RuntimeFixture {
+protected:
+    TransformTreeHookTest() { TreeRecordingTransform::s_record = &m_hooks; }
+    ~TransformTreeHookTest() override { TreeRecordingTransform::s_record = nullptr; }
+
+    SceneObject& Make(SceneObject* a_parent, std::string a_name) {
+        SceneObject& object = a_parent != nullptr ? a_parent->CreateChild(std::move(a_name)) : ActiveScene().CreateObject(std::move(a_name));
+        object.ReplaceTransform<TreeRecordingTransform>();
+        return object;
+    }
+
+    std::vector<std::string> m_hooks;
+};
+
+TEST_F(TransformTreeHookTest, TellsTheTransformsOfEveryMoveInTheTree) {
+    SceneObject& left = Make(nullptr, "Left");
+    SceneObject& right = Make(nullptr, "Right");
+    SceneObject& item = Make(&left, "Item");
+    SceneObject& other = Make(&left, "Other");
+    (void)Make(&left, "Last");
+    m_hooks.clear();
+
+    ASSERT_TRUE(item.SetParent(&right, WorldPositionStays::No));
+    other.SetSiblingIndex(1);   // after "Last"
+    other.SetSiblingIndex(1);   // already there: nothing moved
+    right.AdoptChild(std::make_unique<SceneObject>("Adopted"));
+    ASSERT_TRUE(other.SetParent(nullptr));
+    Destroy(item);
+    m_runtime.Step();
+
+    EXPECT_EQ(m_hooks, (std::vector<std::string>{"Item.ParentChanged(local)", "Left.ChildrenChanged", "Right.ChildrenChanged",
+                                                 "Left.ChildrenChanged", "Right.ChildrenChanged", "Other.ParentChanged(world)",
+                                                 "Left.ChildrenChanged", "Right.ChildrenChanged"}));
+}
+
+TEST_F(TransformTreeHookTest, AReplacedTransformHearsItsPlaceOnce) {
+    SceneObject& parent = Make(nullptr, "Parent");
+    m_hooks.clear();
+    (void)Make(&parent, "Child");
+    // The child arrives with a plain transform, which the parent hears of; the new one then hears where it is.
+    EXPECT_EQ(m_hooks, (std::vector<std::string>{"Parent.ChildrenChanged", "Child.ParentChanged(world)"}));
 }
 
 } // namespace

@@ -141,3 +141,30 @@ TEST(MathfTest, AngleConstantsAgree) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(MathfSmoothDampTest, ClosesOnTheTargetWithoutOvershooting) {
+    float value = 0.0f;
+    float velocity = 0.0f;
+    float previous = value;
+    for (int frame = 0; frame < 60; ++frame) {
+        value = Mathf::SmoothDamp(value, 100.0f, velocity, 0.1f, Mathf::Infinity, 1.0f / 60.0f);
+        ASSERT_GE(value, previous);
+        ASSERT_LE(value, 100.0f);
+        previous = value;
+    }
+    // Ten smooth times later the spring has all but arrived.
+    EXPECT_NEAR(value, 100.0f, 0.01f);
+}
+
+TEST(MathfSmoothDampTest, KeepsToTheMaximumSpeed) {
+    float velocity = 0.0f;
+    const float value = Mathf::SmoothDamp(0.0f, 100.0f, velocity, 1.0f, 10.0f, 1.0f);
+    EXPECT_LE(value, 10.0f);
+    EXPECT_GT(value, 0.0f);
+}
+
+} // namespace
+} // namespace engine

@@ -80,5 +80,13 @@ TEST(StringExtensionsReplaceTest, ReplacesEveryOccurrenceOnce) {
     EXPECT_THROW((void)StringExtensions::Replace("abc", "", "x"), std::invalid_argument);
 }
 
+TEST(StringExtensionsRemoveWhiteSpaceTest, RemovesEveryKindOfWhiteSpaceAndKeepsTheRest) {
+    EXPECT_EQ(StringExtensions::RemoveWhiteSpace(" Pack \tde\r\n100\xC2\xA0"
+                                                   "Dudid\xE3\x80\x80"), "Packde100Dudid");
+    EXPECT_EQ(StringExtensions::RemoveWhiteSpace("Gorra ña"), "Gorraña");
+    EXPECT_EQ(StringExtensions::RemoveWhiteSpace("a \xFF b"), "a\xFF" "b");
+    EXPECT_EQ(StringExtensions::RemoveWhiteSpace(""), "");
+}
+
 } // namespace
 } // namespace frame

@@ -1,0 +1,77 @@
+#pragma once
+// Scales a root canvas to the screen: a constant factor, a factor from a reference resolution, or a
+// physical size from the screen's density.
+//
+//   CanvasScaler& scaler = canvasObject.AddComponent<CanvasScaler>();
+//   scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+//   scaler.SetReferenceResolution({750.0f, 1334.0f});  scaler.SetMatchWidthOrHeight(0.0f);   // match width
+//
+// With a reference resolution the factor is, for MatchWidthOrHeight, 2 to the power of the blend (by
+// the match value) of log2(screen width / reference width) and log2(screen height / reference height);
+// Expand takes the smaller ratio, Shrink the larger. The canvas reads it at every canvas update; a
+// disabled scaler leaves its canvas at factor 1. Main thread only.
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/UiBehaviour.h"
+
+namespace engine::ui {
+
+class CanvasScaler : public CopyableComponent<CanvasScaler, UiBehaviour> {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+    enum class Unit { Centimeters, Millimeters, Inches, Points, Picas };
+
+    struct Scaling {
+        float m_scaleFactor{1.0f};
+        float m_referencePixelsPerUnit{100.0f};
+    };
+
+    CanvasScaler() = default;
+
+    // Settings.
+    [[nodiscard]] ScaleMode UiScaleMode() const noexcept { return m_scaleMode; }
+    void SetUiScaleMode(ScaleMode a_mode) { m_scaleMode = a_mode; }
+    [[nodiscard]] float ScaleFactor() const noexcept { return m_scaleFactor; }
+    // Throws std::invalid_argument for a factor not above 0.
+    void SetScaleFactor(float a_factor);
+    [[nodiscard]] Vector2 ReferenceResolution() const noexcept { return m_referenceResolution; }
+    // Throws std::invalid_argument for a side not above 0.
+    void SetReferenceResolution(Vector2 a_resolution);
+    [[nodiscard]] ScreenMatchMode GetScreenMatchMode() const noexcept { return m_screenMatchMode; }
+    void SetScreenMatchMode(ScreenMatchMode a_mode) { m_screenMatchMode = a_mode; }
+    // 0 matches the width, 1 the height; clamped to 0..1.
+    [[nodiscard]] float MatchWidthOrHeight() const noexcept { return m_matchWidthOrHeight; }
+    void SetMatchWidthOrHeight(float a_match);
+    [[nodiscard]] float ReferencePixelsPerUnit() const noexcept { return m_referencePixelsPerUnit; }
+    void SetReferencePixelsPerUnit(float a_pixelsPerUnit) { m_referencePixelsPerUnit = a_pixelsPerUnit; }
+    [[nodiscard]] Unit PhysicalUnit() const noexcept { return m_physicalUnit; }
+    void SetPhysicalUnit(Unit a_unit) { m_physicalUnit = a_unit; }
+    // Used when the screen reports no density.
+    [[nodiscard]] float FallbackScreenDpi() const noexcept { return m_fallbackScreenDpi; }
+    void SetFallbackScreenDpi(float a_dpi) { m_fallbackScreenDpi = a_dpi; }
+    [[nodiscard]] float DefaultSpriteDpi() const noexcept { return m_defaultSpriteDpi; }
+    void SetDefaultSpriteDpi(float a_dpi) { m_defaultSpriteDpi = a_dpi; }
+
+    // The canvas scale for a screen.
+    [[nodiscard]] Scaling ScalingFor(Vector2 a_screenSize, float a_screenDpi) const;
+
+protected:
+    void OnDisable() override;
+
+private:
+    [[nodiscard]] float ScaleWithScreenSize(Vector2 a_screenSize) const;
+
+    ScaleMode m_scaleMode{ScaleMode::ConstantPixelSize};
+    float m_scaleFactor{1.0f};
+    Vector2 m_referenceResolution{800.0f, 600.0f};
+    ScreenMatchMode m_screenMatchMode{ScreenMatchMode::MatchWidthOrHeight};
+    float m_matchWidthOrHeight{};
+    float m_referencePixelsPerUnit{100.0f};
+    Unit m_physicalUnit{Unit::Points};
+    float m_fallbackScreenDpi{96.0f};
+    float m_defaultSpriteDpi{96.0f};
+};
+
+} // namespace engine::ui

@@ -1,0 +1,88 @@
+#include "frame/analytics/StoreAnalytic.h"
+
+#include <stdexcept>
+
+#include "backend/dto/store/StoreItem.h"
+#include "backend/dto/store/StoreItemIdentifier.h"
+#include "engine/core/Log.h"
+#include "frame/analytics/Analytic.h"
+#include "frame/localization/ZVKLocalizationService.h"
+#include "frame/utils/StringExtensions.h"
+#include "services/assetbundles/ItemNomenclature.h"
+
+namespace frame {
+
+void StoreAnalytic::DudidBuyPressed(const backend::StoreItemLux& a_item) {
+    SendAction("BotonComprar" + ItemName(a_item), 0);
+}
+
+void StoreAnalytic::DudidConfirmBuy(const backend::StoreItemLux& a_item, services::PayMode a_payMode) {
+    SendAction("BotonConfirmarCompra" + std::string(ModeWord(a_payMode)) + ItemName(a_item), 0);
+}
+
+void StoreAnalytic::DudidOkBought(const backend::StoreItemLux& a_item, services::PayMode a_payMode) {
+    SendAction("BotonOkCompra" + std::string(ModeWord(a_payMode)) + ItemName(a_item), 0);
+}
+
+void StoreAnalytic::PowerUpsBuyPressed(const backend::StoreItemPowerUp& a_item) {
+    SendAction("BotonComprar" + ItemName(a_item) + "PowerUp", 0);
+}
+
+void StoreAnalytic::PowerUpsConfirmBuy(const backend::StoreItemPowerUp& a_item, int a_amount) {
+    SendAction("BotonConfirmarCompra" + ItemName(a_item) + "PowerUp", a_amount);
+}
+
+void StoreAnalytic::PowerUpsOkBought(const backend::StoreItemPowerUp& a_item, int a_amount) {
+    SendAction("BotonOkCompra" + ItemName(a_item) + "PowerUp", a_amount);
+}
+
+void StoreAnalytic::AccesoriesBuyPressed(const backend::StoreItemAccessory& a_item) {
+    SendAction("BotonComprar" + ItemName(a_item) + std::string(SlotWord(a_item)), 0);
+}
+
+void StoreAnalytic::AccesoriesConfirmBuy(const backend::StoreItemAccessory& a_item) {
+    SendAction("BotonConfirmarCompra" + ItemName(a_item) + std::string(SlotWord(a_item)), 0);
+}
+
+void StoreAnalytic::AccesoriesOkBought(const backend::StoreItemAccessory& a_item) {
+    SendAction("BotonOkCompra" + ItemName(a_item) + std::string(SlotWord(a_item)), 0);
+}
+
+std::string StoreAnalytic::ItemName(const backend::StoreItem& a_item) {
+    const std::string key = services::ItemNomenclature::GetItemName(backend::StoreItemIdentifier(a_item));
+    return StringExtensions::RemoveWhiteSpace(ZVKLocalizationService::GetTextByKeyInLanguage(key));
+}
+
+std::string_view StoreAnalytic::ModeWord(services::PayMode a_payMode) {
+    switch (a_payMode) {
+    case services::PayMode::Markets:
+        return "Markets";
+    case services::PayMode::Wallet:
+        return "Wallet";
+    case services::PayMode::None:
+        break;
+    }
+    throw std::out_of_range("a_payMode: StoreAnalytic names only the Wallet and Markets pay modes, not " +
+                            std::to_string(static_cast<int>(a_payMode)));
+}
+
+std::string_view StoreAnalytic::SlotWord(const backend::StoreItemAccessory& a_item) {
+    switch (a_item.AccessoryType()) {
+    case 1:
+        return "Mascota";
+    case 2:
+        return "Top";
+    case 3:
+        return "Bottom";
+    default:
+        throw std::out_of_range("StoreAnalytic: accessory sub-category " + std::to_string(a_item.AccessoryType()) +
+                                " is no slot; slots are 1 (pet), 2 (top) and 3 (bottom)");
+    }
+}
+
+void StoreAnalytic::SendAction(const std::string& a_action, int a_value) {
+    engine::Log::Message("Analytic Sent: " + a_action);
+    Analytic(std::string(CATEGORY), a_action).Send(std::string(), a_value);
+}
+
+} // namespace frame

@@ -1,0 +1,38 @@
+#pragma once
+// Runs the built player (PIMBO_PLAYER) in a child process for end-to-end tests and collects its lines.
+//
+//   const tests::PlayerRun run = tests::PlayerProcess::RunScript("clock.pimbo", {"--scene", "tests/e2e/scenes/Clock"});
+//   EXPECT_EQ(run.m_exitCode, 0);
+//   EXPECT_TRUE(run.Contains("expect: ok log one second at 1.000s, frame 60"));
+//
+// Each run gets a fresh data folder (removed afterwards) and the source tree as its resources root;
+// scripts are named relative to tests/e2e/. Standard output and standard error are collected together,
+// one entry per line. No wall-clock waiting: the player runs its frames as fast as it can and exits.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tests {
+
+struct PlayerRun {
+    int m_exitCode{-1};
+    std::vector<std::string> m_lines;
+
+    [[nodiscard]] bool Contains(std::string_view a_line) const;
+    // The index of the first line equal to a_line, or m_lines.size().
+    [[nodiscard]] std::size_t IndexOf(std::string_view a_line) const;
+    // Every line, one per row, for failure messages.
+    [[nodiscard]] std::string Text() const;
+};
+
+class PlayerProcess {
+public:
+    // The player with the data and resources options first, then a_arguments, fed a_input on standard input.
+    [[nodiscard]] static PlayerRun Run(const std::vector<std::string>& a_arguments, std::string_view a_input = {});
+    // `run tests/e2e/<a_script>`, with a_options before the mode.
+    [[nodiscard]] static PlayerRun RunScript(std::string_view a_script, const std::vector<std::string>& a_options = {});
+};
+
+} // namespace tests

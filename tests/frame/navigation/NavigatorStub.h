@@ -1,0 +1,109 @@
+#pragma once
+// Test helper: a navigator that opens nothing. It records each screen operation by its name and answers
+// the active-screen queries from the view it is given.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "frame/navigation/INavigator.h"
+
+namespace frame::test {
+
+class NavigatorStub final : public INavigator {
+public:
+    // What the stub was asked to open, oldest first.
+    [[nodiscard]] const std::vector<std::string>& Opened() const noexcept { return m_opened; }
+    void SetActiveView(ZVKViewBase<>* a_view) { m_activeView = a_view; }
+
+    // The active screen
+    [[nodiscard]] ScreenChanged OnActiveScenceChanged() override { return m_screenChanged.Sink(); }
+    [[nodiscard]] ZVKViewBase<>* ActiveView() const override { return m_activeView.Get(); }
+    [[nodiscard]] std::optional<std::string> ActiveSceneName() const override {
+        const ZVKViewBase<>* view = ActiveView();
+        return view != nullptr ? std::optional<std::string>(view->Object().Name()) : std::nullopt;
+    }
+    [[nodiscard]] bool ActiveSceneCanShowLostConnection() const override {
+        const ZVKViewBase<>* view = ActiveView();
+        return view != nullptr && view->ShowLostConection();
+    }
+    void RecoveryActiveScene() override { Open("RecoveryActiveScene"); }
+
+    // Account
+    void Welcome() override { Open("Welcome"); }
+    void Login() override { Open("Login"); }
+    void RegisterName(const account::ZVKRegisterDataTrain&) override { Open("RegisterName"); }
+    void RegisterEmail(const account::ZVKRegisterDataTrain&) override { Open("RegisterEmail"); }
+    void RegisterPasswordConfirm(const account::ZVKRegisterDataTrain&) override { Open("RegisterPasswordConfirm"); }
+    void RegisterTermsConditions(const account::ZVKRegisterDataTrain&) override { Open("RegisterTermsConditions"); }
+    void Congratulations() override { Open("Congratulations"); }
+    void OnBoarding() override { Open("OnBoarding"); }
+    void ForgotPassword(const account::ZVKRegisterDataTrain&) override { Open("ForgotPassword"); }
+    void CodeInvitation(const account::ZVKRegisterDataTrain&) override { Open("CodeInvitation"); }
+    void PrivacyPolicy(ZVKPrivacyPolicyAndTermsComingFrom, const account::ZVKRegisterDataTrain&) override {
+        Open("PrivacyPolicy");
+    }
+    void TermsOfService(ZVKPrivacyPolicyAndTermsComingFrom, const account::ZVKRegisterDataTrain&) override {
+        Open("TermsOfService");
+    }
+    void ForceUpdateApp() override { Open("ForceUpdateApp"); }
+
+    // Wallet
+    void Wallet(NavigateFrom) override { Open("Wallet"); }
+    void FiscalData(FiscalDataNavigateFrom) override { Open("FiscalData"); }
+
+    // Home, tournament and results
+    void Home(NavigateFrom) override { Open("Home"); }
+    void TournamentAttack(const backend::PimboInfoAttackDefenseDTO&) override { Open("TournamentAttack"); }
+    void TournamentIntro(NavigateFrom, float) override { Open("TournamentIntro"); }
+    void TournamentDefense(const std::optional<std::vector<backend::StoreItemIdentifier>>&) override {
+        Open("TournamentDefense");
+    }
+    void Ranking(NavigateFrom) override { Open("Ranking"); }
+    void ResultGame(const std::string&) override { Open("ResultGame"); }
+    void FinishedParticipation(const backend::FinishedParticipationDTO&, int) override {
+        Open("FinishedParticipation");
+    }
+
+    // Games
+    void Classic() override { Open("Classic"); }
+    void MinigameMain(const tapgame::PimboOutfit&, const tapgame::PowerUpGroup&, const std::string&) override {
+        Open("MinigameMain");
+    }
+    void MinigameMainTry(const tapgame::PimboOutfit&, const tapgame::PowerUpGroup&, std::function<void()>) override {
+        Open("MinigameMainTry");
+    }
+    void MinigameMachinegun() override { Open("MinigameMachinegun"); }
+    void MinigameShooter() override { Open("MinigameShooter"); }
+    void MinigameRecycle() override { Open("MinigameRecycle"); }
+    void MinigameProtector() override { Open("MinigameProtector"); }
+    void MinigameEnd(int, tapgame::ZVKMiniGames, int) override { Open("MinigameEnd"); }
+    void ArcadeMap() override { Open("ArcadeMap"); }
+
+    // Profile, store and the rest
+    void Profile() override { Open("Profile"); }
+    void ProfileEdit(const backend::ProfileData&) override { Open("ProfileEdit"); }
+    void UpdatePassword(const backend::ProfileData&) override { Open("UpdatePassword"); }
+    void UpdateEmail(const backend::ProfileData&) override { Open("UpdateEmail"); }
+    void ProfileSettings() override { Open("ProfileSettings"); }
+    void PowerUps() override { Open("PowerUps"); }
+    void Closet() override { Open("Closet"); }
+    void Archievements() override { Open("Archievements"); }
+    void Merchandising() override { Open("Merchandising"); }
+    void Store(NavigateFrom, const backend::StoreItem*) override { Open("Store"); }
+    void GameRules() override { Open("GameRules"); }
+    void AboutPimbo() override { Open("AboutPimbo"); }
+
+private:
+    void Open(std::string a_operation) { m_opened.push_back(std::move(a_operation)); }
+
+    engine::Event<const LoadedScene*, const LoadedScene&> m_screenChanged;
+    engine::Ref<ZVKViewBase<>> m_activeView{};
+    std::vector<std::string> m_opened{};
+};
+
+} // namespace frame::test

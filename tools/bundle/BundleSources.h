@@ -1,0 +1,36 @@
+#pragma once
+// Reads the sources of one bundle, a folder of data/bundles named after the bundle, into a BundleWriter:
+// what pimbo_bundle_tool packs at build time.
+//
+//   engine::BundleWriter writer = tools::ReadBundleSources("data/bundles/sb_c3_s2");
+//   WriteFile(streamingAssets / "AssetBundles" / writer.BundleName(), writer.Build());
+//
+// The folder holds, each part optional:
+//   templates/<asset>.json          an object template (the template JSON of engine/core/TemplateReader.h)
+//   textures/<asset>.png            a picture, loadable as a texture or a sprite;
+//   textures/<asset>.sprite.json    its sprite settings: {"rect": [x, y, w, h], "pivot": [x, y], "pixelsPerUnit": 100}
+//   materials/<asset>.json          {"shader": name, "properties": {…}} (see engine/assets/BundleFormat.h)
+//   controllers/<asset>.json        an animator controller as data
+//   clips.json                      [{"name": asset, "length": seconds, "frequency": 44100, "channels": 2}, …]
+// Assets are named after their files and added in this order: templates, textures, materials,
+// controllers, clips, each group sorted by name, so that the same sources always make the same bytes.
+// Every file is checked as far as the tool can: JSON parses, PNGs decode, sprite rectangles lie inside
+// their picture, clips have a non-negative length and positive rates, nothing else is in the folder.
+// Whether a template's components and fields exist is checked when the game loads it, since the tool
+// does not know the game's component types. Throws BundleSourceError naming the file and the problem.
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/assets/BundleWriter.h"
+
+namespace tools {
+
+class BundleSourceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+[[nodiscard]] engine::BundleWriter ReadBundleSources(const std::filesystem::path& a_folder);
+
+} // namespace tools
