@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,6 +132,11 @@ struct FailedDownloadCase {
     std::string m_served; // nothing served when empty
     std::string_view m_errorHas;
 };
+
+// Rows print as their names in test listings.
+void PrintTo(const FailedDownloadCase& a_row, std::ostream* a_out) {
+    *a_out << a_row.m_name;
+}
 
 class BackendDownloaderMediaGatewayFailureTest : public BackendDownloaderMediaGatewayTest,
                                                  public testing::WithParamInterface<FailedDownloadCase> {};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -245,6 +246,11 @@ struct RefusedBatchCase {
     std::vector<UploadResource> m_files;
     std::string_view m_error;
 };
+
+// Rows print as their names in test listings.
+void PrintTo(const RefusedBatchCase& a_row, std::ostream* a_out) {
+    *a_out << a_row.m_name;
+}
 
 class BackendUploaderMediaGatewayRefusalTest : public BackendUploaderMediaGatewayTest,
                                                public testing::WithParamInterface<RefusedBatchCase> {};

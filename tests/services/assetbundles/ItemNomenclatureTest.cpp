@@ -1,5 +1,6 @@
 #include "services/assetbundles/ItemNomenclature.h"
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ struct ItemNamesCase {
     std::string_view m_audioBundle;
     std::string_view m_descriptionKey;
 };
+
+// Rows print as their names in test listings.
+void PrintTo(const ItemNamesCase& a_row, std::ostream* a_out) {
+    *a_out << a_row.m_name;
+}
 
 class ItemNomenclatureItemTest : public testing::TestWithParam<ItemNamesCase> {};
 
