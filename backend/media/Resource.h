@@ -8,8 +8,9 @@
 #include "engine/json/FieldList.h"
 
 namespace engine {
+class Sprite;
 class Texture2D;
-}
+} // namespace engine
 
 namespace backend {
 
@@ -29,6 +30,9 @@ public:
     // A new texture decoded from the bytes (PNG or JPEG) and sized by the image; nothing, with a warning
     // in the log, when the bytes are not a picture the codecs read.
     [[nodiscard]] std::shared_ptr<engine::Texture2D> ToTexture2D() const;
+    // That texture as a sprite covering all of it, pivot at its bottom-left corner; nothing when the bytes
+    // are not a picture.
+    [[nodiscard]] std::shared_ptr<engine::Sprite> ToSprite() const;
 
     // JSON form
     static constexpr auto Fields() {

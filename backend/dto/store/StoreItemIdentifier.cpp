@@ -1,6 +1,8 @@
 #include "backend/dto/store/StoreItemIdentifier.h"
 
 #include "backend/dto/store/StoreItem.h"
+#include "services/assetbundles/ItemNomenclature.h"
+#include "tapgame/pimbo/AssetBundleTuple.h"
 
 namespace backend {
 
@@ -10,6 +12,11 @@ StoreItemIdentifier::StoreItemIdentifier(const StoreItem& a_item)
 bool StoreItemIdentifier::SameAs(const StoreItemIdentifier* a_first, const StoreItemIdentifier* a_second) {
     if (!a_first || !a_second) return a_first == a_second;
     return *a_first == *a_second;
+}
+
+tapgame::AssetBundleTuple StoreItemIdentifier::AsQuery() const {
+    return tapgame::AssetBundleTuple(services::ItemNomenclature::GetSubcategoryAssetName(*this),
+                                     services::ItemNomenclature::GetItemName(*this));
 }
 
 } // namespace backend

@@ -5,6 +5,10 @@
 
 #include "engine/json/FieldList.h"
 
+namespace tapgame {
+class AssetBundleTuple;
+}
+
 namespace backend {
 
 class StoreItem;
@@ -20,6 +24,9 @@ public:
 
     // Two absent identifiers are the same; an absent one differs from any present one.
     [[nodiscard]] static bool SameAs(const StoreItemIdentifier* a_first, const StoreItemIdentifier* a_second);
+
+    // Where the item's model is found: its sub-category bundle and, inside it, the asset of its item name.
+    [[nodiscard]] tapgame::AssetBundleTuple AsQuery() const;
 
     // Fields
     [[nodiscard]] int CategoryId() const { return m_categoryId; }

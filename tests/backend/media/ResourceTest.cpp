@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
 namespace backend {
@@ -35,6 +36,23 @@ TEST(ResourceTest, BytesThatAreNoPictureGiveNoTexture) {
 
     EXPECT_EQ(Resource("avatar", {1, 2, 3}).ToTexture2D(), nullptr);
     EXPECT_FALSE(log.Entries().empty());
+}
+
+TEST(ResourceTest, ASpriteCoversTheWholePictureWithItsPivotAtTheCorner) {
+    const Resource resource("avatar", engine::Texture2D(64, 32).EncodeToPNG());
+
+    const std::shared_ptr<engine::Sprite> sprite = resource.ToSprite();
+
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->GetRect(), (engine::Rect{0.0f, 0.0f, 64.0f, 32.0f}));
+    EXPECT_EQ(sprite->Pivot(), (engine::Vector2{0.0f, 0.0f}));
+    EXPECT_EQ(sprite->Texture()->Width(), 64);
+}
+
+TEST(ResourceTest, BytesThatAreNoPictureGiveNoSprite) {
+    const engine::LogCapture log;
+
+    EXPECT_EQ(Resource("avatar", {1, 2, 3}).ToSprite(), nullptr);
 }
 
 } // namespace

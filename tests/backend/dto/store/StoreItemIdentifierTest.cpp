@@ -4,6 +4,7 @@
 
 #include "backend/dto/store/StoreItem.h"
 #include "engine/json/Json.h"
+#include "tapgame/pimbo/AssetBundleTuple.h"
 
 namespace backend {
 namespace {
@@ -31,6 +32,13 @@ TEST(StoreItemIdentifierTest, TheOutfitAttributeIsAListOfIdentifiers) {
 
     EXPECT_EQ(engine::json::Serialize(outfit),
               R"({"items":[{"categoryId":3,"subcategoryId":1,"itemId":7},{"categoryId":3,"subcategoryId":2,"itemId":4}]})");
+}
+
+TEST(StoreItemIdentifierTest, AsQueryFindsTheModelInItsSubcategoryBundle) {
+    const tapgame::AssetBundleTuple query = StoreItemIdentifier(3, 2, 15).AsQuery();
+
+    EXPECT_EQ(query.AssetBundleName(), "sb_c3_s2");
+    EXPECT_EQ(query.AssetName(), "sa_c3_s2_i15");
 }
 
 } // namespace
