@@ -9,8 +9,10 @@
 #include "app/PlayerSession.h"
 #include "app/ui/UiLookup.h"
 #include "engine/core/SceneObject.h"
+#include "engine/device/DeviceSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Rect.h"
+#include "engine/systems/EngineSystems.h"
 #include "engine/ui/Button.h"
 
 namespace app {
@@ -31,15 +33,19 @@ float Coordinate(const CommandArguments& a_arguments, std::size_t a_index, std::
 }
 
 void Tap(PlayerSession& a_session, engine::Vector2 a_point) {
-    (void)CurrentEventSystem();
     ScriptedTouches(a_session).Tap(kPrimaryFinger, a_point);
     a_session.GetRuntime().RunFrames(kTapFrames);
 }
 
+// A tap needs no event system: colliders under the point hear it through the main camera too.
 const CommandRegistration s_tap{{"tap", "tap X Y", "touches the screen at (X, Y) pixels from the bottom-left corner and lifts",
                                  [](const CommandArguments& a_arguments, PlayerSession& a_session) {
                                      a_arguments.RequireAtMost(2);
-                                     Tap(a_session, {Coordinate(a_arguments, 0, "X"), Coordinate(a_arguments, 1, "Y")});
+                                     const engine::EngineSystems systems = engine::EngineSystems::Of(a_session.GetRuntime());
+                                     const engine::ScreenState& screen = systems.m_device.State().Screen();
+                                     const double x = a_arguments.NumberIn(0, "X", 0.0, screen.Width());
+                                     const double y = a_arguments.NumberIn(1, "Y", 0.0, screen.Height());
+                                     Tap(a_session, {static_cast<float>(x), static_cast<float>(y)});
                                  }}};
 
 const CommandRegistration s_drag{

@@ -24,8 +24,8 @@ public:
         UploadFailure m_failure;
     };
 
-    void Upload(UploadResource a_resource, UploadSuccess a_success, UploadFailure a_failure) override {
-        Upload(std::vector<UploadResource>{std::move(a_resource)}, std::move(a_success), std::move(a_failure));
+    void Upload(const UploadResource& a_resource, UploadSuccess a_success, UploadFailure a_failure) override {
+        Upload(std::vector<UploadResource>{a_resource}, std::move(a_success), std::move(a_failure));
     }
     void Upload(std::vector<UploadResource> a_resources, UploadSuccess a_success, UploadFailure a_failure) override {
         m_batches.push_back(Batch{std::move(a_resources), std::move(a_success), std::move(a_failure)});
