@@ -19,7 +19,8 @@ enum class MinizeAppFlowType : int {
 };
 
 // The data of an unfinished registration, carried from screen to screen.
-struct ZVKRegisterDataTrain {
+class ZVKRegisterDataTrain {
+public:
     static constexpr const char* PendingRegisterKey = "PENDING_REGISTER";
 
     [[nodiscard]] const std::string& Name() const noexcept { return name; }
