@@ -23,7 +23,6 @@
 #include "frame/localization/DeviceLanguageRule.h"
 #include "frame/mvvm/ZVKViewBase.h"
 #include "frame/navigation/INavigator.h"
-#include "frame/navigation/UIViewTemplates.h"
 #include "platform/localization/ActiveLocalization.h"
 #include "services/managers/IPlayerManager.h"
 #include "services/network/INetworkConnectionManager.h"
@@ -78,12 +77,6 @@ IScreenFactory& ApplicationController::Factory() {
 }
 
 INavigator& ApplicationController::Navigator() { return *ZVKApplicationConfiguration::Navigator(); }
-
-ZVKViewBase<void>* ApplicationController::GetUIView(std::string_view a_name) {
-    const std::shared_ptr<const engine::Template> screen = UIViewTemplates::Find(a_name);
-    if (!screen) return nullptr;
-    return engine::Instantiate(*screen).GetComponent<ZVKViewBase<void>>();
-}
 
 // ---- Creation
 

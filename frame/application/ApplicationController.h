@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -33,7 +32,6 @@ class GameStateListener;
 class IApplicationServices;
 class INavigator;
 class LoadedScene;
-template <typename T> class ZVKViewBase;
 
 // The scene component that wires the application: when the engine creates it, it builds the long-lived
 // services in a fixed order; enabled, it listens to connectivity, login, reconnection, screen changes,
@@ -81,11 +79,6 @@ public:
     // True until the first run has let the session open the first screen.
     [[nodiscard]] static bool IsApplicationFirstFocus() noexcept { return s_isApplicationFirstFocus; }
     [[nodiscard]] bool HasServices() const noexcept { return m_services != nullptr; }
-
-    // Screens
-    // Instantiates the template "Presentation/Views/" + a_name + "UIView" and gives its view; null after
-    // logging "Not found: " + path when there is none.
-    [[nodiscard]] ZVKViewBase<void>* GetUIView(std::string_view a_name);
 
 protected:
     void OnCreate() override;

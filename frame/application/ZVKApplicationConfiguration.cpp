@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "frame/navigation/TemplateBasedNavigator.h"
@@ -34,6 +35,19 @@ std::string_view ZVKApplicationConfiguration::AnalyticsTrackingIdOf(SceneEnviron
 
 std::string ZVKApplicationConfiguration::GetAnalyticsTrackingID() {
     return std::string(AnalyticsTrackingIdOf(ActiveEnvironment()));
+}
+
+engine::Camera* ZVKApplicationConfiguration::AppCamera() {
+    if (s_appCamera == nullptr)
+        if (engine::SceneObject* found = engine::FindObject("Main Camera")) s_appCamera = found->GetComponent<engine::Camera>();
+    return s_appCamera.Get();
+}
+
+engine::Light* ZVKApplicationConfiguration::MainLight() {
+    if (s_mainLight == nullptr)
+        if (engine::SceneObject* found = engine::FindObject("LightingGeneral"); found != nullptr && found->ChildCount() > 0)
+            s_mainLight = found->GetChild(0).GetComponent<engine::Light>();
+    return s_mainLight.Get();
 }
 
 engine::Component* ZVKApplicationConfiguration::DefaultComponentInstance() noexcept {

@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "frame/application/SceneEnvironment.h"
 
 namespace frame {
@@ -31,6 +33,12 @@ public:
     [[nodiscard]] static INavigator* Navigator();
     // Null goes back to the app's own navigator.
     static void SetNavigator(INavigator* a_navigator) noexcept;
+
+    // Scene lookups, cached while what they found lives. The camera of the scene object "Main Camera",
+    // null when there is none (looked up again on the next call); the light of child 0 of
+    // "LightingGeneral", null when there is none.
+    [[nodiscard]] static engine::Camera* AppCamera();
+    [[nodiscard]] static engine::Light* MainLight();
 
     // The component on which code that is not a component starts its routines; null until the
     // application controller is created, and once it is gone.
@@ -74,6 +82,8 @@ public:
 private:
     inline static INavigator* s_navigator{};
     inline static engine::Ref<engine::Component> s_defaultComponentInstance{};
+    inline static engine::Ref<engine::Camera> s_appCamera{};
+    inline static engine::Ref<engine::Light> s_mainLight{};
 };
 
 } // namespace frame

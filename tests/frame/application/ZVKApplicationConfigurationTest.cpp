@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "tests/engine/core/RecordingComponent.h"
 
 namespace frame {
 namespace {
@@ -92,6 +95,20 @@ INSTANTIATE_TEST_SUITE_P(Table, ForceUpdateRuleTest,
                                          ForceUpdateCase{"NobodyLoggedIsNotExempt", 30, std::nullopt, true},
                                          ForceUpdateCase{"NobodyLoggedSameNumber", 29, std::nullopt, false}),
                          [](const testing::TestParamInfo<ForceUpdateCase>& a_info) { return std::string(a_info.param.m_name); });
+
+class SceneLookupTest : public engine::test::RuntimeFixture {};
+
+TEST_F(SceneLookupTest, FindTheAppCameraAndTheMainLightAndLookAgainWhileThereIsNone) {
+    EXPECT_EQ(ZVKApplicationConfiguration::AppCamera(), nullptr);
+    EXPECT_EQ(ZVKApplicationConfiguration::MainLight(), nullptr);
+
+    engine::Camera& camera = ActiveScene().CreateObject("Main Camera").AddComponent<engine::Camera>();
+    engine::SceneObject& lighting = ActiveScene().CreateObject("LightingGeneral");
+    engine::Light& light = lighting.CreateChild("Directional Light").AddComponent<engine::Light>();
+
+    EXPECT_EQ(ZVKApplicationConfiguration::AppCamera(), &camera);
+    EXPECT_EQ(ZVKApplicationConfiguration::MainLight(), &light);
+}
 
 } // namespace
 } // namespace frame
