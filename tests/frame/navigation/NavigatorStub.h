@@ -19,6 +19,11 @@ public:
     // What the stub was asked to open, oldest first.
     [[nodiscard]] const std::vector<std::string>& Opened() const noexcept { return m_opened; }
     void SetActiveView(ZVKViewBase<>* a_view) { m_activeView = a_view; }
+    // Makes the view the active screen and raises the screen-changed event, as opening a route does.
+    void ChangeScreen(const std::string& a_route, ZVKViewBase<>& a_view) {
+        m_activeView = &a_view;
+        m_screenChanged.Raise(nullptr, LoadedScene(a_route, a_view));
+    }
 
     // The active screen
     [[nodiscard]] ScreenChanged OnActiveScenceChanged() override { return m_screenChanged.Sink(); }
