@@ -68,21 +68,23 @@ void NotificationPanelUIComponent::InitTap(const std::string& a_title, const std
     ShowOnly(&m_textButton);
     if (m_textButtonText) m_textButtonText->SetText(a_acceptText);
     AddClick(m_textButton, std::move(a_acceptAction));
-    if (engine::ui::Button* accept = m_textButton.Button()) accept->SetInteractable(false);
 
     SetShown(m_checkList, true);
-    CheckEntry* entryTemplate = m_checkListEntry.Get();
-    if (entryTemplate == nullptr) return;
     m_entries.clear();
-    m_entries.reserve(a_requests.size());
-    // One callback for every line: the lines are children of the panel, so the panel outlives their clicks.
-    const auto reevaluate = engine::BindToLifetime(GetLifetime(), [this] { UnlockWhenAllTicked(); });
-    for (const TapRequest& request : a_requests) {
-        CheckEntry& entry = engine::Instantiate(*entryTemplate, m_checkList.Get());
-        m_entries.emplace_back(entry);
-        entry.Init(request.Text(), reevaluate);
+    if (CheckEntry* entryTemplate = m_checkListEntry.Get()) {
+        m_entries.reserve(a_requests.size());
+        // One callback for every line: the lines are children of the panel, so the panel outlives their clicks.
+        const auto reevaluate = engine::BindToLifetime(GetLifetime(), [this] { UnlockWhenAllTicked(); });
+        for (const TapRequest& request : a_requests) {
+            CheckEntry& entry = engine::Instantiate(*entryTemplate, m_checkList.Get());
+            m_entries.emplace_back(entry);
+            entry.Init(request.Text(), reevaluate);
+        }
+        engine::Destroy(entryTemplate->Object());
     }
-    engine::Destroy(entryTemplate->Object());
+    // Lines start unticked, so this locks the button; a list without lines has nothing left to tick, and
+    // a panel whose accept button could never unlock would hold the player for good.
+    UnlockWhenAllTicked();
 }
 
 void NotificationPanelUIComponent::CommonSetting(const std::string& a_title, const std::string& a_description0,

@@ -97,7 +97,8 @@ public:
     // A yes/no question; the two buttons keep the template's labels.
     void InitConsult(const std::string& a_title, const std::string& a_description0, const std::string& a_description1,
                      Action a_yesAction, Action a_noAction, ConsultStyle a_style, Action a_onClickExit);
-    // A tick list: the accept button starts locked and unlocks exactly while every line is ticked.
+    // A tick list: the accept button starts locked and unlocks exactly while every line is ticked (at
+    // once for a list without lines, which has nothing to tick).
     void InitTap(const std::string& a_title, const std::string& a_description0, const std::string& a_description1,
                  std::span<const TapRequest> a_requests, const std::string& a_acceptText, Action a_acceptAction, Action a_onClickExit,
                  TitleColors a_titleColor);

@@ -200,14 +200,15 @@ TEST_F(NotificationPanelTest, TickListUnlocksAcceptOnlyWhileEveryLineIsTicked) {
     EXPECT_EQ(m_recorded, (Recorded{"accept"}));
 }
 
-TEST_F(NotificationPanelTest, TickListWithoutLinesStaysLocked) {
+TEST_F(NotificationPanelTest, TickListWithoutLinesLetsTheAcceptButtonWork) {
     NotificationPanelUIComponent& panel = NewPanel();
     panel.InitTap("Title", "", "", {}, "Play", Record("accept"), nullptr, TitleColors::Red);
     m_runtime.Step();
 
     EXPECT_EQ(Part(panel, "Window/CheckList").ChildCount(), 0u);
-    EXPECT_FALSE(ButtonOf(panel, "Window/Buttons/TextButton").Interactable());
     EXPECT_EQ(LabelOf(panel, "Window/Title").GetColor(), RED);
+    Click(Part(panel, "Window/Buttons/TextButton"));
+    EXPECT_EQ(m_recorded, (Recorded{"accept"})) << "nothing to tick, so the panel can be left";
 }
 
 TEST_F(NotificationPanelTest, EmptyDescriptionsHideTheirLinesAndAnExitActionShowsTheCross) {
