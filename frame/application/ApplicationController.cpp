@@ -25,7 +25,7 @@
 #include "frame/navigation/INavigator.h"
 #include "platform/localization/ActiveLocalization.h"
 #include "services/managers/IPlayerManager.h"
-#include "services/network/INetworkConnectionManager.h"
+#include "services/connectivity/INetworkConnectionManager.h"
 #include "services/notifications/ZVKINotificationManager.h"
 #include "services/notifications/ZVKIPushNotificationManager.h"
 #include "services/session/IAuthenticationManager.h"

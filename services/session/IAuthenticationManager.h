@@ -8,14 +8,16 @@
 #include "backend/dto/player/AuthenticatedPlayer.h"
 #include "engine/core/Event.h"
 #include "frame/subscription/ISubscribable.h"
+#include "services/connectivity/IConnectionSession.h"
 
 namespace services {
 
 class INetworkConnectionManager;
 
 // The long-lived login session: who is logged, the first screen at start, logins, reconnection and the
-// forced-update test. The application controller listens to its login and reconnection events.
-class IAuthenticationManager : public frame::ISubscribable {
+// forced-update test. The application controller listens to its login and reconnection events; the
+// connection manager asks it about the stored player and the server's compilation number on focus.
+class IAuthenticationManager : public frame::ISubscribable, public IConnectionSession {
 public:
     using PlayerLogged = engine::EventSink<const backend::ApplicationDTO&>;
     using Reconnected = engine::EventSink<const backend::ApplicationDTO&>;
@@ -37,9 +39,8 @@ public:
     [[nodiscard]] virtual bool IsAuthenticatedWhenSessionWasClosed() const = 0;
     virtual void Reconnect() = 0;
     virtual void Logout(std::function<void()> a_success, std::function<void(const std::string&)> a_failure) = 0;
-    // True when it has opened the forced-update screen: the server's compilation number differs from the
-    // build's and the logged player is not a reserved tester.
-    virtual bool CheckIfForceUpdateApp(int a_serverCompilationNumber) = 0;
+    // CheckIfForceUpdateApp (from IConnectionSession) opens the forced-update screen when the server's
+    // compilation number differs from the build's and the logged player is not a reserved tester.
 
 protected:
     IAuthenticationManager() = default;

@@ -33,7 +33,7 @@
 #include "services/managers/ITapperManager.h"
 #include "services/media/IMediaManager.h"
 #include "services/media/IVibrationManager.h"
-#include "services/network/INetworkConnectionManager.h"
+#include "services/connectivity/INetworkConnectionManager.h"
 #include "services/notifications/ZVKINotificationManager.h"
 #include "services/notifications/ZVKIPushNotificationManager.h"
 #include "services/session/IAuthenticationManager.h"
@@ -125,6 +125,11 @@ public:
         if (m_logoutSucceeds) a_success();
         else a_failure("logout refused");
     }
+    [[nodiscard]] bool HasLoggedPlayer() const override { return m_logged.has_value(); }
+    void GetCompilationNumber(CompilationNumberSuccess a_success, Failure /*a_failure*/) override {
+        m_record.push_back("auth.GetCompilationNumber");
+        a_success(ZVKApplicationConfiguration::COMPILATION_NUMBER);
+    }
     bool CheckIfForceUpdateApp(int a_serverCompilationNumber) override {
         const std::optional<std::string> name = m_logged ? std::optional<std::string>(m_logged->UserName()) : std::nullopt;
         const bool force = ZVKApplicationConfiguration::MustForceUpdate(a_serverCompilationNumber, name);
@@ -159,7 +164,7 @@ public:
     void HideScreen() override { m_record.push_back("network.HideScreen"); }
     void LostConectionScreen() override { m_record.push_back("network.LostConectionScreen"); }
     void Check() override { ++m_checks; }
-    void OnFocus(services::IAuthenticationManager&) override { m_record.push_back("network.OnFocus"); }
+    void OnFocus(services::IConnectionSession&) override { m_record.push_back("network.OnFocus"); }
 
     int m_checks{};
 

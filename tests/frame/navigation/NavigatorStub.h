@@ -23,6 +23,11 @@ public:
     // Raises the screen-changed event as a navigation would, with no previous screen.
     void RaiseScreenChanged(const LoadedScene& a_current) { m_screenChanged.Raise(nullptr, a_current); }
     [[nodiscard]] std::size_t ScreenChangedHandlers() const { return m_screenChanged.Count(); }
+    // Makes the view the active screen and raises the screen-changed event, as opening a route does.
+    void ChangeScreen(const std::string& a_route, ZVKViewBase<>& a_view) {
+        m_activeView = &a_view;
+        m_screenChanged.Raise(nullptr, LoadedScene(a_route, a_view));
+    }
 
     // The active screen
     [[nodiscard]] ScreenChanged OnActiveScenceChanged() override { return m_screenChanged.Sink(); }

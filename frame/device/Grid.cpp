@@ -1,0 +1,31 @@
+#include "frame/device/Grid.h"
+
+#include <string>
+
+#include "engine/device/Screen.h"
+
+namespace frame {
+
+void Grid::Update() {
+    // A grid without cells has no cell size, rather than an infinite one.
+    if (m_rows <= 0 || m_columns <= 0) {
+        m_rowHeight = m_columnWidth = 0.0f;
+        return;
+    }
+    m_rowHeight = static_cast<float>(engine::Screen::Height()) / static_cast<float>(m_rows);
+    m_columnWidth = static_cast<float>(engine::Screen::Width()) / static_cast<float>(m_columns);
+}
+
+void Grid::Draw(const ButtonDrawer& a_button) const {
+    if (m_rows <= 0 || m_columns <= 0) return;
+    for (int row = 0; row < m_rows; ++row)
+        for (int column = 0; column < m_columns; ++column)
+            a_button(Position(column, row, 1, 1), "[" + std::to_string(column) + ", " + std::to_string(row) + "]");
+}
+
+engine::Rect Grid::Position(int a_x, int a_y, int a_width, int a_height) const {
+    return {static_cast<float>(a_x) * m_columnWidth, static_cast<float>(a_y) * m_rowHeight,
+            static_cast<float>(a_width) * m_columnWidth, static_cast<float>(a_height) * m_rowHeight};
+}
+
+} // namespace frame
