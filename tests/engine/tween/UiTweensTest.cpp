@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -67,6 +68,10 @@ struct ShortcutCase {
     float m_atEnd;
     std::function<const void*(const UiTargets&)> m_key; // what KillTarget finds it by
 };
+
+void PrintTo(const ShortcutCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class UiShortcutTest : public UiTweensTest, public testing::WithParamInterface<ShortcutCase> {};
 
@@ -179,6 +184,10 @@ struct AnchoredEffectCase {
     std::function<Tween(TweenEngine&, UiTargets&, Random&)> m_make; // at most half a second
     Vector2 m_end;
 };
+
+void PrintTo(const AnchoredEffectCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class AnchoredEffectTest : public UiTweensTest, public testing::WithParamInterface<AnchoredEffectCase> {};
 
