@@ -80,17 +80,17 @@ protected:
         return backdrop;
     }
 
-    // Runs frames up to a_seconds after the first one, calling a_sample after each with the time since
-    // the backdrop's first run.
+    // Runs frames for a_seconds, calling a_sample after each with the time the tweens have run: the
+    // frame of the first run already moves them.
     void RunFor(double a_seconds, const std::function<void(double)>& a_sample = {}) {
         const int frames = static_cast<int>(std::lround(a_seconds / kFrame));
-        for (int frame = 0; frame <= frames; ++frame) {
+        for (int frame = 1; frame <= frames; ++frame) {
             m_runtime.Step();
             if (a_sample) a_sample(static_cast<double>(frame) * kFrame);
         }
     }
 
-    // The first time each image's sampled value changes from what it shows right after the first run.
+    // When each image's sampled value starts to change: the time of the last sample before it moved.
     std::vector<double> StartTimes(const std::vector<Image*>& a_images, double a_seconds,
                                    const std::function<float(const Image&)>& a_value) {
         std::vector<std::optional<float>> first(a_images.size());
@@ -133,8 +133,10 @@ TEST_F(ItemBackgroundTest, SlideInStartsEachImageOutsideTheEdgeItsPlacementLeans
 
     m_runtime.Step();
 
-    // Placed further along x: it comes up from below; placed further along y: from the right.
-    EXPECT_NEAR(AnchoredY(low), -30.0f + 30.0f * static_cast<float>(kFrame / 0.2), 1e-3f);
+    // Placed further along x: it comes up from below its height (30); placed further along y: from the
+    // right, its width (50) in. The first frame has moved each a twentieth of the way back.
+    EXPECT_NEAR(AnchoredY(low), -30.0f + 40.0f * static_cast<float>(kFrame / 0.2), 1e-3f);
+    EXPECT_NEAR(AnchoredX(right), 50.0f - 55.0f * static_cast<float>(kFrame / 0.2), 1e-3f);
     EXPECT_NEAR(AnchoredX(low), 100.0f, 1e-3f);
     EXPECT_NEAR(AnchoredY(right), 60.0f, 1e-3f);
     RunFor(0.2);
@@ -163,7 +165,7 @@ TEST_F(ItemBackgroundTest, PopUpShowsTheImagesOneBy015SecondsFrom003WithAPunchOf
     std::vector<double> shown(images.size(), -1.0);
     RunFor(0.6, [&](double a_time) {
         for (std::size_t i = 0; i < images.size(); ++i) {
-            if (shown[i] < 0.0 && Alpha(*images[i]) > 0.5f) shown[i] = a_time - kFrame;
+            if (shown[i] < 0.0 && Alpha(*images[i]) > 0.5f) shown[i] = a_time;
             largest = std::max(largest, images[i]->GetTransform().LocalScale().x);
         }
     });
