@@ -257,6 +257,53 @@ TEST_F(ItemBackgroundTest, RotateInTurnsEveryMarkerFromItsOriginalRotationBackTo
     EXPECT_NEAR(gem.GetTransform().LocalEulerAngles().z, 0.0f, 1e-3f);
 }
 
+TEST_F(ItemBackgroundTest, SpinInFliesInFromTheAnchoredSideTurningTwiceAndEndsInPlace) {
+    Image& left = AddImage("Left", {0.0f, 0.5f}, {60.0f, 5.0f});
+    Backdrop(ItemBackgroundType::SpinIn);
+    m_runtime.Step();
+    float lastAngle = left.GetTransform().LocalEulerAngles().z;
+    float turned = 0.0f;
+
+    // Each frame turns it by a small step; summing the steps, wrapped to ±180, counts whole turns.
+    RunFor(0.6, [&](double) {
+        const float z = left.GetTransform().LocalEulerAngles().z;
+        float step = z - lastAngle;
+        if (step > 180.0f) step -= 360.0f;
+        if (step < -180.0f) step += 360.0f;
+        turned += step;
+        lastAngle = z;
+    });
+
+    EXPECT_NEAR(AnchoredX(left), 60.0f, 1e-4f);
+    EXPECT_NEAR(AnchoredY(left), 5.0f, 1e-4f) << "a centred anchor keeps its y";
+    EXPECT_NEAR(turned, 720.0f - 720.0f * static_cast<float>(kFrame / 0.6), 0.1f) << "two turns, less the first frame's";
+    EXPECT_NEAR(std::fmod(left.GetTransform().LocalEulerAngles().z + 360.0f, 360.0f), 0.0f, 1e-2f);
+    EXPECT_EQ(m_tweens.ActiveCount(), 0u);
+}
+
+TEST_F(ItemBackgroundTest, SpinInStartsOutsideTheLeftEdgeForALeftAnchor) {
+    Image& left = AddImage("Left", {0.0f, 0.5f}, {60.0f, 5.0f});
+    Backdrop(ItemBackgroundType::SpinIn);
+
+    m_runtime.Step();
+
+    EXPECT_NEAR(AnchoredX(left), -50.0f + 110.0f * static_cast<float>(kFrame / 0.6), 1e-3f);
+}
+
+TEST_F(ItemBackgroundTest, ShakeMovesEveryImageAroundItsPlaceAndEndsOnIt) {
+    Image& gem = AddImage("Gem", {0.5f, 0.5f}, {20.0f, 30.0f});
+    Backdrop(ItemBackgroundType::Shake);
+    float farthest = 0.0f;
+
+    RunFor(0.45, [&](double) {
+        farthest = std::max(farthest, (engine::ui::GetRectTransform(gem.Object()).AnchoredPosition() - Vector2{20.0f, 30.0f}).Magnitude());
+    });
+
+    EXPECT_GT(farthest, 10.0f);
+    EXPECT_LE(farthest, 70.0f * std::sqrt(2.0f) + 1e-3f);
+    EXPECT_EQ(engine::ui::GetRectTransform(gem.Object()).AnchoredPosition(), (Vector2{20.0f, 30.0f}));
+}
+
 TEST_F(ItemBackgroundTest, FireworkRaisesTheRocketThenBurstsTheOtherImagesFromWhereItStopped) {
     Image& rocket = AddImage("firework", {0.5f, 0.5f}, {0.0f, 50.0f});
     Image& star = AddImage("Star", {0.5f, 0.5f}, {100.0f, -100.0f});
