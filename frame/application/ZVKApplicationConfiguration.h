@@ -9,8 +9,8 @@ namespace frame {
 
 class INavigator;
 
-// The app's static configuration: the navigator every component reaches, and the analytics account of
-// the environment the active scene names.
+// The app's static configuration: the navigator every component reaches, the build's compilation number,
+// the reserved tester accounts, and the analytics account of the environment the active scene names.
 //
 //   ZVKApplicationConfiguration::SetNavigator(&navigator);          // at start, before the scene loads
 //   INavigator* navigator = ZVKApplicationConfiguration::Navigator();
@@ -35,6 +35,15 @@ public:
     [[nodiscard]] static std::string_view AnalyticsTrackingIdOf(SceneEnvironment a_environment) noexcept;
     // The identifier of the active scene's environment; throws std::logic_error when no runtime is current.
     [[nodiscard]] static std::string GetAnalyticsTrackingID();
+
+    // The build. A server that reports another compilation number sends the player to the forced update.
+    static constexpr int COMPILATION_NUMBER{29};
+    [[nodiscard]] static constexpr int CompilationNumber() noexcept { return COMPILATION_NUMBER; }
+
+    // Reserved tester accounts, kept as settings: a logged player with either user name (exact case) is
+    // never sent to the forced update, so that a build can be tried against a newer server.
+    static constexpr std::string_view TESTER_1_USERNAME{"qolvex"};
+    static constexpr std::string_view TESTER_2_USERNAME{"brisk"};
 
 private:
     inline static INavigator* s_navigator{};
