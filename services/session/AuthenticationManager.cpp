@@ -67,9 +67,8 @@ void AuthenticationManager::Login(std::string_view a_userName, std::string_view 
                                        StaticPlayerLoggedSuccess().Raise(a_dto);
                                        if (a_success) a_success(a_dto);
                                    }),
-            engine::BindToLifetime(m_lifetime, [this, a_failure](const ZVKException& a_error) {
-                FailLogin(a_failure, a_error);
-            }));
+            engine::BindToLifetime(m_lifetime,
+                                   [this, a_failure](const ZVKException& a_error) { FailLogin(a_failure, a_error); }));
     } catch (const std::exception& error) {
         FailLogin(a_failure, ZVKException::Generic(error.what()));
     }
@@ -124,8 +123,8 @@ void AuthenticationManager::RecoveryRegister(std::string_view a_userName, Logged
     RegisterAs(a_userName, backend::RegistrationMode::Recovery, std::move(a_success), std::move(a_failure));
 }
 
-void AuthenticationManager::RegisterAs(std::string_view a_userName, backend::RegistrationMode a_mode,
-                                       Logged a_success, ExceptionFailure a_failure) {
+void AuthenticationManager::RegisterAs(std::string_view a_userName, backend::RegistrationMode a_mode, Logged a_success,
+                                       ExceptionFailure a_failure) {
     try {
         m_authenticationGateway->Register(
             a_userName, a_mode,
@@ -278,11 +277,12 @@ void AuthenticationManager::ResumeRegistration(const ZVKRegisterDataTrain& a_tra
                   [this] { m_navigator.Welcome(); });
         return;
     }
-    RecoveryRegister(a_train.Name(), [this, a_train](const ApplicationDTO&) { OpenRegistrationStep(a_train); },
-                     engine::BindToLifetime(m_lifetime, [this](const ZVKException& a_error) {
-                         engine::Log::Error("The unfinished registration could not be recovered: " + a_error.Code());
-                         m_navigator.Welcome();
-                     }));
+    RecoveryRegister(
+        a_train.Name(), [this, a_train](const ApplicationDTO&) { OpenRegistrationStep(a_train); },
+        engine::BindToLifetime(m_lifetime, [this](const ZVKException& a_error) {
+            engine::Log::Error("The unfinished registration could not be recovered: " + a_error.Code());
+            m_navigator.Welcome();
+        }));
 }
 
 void AuthenticationManager::OpenRegistrationStep(const ZVKRegisterDataTrain& a_train) {

@@ -80,8 +80,7 @@ public:
     // A silent re-login after the network came back; answers through the reconnected events.
     virtual void Reconnect() = 0;
     virtual void GetOtherPlayer(std::string_view a_otherPlayerId,
-                                std::function<void(const backend::OtherPlayer&)> a_success,
-                                TextFailure a_failure) = 0;
+                                std::function<void(const backend::OtherPlayer&)> a_success, TextFailure a_failure) = 0;
     virtual void CheckPaypalAccountFree(std::string_view a_paypalAccount, std::function<void(const bool&)> a_success,
                                         TextFailure a_failure) = 0;
     // The server's current compilation number.

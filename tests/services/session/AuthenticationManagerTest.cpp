@@ -84,7 +84,8 @@ private:
     // Each entry carries the screens open at that moment, so that the order of screens and events shows.
     void Note(const std::string& a_what) {
         std::string screens;
-        for (const std::string& screen : m_navigator.Opened()) screens += " " + screen;
+        for (const std::string& screen : m_navigator.Opened())
+            screens += " " + screen;
         m_entries.push_back(a_what + " [" + screens + " ]");
     }
 
@@ -117,16 +118,20 @@ protected:
 
 // First screen -------------------------------------------------------------------------------------------
 
+enum class Player { Stored, None };
+enum class Network { Online, Offline };
+enum class Overlay { Asked, NotAsked };
+
 struct StartCase {
     std::string m_name;
     std::optional<RegisterFromFlowType> m_pendingStep;
-    bool m_playerStored{};
-    bool m_internet{};
-    // What the start asks of the gateway and opens at once, and what it opens once the request succeeds.
+    Player m_player{};
+    Network m_network{};
+    // What the start asks of the gateway and opens at once, and what is open once the request succeeds.
     std::vector<std::string> m_requests;
     std::vector<std::string> m_opensAtOnce;
-    std::vector<std::string> m_opensAfterAnswer;
-    bool m_overlay{};
+    std::vector<std::string> m_openAfterAnswer;
+    Overlay m_overlay{};
 };
 
 void PrintTo(const StartCase& a_case, std::ostream* a_out) {
@@ -138,45 +143,54 @@ class FirstScreenTest : public AuthenticationManagerTest, public testing::WithPa
 TEST_P(FirstScreenTest, OpensTheScreenOfItsRow) {
     const StartCase& row = GetParam();
     if (row.m_pendingStep) StoreTrain(*row.m_pendingStep);
-    if (row.m_playerStored) m_gateway->StorePlayer("pimbofan");
-    m_network.SetInternet(row.m_internet);
+    if (row.m_player == Player::Stored) m_gateway->StorePlayer("pimbofan");
+    m_network.SetInternet(row.m_network == Network::Online);
 
     m_manager.OnApplicationStart(m_network);
     EXPECT_EQ(m_gateway->Calls(), row.m_requests);
     EXPECT_EQ(m_navigator.Opened(), row.m_opensAtOnce);
-    if (row.m_overlay)
+    if (row.m_overlay == Overlay::Asked)
         EXPECT_THAT(m_network.OverlayAskedAfter(), ElementsAre(row.m_opensAtOnce));
     else
         EXPECT_THAT(m_network.OverlayAskedAfter(), IsEmpty());
 
     if (m_gateway->Waiting() > 0) m_gateway->Succeed();
-    EXPECT_EQ(m_navigator.Opened(), row.m_opensAfterAnswer);
+    EXPECT_EQ(m_navigator.Opened(), row.m_openAfterAnswer);
 }
 
-const std::vector<std::string> NONE{};
+using Lines = std::vector<std::string>;
+const Lines NONE{};
+const Lines RECOVERY{"RecoveryRegister newbie"};
+const Lines RE_LOGIN{"TryAutoLogin"};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, FirstScreenTest,
     testing::Values(
-        // A pending registration resumes whatever the network, and only after the recovery answers.
-        StartCase{"PendingPasswordStepOffline", RegisterFromFlowType::Pass, false, false, {"RecoveryRegister newbie"},
-                  NONE, {"RegisterPasswordConfirm"}, false},
-        StartCase{"PendingMailStepOffline", RegisterFromFlowType::Mail, false, false, {"RecoveryRegister newbie"},
-                  NONE, {"RegisterEmail"}, false},
-        StartCase{"PendingTermsStepOnline", RegisterFromFlowType::Terms, true, true, {"RecoveryRegister newbie"},
-                  NONE, {"RegisterTermsConditions"}, false},
-        StartCase{"PendingUndefinedStep", RegisterFromFlowType::Undefained, false, true, {"RecoveryRegister newbie"},
-                  NONE, NONE, false},
-        StartCase{"PendingInvitationStepWithPlayer", RegisterFromFlowType::UserInvitation, true, false,
-                  {"TryAutoLogin"}, NONE, {"CodeInvitation"}, false},
-        StartCase{"PendingInvitationStepWithoutPlayer", RegisterFromFlowType::UserInvitation, false, true,
-                  {"RecoveryRegister newbie"}, NONE, NONE, false},
+        // A pending registration resumes whatever the network, and only once the recovery answers.
+        StartCase{"PendingPasswordStepOffline", RegisterFromFlowType::Pass, Player::None, Network::Offline,
+                  RECOVERY, NONE, {"RegisterPasswordConfirm"}, Overlay::NotAsked},
+        StartCase{"PendingMailStepOffline", RegisterFromFlowType::Mail, Player::None, Network::Offline,
+                  RECOVERY, NONE, {"RegisterEmail"}, Overlay::NotAsked},
+        StartCase{"PendingTermsStepOnline", RegisterFromFlowType::Terms, Player::Stored, Network::Online,
+                  RECOVERY, NONE, {"RegisterTermsConditions"}, Overlay::NotAsked},
+        StartCase{"PendingUndefinedStep", RegisterFromFlowType::Undefained, Player::None, Network::Online,
+                  RECOVERY, NONE, NONE, Overlay::NotAsked},
+        StartCase{"PendingInvitationStepWithPlayer", RegisterFromFlowType::UserInvitation, Player::Stored,
+                  Network::Offline, RE_LOGIN, NONE, {"CodeInvitation"}, Overlay::NotAsked},
+        StartCase{"PendingInvitationStepWithoutPlayer", RegisterFromFlowType::UserInvitation, Player::None,
+                  Network::Online, RECOVERY, NONE, NONE, Overlay::NotAsked},
         // No pending registration: the stored player and the network choose.
-        StartCase{"StoredPlayerOnline", std::nullopt, true, true, {"TryAutoLogin"}, {"Home"}, {"Home"}, false},
-        StartCase{"StoredPlayerOffline", std::nullopt, true, false, NONE, {"Home"}, {"Home"}, true},
-        StartCase{"NoStoredPlayerOnline", std::nullopt, false, true, NONE, {"Welcome"}, {"Welcome"}, false},
-        StartCase{"NoStoredPlayerOffline", std::nullopt, false, false, NONE, {"Welcome"}, {"Welcome"}, true}),
+        StartCase{"StoredPlayerOnline", std::nullopt, Player::Stored, Network::Online,
+                  RE_LOGIN, {"Home"}, {"Home"}, Overlay::NotAsked},
+        StartCase{"StoredPlayerOffline", std::nullopt, Player::Stored, Network::Offline,
+                  NONE, {"Home"}, {"Home"}, Overlay::Asked},
+        StartCase{"NoStoredPlayerOnline", std::nullopt, Player::None, Network::Online,
+                  NONE, {"Welcome"}, {"Welcome"}, Overlay::NotAsked},
+        StartCase{"NoStoredPlayerOffline", std::nullopt, Player::None, Network::Offline,
+                  NONE, {"Welcome"}, {"Welcome"}, Overlay::Asked}),
     [](const auto& a_info) { return a_info.param.m_name; });
+// clang-format on
 
 TEST_F(AuthenticationManagerTest, AFailedRecoveryAtStartIsLoggedAndOpensTheWelcome) {
     StoreTrain(RegisterFromFlowType::Mail);
@@ -370,8 +384,8 @@ TEST_F(AuthenticationManagerTest, AnswersArrivingAfterTheManagerIsGoneRunNothing
     auto gateway = std::make_shared<test::FakeAuthenticationGateway>();
     bool called = false;
     {
-        AuthenticationManager shortLived(std::make_unique<frame::ComplexLocalStorage<std::string>>(), gateway,
-                                         nullptr, m_navigator);
+        AuthenticationManager shortLived(std::make_unique<frame::ComplexLocalStorage<std::string>>(), gateway, nullptr,
+                                         m_navigator);
         shortLived.Login("pimbofan", "secret", [&](const ApplicationDTO&) { called = true; }, {});
     }
     gateway->Succeed();
