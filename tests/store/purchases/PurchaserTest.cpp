@@ -23,8 +23,9 @@ using testing::IsEmpty;
 // A store and a purchaser over it; every callback of a purchase writes what ran to one list.
 class PurchaserTest : public testing::Test {
 protected:
-    void Buy(std::string_view a_pack, const std::string& a_tag = "") {
-        m_purchaser->BuyPack(
+    void Buy(std::string_view a_pack, const std::string& a_tag = "") { BuyFrom(*m_purchaser, a_pack, a_tag); }
+    void BuyFrom(Purchaser& a_purchaser, std::string_view a_pack, const std::string& a_tag = "") {
+        a_purchaser.BuyPack(
             a_pack, [this, a_tag] { m_seen.push_back("success" + a_tag); },
             [this, a_tag](const std::string& a_text) { m_seen.push_back("failure" + a_tag + " " + a_text); },
             [this, a_tag] { m_seen.push_back("cancel" + a_tag); });
@@ -47,14 +48,14 @@ TEST_F(PurchaserTest, SetsUpTheSixConsumablePacksOnce) {
 TEST_F(PurchaserTest, BuyingBeforeTheStoreAnswersTheSetUpIsLoggedAndNeverAnswered) {
     AppStore waiting;
     waiting.SetInitializationAnswer(AppStore::InitializationAnswer::WhenAnswered);
-    m_purchaser = std::make_unique<Purchaser>(waiting);
+    Purchaser early(waiting);
 
-    Buy(BuyPacks::LivesPack1);
+    BuyFrom(early, BuyPacks::LivesPack1);
     EXPECT_TRUE(m_log.Contains("BuyProductID FAIL. Not initialized."));
     EXPECT_THAT(waiting.Started(), IsEmpty());
 
     waiting.AnswerInitialization();
-    Buy(BuyPacks::LivesPack1);
+    BuyFrom(early, BuyPacks::LivesPack1);
     EXPECT_THAT(waiting.Started(), ElementsAre("livespack1"));
     EXPECT_TRUE(m_log.Contains("Purchasing product asychronously: 'livespack1'"));
 }
@@ -62,9 +63,9 @@ TEST_F(PurchaserTest, BuyingBeforeTheStoreAnswersTheSetUpIsLoggedAndNeverAnswere
 TEST_F(PurchaserTest, AFailedSetUpIsOnlyLogged) {
     AppStore failing;
     failing.FailInitializationWith(InitializationFailureReason::AppNotKnown);
-    m_purchaser = std::make_unique<Purchaser>(failing);
+    const Purchaser unset(failing);
 
-    EXPECT_FALSE(m_purchaser->IsInitialized());
+    EXPECT_FALSE(unset.IsInitialized());
     EXPECT_TRUE(m_log.Contains("OnInitializeFailed InitializationFailureReason:AppNotKnown"));
 }
 
