@@ -73,7 +73,7 @@ protected:
     ZVKRegisterStepViewModel(services::IAuthenticationManager& a_authentication, ZVKRegisterDataTrain a_train,
                              frame::INavigator& a_navigator, RegisterFromFlowType a_step)
         : ZVKRegisterStepViewModel(a_authentication, std::move(a_train), a_navigator) {
-        m_train.RegisterFrom = a_step;
+        m_train.SetRegisterFrom(a_step);
     }
 
 private:

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "services/session/INetworkAvailability.h"
 
 namespace services {
 
 class IConnectionSession;
 
 // Watches reachability and backend availability, and shows the waiting-for-connection overlay. The
-// application controller listens to its events and runs its check after every frame.
-class INetworkConnectionManager {
+// application controller listens to its events and runs its check after every frame; the session reads
+// its availability (InternetWorks, LostConectionScreen) when it picks the first screen.
+class INetworkConnectionManager : public INetworkAvailability {
 public:
     using ConnectionEvent = engine::EventSink<>;
 
-    virtual ~INetworkConnectionManager() = default;
     INetworkConnectionManager(const INetworkConnectionManager&) = delete;
     INetworkConnectionManager& operator=(const INetworkConnectionManager&) = delete;
 
@@ -21,9 +22,8 @@ public:
     [[nodiscard]] virtual ConnectionEvent OnLostNetworkConnection() = 0;
 
     // The overlay
-    // Shows the lost state only where the active screen allows the overlay.
-    virtual void LostConectionScreen() = 0;
-    // Shows the reconnecting state over any screen.
+    // Shows the reconnecting state over any screen; the lost state (LostConectionScreen) shows only where
+    // the active screen allows the overlay.
     virtual void ReconectingScreen() = 0;
     virtual void HideScreen() = 0;
 

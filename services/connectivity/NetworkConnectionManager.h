@@ -68,7 +68,7 @@ public:
     void HideScreen() override;
 
     // Connectivity
-    [[nodiscard]] bool InternetWorks() const noexcept { return m_internetWorks; }
+    [[nodiscard]] bool InternetWorks() const noexcept override { return m_internetWorks; }
     void SetInternetWorks(bool a_works) noexcept { m_internetWorks = a_works; }
     [[nodiscard]] bool IsFullyNetworkConnectionAvaiable() const;
     [[nodiscard]] bool IsBackendAvailable() const;

@@ -1,13 +1,26 @@
 #pragma once
 
+#include "backend/gateways/GatewayCallbacks.h"
+
+namespace backend {
+class FinishedParticipationDTO;
+class ParticipationReport;
+} // namespace backend
+
 namespace services {
 
-// The tournament door of the main game: opponents, score hits and participation reports.
+// The tournament game's road to the backend: one score change at a time, and the final report whose answer
+// the after-game summary shows. Main thread.
 class ITapperManager {
 public:
     virtual ~ITapperManager() = default;
     ITapperManager(const ITapperManager&) = delete;
     ITapperManager& operator=(const ITapperManager&) = delete;
+
+    virtual void SendParticipationReport(backend::ParticipationReport a_participationReport,
+                                         backend::Success<backend::FinishedParticipationDTO> a_success,
+                                         backend::TextFailure a_failure) = 0;
+    virtual void ScoreHit(backend::TextFailure a_failure) = 0;
 
 protected:
     ITapperManager() = default;

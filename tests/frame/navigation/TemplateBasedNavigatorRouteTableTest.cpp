@@ -33,7 +33,13 @@ namespace {
 
 using test::Record;
 
-const account::ZVKRegisterDataTrain TRAIN{.name = "mika", .mail = "mika@example.com"};
+account::ZVKRegisterDataTrain MikasTrain() {
+    account::ZVKRegisterDataTrain train;
+    train.SetName("mika");
+    train.SetMail("mika@example.com");
+    return train;
+}
+const account::ZVKRegisterDataTrain TRAIN = MikasTrain();
 const backend::ProfileData PROFILE{backend::AuthenticatedPlayer{}};
 const tapgame::PimboOutfit OUTFIT{};
 const tapgame::PowerUpGroup POWER_UPS{};
