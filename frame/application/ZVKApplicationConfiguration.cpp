@@ -1,9 +1,25 @@
 #include "frame/application/ZVKApplicationConfiguration.h"
 
+#include "engine/core/Objects.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 
 namespace frame {
+namespace {
+
+engine::Ref<engine::Camera> s_appCamera{};
+
+} // namespace
+
+engine::Camera* ZVKApplicationConfiguration::AppCamera() {
+    if (s_appCamera == nullptr) {
+        if (const engine::SceneObject* mainCamera = engine::FindObject("Main Camera", engine::IncludeInactive::Yes))
+            s_appCamera = mainCamera->GetComponent<engine::Camera>();
+    }
+    return s_appCamera.Get();
+}
 
 INavigator* ZVKApplicationConfiguration::Navigator() noexcept {
     return s_navigator;

@@ -5,6 +5,10 @@
 
 #include "frame/application/SceneEnvironment.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace frame {
 
 class INavigator;
@@ -25,6 +29,11 @@ public:
     // Null until a navigator is set.
     [[nodiscard]] static INavigator* Navigator() noexcept;
     static void SetNavigator(INavigator* a_navigator) noexcept;
+
+    // Cameras
+    // The camera of the scene object named "Main Camera", which draws while the AR rig sleeps; kept once
+    // found, and looked up again on every call while there is none (null then).
+    [[nodiscard]] static engine::Camera* AppCamera();
 
     // Analytics. The tracking identifiers are account identifiers of the analytics service, kept here as
     // settings, one per environment.
