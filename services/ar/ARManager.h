@@ -59,6 +59,7 @@ public:
     // The rig, null before InitializeCamera.
     [[nodiscard]] static ARCameraComponent* Rig() { return s_arComponent.Get(); }
     [[nodiscard]] static engine::AudioListener* RigAudioListener() { return s_audioListener.Get(); }
+    [[nodiscard]] static const ARCameraComponentModel* RigModel() { return s_arComponentModel.get(); }
 
 private:
     // Destroys every object below a_object that neither is nor leads to the SDK's camera or background plane.

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 
 namespace frame {
 namespace {
@@ -34,6 +38,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ZVKApplicationConfigurationTest, TheTrackingIdNeedsACurrentRuntime) {
     EXPECT_THROW((void)ZVKApplicationConfiguration::GetAnalyticsTrackingID(), std::logic_error);
+}
+
+TEST(ZVKApplicationConfigurationTest, LooksTheAppCameraUpAgainWhileThereIsNone) {
+    engine::Runtime runtime;
+    const engine::RuntimeScope current(runtime);
+    EXPECT_EQ(ZVKApplicationConfiguration::AppCamera(), nullptr);
+
+    engine::SceneObject& mainCamera = runtime.ActiveScene().CreateObject("Main Camera");
+    engine::Camera& camera = mainCamera.AddComponent<engine::Camera>();
+    EXPECT_EQ(ZVKApplicationConfiguration::AppCamera(), &camera);
+
+    // Kept once found: another "Main Camera" made later does not replace it.
+    runtime.ActiveScene().CreateObject("Main Camera").AddComponent<engine::Camera>();
+    EXPECT_EQ(ZVKApplicationConfiguration::AppCamera(), &camera);
+    engine::DestroyImmediate(mainCamera);
+    EXPECT_NE(ZVKApplicationConfiguration::AppCamera(), nullptr) << "a destroyed one is looked up again";
 }
 
 } // namespace
