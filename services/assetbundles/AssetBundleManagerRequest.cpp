@@ -27,11 +27,14 @@ void AssetBundleManagerRequest::LoadObject(std::string a_bundleName, AssetBundle
 
 engine::Routine AssetBundleManagerRequest::LoadBundleCorroutine(AssetBundleStorage& a_store) {
     const std::shared_ptr<engine::BundleLoadRequest> open = engine::AssetBundle::LoadFromStreamingAssetsAsync(m_bundleName);
-    if (AssetBundleStorage::AssetBundleStoredEntry* entry = a_store.AddAssetBundle(m_bundleName, nullptr))
+    if (AssetBundleStorage::AssetBundleStoredEntry* entry = a_store.AddAssetBundle(m_bundleName, nullptr)) {
+        m_openingFor = &a_store;
         entry->Subscribe(engine::BindToLifetime(GetLifetime(), [this](const std::shared_ptr<engine::AssetBundle>& a_bundle) {
             OnAssetBundleLoaded(a_bundle);
         }));
+    }
     co_await engine::wait::For(open);
+    m_openingFor = nullptr;
     a_store.UpdateAssetBundle(m_bundleName, open->Bundle());
 }
 
@@ -45,6 +48,7 @@ void AssetBundleManagerRequest::Finish() {
 }
 
 void AssetBundleManagerRequest::OnDestroy() {
+    if (AssetBundleStorage* store = std::exchange(m_openingFor, nullptr)) store->AbandonOpen(m_bundleName);
     if (!m_finished && m_onAbandoned) std::exchange(m_onAbandoned, {})();
 }
 

@@ -23,7 +23,8 @@ class AssetBundleStorage;
 //
 // The asset routine ends the load with Finish, which destroys the object. A load whose object is
 // destroyed before it answers (the scene going away) runs its abandon callback instead, so that whoever
-// waits on it lets go of what it holds. Main thread only.
+// waits on it lets go of what it holds; when it was opening the bundle, the store forgets the unfinished
+// open (AssetBundleStorage::AbandonOpen). Main thread only.
 class AssetBundleManagerRequest final : public engine::CopyableComponent<AssetBundleManagerRequest> {
 public:
     using AssetRoutine = std::function<engine::Routine(AssetBundleManagerRequest&, std::shared_ptr<engine::AssetBundle>)>;
@@ -47,6 +48,8 @@ private:
     std::string m_bundleName{};
     AssetRoutine m_assetRoutine{};
     std::function<void()> m_onAbandoned{};
+    // Set while this load opens the bundle for the store, from the entry's creation to its update.
+    AssetBundleStorage* m_openingFor{};
     bool m_finished{};
 };
 

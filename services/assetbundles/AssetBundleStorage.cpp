@@ -110,6 +110,17 @@ void AssetBundleStorage::UpdateAssetBundle(std::string_view a_name, std::shared_
     found->second.UpdateAssetBundle(std::move(a_bundle));
 }
 
+void AssetBundleStorage::AbandonOpen(std::string_view a_name) {
+    const auto found = StoredBundles().find(a_name);
+    if (found == StoredBundles().end() || found->second.Loaded()) return;
+    const std::vector<BundleCallback> waiting = found->second.TakeWaiting();
+    const std::string name = found->first;
+    StoredBundles().erase(found);
+    engine::Log::Warning("The asset bundle \"" + name +
+                         "\" stopped opening with the object that was opening it; it opens again on its next request");
+    for (const BundleCallback& callback : waiting) callback(nullptr);
+}
+
 void AssetBundleStorage::UnloadAll() {
     Entries entries = std::move(StoredBundles());
     StoredBundles().clear();

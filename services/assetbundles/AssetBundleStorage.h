@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -53,6 +54,8 @@ public:
         // came. They are answered once; the entry lets them go before it calls them, so that one of them
         // may request again, even evict this entry, while the others are still being answered.
         void UpdateAssetBundle(std::shared_ptr<engine::AssetBundle> a_bundle);
+        // The waiting requesters, leaving none.
+        [[nodiscard]] std::vector<BundleCallback> TakeWaiting() { return std::exchange(m_onUpdate, {}); }
 
     private:
         std::vector<BundleCallback> m_onUpdate{};
@@ -73,6 +76,11 @@ public:
     // The new entry, or null (logged) for a name already held or a bundle already held under another name.
     AssetBundleStoredEntry* AddAssetBundle(const std::string& a_name, std::shared_ptr<engine::AssetBundle> a_bundle);
     void UpdateAssetBundle(std::string_view a_name, std::shared_ptr<engine::AssetBundle> a_bundle);
+    // The load that opens a_name is gone before its open completed (its scene object was destroyed, as
+    // when the scene changes): the entry goes, so that the next request opens the file again, and the
+    // requesters waiting on it are answered with null, as for a bundle that cannot be opened. Does
+    // nothing for a name not held or already loaded.
+    void AbandonOpen(std::string_view a_name);
 
     // Closes every held bundle and empties the store, as when the application ends; requesters still
     // waiting are never answered.

@@ -79,5 +79,28 @@ TEST_F(AssetBundleManagerTest, AnswersNullForABundleThatCannotBeOpenedAndLetsIts
     EXPECT_EQ(nullBundleErrors, 2);
 }
 
+TEST_F(AssetBundleManagerTest, ABundleWhoseOpenerWentAwayOpensAgainOnTheNextRequest) {
+    WriteSwatchBundle("sb_c3_s2");
+    engine::AssetBundleSystem::Install(m_runtime).SetReadBytesPerFrame(64);
+    m_manager.LoadSingleAsset(Swatch("sb_c3_s2", "opener"));
+    m_manager.LoadSingleAsset(Swatch("sb_c3_s2", "waiter"));
+    m_runtime.Step();
+    const std::vector<AssetBundleManagerRequest*> loads = engine::FindObjectsOfType<AssetBundleManagerRequest>();
+    ASSERT_EQ(loads.size(), 2u);
+    ASSERT_FALSE(m_store.Find("sb_c3_s2")->Loaded());
+
+    const engine::LogCapture capture;
+    engine::Destroy(loads[0]->Object());
+    m_runtime.Step();
+    EXPECT_EQ(m_delivered, (std::vector<std::string>{"waiter (null)"})) << "the waiter is answered, as for a failed open";
+    EXPECT_FALSE(m_store.Contains("sb_c3_s2"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "stopped opening with the object that was opening it"));
+
+    m_manager.LoadSingleAsset(Swatch("sb_c3_s2", "again"));
+    StepUntilAnswered(400);
+    EXPECT_EQ(m_delivered.back(), "again");
+    EXPECT_TRUE(m_store.Find("sb_c3_s2")->Loaded());
+}
+
 } // namespace
 } // namespace services
