@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,13 +21,28 @@
 #include "backend/gateways/IFiscalDataGateway.h"
 #include "backend/gateways/IWalletGateway.h"
 #include "engine/core/Event.h"
+#include "account/registration/ZVKRegisterDataTrain.h"
 #include "frame/application/IApplicationServices.h"
+#include "frame/storage/ComplexLocalStorage.h"
 #include "frame/application/ZVKApplicationConfiguration.h"
 #include "frame/gamestate/GameStateListener.h"
 #include "frame/mvvm/ARViewConfig.h"
 #include "frame/navigation/INavigator.h"
 #include "frame/navigation/IScreenServices.h"
+#include "backend/gateways/PlayerGateway.h"
+#include "backend/gateways/StoreGateway.h"
+#include "backend/gateways/TapperGateway.h"
+#include "backend/media/BackendUploaderMediaGateway.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/web/WebClient.h"
 #include "services/ar/IARManager.h"
+#include "services/assetbundles/AssetBundleManager.h"
+#include "services/managers/PlayerManager.h"
+#include "services/managers/StoreManager.h"
+#include "services/managers/TapperManager.h"
+#include "services/media/MediaManager.h"
+#include "services/media/VibrationManager.h"
+#include "tests/backend/BackendHarness.h"
 #include "services/assetbundles/IAssetBundleManager.h"
 #include "services/managers/IPlayerManager.h"
 #include "services/managers/IStoreManager.h"
@@ -58,6 +74,22 @@ public:
         m_record.push_back(std::string("AR restart") + (a_config.AllowRotate() ? " rotating" : ""));
     }
     void SleepAR() override { m_record.push_back("AR sleep"); }
+
+    // A rig that is never built: the queries answer nothing and the rest does nothing.
+    [[nodiscard]] engine::Vector3 TransformUp() const override { return {0.0f, 1.0f, 0.0f}; }
+    [[nodiscard]] bool Initialized() const override { return false; }
+    [[nodiscard]] services::IScreenRecorder* ScreenRecorder() const override { return nullptr; }
+    [[nodiscard]] engine::Camera* GetCamera() const override { return nullptr; }
+    void PauseARRotation(bool) override {}
+    void SetOffsetToLookAt(engine::Vector3) override {}
+    [[nodiscard]] engine::Quaternion GetCameraRotation() const override { return {}; }
+    [[nodiscard]] engine::Quaternion TranslateLookAt(engine::Vector3) const override { return {}; }
+    [[nodiscard]] engine::Quaternion TranslateRotation(engine::Quaternion a_rotation) const override { return a_rotation; }
+    void ReverseCamera(bool) override {}
+    void InitializeCamera(const services::ARCameraComponent&) override { m_record.push_back("AR initialise"); }
+    engine::PostProcessingBehaviour& AddPostProcessingBehaviour() override {
+        throw std::logic_error("the fake AR manager has no rig camera");
+    }
 
 private:
     Record& m_record;
@@ -109,10 +141,10 @@ public:
 
     void Subscribe() override { m_record.push_back("auth.Subscribe"); }
     void Unsubscribe() override { m_record.push_back("auth.Unsubscribe"); }
-    [[nodiscard]] PlayerLogged OnPlayerLoggedSuccess() override { return m_loggedEvent.Sink(); }
-    [[nodiscard]] Reconnected OnReconnectedSuccess() override { return m_reconnected.Sink(); }
-    [[nodiscard]] ReconnectionFailed OnReconnectedFailure() override { return m_reconnectionFailed.Sink(); }
-    void OnApplicationStart(services::INetworkConnectionManager&) override {
+    [[nodiscard]] LoggedEvent OnPlayerLoggedSuccess() override { return m_loggedEvent.Sink(); }
+    [[nodiscard]] LoggedEvent OnReconnectedSuccess() override { return m_reconnected.Sink(); }
+    [[nodiscard]] engine::EventSink<> OnReconnectedFailure() override { return m_reconnectionFailed.Sink(); }
+    void OnApplicationStart(services::INetworkAvailability&) override {
         m_record.push_back(std::string("auth.OnApplicationStart, first focus ") +
                            (ApplicationControllerFirstFocus() ? "yes" : "no"));
         if (m_onApplicationStart) m_onApplicationStart();
@@ -120,7 +152,7 @@ public:
     [[nodiscard]] std::optional<backend::AuthenticatedPlayer> WhoIsLogged() const override { return m_logged; }
     [[nodiscard]] bool IsAuthenticatedWhenSessionWasClosed() const override { return m_storedPlayer; }
     void Reconnect() override { m_record.push_back("auth.Reconnect"); }
-    void Logout(std::function<void()> a_success, std::function<void(const std::string&)> a_failure) override {
+    void Logout(Done a_success, TextFailure a_failure) override {
         m_record.push_back("auth.Logout");
         if (m_logoutSucceeds) a_success();
         else a_failure("logout refused");
@@ -138,6 +170,35 @@ public:
         return force;
     }
 
+    // The account operations screens call; the controller calls none, so each only leaves its name.
+    void SetEmail(std::string_view, Done, ExceptionFailure) override { m_record.push_back("auth.SetEmail"); }
+    void UpdateEmail(std::string_view, Done, ExceptionFailure) override { m_record.push_back("auth.UpdateEmail"); }
+    void Register(std::string_view, Logged, ExceptionFailure) override { m_record.push_back("auth.Register"); }
+    void ActivatePlayer(std::string_view, Done, ExceptionFailure) override { m_record.push_back("auth.ActivatePlayer"); }
+    void UpdatePlayerPassword(std::string_view, std::string_view, Done, ExceptionFailure) override {
+        m_record.push_back("auth.UpdatePlayerPassword");
+    }
+    void ForgotPassword(std::string_view, std::string_view, Done, ExceptionFailure) override {
+        m_record.push_back("auth.ForgotPassword");
+    }
+    void Login(std::string_view, std::string_view, Logged, ExceptionFailure) override { m_record.push_back("auth.Login"); }
+    void UpdateAuthenticatedPlayer(const backend::AuthenticatedPlayer& a_player) override { m_logged = a_player; }
+    void SetIsUpToDateTermsOfServiceToTrue(Done, ExceptionFailure) override {
+        m_record.push_back("auth.SetIsUpToDateTermsOfServiceToTrue");
+    }
+    void GetOtherPlayer(std::string_view, std::function<void(const backend::OtherPlayer&)>, TextFailure) override {
+        m_record.push_back("auth.GetOtherPlayer");
+    }
+    void CheckPaypalAccountFree(std::string_view, std::function<void(const bool&)>, TextFailure) override {
+        m_record.push_back("auth.CheckPaypalAccountFree");
+    }
+    void SendDeviceModel(std::string_view, std::string_view, Done, ExceptionFailure) override {
+        m_record.push_back("auth.SendDeviceModel");
+    }
+    [[nodiscard]] frame::ComplexLocalStorage<account::ZVKRegisterDataTrain>& RegisterStorage() override {
+        return m_registerStorage;
+    }
+
     // Set by the test that builds the controller: whether it is in its first-run routine.
     std::function<bool()> ApplicationControllerFirstFocus{[] { return false; }};
 
@@ -147,6 +208,7 @@ private:
     engine::Event<const backend::ApplicationDTO&> m_loggedEvent;
     engine::Event<const backend::ApplicationDTO&> m_reconnected;
     engine::Event<> m_reconnectionFailed;
+    frame::ComplexLocalStorage<account::ZVKRegisterDataTrain> m_registerStorage;
 };
 
 class FakeNetworkConnectionManager final : public services::INetworkConnectionManager {
@@ -165,6 +227,9 @@ public:
     void LostConectionScreen() override { m_record.push_back("network.LostConectionScreen"); }
     void Check() override { ++m_checks; }
     void OnFocus(services::IConnectionSession&) override { m_record.push_back("network.OnFocus"); }
+    [[nodiscard]] bool InternetWorks() const override { return m_internetWorks; }
+
+    bool m_internetWorks{true};
 
     int m_checks{};
 
@@ -261,15 +326,31 @@ public:
         m_record.push_back("new ARManager");
         return std::make_unique<FakeARManager>(m_record);
     }
-    [[nodiscard]] std::unique_ptr<services::IPlayerManager> NewPlayerManager() override { return Make<services::IPlayerManager>("PlayerManager"); }
-    [[nodiscard]] std::unique_ptr<services::IStoreManager> NewStoreManager() override { return Make<services::IStoreManager>("StoreManager"); }
-    [[nodiscard]] std::unique_ptr<services::ITapperManager> NewTapperManager() override { return Make<services::ITapperManager>("TapperManager"); }
-    [[nodiscard]] std::unique_ptr<services::IMediaManager> NewMediaManager() override { return Make<services::IMediaManager>("MediaManager"); }
+    // The real managers, over a backend that is never answered: screens only keep them.
+    [[nodiscard]] std::unique_ptr<services::IPlayerManager> NewPlayerManager() override {
+        m_record.push_back("new PlayerManager");
+        return std::make_unique<services::PlayerManager>(std::make_shared<backend::PlayerGateway>(
+            m_backend.Context(), std::make_unique<backend::BackendUploaderMediaGateway>(m_backend.Context(), m_web)));
+    }
+    [[nodiscard]] std::unique_ptr<services::IStoreManager> NewStoreManager() override {
+        m_record.push_back("new StoreManager");
+        return std::make_unique<services::StoreManager>(std::make_shared<backend::StoreGateway>(m_backend.Context()));
+    }
+    [[nodiscard]] std::unique_ptr<services::ITapperManager> NewTapperManager() override {
+        m_record.push_back("new TapperManager");
+        return std::make_unique<services::TapperManager>(std::make_shared<backend::TapperGateway>(m_backend.Context()));
+    }
+    [[nodiscard]] std::unique_ptr<services::IMediaManager> NewMediaManager() override {
+        m_record.push_back("new MediaManager");
+        return std::make_unique<services::MediaManager>(m_backend.Context(), m_web);
+    }
     [[nodiscard]] std::unique_ptr<services::IAssetBundleManager> NewAssetBundleManager() override {
-        return Make<services::IAssetBundleManager>("AssetBundleManager");
+        m_record.push_back("new AssetBundleManager");
+        return std::make_unique<services::AssetBundleManager>();
     }
     [[nodiscard]] std::unique_ptr<services::IVibrationManager> NewVibrationManager() override {
-        return Make<services::IVibrationManager>("VibrationManager");
+        m_record.push_back("new VibrationManager");
+        return std::make_unique<services::VibrationManager>();
     }
     [[nodiscard]] std::unique_ptr<backend::ITapperGateway> NewTapperGateway() override {
         m_record.push_back("new TapperGateway");
@@ -313,6 +394,9 @@ private:
 
     Record& m_record;
     engine::Event<const backend::ApplicationDTO&> m_staticLogged;
+    backend::BackendHarness m_backend;
+    engine::MainThreadQueue m_queue;
+    engine::WebClient m_web{m_queue};
 };
 
 // The screen services over fakes, for navigator tests without an application controller.
