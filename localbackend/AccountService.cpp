@@ -17,9 +17,13 @@ std::string ScriptAction(const Json& a_attributes) {
     return scriptData ? TextAttribute(*scriptData, "action").value_or("") : std::string();
 }
 
-Json InvalidCredentials() { return CodeError("InvalidAuthenticationCredentials"); }
+Json InvalidCredentials() {
+    return CodeError("InvalidAuthenticationCredentials");
+}
 
-Json AlreadyExists(std::string_view a_field) { return CodeError("FieldAlreadyExists", {{"field", a_field}}); }
+Json AlreadyExists(std::string_view a_field) {
+    return CodeError("FieldAlreadyExists", {{"field", a_field}});
+}
 
 } // namespace
 
@@ -82,8 +86,8 @@ void AccountService::AddTo(EventTable& a_table) const {
 }
 
 Json AccountService::PlayerJson(const Account& a_account) const {
-    return AuthenticatedPlayerJson(a_account,
-                                   {m_settings.m_compilationNumber, m_store.HasUnreadNotifications(a_account.m_playerId)});
+    return AuthenticatedPlayerJson(
+        a_account, {m_settings.m_compilationNumber, m_store.HasUnreadNotifications(a_account.m_playerId)});
 }
 
 SignInResult AccountService::SignedIn(const Account& a_account) const {

@@ -107,7 +107,8 @@ void ReadProfile(std::string_view a_text, Account& a_account) {
     ReadMember(profile, "gamesPlayed", a_account.m_gamesPlayed);
 }
 
-constexpr std::string_view s_accountColumns{"SELECT player_id, user_name, password_hash, email, profile FROM accounts "};
+constexpr std::string_view s_accountColumns{
+    "SELECT player_id, user_name, password_hash, email, profile FROM accounts "};
 
 std::optional<Account> ReadAccount(SqliteStatement& a_select) {
     if (a_select.Step() != SqliteStatement::StepResult::Row) return std::nullopt;
@@ -151,8 +152,7 @@ struct BackendStore::Statements {
                                "WHERE player_id = ?1 AND kind = ?2 AND is_read = 0 ORDER BY sequence"),
           m_anyUnread(a_database, "SELECT 1 FROM notifications WHERE player_id = ?1 AND is_read = 0 LIMIT 1"),
           m_markRead(a_database, "UPDATE notifications SET is_read = 1 WHERE player_id = ?1 AND notification_id = ?2"),
-          m_begin(a_database, "BEGIN IMMEDIATE"), m_commit(a_database, "COMMIT"),
-          m_rollback(a_database, "ROLLBACK") {}
+          m_begin(a_database, "BEGIN IMMEDIATE"), m_commit(a_database, "COMMIT"), m_rollback(a_database, "ROLLBACK") {}
 
     SqliteStatement m_accountById;
     SqliteStatement m_accountByName;

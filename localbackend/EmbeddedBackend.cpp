@@ -27,7 +27,9 @@ EmbeddedBackendSettings Checked(EmbeddedBackendSettings a_settings) {
     return a_settings;
 }
 
-std::string TextOf(const Json& a_json) { return a_json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string TextOf(const Json& a_json) {
+    return a_json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 } // namespace
 
@@ -53,14 +55,18 @@ Json EmbeddedBackend::Answer(const Json& a_request) {
     }
 }
 
-void EmbeddedBackend::Attach(platform::backendsdk::BackendServiceLink a_link) { m_link = std::move(a_link); }
+void EmbeddedBackend::Attach(platform::backendsdk::BackendServiceLink a_link) {
+    m_link = std::move(a_link);
+}
 
 void EmbeddedBackend::Detach() {
     m_link.reset();
     m_sessionPlayerId.reset();
 }
 
-void EmbeddedBackend::EndSession() { m_sessionPlayerId.reset(); }
+void EmbeddedBackend::EndSession() {
+    m_sessionPlayerId.reset();
+}
 
 void EmbeddedBackend::Advance() {
     const TournamentMoment moment = m_schedule.At(m_clock());
@@ -82,15 +88,13 @@ void EmbeddedBackend::Advance() {
 
 bool EmbeddedBackend::ValidateFiscalData(std::string_view a_userName, FiscalCheck a_check, std::string_view a_error) {
     const std::int32_t status = a_check == FiscalCheck::Validated ? s_fiscalValidated : s_fiscalError;
-    return Notify(
-        a_userName, s_fiscalDataValidationCode, "fd",
-        [&](Account& a_account, const std::string& a_id) {
-            a_account.m_fiscalDataStatus = status;
-            return Json{{"fiscalDataId", a_id},
-                        {"validated", a_check == FiscalCheck::Validated},
-                        {"error", a_error},
-                        {"fiscalDataStatus", status}};
-        });
+    return Notify(a_userName, s_fiscalDataValidationCode, "fd", [&](Account& a_account, const std::string& a_id) {
+        a_account.m_fiscalDataStatus = status;
+        return Json{{"fiscalDataId", a_id},
+                    {"validated", a_check == FiscalCheck::Validated},
+                    {"error", a_error},
+                    {"fiscalDataStatus", status}};
+    });
 }
 
 bool EmbeddedBackend::CompleteMoneyTransfer(std::string_view a_userName, TransferOutcome a_outcome,
@@ -119,16 +123,16 @@ bool EmbeddedBackend::AddInvitationRetry(std::string_view a_userName, std::strin
 }
 
 Json EmbeddedBackend::AnswerRequest(const Json& a_request) {
-    const std::optional<platform::backendsdk::WireRequest> request = platform::backendsdk::WireRequest::FromJson(a_request);
+    const std::optional<platform::backendsdk::WireRequest> request =
+        platform::backendsdk::WireRequest::FromJson(a_request);
     if (!request) return PlainError("error", "unreadable request");
     Advance();
     const Json& attributes = request->m_attributes;
     switch (request->m_kind) {
     case RequestKind::Registration:
     case RequestKind::Authentication: {
-        SignInResult result = request->m_kind == RequestKind::Registration
-                                  ? m_accounts.Register(attributes, m_clock())
-                                  : m_accounts.Authenticate(attributes);
+        SignInResult result = request->m_kind == RequestKind::Registration ? m_accounts.Register(attributes, m_clock())
+                                                                           : m_accounts.Authenticate(attributes);
         if (result.m_playerId) m_sessionPlayerId = std::move(result.m_playerId);
         return std::move(result.m_answer);
     }
@@ -179,7 +183,8 @@ Json EmbeddedBackend::RunEvent(const EventHandler& a_handler, Account& a_account
         m_store.SaveAccount(a_account);
     const std::optional<std::string> requestId = TextAttribute(a_attributes, s_clientRequestIdAttribute);
     if (requestId && !requestId->empty())
-        m_store.SaveAnswer(a_account.m_playerId, *requestId, a_eventKey, TextOf(answer), m_settings.m_answeredRequestsKept);
+        m_store.SaveAnswer(a_account.m_playerId, *requestId, a_eventKey, TextOf(answer),
+                           m_settings.m_answeredRequestsKept);
     change.Commit();
     if (call.m_endsSession || call.m_removesAccount) m_sessionPlayerId.reset();
     return answer;

@@ -43,7 +43,8 @@ public:
 
     // Opens or creates the database in a_dataFolder. Throws engine::StorageError when it cannot, and
     // std::invalid_argument for settings the rules cannot run with.
-    EmbeddedBackend(const std::filesystem::path& a_dataFolder, WallClock a_clock, EmbeddedBackendSettings a_settings = {});
+    EmbeddedBackend(const std::filesystem::path& a_dataFolder, WallClock a_clock,
+                    EmbeddedBackendSettings a_settings = {});
     EmbeddedBackend(const EmbeddedBackend&) = delete;
     EmbeddedBackend& operator=(const EmbeddedBackend&) = delete;
     ~EmbeddedBackend() override;

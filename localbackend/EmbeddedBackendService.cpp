@@ -35,9 +35,13 @@ void EmbeddedBackendService::SetAnswerDelayMs(std::int64_t a_milliseconds) {
     m_answerDelayMs = a_milliseconds;
 }
 
-void EmbeddedBackendService::LoseNextAnswer(std::string_view a_key) { m_answersToLose.emplace(a_key); }
+void EmbeddedBackendService::LoseNextAnswer(std::string_view a_key) {
+    m_answersToLose.emplace(a_key);
+}
 
-void EmbeddedBackendService::Unauthorise() { m_backend->EndSession(); }
+void EmbeddedBackendService::Unauthorise() {
+    m_backend->EndSession();
+}
 
 void EmbeddedBackendService::Connect(platform::backendsdk::BackendServiceLink a_link) {
     m_link = std::move(a_link);
@@ -56,11 +60,13 @@ void EmbeddedBackendService::Disconnect() {
     m_link.reset();
 }
 
-void EmbeddedBackendService::Receive(const nlohmann::ordered_json& a_request, platform::backendsdk::BackendReply a_reply) {
+void EmbeddedBackendService::Receive(const nlohmann::ordered_json& a_request,
+                                     platform::backendsdk::BackendReply a_reply) {
     // A backend that went down after the send never hears the request; the SDK's time limit ends it.
     if (m_down) return;
     nlohmann::ordered_json answer = m_backend->Answer(a_request);
-    const std::optional<platform::backendsdk::WireRequest> request = platform::backendsdk::WireRequest::FromJson(a_request);
+    const std::optional<platform::backendsdk::WireRequest> request =
+        platform::backendsdk::WireRequest::FromJson(a_request);
     if (request) {
         if (const auto lost = m_answersToLose.find(request->m_key); lost != m_answersToLose.end()) {
             m_answersToLose.erase(lost);

@@ -12,7 +12,9 @@ namespace localbackend {
 namespace {
 
 // Language codes of the client: other -1, spanish 0, english 1.
-bool IsLanguageCode(std::int64_t a_code) { return a_code >= -1 && a_code <= 1; }
+bool IsLanguageCode(std::int64_t a_code) {
+    return a_code >= -1 && a_code <= 1;
+}
 
 std::int32_t GamesPlayedIn(const Account& a_account, const std::string& a_tapperId) {
     return a_account.m_playedTapperId == a_tapperId ? a_account.m_gamesPlayed : 0;
@@ -31,8 +33,9 @@ void GameEvents::AddTo(EventTable& a_table) const {
 }
 
 void GameEvents::AddProfileEvents(EventTable& a_table) const {
-    a_table.emplace("Player_GetMyProfile",
-                    [](EventCall& a_call) { return ScriptDataAnswer({{"myProfile", MyProfileJson(a_call.m_account)}}); });
+    a_table.emplace("Player_GetMyProfile", [](EventCall& a_call) {
+        return ScriptDataAnswer({{"myProfile", MyProfileJson(a_call.m_account)}});
+    });
     a_table.emplace("Player_GetOtherPlayer", [this](EventCall& a_call) {
         const std::string id = TextAttribute(a_call.m_attributes, "otherPlayerId").value_or("");
         const std::optional<Account> other = id.empty() ? std::nullopt : m_store.FindAccountById(id);
@@ -67,12 +70,14 @@ void GameEvents::AddProfileEvents(EventTable& a_table) const {
         const LivesNow lives = m_lives.At(a_call.m_account, a_call.m_nowMs);
         return ScriptDataAnswer({{"buyLivesInfo", BuyLivesJson(a_call.m_account, lives)}});
     });
-    a_table.emplace("Player_GetWallet",
-                    [](EventCall& a_call) { return ScriptDataAnswer({{"myWallet", WalletJson(a_call.m_account)}}); });
+    a_table.emplace("Player_GetWallet", [](EventCall& a_call) {
+        return ScriptDataAnswer({{"myWallet", WalletJson(a_call.m_account)}});
+    });
 }
 
 void GameEvents::AddTournamentEvents(EventTable& a_table) const {
-    a_table.emplace("Tapper_GetCurrentTapperAndNextProgrammed", [this](EventCall& a_call) { return HomeState(a_call); });
+    a_table.emplace("Tapper_GetCurrentTapperAndNextProgrammed",
+                    [this](EventCall& a_call) { return HomeState(a_call); });
     a_table.emplace("Tapper_CanPlayToTapper", [this](EventCall& a_call) { return CanPlay(a_call); });
 }
 

@@ -39,7 +39,8 @@ private:
     [[nodiscard]] Json HomeState(EventCall& a_call) const;
     [[nodiscard]] Json CanPlay(EventCall& a_call) const;
     // The oldest unread notification of a kind under a_answerKey; an answer without the key when none.
-    [[nodiscard]] Json FirstUnread(const EventCall& a_call, std::string_view a_kind, std::string_view a_answerKey) const;
+    [[nodiscard]] Json FirstUnread(const EventCall& a_call, std::string_view a_kind,
+                                   std::string_view a_answerKey) const;
     [[nodiscard]] Json MarkRead(EventCall& a_call, std::string_view a_idAttribute) const;
 
     BackendStore& m_store;

@@ -5,7 +5,9 @@
 namespace localbackend {
 namespace {
 
-Json NoMedals() { return Json{{"bronze", 0}, {"silver", 0}, {"gold", 0}}; }
+Json NoMedals() {
+    return Json{{"bronze", 0}, {"silver", 0}, {"gold", 0}};
+}
 
 } // namespace
 

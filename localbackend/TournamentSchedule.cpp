@@ -4,7 +4,9 @@
 
 namespace localbackend {
 
-std::string TournamentWindow::Id() const { return "tapper-" + std::to_string(m_number); }
+std::string TournamentWindow::Id() const {
+    return "tapper-" + std::to_string(m_number);
+}
 
 TournamentSchedule::TournamentSchedule(TournamentSettings a_settings) : m_settings(a_settings) {
     if (m_settings.m_periodMs <= 0 || m_settings.m_openMs <= 0 || m_settings.m_openMs > m_settings.m_periodMs)

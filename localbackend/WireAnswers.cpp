@@ -30,9 +30,13 @@ Json PlainError(std::string_view a_member, std::string_view a_text) {
     return answer;
 }
 
-Json NotAuthorizedError() { return PlainError("authentication", "NOTAUTHORIZED"); }
+Json NotAuthorizedError() {
+    return PlainError("authentication", "NOTAUTHORIZED");
+}
 
-bool IsErrorAnswer(const Json& a_answer) { return a_answer.is_object() && a_answer.contains("errors"); }
+bool IsErrorAnswer(const Json& a_answer) {
+    return a_answer.is_object() && a_answer.contains("errors");
+}
 
 std::optional<std::string> TextAttribute(const Json& a_attributes, std::string_view a_name) {
     const auto member = a_attributes.find(a_name);

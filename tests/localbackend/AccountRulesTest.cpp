@@ -1,6 +1,7 @@
 #include "localbackend/AccountRules.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,11 @@ struct RuleCase {
     std::string m_code;
     std::string m_regex{};
 };
+
+// Rows print as their names in test output.
+void PrintTo(const RuleCase& a_row, std::ostream* a_out) {
+    *a_out << a_row.m_name;
+}
 
 class AccountRulesTest : public testing::TestWithParam<RuleCase> {};
 

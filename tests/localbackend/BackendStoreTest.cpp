@@ -66,7 +66,8 @@ TEST_F(BackendStoreTest, TransactionWithoutCommitUndoesItsWrites) {
 }
 
 TEST_F(BackendStoreTest, KeepsOnlyTheNewestAnswers) {
-    for (const char* id : {"r1", "r2", "r3"}) m_store.SaveAnswer("p-1", id, "Player_GetWallet", id, 2);
+    for (const char* id : {"r1", "r2", "r3"})
+        m_store.SaveAnswer("p-1", id, "Player_GetWallet", id, 2);
     EXPECT_FALSE(m_store.FindAnswer("p-1", "r1", "Player_GetWallet").has_value());
     EXPECT_EQ(m_store.FindAnswer("p-1", "r3", "Player_GetWallet"), "r3");
     EXPECT_FALSE(m_store.FindAnswer("p-1", "r3", "Player_Logout").has_value());

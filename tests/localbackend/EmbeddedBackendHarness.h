@@ -60,8 +60,8 @@ public:
 private:
     EmbeddedBackendService* MakeService(const std::filesystem::path& a_folder, const std::int64_t& a_wallMs,
                                         const EmbeddedBackendSettings& a_settings) {
-        m_ownedService = std::make_unique<EmbeddedBackendService>(
-            std::make_unique<EmbeddedBackend>(a_folder, [&a_wallMs] { return a_wallMs; }, a_settings));
+        m_ownedService = std::make_unique<EmbeddedBackendService>(std::make_unique<EmbeddedBackend>(
+            a_folder, [&a_wallMs] { return a_wallMs; }, a_settings));
         return m_ownedService.get();
     }
 

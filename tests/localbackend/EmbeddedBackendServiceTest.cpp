@@ -21,7 +21,7 @@ protected:
     EmbeddedBackendServiceTest() {
         m_availabilityListener = Sdk().AddAvailabilityListener(
             [this](bool a_available) { m_outcomes.push_back(a_available ? "available" : "unavailable"); });
-        Send(platform::backendsdk::RegistrationRequest().SetUserName("ana").SetPassword("s3cret"));
+        Send(platform::backendsdk::RegistrationRequest().SetUserName("anna").SetPassword("s3cret"));
         m_harness.Dispatch();
         m_outcomes.clear();
     }
@@ -58,11 +58,11 @@ TEST_F(EmbeddedBackendServiceTest, DownMakesRequestsTimeOutAndUpEndsTheLostSessi
 }
 
 TEST_F(EmbeddedBackendServiceTest, SlowAnswersComeAfterTheirDelay) {
-    Service().SetAnswerDelayMs(800);
+    Service().SetAnswerDelayMs(750);
     SendHomeState();
-    m_harness.Dispatch(0.7);
+    m_harness.Dispatch(0.5);
     EXPECT_TRUE(m_outcomes.empty());
-    m_harness.Dispatch(0.1);
+    m_harness.Dispatch(0.25);
     EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{"answer"}));
     EXPECT_THROW(Service().SetAnswerDelayMs(-1), std::invalid_argument);
 }
@@ -80,11 +80,12 @@ TEST_F(EmbeddedBackendServiceTest, UnauthoriseAnswersNotAuthorisedUntilTheNextSi
     Service().Unauthorise();
     SendHomeState();
     m_harness.Dispatch();
-    Send(platform::backendsdk::AuthenticationRequest().SetUserName("ana").SetPassword("s3cret"));
+    Send(platform::backendsdk::AuthenticationRequest().SetUserName("anna").SetPassword("s3cret"));
     m_harness.Dispatch();
     SendHomeState();
     m_harness.Dispatch();
-    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{R"(error {"authentication":"NOTAUTHORIZED"})", "answer", "answer"}));
+    EXPECT_EQ(TakeOutcomes(),
+              (std::vector<std::string>{R"(error {"authentication":"NOTAUTHORIZED"})", "answer", "answer"}));
 }
 
 TEST(EmbeddedBackendServiceConstructionTest, NeedsABackend) {

@@ -36,7 +36,9 @@ using platform::backendsdk::BackendError;
 class EmbeddedBackendTest : public testing::Test {
 protected:
     backend::IAuthenticationGateway::Logged Logged() {
-        return [this](const backend::ApplicationDTO& a_dto) { m_outcomes.push_back("logged " + a_dto.Player().UserName()); };
+        return [this](const backend::ApplicationDTO& a_dto) {
+            m_outcomes.push_back("logged " + a_dto.Player().UserName());
+        };
     }
     std::function<void()> Done(std::string a_what = "done") {
         return [this, a_what] { m_outcomes.push_back(a_what); };
@@ -57,8 +59,8 @@ protected:
     void RegisterAndActivate(std::string_view a_name, std::string_view a_password) {
         Auth().Register(a_name, RegistrationMode::New, Logged(), Failed());
         m_harness.Dispatch();
-        Auth().ActivatePlayer(a_password, [this](const backend::AuthenticatedPlayer&) { m_outcomes.push_back("activated"); },
-                              Failed());
+        Auth().ActivatePlayer(
+            a_password, [this](const backend::AuthenticatedPlayer&) { m_outcomes.push_back("activated"); }, Failed());
         m_harness.Dispatch();
     }
     void LogIn(std::string_view a_name, std::string_view a_password) {
@@ -93,26 +95,27 @@ protected:
 };
 
 TEST_F(EmbeddedBackendTest, RegistersLogsInAndLogsInSilentlyAfterARestart) {
-    RegisterAndActivate("ana", "s3cret");
-    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{"logged ana", "activated"}));
+    RegisterAndActivate("anna", "s3cret");
+    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{"logged anna", "activated"}));
     LogOut();
-    LogIn("ana", "wrong1");
-    LogIn("ana", "s3cret");
-    EXPECT_EQ(TakeOutcomes(),
-              (std::vector<std::string>{"logged out", Failure(ZVKError::InvalidAuthenticationCredentials), "logged ana"}));
+    LogIn("anna", "wrong1");
+    LogIn("anna", "s3cret");
+    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{
+                                  "logged out", Failure(ZVKError::InvalidAuthenticationCredentials), "logged anna"}));
 
     m_harness.Restart();
     EXPECT_FALSE(m_harness.Run().Backend().SessionPlayerId().has_value());
     Auth().TryAutoLogin(Logged(), Failed());
     m_harness.Dispatch();
-    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{"logged ana"}));
+    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{"logged anna"}));
     EXPECT_TRUE(HomeState().has_value());
 }
 
 TEST_F(EmbeddedBackendTest, LoginAnswerCarriesThePlayerWithoutAnyPassword) {
-    RegisterAndActivate("ana", "s3cret");
-    const std::string answer = SendRaw(platform::backendsdk::AuthenticationRequest().SetUserName("ana").SetPassword("s3cret"));
-    EXPECT_NE(answer.find(R"("userName":"ana")"), std::string::npos) << answer;
+    RegisterAndActivate("anna", "s3cret");
+    const std::string answer =
+        SendRaw(platform::backendsdk::AuthenticationRequest().SetUserName("anna").SetPassword("s3cret"));
+    EXPECT_NE(answer.find(R"("userName":"anna")"), std::string::npos) << answer;
     EXPECT_NE(answer.find(R"("compilationNumber":29)"), std::string::npos) << answer;
     EXPECT_EQ(answer.find("s3cret"), std::string::npos);
     EXPECT_EQ(answer.find("pbkdf2"), std::string::npos);
@@ -120,18 +123,17 @@ TEST_F(EmbeddedBackendTest, LoginAnswerCarriesThePlayerWithoutAnyPassword) {
 }
 
 TEST_F(EmbeddedBackendTest, ChangedPasswordReplacesTheOldOne) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     Auth().UpdatePlayerPassword("wrong1", "n3wpass", Done("changed"), Failed());
     m_harness.Dispatch();
     Auth().UpdatePlayerPassword("s3cret", "n3wpass", Done("changed"), Failed());
     m_harness.Dispatch();
     LogOut();
-    LogIn("ana", "s3cret");
-    LogIn("ana", "n3wpass");
-    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{"logged ana", "activated",
-                                                        Failure(ZVKError::InvalidCurrentPassword), "changed",
-                                                        "logged out", Failure(ZVKError::InvalidAuthenticationCredentials),
-                                                        "logged ana"}));
+    LogIn("anna", "s3cret");
+    LogIn("anna", "n3wpass");
+    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{
+                                  "logged anna", "activated", Failure(ZVKError::InvalidCurrentPassword), "changed",
+                                  "logged out", Failure(ZVKError::InvalidAuthenticationCredentials), "logged anna"}));
 }
 
 TEST_F(EmbeddedBackendTest, AccountWhosePasswordStepNeverRanCannotBeSignedInTo) {
@@ -161,15 +163,15 @@ TEST_F(EmbeddedBackendTest, UnfinishedRegistrationResumesButAFinishedOneIsNotTak
 }
 
 TEST_F(EmbeddedBackendTest, PasswordIsSetOnlyOnceByTheRegistrationStep) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     Auth().ActivatePlayer("0ther1", {}, Failed());
     m_harness.Dispatch();
     LogOut();
-    LogIn("ana", "0ther1");
-    LogIn("ana", "s3cret");
-    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{"logged ana", "activated", Failure(ZVKError::FieldAlreadyExists),
-                                                        "logged out", Failure(ZVKError::InvalidAuthenticationCredentials),
-                                                        "logged ana"}));
+    LogIn("anna", "0ther1");
+    LogIn("anna", "s3cret");
+    EXPECT_EQ(TakeOutcomes(),
+              (std::vector<std::string>{"logged anna", "activated", Failure(ZVKError::FieldAlreadyExists), "logged out",
+                                        Failure(ZVKError::InvalidAuthenticationCredentials), "logged anna"}));
 }
 
 TEST_F(EmbeddedBackendTest, RefusedNamesGetTheFormsErrors) {
@@ -177,8 +179,9 @@ TEST_F(EmbeddedBackendTest, RefusedNamesGetTheFormsErrors) {
     Auth().Register("ab cd", RegistrationMode::New, Logged(), Failed());
     Auth().Register("", RegistrationMode::New, Logged(), Failed());
     m_harness.Dispatch();
-    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{Failure(ZVKError::LengthExceeded), Failure(ZVKError::InvalidMask),
-                                                        Failure(ZVKError::EmptyField)}));
+    EXPECT_EQ(TakeOutcomes(),
+              (std::vector<std::string>{Failure(ZVKError::LengthExceeded), Failure(ZVKError::InvalidMask),
+                                        Failure(ZVKError::EmptyField)}));
 }
 
 TEST_F(EmbeddedBackendTest, UserNamesAreOneAccountWhateverTheirCase) {
@@ -186,18 +189,18 @@ TEST_F(EmbeddedBackendTest, UserNamesAreOneAccountWhateverTheirCase) {
     Auth().Register("ANA1", RegistrationMode::New, Logged(), Failed());
     m_harness.Dispatch();
     LogIn("Ana1", "s3cret");
-    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{"logged ana1", "activated", Failure(ZVKError::FieldAlreadyExists),
-                                                        "logged ana1"}));
+    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{"logged ana1", "activated",
+                                                        Failure(ZVKError::FieldAlreadyExists), "logged ana1"}));
 }
 
 TEST_F(EmbeddedBackendTest, ForgotPasswordAnswersSuccessForKnownNamesOnly) {
-    RegisterAndActivate("ana", "s3cret");
-    Auth().ForgotPassword("ana", "sendPasswordRecovery", Done(), Failed());
+    RegisterAndActivate("anna", "s3cret");
+    Auth().ForgotPassword("anna", "sendPasswordRecovery", Done(), Failed());
     Auth().ForgotPassword("nobody", "sendPasswordRecovery", Done(), Failed());
     m_harness.Dispatch();
-    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{"logged ana", "activated",
-                                                        Failure(ZVKError::ForgotPasswordSuccess),
-                                                        Failure(ZVKError::UserDoesntExists)}));
+    EXPECT_EQ(TakeOutcomes(),
+              (std::vector<std::string>{"logged anna", "activated", Failure(ZVKError::ForgotPasswordSuccess),
+                                        Failure(ZVKError::UserDoesntExists)}));
     // A script action signs nobody in and out.
     EXPECT_TRUE(m_harness.Run().Backend().SessionPlayerId().has_value());
 }
@@ -215,14 +218,14 @@ TEST_F(EmbeddedBackendTest, CustomEventsNeedASignedInSession) {
 }
 
 TEST_F(EmbeddedBackendTest, LogoutEndsTheSession) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     LogOut();
     EXPECT_FALSE(HomeState().has_value());
     EXPECT_EQ(TakeOutcomes().back(), R"(failed {"authentication":"NOTAUTHORIZED"})");
 }
 
 TEST_F(EmbeddedBackendTest, HomeStateShowsTheOpenTournamentLivesAndRetries) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     const std::optional<backend::HomeViewDTO> home = HomeState();
     ASSERT_TRUE(home.has_value());
     EXPECT_EQ(home->Status(), home::ZVKGameState::ActiveUnplayed);
@@ -236,9 +239,9 @@ TEST_F(EmbeddedBackendTest, HomeStateShowsTheOpenTournamentLivesAndRetries) {
 }
 
 TEST_F(EmbeddedBackendTest, PlayingTakesALifeThatComesBackLater) {
-    RegisterAndActivate("ana", "s3cret");
-    m_harness.Run().Tapper().CanPlayToTapper({}, [this](bool a_can) { m_outcomes.push_back(a_can ? "play" : "no"); },
-                                             FailedWithText());
+    RegisterAndActivate("anna", "s3cret");
+    m_harness.Run().Tapper().CanPlayToTapper(
+        {}, [this](bool a_can) { m_outcomes.push_back(a_can ? "play" : "no"); }, FailedWithText());
     m_harness.Dispatch();
     const std::int64_t playedAt = m_harness.WallMs();
     std::optional<backend::HomeViewDTO> home = HomeState();
@@ -256,19 +259,20 @@ TEST_F(EmbeddedBackendTest, PlayingTakesALifeThatComesBackLater) {
 }
 
 TEST_F(EmbeddedBackendTest, ClosedTournamentWaitsForResultsAndRefusesGames) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     m_harness.WallMs() = 21LL * 3600 * 1000;
     const std::optional<backend::HomeViewDTO> home = HomeState();
     ASSERT_TRUE(home.has_value());
     EXPECT_EQ(home->Status(), home::ZVKGameState::WaitingResults);
-    m_harness.Run().Tapper().CanPlayToTapper({}, [this](bool) { m_outcomes.push_back("play"); }, FailedWithText());
+    m_harness.Run().Tapper().CanPlayToTapper(
+        {}, [this](bool) { m_outcomes.push_back("play"); }, FailedWithText());
     m_harness.Dispatch();
     EXPECT_EQ(TakeOutcomes().back(),
               R"(failed {"error":{"code":"PlayerCanNotPlayToTapperByInactiveTapper","data":{}}})");
 }
 
 TEST_F(EmbeddedBackendTest, ResentRequestIdIsAnsweredAsTheFirstAndAppliedOnce) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     platform::backendsdk::CustomEventRequest play("Tapper_CanPlayToTapper");
     play.SetJson("powerUps", {{"items", nlohmann::ordered_json::array()}}).SetString("clientRequestId", "call-1");
     const std::string first = SendRaw(play);
@@ -281,19 +285,19 @@ TEST_F(EmbeddedBackendTest, ResentRequestIdIsAnsweredAsTheFirstAndAppliedOnce) {
 }
 
 TEST_F(EmbeddedBackendTest, AnswerLostOnTheWayIsResentByTheClientAndAppliedOnce) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     m_harness.Run().Service().LoseNextAnswer("Tapper_CanPlayToTapper");
-    m_harness.Run().Tapper().CanPlayToTapper({}, [this](bool a_can) { m_outcomes.push_back(a_can ? "play" : "no"); },
-                                             FailedWithText());
+    m_harness.Run().Tapper().CanPlayToTapper(
+        {}, [this](bool a_can) { m_outcomes.push_back(a_can ? "play" : "no"); }, FailedWithText());
     m_harness.Dispatch();
-    m_harness.Dispatch(10.0);  // the time limit runs out and the gateway sends again
+    m_harness.Dispatch(10.0); // the time limit runs out and the gateway sends again
     m_harness.Dispatch();
     EXPECT_EQ(TakeOutcomes().back(), "play");
     EXPECT_EQ(HomeState()->TotalLives(), 4);
 }
 
 TEST_F(EmbeddedBackendTest, RequestIdsBelongToTheirPlayer) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     platform::backendsdk::CustomEventRequest play("Tapper_CanPlayToTapper");
     play.SetString("clientRequestId", "call-1");
     SendRaw(play);
@@ -304,7 +308,7 @@ TEST_F(EmbeddedBackendTest, RequestIdsBelongToTheirPlayer) {
 }
 
 TEST_F(EmbeddedBackendTest, RefusedEventAppliesNothing) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     platform::backendsdk::CustomEventRequest email("Player_SetEmail");
     email.SetString("email", "not an e-mail").SetString("clientRequestId", "call-1");
     EXPECT_EQ(SendRaw(email), R"(error {"error":{"code":"InvalidMask","data":{"regex":"MailRegex"}}})");
@@ -314,7 +318,7 @@ TEST_F(EmbeddedBackendTest, RefusedEventAppliesNothing) {
 }
 
 TEST_F(EmbeddedBackendTest, ProfileEventsChangeThePlayer) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     bool enabled = true;
     m_harness.Run().Player().UpdatePlayerPushNotificationsEnabled([&enabled](bool a_on) { enabled = a_on; },
                                                                   FailedWithText());
@@ -328,7 +332,8 @@ TEST_F(EmbeddedBackendTest, ProfileEventsChangeThePlayer) {
     m_harness.Dispatch();
     EXPECT_TRUE(profile.has_value());
 
-    const std::string answer = SendRaw(platform::backendsdk::AuthenticationRequest().SetUserName("ana").SetPassword("s3cret"));
+    const std::string answer =
+        SendRaw(platform::backendsdk::AuthenticationRequest().SetUserName("anna").SetPassword("s3cret"));
     EXPECT_NE(answer.find(R"("pushNotificationsEnabled":false)"), std::string::npos) << answer;
     EXPECT_NE(answer.find(R"("isUpToDateTermsOfService":true)"), std::string::npos) << answer;
 }
@@ -337,22 +342,22 @@ TEST_F(EmbeddedBackendTest, OtherPlayerIsFoundByItsId) {
     RegisterAndActivate("bob1", "s3cret");
     const std::string bobId = *m_harness.Run().Backend().SessionPlayerId();
     LogOut();
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     std::string name;
-    Auth().GetOtherPlayer(bobId, [&name](const backend::OtherPlayer& a_other) { name = a_other.UserName(); },
-                          FailedWithText());
+    Auth().GetOtherPlayer(
+        bobId, [&name](const backend::OtherPlayer& a_other) { name = a_other.UserName(); }, FailedWithText());
     m_harness.Dispatch();
     EXPECT_EQ(name, "bob1");
 }
 
 TEST_F(EmbeddedBackendTest, FiscalDataValidationIsPushedKeptAndReadOnce) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     std::vector<std::string> messages;
     const auto listener = m_harness.Run().Sdk().AddScriptMessageListener(
         [&messages](const platform::backendsdk::ScriptMessage& a_message) {
             messages.push_back(a_message.ExtCode() + " " + a_message.DataText());
         });
-    ASSERT_TRUE(m_harness.Run().Backend().ValidateFiscalData("ana", FiscalCheck::Validated, ""));
+    ASSERT_TRUE(m_harness.Run().Backend().ValidateFiscalData("anna", FiscalCheck::Validated, ""));
     EXPECT_FALSE(m_harness.Run().Backend().ValidateFiscalData("nobody", FiscalCheck::Validated, ""));
     m_harness.Dispatch();
     ASSERT_EQ(messages.size(), 1U);
@@ -380,10 +385,11 @@ TEST_F(EmbeddedBackendTest, FiscalDataValidationIsPushedKeptAndReadOnce) {
 }
 
 TEST_F(EmbeddedBackendTest, LoginTellsOfPendingNotifications) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     LogOut();
-    ASSERT_TRUE(m_harness.Run().Backend().AddInvitationRetry("ana", "bob1", 2));
-    const std::string answer = SendRaw(platform::backendsdk::AuthenticationRequest().SetUserName("ana").SetPassword("s3cret"));
+    ASSERT_TRUE(m_harness.Run().Backend().AddInvitationRetry("anna", "bob1", 2));
+    const std::string answer =
+        SendRaw(platform::backendsdk::AuthenticationRequest().SetUserName("anna").SetPassword("s3cret"));
     EXPECT_NE(answer.find(R"("hasPendingNotifications":true)"), std::string::npos) << answer;
 
     std::vector<services::ZVKRetryInvitationCodeData> retries;
@@ -396,7 +402,7 @@ TEST_F(EmbeddedBackendTest, LoginTellsOfPendingNotifications) {
 }
 
 TEST_F(EmbeddedBackendTest, TournamentChangesArePushedToTheSignedInPlayer) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     std::vector<std::string> codes;
     const auto listener = m_harness.Run().Sdk().AddScriptMessageListener(
         [&codes](const platform::backendsdk::ScriptMessage& a_message) { codes.push_back(a_message.ExtCode()); });
@@ -411,18 +417,19 @@ TEST_F(EmbeddedBackendTest, TournamentChangesArePushedToTheSignedInPlayer) {
 }
 
 TEST_F(EmbeddedBackendTest, RemovedAccountIsGone) {
-    RegisterAndActivate("ana", "s3cret");
+    RegisterAndActivate("anna", "s3cret");
     m_harness.Run().Player().RemoveAccount([this] { m_outcomes.push_back("removed"); }, FailedWithText());
     m_harness.Dispatch();
-    LogIn("ana", "s3cret");
-    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{"logged ana", "activated", "removed",
+    LogIn("anna", "s3cret");
+    EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{"logged anna", "activated", "removed",
                                                         Failure(ZVKError::InvalidAuthenticationCredentials)}));
 }
 
 TEST(EmbeddedBackendStorageTest, AccountsLiveInTheDataFolderWithoutTheirPassword) {
     EmbeddedBackendHarness harness;
     bool logged = false;
-    harness.Run().Authentication().Register("ana", RegistrationMode::New, [&logged](const backend::ApplicationDTO&) { logged = true; }, {});
+    harness.Run().Authentication().Register("anna", RegistrationMode::New,
+                                            [&logged](const backend::ApplicationDTO&) { logged = true; }, {});
     harness.Dispatch();
     harness.Run().Authentication().ActivatePlayer("pa55word-x", {}, {});
     harness.Dispatch();
@@ -432,7 +439,7 @@ TEST(EmbeddedBackendStorageTest, AccountsLiveInTheDataFolderWithoutTheirPassword
         std::ifstream file(entry.path(), std::ios::binary);
         bytes.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
-    EXPECT_NE(bytes.find("ana"), std::string::npos);
+    EXPECT_NE(bytes.find("anna"), std::string::npos);
     EXPECT_EQ(bytes.find("pa55word-x"), std::string::npos);
 }
 

@@ -40,7 +40,8 @@ TEST_F(LivesRuleTest, NeverRisesAboveTheMaximum) {
 }
 
 TEST_F(LivesRuleTest, NoLifeNoGameAndNothingChanges) {
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(m_rule.Spend(m_account, 1000));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(m_rule.Spend(m_account, 1000));
     const Account before = m_account;
     EXPECT_FALSE(m_rule.Spend(m_account, 1099));
     EXPECT_EQ(m_account.m_lives, before.m_lives);

@@ -1,6 +1,7 @@
 #include "localbackend/PasswordHasher.h"
 
 #include <stdexcept>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,11 @@ struct DamagedCase {
     std::string m_stored;
 };
 
+// Rows print as their names in test output.
+void PrintTo(const DamagedCase& a_row, std::ostream* a_out) {
+    *a_out << a_row.m_name;
+}
+
 class PasswordHasherDamagedTest : public testing::TestWithParam<DamagedCase> {};
 
 // An account whose password was never set has an empty stored text: nothing may verify against it.
@@ -50,24 +56,25 @@ TEST_P(PasswordHasherDamagedTest, VerifiesNothing) {
 
 std::string Replaced(std::string a_text, std::size_t a_part, std::string_view a_with) {
     std::size_t begin = 0;
-    for (std::size_t i = 0; i < a_part; ++i) begin = a_text.find('$', begin) + 1;
+    for (std::size_t i = 0; i < a_part; ++i)
+        begin = a_text.find('$', begin) + 1;
     const std::size_t end = a_text.find('$', begin);
     return a_text.replace(begin, (end == std::string::npos ? a_text.size() : end) - begin, a_with);
 }
 
 const std::string s_good = s_hasher.Hash("s3cret");
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PasswordHasherDamagedTest,
-    testing::Values(DamagedCase{"Empty", ""}, DamagedCase{"OtherScheme", Replaced(s_good, 0, "md5")},
-                    DamagedCase{"ZeroIterations", Replaced(s_good, 1, "0")},
-                    DamagedCase{"HugeIterations", Replaced(s_good, 1, "999999999")},
-                    DamagedCase{"TextIterations", Replaced(s_good, 1, "many")},
-                    DamagedCase{"OddSalt", Replaced(s_good, 2, "abc")},
-                    DamagedCase{"ShortHash", Replaced(s_good, 3, "abcd")},
-                    DamagedCase{"NotHex", Replaced(s_good, 3, std::string(64, 'z'))},
-                    DamagedCase{"MissingPart", s_good.substr(0, s_good.rfind('$'))}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(Table, PasswordHasherDamagedTest,
+                         testing::Values(DamagedCase{"Empty", ""},
+                                         DamagedCase{"OtherScheme", Replaced(s_good, 0, "md5")},
+                                         DamagedCase{"ZeroIterations", Replaced(s_good, 1, "0")},
+                                         DamagedCase{"HugeIterations", Replaced(s_good, 1, "999999999")},
+                                         DamagedCase{"TextIterations", Replaced(s_good, 1, "many")},
+                                         DamagedCase{"OddSalt", Replaced(s_good, 2, "abc")},
+                                         DamagedCase{"ShortHash", Replaced(s_good, 3, "abcd")},
+                                         DamagedCase{"NotHex", Replaced(s_good, 3, std::string(64, 'z'))},
+                                         DamagedCase{"MissingPart", s_good.substr(0, s_good.rfind('$'))}),
+                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace
 } // namespace localbackend
