@@ -63,10 +63,18 @@ SignInResult AccountService::Authenticate(const Json& a_attributes) {
 
     const std::string password = TextAttribute(a_attributes, "password").value_or("");
     const std::optional<Account> account = userName.empty() ? std::nullopt : m_store.FindAccountByName(userName);
-    // Verify refuses an empty stored hash, so an account without a password never signs in.
-    if (!account || password.empty() || !PasswordHasher::Verify(password, account->m_passwordHash))
+    if (!account || !account->HasPassword()) {
+        // As long as a real check, so that the answer's delay does not tell an unknown name from a wrong password.
+        static_cast<void>(PasswordHasher::Verify(password, StandInHash()));
         return {InvalidCredentials()};
+    }
+    if (password.empty() || !PasswordHasher::Verify(password, account->m_passwordHash)) return {InvalidCredentials()};
     return SignedIn(*account);
+}
+
+const std::string& AccountService::StandInHash() {
+    if (m_standInHash.empty()) m_standInHash = m_hasher.Hash(NewRandomId("stand-in"));
+    return m_standInHash;
 }
 
 Json AccountService::ChangeUserDetails(Account& a_account, const Json& a_attributes) const {

@@ -55,11 +55,14 @@ private:
     [[nodiscard]] Json RunAction(const std::string& a_action, const std::string& a_userName) const;
     [[nodiscard]] Json SetPassword(EventCall& a_call) const;
     [[nodiscard]] Json SetEmail(EventCall& a_call) const;
+    // The hash of a password nobody knows, made on first use.
+    [[nodiscard]] const std::string& StandInHash();
 
     BackendStore& m_store;
     const EmbeddedBackendSettings& m_settings;
     const LivesRule& m_lives;
     PasswordHasher m_hasher;
+    std::string m_standInHash{};
 };
 
 } // namespace localbackend

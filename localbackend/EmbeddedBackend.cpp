@@ -136,16 +136,16 @@ Json EmbeddedBackend::AnswerRequest(const Json& a_request) {
         if (result.m_playerId) m_sessionPlayerId = std::move(result.m_playerId);
         return std::move(result.m_answer);
     }
+    // A re-sent change of password must find its first answer: applied again, the old password would no
+    // longer match and the client would be told its change failed.
     case RequestKind::ChangeUserDetails:
-    case RequestKind::PushRegistration: {
-        std::optional<Account> account = SessionAccount();
-        if (!account) return NotAuthorizedError();
-        Json answer = request->m_kind == RequestKind::ChangeUserDetails
-                          ? m_accounts.ChangeUserDetails(*account, attributes)
-                          : RegisterPush(*account, attributes);
-        if (!IsErrorAnswer(answer)) m_store.SaveAccount(*account);
-        return answer;
-    }
+        return AnswerForSession(request->m_key, attributes, [this](EventCall& a_call) {
+            return m_accounts.ChangeUserDetails(a_call.m_account, a_call.m_attributes);
+        });
+    case RequestKind::PushRegistration:
+        return AnswerForSession(request->m_key, attributes, [this](EventCall& a_call) {
+            return RegisterPush(a_call.m_account, a_call.m_attributes);
+        });
     case RequestKind::UploadUrl:
     case RequestKind::UploadedFileUrl:
         return PlainError("error", "this server keeps no uploads");
@@ -158,19 +158,24 @@ Json EmbeddedBackend::AnswerRequest(const Json& a_request) {
 Json EmbeddedBackend::AnswerEvent(const std::string& a_eventKey, const Json& a_attributes) {
     if (a_eventKey == s_compilationNumberEvent)
         return ScriptDataAnswer({{"compilationNumber", m_settings.m_compilationNumber}});
-    std::optional<Account> account = SessionAccount();
-    if (!account) return NotAuthorizedError();
+    if (!m_sessionPlayerId) return NotAuthorizedError();
     const auto handler = m_events.find(a_eventKey);
     if (handler == m_events.end()) return PlainError("error", "unknown event " + a_eventKey);
-
-    const std::optional<std::string> requestId = TextAttribute(a_attributes, s_clientRequestIdAttribute);
-    if (requestId && !requestId->empty())
-        if (const std::optional<std::string> first = m_store.FindAnswer(account->m_playerId, *requestId, a_eventKey))
-            return Json::parse(*first);
-    return RunEvent(handler->second, *account, a_eventKey, a_attributes);
+    return AnswerForSession(a_eventKey, a_attributes, handler->second);
 }
 
-Json EmbeddedBackend::RunEvent(const EventHandler& a_handler, Account& a_account, const std::string& a_eventKey,
+Json EmbeddedBackend::AnswerForSession(const std::string& a_key, const Json& a_attributes,
+                                       const EventHandler& a_handler) {
+    std::optional<Account> account = SessionAccount();
+    if (!account) return NotAuthorizedError();
+    const std::optional<std::string> requestId = TextAttribute(a_attributes, s_clientRequestIdAttribute);
+    if (requestId && !requestId->empty())
+        if (const std::optional<std::string> first = m_store.FindAnswer(account->m_playerId, *requestId, a_key))
+            return Json::parse(*first);
+    return RunEvent(a_handler, *account, a_key, a_attributes);
+}
+
+Json EmbeddedBackend::RunEvent(const EventHandler& a_handler, Account& a_account, const std::string& a_key,
                                const Json& a_attributes) {
     BackendStore::Transaction change(m_store);
     EventCall call{a_account, a_attributes, m_clock()};
@@ -183,8 +188,7 @@ Json EmbeddedBackend::RunEvent(const EventHandler& a_handler, Account& a_account
         m_store.SaveAccount(a_account);
     const std::optional<std::string> requestId = TextAttribute(a_attributes, s_clientRequestIdAttribute);
     if (requestId && !requestId->empty())
-        m_store.SaveAnswer(a_account.m_playerId, *requestId, a_eventKey, TextOf(answer),
-                           m_settings.m_answeredRequestsKept);
+        m_store.SaveAnswer(a_account.m_playerId, *requestId, a_key, TextOf(answer), m_settings.m_answeredRequestsKept);
     change.Commit();
     if (call.m_endsSession || call.m_removesAccount) m_sessionPlayerId.reset();
     return answer;

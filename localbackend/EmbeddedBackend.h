@@ -11,8 +11,9 @@
 // Sessions: a registration or a sign-in makes its player the connection's player; the custom events (all
 // but "Project_GetCompilationNumber"), the change of password and the push registration need one and are
 // otherwise answered {"authentication":"NOTAUTHORIZED"}. Logout, EndSession and a disconnection end it.
-// A custom event that carries "clientRequestId" and was answered with a success before is answered again with
-// that first answer and not applied again. Script messages go out through the attached link, with their data
+// A request of the session (a custom event, a change of password, a push registration) that carries
+// "clientRequestId" and was answered with a success before is answered again with that first answer and not
+// applied again. Script messages go out through the attached link, with their data
 // masked ("@@@###" for every double quote). The clock gives milliseconds since 1970-01-01 UTC; tournament
 // changes are pushed when Advance or a request notices them. Main thread only.
 
@@ -72,7 +73,11 @@ public:
 private:
     [[nodiscard]] Json AnswerRequest(const Json& a_request);
     [[nodiscard]] Json AnswerEvent(const std::string& a_eventKey, const Json& a_attributes);
-    [[nodiscard]] Json RunEvent(const EventHandler& a_handler, Account& a_account, const std::string& a_eventKey,
+    // Runs a request of the session's player once per client request id; a_key is the event key, or the
+    // kind's name for the SDK's own requests.
+    [[nodiscard]] Json AnswerForSession(const std::string& a_key, const Json& a_attributes,
+                                        const EventHandler& a_handler);
+    [[nodiscard]] Json RunEvent(const EventHandler& a_handler, Account& a_account, const std::string& a_key,
                                 const Json& a_attributes);
     [[nodiscard]] Json RegisterPush(Account& a_account, const Json& a_attributes) const;
     // The session's account; nothing when there is no session or its account is gone.

@@ -15,8 +15,10 @@
 #include "backend/gateways/FiscalDataGateWay.h"
 #include "backend/gateways/NotificationGateway.h"
 #include "backend/gateways/PlayerGateway.h"
+#include "backend/gateways/PushNotificationGateway.h"
 #include "backend/gateways/ScriptedUploader.h"
 #include "backend/gateways/TapperGateway.h"
+#include "backend/gateways/WalletGateway.h"
 #include "backend/gateways/authentication/AuthenticationGateway.h"
 #include "backend/pipeline/BackendContext.h"
 #include "localbackend/EmbeddedBackendService.h"
@@ -56,6 +58,8 @@ public:
     [[nodiscard]] backend::PlayerGateway& Player() { return m_player; }
     [[nodiscard]] backend::FiscalDataGateWay& FiscalData() { return m_fiscalData; }
     [[nodiscard]] backend::NotificationGateway& Notifications() { return m_notifications; }
+    [[nodiscard]] backend::PushNotificationGateway& Push() { return m_push; }
+    [[nodiscard]] backend::WalletGateway& Wallet() { return m_wallet; }
 
 private:
     EmbeddedBackendService* MakeService(const std::filesystem::path& a_folder, const std::int64_t& a_wallMs,
@@ -74,6 +78,8 @@ private:
     backend::PlayerGateway m_player{m_context, std::make_unique<backend::ScriptedUploader>()};
     backend::FiscalDataGateWay m_fiscalData{m_context, std::make_unique<backend::ScriptedUploader>()};
     backend::NotificationGateway m_notifications{m_context};
+    backend::PushNotificationGateway m_push{m_context};
+    backend::WalletGateway m_wallet{m_context};
 };
 
 class EmbeddedBackendHarness {

@@ -12,6 +12,7 @@
 
 #include "backend/dto/player/MyProfileDTO.h"
 #include "backend/dto/player/OtherPlayer.h"
+#include "backend/dto/player/ProfilePlayerData.h"
 #include "backend/dto/tapper/HomeViewDTO.h"
 #include "backend/dto/tapper/TournamentPowerUp.h"
 #include "backend/errors/ZVKError.h"
@@ -19,9 +20,11 @@
 #include "home/gamestate/ZVKGameState.h"
 #include "localbackend/EmbeddedBackendHarness.h"
 #include "platform/backendsdk/AccountRequests.h"
+#include "platform/backendsdk/PushRegistrationRequest.h"
 #include "platform/backendsdk/CustomEventRequest.h"
 #include "services/notifications/events/ZVKFiscalDataValidationEventData.h"
 #include "services/notifications/events/ZVKRetryInvitationCodeData.h"
+#include "services/notifications/events/ZVKTransferMoneyEventData.h"
 
 namespace localbackend {
 namespace {
@@ -134,6 +137,18 @@ TEST_F(EmbeddedBackendTest, ChangedPasswordReplacesTheOldOne) {
     EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{
                                   "logged anna", "activated", Failure(ZVKError::InvalidCurrentPassword), "changed",
                                   "logged out", Failure(ZVKError::InvalidAuthenticationCredentials), "logged anna"}));
+}
+
+TEST_F(EmbeddedBackendTest, ResentChangeOfPasswordIsAnsweredAsTheFirst) {
+    RegisterAndActivate("anna", "s3cret");
+    platform::backendsdk::ChangeUserDetailsRequest change;
+    change.SetOldPassword("s3cret").SetNewPassword("n3wpass").SetString("clientRequestId", "call-1");
+    const std::string first = SendRaw(change);
+    EXPECT_EQ(first.rfind("error", 0), std::string::npos) << first;
+    EXPECT_EQ(SendRaw(change), first);
+    LogOut();
+    LogIn("anna", "n3wpass");
+    EXPECT_EQ(TakeOutcomes().back(), "logged anna");
 }
 
 TEST_F(EmbeddedBackendTest, AccountWhosePasswordStepNeverRanCannotBeSignedInTo) {
@@ -338,6 +353,45 @@ TEST_F(EmbeddedBackendTest, ProfileEventsChangeThePlayer) {
     EXPECT_NE(answer.find(R"("isUpToDateTermsOfService":true)"), std::string::npos) << answer;
 }
 
+TEST_F(EmbeddedBackendTest, ProfileUpdateAndLanguageAreKept) {
+    RegisterAndActivate("anna", "s3cret");
+    backend::ProfilePlayerData profile(86400000.0, "up-main", "up-thumb");
+    profile.SetGenre("f");
+    std::optional<backend::AuthenticatedPlayer> updated;
+    m_harness.Run().Player().UpdatePlayerProfile(
+        profile, [&updated](const backend::AuthenticatedPlayer& a_player) { updated = a_player; }, FailedWithText(),
+        backend::IPlayerGateway::CachedPhoto::Keep);
+    m_harness.Run().Player().PlayerConfiguration_UpdateLanguage(backend::ZVKPlayerConfigurationLanguage::english,
+                                                                Done("language"), FailedWithText());
+    m_harness.Dispatch();
+    ASSERT_TRUE(updated.has_value());
+    EXPECT_EQ(updated->Birthday(), 86400000.0);
+    EXPECT_EQ(updated->Genre(), "f");
+    EXPECT_EQ(updated->UploadIdMain(), "up-main");
+    EXPECT_EQ(TakeOutcomes().back(), "language");
+
+    platform::backendsdk::CustomEventRequest language("Player_UpdateLanguage");
+    language.SetInteger("language", 7);
+    EXPECT_EQ(SendRaw(language), R"(error {"error":"unknown language"})");
+}
+
+TEST_F(EmbeddedBackendTest, PushRegistrationKeepsItsIdForTheSameDevice) {
+    RegisterAndActivate("anna", "s3cret");
+    std::vector<std::string> ids;
+    const auto registered = [&ids](const std::string& a_id) { ids.push_back(a_id); };
+    m_harness.Run().Push().Register("push-1", "FCM", registered, FailedWithText());
+    m_harness.Dispatch();
+    m_harness.Run().Push().Register("push-1", "FCM", registered, FailedWithText());
+    m_harness.Dispatch();
+    m_harness.Run().Push().Register("push-2", "FCM", registered, FailedWithText());
+    m_harness.Dispatch();
+    ASSERT_EQ(ids.size(), 3U);
+    EXPECT_FALSE(ids[0].empty());
+    EXPECT_EQ(ids[1], ids[0]);
+    EXPECT_NE(ids[2], ids[0]);
+    EXPECT_EQ(SendRaw(platform::backendsdk::PushRegistrationRequest().SetPushId("")), R"(error {"pushId":"missing"})");
+}
+
 TEST_F(EmbeddedBackendTest, OtherPlayerIsFoundByItsId) {
     RegisterAndActivate("bob1", "s3cret");
     const std::string bobId = *m_harness.Run().Backend().SessionPlayerId();
@@ -382,6 +436,28 @@ TEST_F(EmbeddedBackendTest, FiscalDataValidationIsPushedKeptAndReadOnce) {
     fetch();
     EXPECT_FALSE(kept.has_value());
     EXPECT_TRUE(m_harness.Run().Sdk().RemoveScriptMessageListener(listener));
+}
+
+TEST_F(EmbeddedBackendTest, MoneyTransferIsKeptUntilRead) {
+    RegisterAndActivate("anna", "s3cret");
+    ASSERT_TRUE(m_harness.Run().Backend().ValidateFiscalData("anna", FiscalCheck::Validated, ""));
+    ASSERT_TRUE(m_harness.Run().Backend().CompleteMoneyTransfer("anna", TransferOutcome::Paid, ""));
+    std::optional<services::ZVKTransferMoneyEventData> kept;
+    auto fetch = [&] {
+        kept.reset();
+        m_harness.Run().Wallet().GetMoneyTransferNotification(
+            [&kept](const std::optional<services::ZVKTransferMoneyEventData>& a_data) { kept = a_data; },
+            FailedWithText());
+        m_harness.Dispatch();
+    };
+    fetch();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(kept->Success());
+    EXPECT_EQ(static_cast<int>(kept->FiscalDataStatus()), 2);
+    m_harness.Run().Wallet().MoneyTransferNotificationRead(kept->MoneyTransferId(), Done("read"), FailedWithText());
+    m_harness.Dispatch();
+    fetch();
+    EXPECT_FALSE(kept.has_value());
 }
 
 TEST_F(EmbeddedBackendTest, LoginTellsOfPendingNotifications) {
