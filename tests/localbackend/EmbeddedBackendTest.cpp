@@ -90,6 +90,15 @@ protected:
         m_harness.Dispatch();
         return outcome;
     }
+    // What a gateway's notification read hands its success callback; a_fetch starts the read.
+    template <typename Record, typename Fetch> std::optional<Record> Fetched(Fetch a_fetch) {
+        std::optional<Record> kept;
+        a_fetch(std::function<void(const std::optional<Record>&)>(
+                    [&kept](const std::optional<Record>& a_data) { kept = a_data; }),
+                FailedWithText());
+        m_harness.Dispatch();
+        return kept;
+    }
     backend::AuthenticationGateway& Auth() { return m_harness.Run().Authentication(); }
     std::vector<std::string> TakeOutcomes() { return std::exchange(m_outcomes, {}); }
 
@@ -418,23 +427,19 @@ TEST_F(EmbeddedBackendTest, FiscalDataValidationIsPushedKeptAndReadOnce) {
     EXPECT_EQ(messages[0].rfind("FiscalDataValidation {@@@###fiscalDataId@@@###:@@@###fd-", 0), 0U) << messages[0];
     EXPECT_EQ(messages[0].find('"'), std::string::npos);
 
-    std::optional<services::ZVKFiscalDataValidationEventData> kept;
-    auto fetch = [&] {
-        kept.reset();
-        m_harness.Run().FiscalData().GetFiscalDataNotification(
-            [&kept](const std::optional<services::ZVKFiscalDataValidationEventData>& a_data) { kept = a_data; },
-            FailedWithText());
-        m_harness.Dispatch();
+    const auto fetch = [this] {
+        return Fetched<services::ZVKFiscalDataValidationEventData>([this](auto a_success, auto a_failure) {
+            m_harness.Run().FiscalData().GetFiscalDataNotification(a_success, a_failure);
+        });
     };
-    fetch();
+    const std::optional<services::ZVKFiscalDataValidationEventData> kept = fetch();
     ASSERT_TRUE(kept.has_value());
     EXPECT_TRUE(kept->Validated());
     EXPECT_EQ(static_cast<int>(kept->FiscalDataStatus()), 2);
 
     m_harness.Run().FiscalData().FiscalDataNotificationRead(kept->FiscalDataId(), Done("read"), FailedWithText());
     m_harness.Dispatch();
-    fetch();
-    EXPECT_FALSE(kept.has_value());
+    EXPECT_FALSE(fetch().has_value());
     EXPECT_TRUE(m_harness.Run().Sdk().RemoveScriptMessageListener(listener));
 }
 
@@ -442,22 +447,18 @@ TEST_F(EmbeddedBackendTest, MoneyTransferIsKeptUntilRead) {
     RegisterAndActivate("anna", "s3cret");
     ASSERT_TRUE(m_harness.Run().Backend().ValidateFiscalData("anna", FiscalCheck::Validated, ""));
     ASSERT_TRUE(m_harness.Run().Backend().CompleteMoneyTransfer("anna", TransferOutcome::Paid, ""));
-    std::optional<services::ZVKTransferMoneyEventData> kept;
-    auto fetch = [&] {
-        kept.reset();
-        m_harness.Run().Wallet().GetMoneyTransferNotification(
-            [&kept](const std::optional<services::ZVKTransferMoneyEventData>& a_data) { kept = a_data; },
-            FailedWithText());
-        m_harness.Dispatch();
+    const auto fetch = [this] {
+        return Fetched<services::ZVKTransferMoneyEventData>([this](auto a_success, auto a_failure) {
+            m_harness.Run().Wallet().GetMoneyTransferNotification(a_success, a_failure);
+        });
     };
-    fetch();
+    const std::optional<services::ZVKTransferMoneyEventData> kept = fetch();
     ASSERT_TRUE(kept.has_value());
     EXPECT_TRUE(kept->Success());
     EXPECT_EQ(static_cast<int>(kept->FiscalDataStatus()), 2);
     m_harness.Run().Wallet().MoneyTransferNotificationRead(kept->MoneyTransferId(), Done("read"), FailedWithText());
     m_harness.Dispatch();
-    fetch();
-    EXPECT_FALSE(kept.has_value());
+    EXPECT_FALSE(fetch().has_value());
 }
 
 TEST_F(EmbeddedBackendTest, LoginTellsOfPendingNotifications) {
