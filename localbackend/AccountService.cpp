@@ -6,6 +6,7 @@
 #include "localbackend/LivesRule.h"
 #include "localbackend/PlayerRecords.h"
 #include "localbackend/RandomIds.h"
+#include "localbackend/ServerNotificationKinds.h"
 
 namespace localbackend {
 namespace {
@@ -16,6 +17,10 @@ std::string ScriptAction(const Json& a_attributes) {
     const Json* scriptData = ObjectAttribute(a_attributes, "scriptData");
     return scriptData ? TextAttribute(*scriptData, "action").value_or("") : std::string();
 }
+
+// Games an inviter wins for each guest, and the attempts the invitation form shows.
+constexpr std::int32_t s_retriesByInvitation{1};
+constexpr std::int32_t s_invitationAttempts{3};
 
 Json InvalidCredentials() {
     return CodeError("InvalidAuthenticationCredentials");
@@ -91,6 +96,7 @@ Json AccountService::ChangeUserDetails(Account& a_account, const Json& a_attribu
 void AccountService::AddTo(EventTable& a_table) const {
     a_table.emplace("Player_SetPassword", [this](EventCall& a_call) { return SetPassword(a_call); });
     a_table.emplace("Player_SetEmail", [this](EventCall& a_call) { return SetEmail(a_call); });
+    a_table.emplace("Player_ValidateInvitation", [this](EventCall& a_call) { return ValidateInvitation(a_call); });
 }
 
 Json AccountService::PlayerJson(const Account& a_account) const {
@@ -132,6 +138,25 @@ Json AccountService::SetEmail(EventCall& a_call) const {
     if (m_store.IsEmailTaken(email, a_call.m_account.m_playerId)) return AlreadyExists("email");
     a_call.m_account.m_email = email;
     return ScriptDataAnswer({{"player", PlayerJson(a_call.m_account)}});
+}
+
+Json AccountService::ValidateInvitation(EventCall& a_call) const {
+    const std::string code = TextAttribute(a_call.m_attributes, "invitationCode").value_or("");
+    Account& guest = a_call.m_account;
+    const std::optional<Account> inviter = code.empty() ? std::nullopt : m_store.FindAccountByName(code);
+    if (!inviter) return CodeError("ValidateWrongCode");
+    if (inviter->m_playerId == guest.m_playerId) return CodeError("ValidateOwnCode");
+    // The inviter is told once, however often the guest's form sends the code.
+    if (!guest.m_invitationValidated) {
+        guest.m_invitationValidated = true;
+        const std::string id = NewRandomId("rn");
+        m_store.AddNotification({id, inviter->m_playerId, std::string(s_invitationValidatedCode),
+                                 CompactText(InvitationRetryJson(*inviter, {guest.m_playerId, guest.m_userName}, id,
+                                                                 s_retriesByInvitation))});
+    }
+    return ScriptDataAnswer(
+        {{"invitation",
+          {{"retries", 0}, {"maxRetries", s_invitationAttempts}, {"invitationCode", InvitationCodeOf(*inviter)}}}});
 }
 
 } // namespace localbackend

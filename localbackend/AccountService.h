@@ -1,11 +1,12 @@
 #pragma once
-// Accounts of the embedded backend: registration in stages (the name first, with no password, the password
-// later), sign-in, the sign-in script actions, change of password and e-mail.
+// Accounts of the embedded backend: registration in stages (the name first, with no password, then the
+// password, the e-mail and the invitation code of the player who invited this one), sign-in, the sign-in
+// script actions, change of password and e-mail.
 //
 //   AccountService accounts(store, settings, lives);
 //   const SignInResult result = accounts.Authenticate(attributes, nowMs);
 //   if (result.m_playerId) session = *result.m_playerId;
-//   accounts.AddTo(events);   // "Player_SetPassword", "Player_SetEmail"
+//   accounts.AddTo(events);   // "Player_SetPassword", "Player_SetEmail", "Player_ValidateInvitation"
 //
 // Passwords are kept only as salted PBKDF2 hashes and are never written to a log or an answer. An account
 // whose password step never ran cannot be signed in to, with an empty password or any other. Sign-in
@@ -55,6 +56,7 @@ private:
     [[nodiscard]] Json RunAction(const std::string& a_action, const std::string& a_userName) const;
     [[nodiscard]] Json SetPassword(EventCall& a_call) const;
     [[nodiscard]] Json SetEmail(EventCall& a_call) const;
+    [[nodiscard]] Json ValidateInvitation(EventCall& a_call) const;
     // The hash of a password nobody knows, made on first use.
     [[nodiscard]] const std::string& StandInHash();
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "localbackend/PlayerRecords.h"
 #include "localbackend/RandomIds.h"
 #include "localbackend/ServerNotificationKinds.h"
 #include "platform/backendsdk/BackendMessages.h"
@@ -25,10 +26,6 @@ EmbeddedBackendSettings Checked(EmbeddedBackendSettings a_settings) {
     if (a_settings.m_answeredRequestsKept < 1)
         throw std::invalid_argument("EmbeddedBackend: at least one answered request must be kept");
     return a_settings;
-}
-
-std::string TextOf(const Json& a_json) {
-    return a_json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace
@@ -111,14 +108,9 @@ bool EmbeddedBackend::CompleteMoneyTransfer(std::string_view a_userName, Transfe
 bool EmbeddedBackend::AddInvitationRetry(std::string_view a_userName, std::string_view a_guestUserName,
                                          std::int32_t a_retries) {
     const std::optional<Account> guest = m_store.FindAccountByName(a_guestUserName);
+    const std::string guestId = guest ? guest->m_playerId : std::string();
     return Notify(a_userName, s_invitationValidatedCode, "rn", [&](Account& a_account, const std::string& a_id) {
-        return Json{{"playerId", a_account.m_playerId},
-                    {"guestId", guest ? guest->m_playerId : std::string()},
-                    {"invitationCode", a_account.m_userName},
-                    {"guestUserName", a_guestUserName},
-                    {"notificationId", a_id},
-                    {"retries", a_retries},
-                    {"retriesByInvitation", a_retries}};
+        return InvitationRetryJson(a_account, {guestId, std::string(a_guestUserName)}, a_id, a_retries);
     });
 }
 
@@ -188,7 +180,8 @@ Json EmbeddedBackend::RunEvent(const EventHandler& a_handler, Account& a_account
         m_store.SaveAccount(a_account);
     const std::optional<std::string> requestId = TextAttribute(a_attributes, s_clientRequestIdAttribute);
     if (requestId && !requestId->empty())
-        m_store.SaveAnswer(a_account.m_playerId, *requestId, a_key, TextOf(answer), m_settings.m_answeredRequestsKept);
+        m_store.SaveAnswer(a_account.m_playerId, *requestId, a_key, CompactText(answer),
+                           m_settings.m_answeredRequestsKept);
     change.Commit();
     if (call.m_endsSession || call.m_removesAccount) m_sessionPlayerId.reset();
     return answer;
@@ -221,7 +214,7 @@ bool EmbeddedBackend::Notify(std::string_view a_userName, std::string_view a_cod
     {
         BackendStore::Transaction change(m_store);
         m_store.SaveAccount(*account);
-        m_store.AddNotification({id, account->m_playerId, std::string(a_code), TextOf(record)});
+        m_store.AddNotification({id, account->m_playerId, std::string(a_code), CompactText(record)});
         change.Commit();
     }
     if (m_sessionPlayerId == account->m_playerId) Push(a_code, record);

@@ -104,7 +104,7 @@ Json BuyLivesJson(const Account& a_account, const LivesNow& a_lives) {
                 {"extraLives", 0},
                 {"timerLives", static_cast<double>(a_lives.m_nextLifeAtMs)},
                 {"livesPrices", Json::array({0.99, 1.99, 3.99})},
-                {"invitationCode", a_account.m_userName}};
+                {"invitationCode", InvitationCodeOf(a_account)}};
 }
 
 Json WalletJson(const Account& a_account) {
@@ -114,6 +114,21 @@ Json WalletJson(const Account& a_account) {
                 {"minimumMoneyToTransfer", 10.0},
                 {"moneyTransferInProcess", false},
                 {"fiscalDataStatus", a_account.m_fiscalDataStatus}};
+}
+
+Json InvitationRetryJson(const Account& a_inviter, const InvitationGuest& a_guest, const std::string& a_notificationId,
+                         std::int32_t a_retries) {
+    return Json{{"playerId", a_inviter.m_playerId},
+                {"guestId", a_guest.m_playerId},
+                {"invitationCode", InvitationCodeOf(a_inviter)},
+                {"guestUserName", a_guest.m_userName},
+                {"notificationId", a_notificationId},
+                {"retries", a_retries},
+                {"retriesByInvitation", a_retries}};
+}
+
+std::string InvitationCodeOf(const Account& a_account) {
+    return a_account.m_userName;
 }
 
 } // namespace localbackend

@@ -7,6 +7,7 @@
 // Pure functions; any thread.
 
 #include <cstdint>
+#include <string>
 
 #include "localbackend/Account.h"
 #include "localbackend/LivesRule.h"
@@ -30,11 +31,23 @@ struct HomeFacts {
     std::int64_t m_nowMs{};
 };
 
+// A player's own invitation code, which other players enter when they register: the user name.
+[[nodiscard]] std::string InvitationCodeOf(const Account& a_account);
+
+// The guest who entered an inviter's invitation code.
+struct InvitationGuest {
+    std::string m_playerId;
+    std::string m_userName;
+};
+
 [[nodiscard]] Json AuthenticatedPlayerJson(const Account& a_account, const SignInFacts& a_facts);
 [[nodiscard]] Json MyProfileJson(const Account& a_account);
 [[nodiscard]] Json OtherPlayerJson(const Account& a_account);
 [[nodiscard]] Json HomeViewJson(const Account& a_account, const HomeFacts& a_facts);
 [[nodiscard]] Json BuyLivesJson(const Account& a_account, const LivesNow& a_lives);
 [[nodiscard]] Json WalletJson(const Account& a_account);
+// The inviter's notification that a guest entered their code, worth a_retries more games.
+[[nodiscard]] Json InvitationRetryJson(const Account& a_inviter, const InvitationGuest& a_guest,
+                                       const std::string& a_notificationId, std::int32_t a_retries);
 
 } // namespace localbackend

@@ -55,8 +55,12 @@ const Json* ObjectAttribute(const Json& a_attributes, std::string_view a_name) {
     return member != a_attributes.end() && member->is_object() ? &*member : nullptr;
 }
 
+std::string CompactText(const Json& a_json) {
+    return a_json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string MaskedDataText(const Json& a_record) {
-    const std::string text = a_record.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::string text = CompactText(a_record);
     std::string masked;
     masked.reserve(text.size() * 2);
     for (const char c : text) {

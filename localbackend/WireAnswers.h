@@ -35,6 +35,9 @@ using Json = nlohmann::ordered_json;
 [[nodiscard]] std::optional<std::int64_t> IntegerAttribute(const Json& a_attributes, std::string_view a_name);
 [[nodiscard]] const Json* ObjectAttribute(const Json& a_attributes, std::string_view a_name);
 
+// Compact JSON text; text that is not UTF-8 is written with replacement characters instead of throwing.
+[[nodiscard]] std::string CompactText(const Json& a_json);
+
 // Script messages ----------------------------------------------------------------------------------------
 // The record as compact JSON text with every double quote written as "@@@###".
 [[nodiscard]] std::string MaskedDataText(const Json& a_record);

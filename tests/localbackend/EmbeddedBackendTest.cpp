@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/dto/player/InvitationCodeDTO.h"
 #include "backend/dto/player/MyProfileDTO.h"
 #include "backend/dto/player/OtherPlayer.h"
 #include "backend/dto/player/ProfilePlayerData.h"
@@ -459,6 +460,32 @@ TEST_F(EmbeddedBackendTest, MoneyTransferIsKeptUntilRead) {
     m_harness.Run().Wallet().MoneyTransferNotificationRead(kept->MoneyTransferId(), Done("read"), FailedWithText());
     m_harness.Dispatch();
     EXPECT_FALSE(fetch().has_value());
+}
+
+TEST_F(EmbeddedBackendTest, InvitationCodeOfAnotherPlayerValidatesOnceAndTellsTheInviter) {
+    RegisterAndActivate("bob1", "s3cret");
+    LogOut();
+    RegisterAndActivate("anna", "s3cret");
+    std::vector<std::string> codes;
+    for (const char* code : {"nobody", "anna", "BOB1", "bob1"}) {
+        m_harness.Run().Player().ValidateInvitation(
+            code, [&codes](const backend::InvitationCodeDTO& a_dto) { codes.push_back(a_dto.InvitationCode()); },
+            Failed());
+        m_harness.Dispatch();
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"bob1", "bob1"}));
+    const std::vector<std::string> outcomes = TakeOutcomes();
+    EXPECT_EQ(std::vector<std::string>(outcomes.end() - 2, outcomes.end()),
+              (std::vector<std::string>{Failure(ZVKError::ValidateWrongCode), Failure(ZVKError::ValidateOwnCode)}));
+
+    LogOut();
+    LogIn("bob1", "s3cret");
+    std::vector<services::ZVKRetryInvitationCodeData> retries;
+    m_harness.Run().Notifications().GetRetriesNotifications(
+        [&retries](const std::vector<services::ZVKRetryInvitationCodeData>& a_list) { retries = a_list; }, Failed());
+    m_harness.Dispatch();
+    ASSERT_EQ(retries.size(), 1U);
+    EXPECT_EQ(retries[0].GuestUserName(), "anna");
 }
 
 TEST_F(EmbeddedBackendTest, LoginTellsOfPendingNotifications) {
