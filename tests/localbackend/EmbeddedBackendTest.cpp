@@ -100,6 +100,14 @@ protected:
         m_harness.Dispatch();
         return kept;
     }
+    std::vector<services::ZVKRetryInvitationCodeData> RetryNotifications() {
+        std::vector<services::ZVKRetryInvitationCodeData> retries;
+        m_harness.Run().Notifications().GetRetriesNotifications(
+            [&retries](const std::vector<services::ZVKRetryInvitationCodeData>& a_list) { retries = a_list; },
+            Failed());
+        m_harness.Dispatch();
+        return retries;
+    }
     backend::AuthenticationGateway& Auth() { return m_harness.Run().Authentication(); }
     std::vector<std::string> TakeOutcomes() { return std::exchange(m_outcomes, {}); }
 
@@ -480,10 +488,7 @@ TEST_F(EmbeddedBackendTest, InvitationCodeOfAnotherPlayerValidatesOnceAndTellsTh
 
     LogOut();
     LogIn("bob1", "s3cret");
-    std::vector<services::ZVKRetryInvitationCodeData> retries;
-    m_harness.Run().Notifications().GetRetriesNotifications(
-        [&retries](const std::vector<services::ZVKRetryInvitationCodeData>& a_list) { retries = a_list; }, Failed());
-    m_harness.Dispatch();
+    const std::vector<services::ZVKRetryInvitationCodeData> retries = RetryNotifications();
     ASSERT_EQ(retries.size(), 1U);
     EXPECT_EQ(retries[0].GuestUserName(), "anna");
 }
@@ -496,10 +501,7 @@ TEST_F(EmbeddedBackendTest, LoginTellsOfPendingNotifications) {
         SendRaw(platform::backendsdk::AuthenticationRequest().SetUserName("anna").SetPassword("s3cret"));
     EXPECT_NE(answer.find(R"("hasPendingNotifications":true)"), std::string::npos) << answer;
 
-    std::vector<services::ZVKRetryInvitationCodeData> retries;
-    m_harness.Run().Notifications().GetRetriesNotifications(
-        [&retries](const std::vector<services::ZVKRetryInvitationCodeData>& a_list) { retries = a_list; }, Failed());
-    m_harness.Dispatch();
+    const std::vector<services::ZVKRetryInvitationCodeData> retries = RetryNotifications();
     ASSERT_EQ(retries.size(), 1U);
     EXPECT_EQ(retries[0].GuestUserName(), "bob1");
     EXPECT_EQ(retries[0].Retries(), 2);
