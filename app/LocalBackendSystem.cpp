@@ -1,0 +1,50 @@
+#include "app/LocalBackendSystem.h"
+
+#include <memory>
+
+#include "app/CommandArguments.h"
+#include "app/PlayerSession.h"
+#include "app/PlayerSetup.h"
+#include "engine/core/Clock.h"
+#include "engine/core/DeviceClock.h"
+#include "localbackend/EmbeddedBackend.h"
+#include "localbackend/EmbeddedBackendService.h"
+#include "platform/backendsdk/BackendSdkSystem.h"
+
+namespace app {
+namespace {
+
+const PlayerSetupRegistration s_localBackend{
+    {"localbackend", [](PlayerSession& a_session) { static_cast<void>(LocalBackendSystem::Install(a_session)); }}};
+
+} // namespace
+
+LocalBackendSystem& LocalBackendSystem::Install(PlayerSession& a_session) {
+    auto service =
+        std::make_unique<localbackend::EmbeddedBackendService>(std::make_unique<localbackend::EmbeddedBackend>(
+            a_session.Options().m_dataFolder, [] { return engine::DeviceClock::UtcNowUnixMilliseconds(); }));
+    localbackend::EmbeddedBackendService& line = *service;
+    engine::Runtime& runtime = a_session.GetRuntime();
+    // The runtime's clock outlives its systems, and with them the SDK that reads it.
+    const engine::Clock& clock = runtime.GetClock();
+    auto sdk = std::make_unique<platform::backendsdk::BackendSdk>(std::move(service),
+                                                                  [&clock] { return clock.UnscaledTime(); });
+    platform::backendsdk::BackendSdk& sdkRef = *sdk;
+    // Added before the SDK's own system, so that what the backend pushes goes out in the same frame.
+    LocalBackendSystem& system = runtime.AddSystem<LocalBackendSystem>({engine::FrameStage::PostedTasks}, line, sdkRef);
+    platform::backendsdk::BackendSdkSystem::AddTo(runtime, std::move(sdk));
+    sdkRef.Connect();
+    return system;
+}
+
+LocalBackendSystem& LocalBackendSystem::Of(PlayerSession& a_session) {
+    LocalBackendSystem* system = a_session.GetRuntime().GetSystem<LocalBackendSystem>();
+    if (!system) throw CommandError("the player runs without its local backend");
+    return *system;
+}
+
+void LocalBackendSystem::Run(engine::FrameStage /*a_stage*/) {
+    m_service.Backend().Advance();
+}
+
+} // namespace app

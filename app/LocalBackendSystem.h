@@ -1,0 +1,46 @@
+#pragma once
+// The player's embedded backend: its database in the data folder, its clock the device's calendar clock,
+// plugged into the backend SDK's system and connected at start, as the hosted service's SDK connects on its own.
+//
+//   LocalBackendSystem& backend = LocalBackendSystem::Install(session);   // the "localbackend" start-up step
+//   backend.Service().GoDown();                                          // the "backend down" command
+//   platform::backendsdk::BackendSdk& sdk = backend.Sdk();               // what the game sends through
+//
+// At the posted-tasks stage of every frame, before the SDK dispatches, it lets the backend push the
+// tournament changes that are due. Lives as long as the session's runtime. Main thread only.
+
+#include "engine/core/FrameStage.h"
+
+namespace localbackend {
+class EmbeddedBackendService;
+}
+
+namespace platform::backendsdk {
+class BackendSdk;
+}
+
+namespace app {
+
+class PlayerSession;
+
+class LocalBackendSystem : public engine::ISystem {
+public:
+    static LocalBackendSystem& Install(PlayerSession& a_session);
+    // The installed one; throws CommandError when the player runs without it.
+    [[nodiscard]] static LocalBackendSystem& Of(PlayerSession& a_session);
+
+    LocalBackendSystem(localbackend::EmbeddedBackendService& a_service, platform::backendsdk::BackendSdk& a_sdk)
+        : m_service(a_service), m_sdk(a_sdk) {}
+
+    [[nodiscard]] localbackend::EmbeddedBackendService& Service() const { return m_service; }
+    [[nodiscard]] platform::backendsdk::BackendSdk& Sdk() const { return m_sdk; }
+
+    void Run(engine::FrameStage a_stage) override;
+
+private:
+    // Both are owned by the runtime's backend SDK system, which lives as long as this one.
+    localbackend::EmbeddedBackendService& m_service;
+    platform::backendsdk::BackendSdk& m_sdk;
+};
+
+} // namespace app

@@ -1,0 +1,57 @@
+// Faults of the local backend: `backend down`, `backend up`, `backend slow MS`, `backend timeout EVENT` and
+// `backend unauthorise`. Down makes the backend unavailable (its session ends, as a lost connection ends it)
+// and up brings it back; slow delays every answer; timeout applies the next request of EVENT and drops its
+// answer, so that the client's time limit and re-send run; unauthorise ends the session, so that the next
+// requests are answered NOTAUTHORIZED until the player signs in again.
+
+#include "app/CommandRegistry.h"
+#include "app/LocalBackendSystem.h"
+#include "app/PlayerSession.h"
+#include "localbackend/EmbeddedBackendService.h"
+
+namespace app {
+namespace {
+
+localbackend::EmbeddedBackendService& ServiceOf(PlayerSession& a_session) {
+    return LocalBackendSystem::Of(a_session).Service();
+}
+
+void NoArguments(const CommandArguments& a_arguments) {
+    a_arguments.RequireAtMost(0);
+}
+
+const CommandRegistration s_down{{"backend down", "backend down", "makes the local backend unavailable",
+                                  [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                      NoArguments(a_arguments);
+                                      ServiceOf(a_session).GoDown();
+                                  }}};
+
+const CommandRegistration s_up{{"backend up", "backend up", "makes the local backend available again",
+                                [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                    NoArguments(a_arguments);
+                                    ServiceOf(a_session).ComeUp();
+                                }}};
+
+const CommandRegistration s_slow{{"backend slow", "backend slow MS",
+                                  "delays every answer of the local backend by MS milliseconds (0: no delay)",
+                                  [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                      a_arguments.RequireAtMost(1);
+                                      ServiceOf(a_session).SetAnswerDelayMs(a_arguments.Integer(0, "MS", 0, 600000));
+                                  }}};
+
+const CommandRegistration s_timeout{{"backend timeout", "backend timeout EVENT",
+                                     "applies the next request of EVENT and drops its answer, so that it times out",
+                                     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                         a_arguments.RequireAtMost(1);
+                                         ServiceOf(a_session).LoseNextAnswer(a_arguments.Word(0, "EVENT"));
+                                     }}};
+
+const CommandRegistration s_unauthorise{{"backend unauthorise", "backend unauthorise",
+                                         "ends the local backend's session: requests get NOTAUTHORIZED until a sign-in",
+                                         [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                             NoArguments(a_arguments);
+                                             ServiceOf(a_session).Unauthorise();
+                                         }}};
+
+} // namespace
+} // namespace app

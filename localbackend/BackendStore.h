@@ -1,0 +1,97 @@
+#pragma once
+// The embedded backend's data: one SQLite file in the data folder holding the accounts, the answers given
+// to identified requests (so that a re-send is answered as the first send was) and the players' server
+// notifications.
+//
+//   BackendStore store(dataFolder);                       // creates "localbackend.sqlite" when missing
+//   BackendStore::Transaction change(store);
+//   store.SaveAccount(account);
+//   change.Commit();                                      // without it, the scope's end undoes the change
+//
+// Every value reaches SQL through bound parameters. Each write outside a transaction is its own
+// transaction. Main thread only. Failures throw engine::StorageError.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localbackend/Account.h"
+
+namespace engine {
+class SqliteDatabase;
+}
+
+namespace localbackend {
+
+// A server notification kept for a player until the client marks it read.
+struct StoredNotification {
+    std::string m_notificationId;
+    std::string m_playerId;
+    // The script message code it was pushed with: "FiscalDataValidation", "TransferMoney", "InvitationValidated".
+    std::string m_kind;
+    // The event's data as a JSON text, unmasked.
+    std::string m_dataText;
+};
+
+class BackendStore {
+public:
+    static constexpr std::string_view FileName = "localbackend.sqlite";
+
+    // Groups writes so that they land together or not at all; not nested.
+    class Transaction {
+    public:
+        explicit Transaction(BackendStore& a_store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+
+    private:
+        BackendStore& m_store;
+        bool m_done{};
+    };
+
+    explicit BackendStore(const std::filesystem::path& a_dataFolder);
+    ~BackendStore();
+    BackendStore(const BackendStore&) = delete;
+    BackendStore& operator=(const BackendStore&) = delete;
+
+    // Accounts ---------------------------------------------------------------------------------------------
+    // User names and e-mails compare without regard to ASCII case.
+    [[nodiscard]] std::optional<Account> FindAccountById(std::string_view a_playerId) const;
+    [[nodiscard]] std::optional<Account> FindAccountByName(std::string_view a_userName) const;
+    // Whether another account than a_exceptPlayerId uses the e-mail.
+    [[nodiscard]] bool IsEmailTaken(std::string_view a_email, std::string_view a_exceptPlayerId) const;
+    // Inserts or replaces the account with its player id.
+    void SaveAccount(const Account& a_account);
+    // Deletes the account with its notifications.
+    void DeleteAccount(std::string_view a_playerId);
+
+    // Answered requests ------------------------------------------------------------------------------------
+    [[nodiscard]] std::optional<std::string> FindAnswer(std::string_view a_playerId, std::string_view a_requestId,
+                                                        std::string_view a_eventKey) const;
+    // Keeps the a_kept most recent answers.
+    void SaveAnswer(std::string_view a_playerId, std::string_view a_requestId, std::string_view a_eventKey,
+                    std::string_view a_answerText, std::int32_t a_kept);
+
+    // Notifications ----------------------------------------------------------------------------------------
+    void AddNotification(const StoredNotification& a_notification);
+    // The unread ones of a player and kind, oldest first.
+    [[nodiscard]] std::vector<StoredNotification> UnreadNotifications(std::string_view a_playerId,
+                                                                      std::string_view a_kind) const;
+    [[nodiscard]] bool HasUnreadNotifications(std::string_view a_playerId) const;
+    // False when the player has no such notification.
+    bool MarkNotificationRead(std::string_view a_playerId, std::string_view a_notificationId);
+
+private:
+    struct Statements;
+
+    std::unique_ptr<engine::SqliteDatabase> m_database;
+    std::unique_ptr<Statements> m_statements;
+};
+
+} // namespace localbackend

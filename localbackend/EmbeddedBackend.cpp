@@ -1,0 +1,229 @@
+#include "localbackend/EmbeddedBackend.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "localbackend/PlayerRecords.h"
+#include "localbackend/RandomIds.h"
+#include "localbackend/ServerNotificationKinds.h"
+#include "platform/backendsdk/BackendMessages.h"
+#include "platform/backendsdk/WireRequest.h"
+
+namespace localbackend {
+namespace {
+
+using platform::backendsdk::RequestKind;
+
+constexpr std::string_view s_compilationNumberEvent{"Project_GetCompilationNumber"};
+constexpr std::string_view s_clientRequestIdAttribute{"clientRequestId"};
+// FiscalDataStatus: Validated 2, Error 3.
+constexpr std::int32_t s_fiscalValidated{2};
+constexpr std::int32_t s_fiscalError{3};
+
+EmbeddedBackendSettings Checked(EmbeddedBackendSettings a_settings) {
+    if (a_settings.m_answeredRequestsKept < 1)
+        throw std::invalid_argument("EmbeddedBackend: at least one answered request must be kept");
+    return a_settings;
+}
+
+} // namespace
+
+EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& a_dataFolder, WallClock a_clock,
+                                 EmbeddedBackendSettings a_settings)
+    : m_settings(Checked(a_settings)), m_clock(std::move(a_clock)), m_store(a_dataFolder), m_lives(m_settings.m_lives),
+      m_schedule(m_settings.m_tournaments), m_accounts(m_store, m_settings, m_lives),
+      m_game(m_store, m_accounts, m_schedule, m_lives) {
+    if (!m_clock) throw std::invalid_argument("EmbeddedBackend: needs a clock");
+    m_accounts.AddTo(m_events);
+    m_game.AddTo(m_events);
+}
+
+EmbeddedBackend::~EmbeddedBackend() = default;
+
+Json EmbeddedBackend::Answer(const Json& a_request) {
+    try {
+        return AnswerRequest(a_request);
+    } catch (const std::exception& error) {
+        // Storage texts name the file and the statement, never a bound value, so no secret reaches the log.
+        engine::Log::Error(std::string("LocalBackend: a request failed and nothing of it was kept: ") + error.what());
+        return PlainError("error", "server failure");
+    }
+}
+
+void EmbeddedBackend::Attach(platform::backendsdk::BackendServiceLink a_link) {
+    m_link = std::move(a_link);
+}
+
+void EmbeddedBackend::Detach() {
+    m_link.reset();
+    m_sessionPlayerId.reset();
+}
+
+void EmbeddedBackend::EndSession() {
+    m_sessionPlayerId.reset();
+}
+
+void EmbeddedBackend::Advance() {
+    const TournamentMoment moment = m_schedule.At(m_clock());
+    const std::pair<std::int64_t, bool> state{moment.m_current.m_number, moment.m_open};
+    const bool changed = m_seenTournament && *m_seenTournament != state;
+    m_seenTournament = state;
+    if (!changed) return;
+    if (moment.m_open) {
+        const TournamentWindow previous{moment.m_current.m_number - 1, 0, 0};
+        Push(s_activatedTapperCode, Json{{"currentTapperId", moment.m_current.Id()},
+                                         {"pendingTapperId", previous.Id()},
+                                         {"pendingResults", false}});
+    } else {
+        Push(s_finishedTapperCode, Json{{"currentTapperId", moment.m_next.Id()},
+                                        {"pendingTapperId", moment.m_current.Id()},
+                                        {"pendingResults", false}});
+    }
+}
+
+bool EmbeddedBackend::ValidateFiscalData(std::string_view a_userName, FiscalCheck a_check, std::string_view a_error) {
+    const std::int32_t status = a_check == FiscalCheck::Validated ? s_fiscalValidated : s_fiscalError;
+    return Notify(a_userName, s_fiscalDataValidationCode, "fd", [&](Account& a_account, const std::string& a_id) {
+        a_account.m_fiscalDataStatus = status;
+        return Json{{"fiscalDataId", a_id},
+                    {"validated", a_check == FiscalCheck::Validated},
+                    {"error", a_error},
+                    {"fiscalDataStatus", status}};
+    });
+}
+
+bool EmbeddedBackend::CompleteMoneyTransfer(std::string_view a_userName, TransferOutcome a_outcome,
+                                            std::string_view a_error) {
+    return Notify(a_userName, s_transferMoneyCode, "mt", [&](Account& a_account, const std::string& a_id) {
+        if (a_outcome == TransferOutcome::Paid) a_account.m_moneyPending = 0.0;
+        return Json{{"moneyTransferId", a_id},
+                    {"success", a_outcome == TransferOutcome::Paid},
+                    {"error", a_error},
+                    {"fiscalDataStatus", a_account.m_fiscalDataStatus}};
+    });
+}
+
+bool EmbeddedBackend::AddInvitationRetry(std::string_view a_userName, std::string_view a_guestUserName,
+                                         std::int32_t a_retries) {
+    const std::optional<Account> guest = m_store.FindAccountByName(a_guestUserName);
+    const std::string guestId = guest ? guest->m_playerId : std::string();
+    return Notify(a_userName, s_invitationValidatedCode, "rn", [&](Account& a_account, const std::string& a_id) {
+        return InvitationRetryJson(a_account, {guestId, std::string(a_guestUserName)}, a_id, a_retries);
+    });
+}
+
+Json EmbeddedBackend::AnswerRequest(const Json& a_request) {
+    const std::optional<platform::backendsdk::WireRequest> request =
+        platform::backendsdk::WireRequest::FromJson(a_request);
+    if (!request) return PlainError("error", "unreadable request");
+    Advance();
+    const Json& attributes = request->m_attributes;
+    switch (request->m_kind) {
+    case RequestKind::Registration:
+    case RequestKind::Authentication: {
+        SignInResult result = request->m_kind == RequestKind::Registration ? m_accounts.Register(attributes, m_clock())
+                                                                           : m_accounts.Authenticate(attributes);
+        if (result.m_playerId) m_sessionPlayerId = std::move(result.m_playerId);
+        return std::move(result.m_answer);
+    }
+    // A re-sent change of password must find its first answer: applied again, the old password would no
+    // longer match and the client would be told its change failed.
+    case RequestKind::ChangeUserDetails:
+        return AnswerForSession(request->m_key, attributes, [this](EventCall& a_call) {
+            return m_accounts.ChangeUserDetails(a_call.m_account, a_call.m_attributes);
+        });
+    case RequestKind::PushRegistration:
+        return AnswerForSession(request->m_key, attributes, [this](EventCall& a_call) {
+            return RegisterPush(a_call.m_account, a_call.m_attributes);
+        });
+    case RequestKind::UploadUrl:
+    case RequestKind::UploadedFileUrl:
+        return PlainError("error", "this server keeps no uploads");
+    case RequestKind::CustomEvent:
+        return AnswerEvent(request->m_key, attributes);
+    }
+    return PlainError("error", "unknown request kind");
+}
+
+Json EmbeddedBackend::AnswerEvent(const std::string& a_eventKey, const Json& a_attributes) {
+    if (a_eventKey == s_compilationNumberEvent)
+        return ScriptDataAnswer({{"compilationNumber", m_settings.m_compilationNumber}});
+    if (!m_sessionPlayerId) return NotAuthorizedError();
+    const auto handler = m_events.find(a_eventKey);
+    if (handler == m_events.end()) return PlainError("error", "unknown event " + a_eventKey);
+    return AnswerForSession(a_eventKey, a_attributes, handler->second);
+}
+
+Json EmbeddedBackend::AnswerForSession(const std::string& a_key, const Json& a_attributes,
+                                       const EventHandler& a_handler) {
+    std::optional<Account> account = SessionAccount();
+    if (!account) return NotAuthorizedError();
+    const std::optional<std::string> requestId = TextAttribute(a_attributes, s_clientRequestIdAttribute);
+    if (requestId && !requestId->empty())
+        if (const std::optional<std::string> first = m_store.FindAnswer(account->m_playerId, *requestId, a_key))
+            return Json::parse(*first);
+    return RunEvent(a_handler, *account, a_key, a_attributes);
+}
+
+Json EmbeddedBackend::RunEvent(const EventHandler& a_handler, Account& a_account, const std::string& a_key,
+                               const Json& a_attributes) {
+    BackendStore::Transaction change(m_store);
+    EventCall call{a_account, a_attributes, m_clock()};
+    Json answer = a_handler(call);
+    // An error answer applies nothing: the transaction's end undoes whatever the handler wrote.
+    if (IsErrorAnswer(answer)) return answer;
+    if (call.m_removesAccount)
+        m_store.DeleteAccount(a_account.m_playerId);
+    else
+        m_store.SaveAccount(a_account);
+    const std::optional<std::string> requestId = TextAttribute(a_attributes, s_clientRequestIdAttribute);
+    if (requestId && !requestId->empty())
+        m_store.SaveAnswer(a_account.m_playerId, *requestId, a_key, CompactText(answer),
+                           m_settings.m_answeredRequestsKept);
+    change.Commit();
+    if (call.m_endsSession || call.m_removesAccount) m_sessionPlayerId.reset();
+    return answer;
+}
+
+Json EmbeddedBackend::RegisterPush(Account& a_account, const Json& a_attributes) const {
+    const std::string pushId = TextAttribute(a_attributes, "pushId").value_or("");
+    if (pushId.empty()) return PlainError("pushId", "missing");
+    // The same device registering again keeps its registration.
+    if (pushId != a_account.m_pushId || a_account.m_pushRegistrationId.empty())
+        a_account.m_pushRegistrationId = NewRandomId("r");
+    a_account.m_pushId = pushId;
+    a_account.m_deviceOS = TextAttribute(a_attributes, "deviceOS").value_or("");
+    Json answer = Json::object();
+    answer["registrationId"] = a_account.m_pushRegistrationId;
+    return answer;
+}
+
+std::optional<Account> EmbeddedBackend::SessionAccount() const {
+    if (!m_sessionPlayerId) return std::nullopt;
+    return m_store.FindAccountById(*m_sessionPlayerId);
+}
+
+bool EmbeddedBackend::Notify(std::string_view a_userName, std::string_view a_code, std::string_view a_idPrefix,
+                             const NotificationChange& a_change) {
+    std::optional<Account> account = m_store.FindAccountByName(a_userName);
+    if (!account) return false;
+    const std::string id = NewRandomId(a_idPrefix);
+    const Json record = a_change(*account, id);
+    {
+        BackendStore::Transaction change(m_store);
+        m_store.SaveAccount(*account);
+        m_store.AddNotification({id, account->m_playerId, std::string(a_code), CompactText(record)});
+        change.Commit();
+    }
+    if (m_sessionPlayerId == account->m_playerId) Push(a_code, record);
+    return true;
+}
+
+void EmbeddedBackend::Push(std::string_view a_code, const Json& a_record) const {
+    if (!m_link || !m_sessionPlayerId) return;
+    m_link->PushMessage(platform::backendsdk::ScriptMessage::MakeJson(a_code, MaskedDataText(a_record)));
+}
+
+} // namespace localbackend

@@ -1,0 +1,31 @@
+#pragma once
+// Salted slow hashes of account passwords: PBKDF2 with HMAC-SHA-256 and a random 16-byte salt.
+//
+//   PasswordHasher hasher(210000);
+//   const std::string stored = hasher.Hash(password);        // "pbkdf2-sha256$210000$<salt hex>$<hash hex>"
+//   if (PasswordHasher::Verify(password, stored)) SignIn();
+//
+// The stored text carries its own iteration count, so raising the setting keeps older hashes verifiable.
+// Verification compares in constant time. An empty stored text (an account whose password was never set)
+// verifies nothing, whatever is offered. Any thread.
+
+#include <string>
+#include <string_view>
+
+namespace localbackend {
+
+class PasswordHasher {
+public:
+    // Throws std::invalid_argument for fewer than one iteration.
+    explicit PasswordHasher(int a_iterations);
+
+    // Throws std::runtime_error when the random source or the hash fails.
+    [[nodiscard]] std::string Hash(std::string_view a_password) const;
+    // False for an empty or malformed stored text and for a password that does not match it.
+    [[nodiscard]] static bool Verify(std::string_view a_password, std::string_view a_stored);
+
+private:
+    int m_iterations{};
+};
+
+} // namespace localbackend

@@ -1,0 +1,134 @@
+#include "localbackend/PlayerRecords.h"
+
+#include <algorithm>
+
+namespace localbackend {
+namespace {
+
+Json NoMedals() {
+    return Json{{"bronze", 0}, {"silver", 0}, {"gold", 0}};
+}
+
+} // namespace
+
+Json AuthenticatedPlayerJson(const Account& a_account, const SignInFacts& a_facts) {
+    Json player = Json::object();
+    player["playerId"] = a_account.m_playerId;
+    player["userName"] = a_account.m_userName;
+    player["displayName"] = a_account.m_displayName;
+    player["birthday"] = a_account.m_birthday;
+    player["genre"] = a_account.m_genre;
+    player["biography"] = a_account.m_biography;
+    player["pushId"] = a_account.m_pushId;
+    player["backgroundedTrackingConfiguration"] =
+        Json{{"enabled", false}, {"snapshotRadius", 0}, {"timeToNextRequest", 0}, {"distanceToNextRequest", 0}};
+    player["email"] = a_account.m_email;
+    player["uploadIdMain"] = a_account.m_uploadIdMain;
+    player["uploadIdThumb"] = a_account.m_uploadIdThumb;
+    player["pushNotificationsEnabled"] = a_account.m_pushNotificationsEnabled;
+    player["emailActivated"] = !a_account.m_email.empty();
+    player["compilationNumber"] = a_facts.m_compilationNumber;
+    player["activeGames"] = 0;
+    player["invitationValidated"] = a_account.m_invitationValidated;
+    player["hasPendingNotifications"] = a_facts.m_hasPendingNotifications;
+    player["fiscalDataStatus"] = a_account.m_fiscalDataStatus;
+    player["isUpToDateTermsOfService"] = a_account.m_isUpToDateTermsOfService;
+    player["dudid"] = a_account.m_dudid;
+    player["worldToUnlock"] = 1;
+    player["levelToUnlock"] = 1;
+    player["playerHasChest"] = false;
+    return player;
+}
+
+Json MyProfileJson(const Account& a_account) {
+    return Json{{"tappersPlayed", 0},
+                {"dudid", a_account.m_dudid},
+                {"moneyWon", a_account.m_moneyWon},
+                {"moneyPending", a_account.m_moneyPending},
+                {"moneyDonated", a_account.m_moneyDonated},
+                {"league", 0},
+                {"difficulty", 0},
+                {"medals", NoMedals()},
+                {"totalArcadeDudid", 0}};
+}
+
+Json OtherPlayerJson(const Account& a_account) {
+    return Json{{"playerId", a_account.m_playerId},
+                {"userName", a_account.m_userName},
+                {"displayName", a_account.m_displayName},
+                {"colorHex", "FFFFFF"},
+                {"biography", a_account.m_biography},
+                {"uploadIdMain", a_account.m_uploadIdMain},
+                {"uploadIdThumb", a_account.m_uploadIdThumb},
+                {"uploadUrlThumb", ""},
+                {"moneyWon", a_account.m_moneyWon},
+                {"moneyDonated", a_account.m_moneyDonated},
+                {"league", 0},
+                {"difficulty", 0},
+                {"tappersWon", 0},
+                {"tappersPlayed", 0},
+                {"medals", NoMedals()},
+                {"totalArcadeDudid", 0},
+                {"isUpToDateTermsOfService", a_account.m_isUpToDateTermsOfService}};
+}
+
+Json HomeViewJson(const Account& a_account, const HomeFacts& a_facts) {
+    const TournamentMoment& moment = a_facts.m_moment;
+    // onGoing 0, Played 1, WaitingResults 2.
+    const int status = !moment.m_open ? 2 : (a_facts.m_played ? 1 : 0);
+    Json current = Json::object();
+    current["tapperId"] = moment.m_current.Id();
+    current["countdownToFinish"] = std::max<std::int64_t>(0, moment.m_current.m_closesAtMs - a_facts.m_nowMs);
+    current["taps"] = 0;
+    current["prize"] = a_facts.m_prize;
+    current["prizeByPlayerPosition"] = 0.0;
+    current["status"] = status;
+    current["playerHasDressedPimbo"] = false;
+    current["myPosition"] = 0;
+    Json home = Json::object();
+    // The client reads "dudid" of the home state as the games left in the current tournament.
+    home["dudid"] = a_facts.m_retriesLeft;
+    home["totalLives"] = a_facts.m_lives.m_lives;
+    home["timerLives"] = static_cast<double>(a_facts.m_lives.m_nextLifeAtMs);
+    home["moneyPending"] = a_account.m_moneyPending;
+    home["currentTapper"] = std::move(current);
+    home["nextProgrammedTapper"] = Json{{"tapperId", moment.m_next.Id()},
+                                        {"countdownToRelease", moment.m_next.m_opensAtMs - a_facts.m_nowMs},
+                                        {"prize", a_facts.m_prize}};
+    return home;
+}
+
+Json BuyLivesJson(const Account& a_account, const LivesNow& a_lives) {
+    return Json{{"moneyPending", a_account.m_moneyPending},
+                {"lives", a_lives.m_lives},
+                {"extraLives", 0},
+                {"timerLives", static_cast<double>(a_lives.m_nextLifeAtMs)},
+                {"livesPrices", Json::array({0.99, 1.99, 3.99})},
+                {"invitationCode", InvitationCodeOf(a_account)}};
+}
+
+Json WalletJson(const Account& a_account) {
+    return Json{{"moneyWon", a_account.m_moneyWon},
+                {"moneyPending", a_account.m_moneyPending},
+                {"moneyOnHold", 0.0},
+                {"minimumMoneyToTransfer", 10.0},
+                {"moneyTransferInProcess", false},
+                {"fiscalDataStatus", a_account.m_fiscalDataStatus}};
+}
+
+Json InvitationRetryJson(const Account& a_inviter, const InvitationGuest& a_guest, const std::string& a_notificationId,
+                         std::int32_t a_retries) {
+    return Json{{"playerId", a_inviter.m_playerId},
+                {"guestId", a_guest.m_playerId},
+                {"invitationCode", InvitationCodeOf(a_inviter)},
+                {"guestUserName", a_guest.m_userName},
+                {"notificationId", a_notificationId},
+                {"retries", a_retries},
+                {"retriesByInvitation", a_retries}};
+}
+
+std::string InvitationCodeOf(const Account& a_account) {
+    return a_account.m_userName;
+}
+
+} // namespace localbackend

@@ -1,0 +1,25 @@
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "e2e/PlayerProcess.h"
+
+namespace tests {
+namespace {
+
+TEST(PlayerBackendCommandsTest, PutFaultsOnTheLocalBackendAndRefuseBadArguments) {
+    const PlayerRun run = PlayerProcess::RunScript("backend.pimbo");
+    EXPECT_EQ(run.m_exitCode, 2) << run.Text();
+    EXPECT_EQ(run.IndexOf(
+                  R"(error: line 12: MS must be a whole number from 0 to 600000, not "soon" (usage: backend slow MS))"),
+              run.m_lines.size() - 1)
+        << run.Text();
+    // The commands before the bad one all ran without an error.
+    const auto errors = std::count_if(run.m_lines.begin(), run.m_lines.end(),
+                                      [](const std::string& a_line) { return a_line.rfind("error:", 0) == 0; });
+    EXPECT_EQ(errors, 1) << run.Text();
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,91 @@
+#include "localbackend/BackendStore.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TemporaryFolder.h"
+
+namespace localbackend {
+namespace {
+
+Account Ana() {
+    Account account;
+    account.m_playerId = "p-1";
+    account.m_userName = "Ana";
+    account.m_passwordHash = "pbkdf2-sha256$1$00$00";
+    account.m_email = "ana@example.org";
+    account.m_displayName = "Ana";
+    account.m_lives = 4;
+    account.m_livesCountedAtMs = 1234;
+    account.m_playedTapperId = "tapper-3";
+    account.m_gamesPlayed = 2;
+    account.m_pushNotificationsEnabled = false;
+    return account;
+}
+
+class BackendStoreTest : public testing::Test {
+protected:
+    tests::TemporaryFolder m_folder;
+    BackendStore m_store{m_folder.Path()};
+};
+
+TEST_F(BackendStoreTest, AccountSurvivesReopeningTheFile) {
+    m_store.SaveAccount(Ana());
+    const BackendStore reopened(m_folder.Path());
+    const std::optional<Account> account = reopened.FindAccountById("p-1");
+    ASSERT_TRUE(account.has_value());
+    EXPECT_EQ(account->m_userName, "Ana");
+    EXPECT_EQ(account->m_passwordHash, "pbkdf2-sha256$1$00$00");
+    EXPECT_EQ(account->m_lives, 4);
+    EXPECT_EQ(account->m_livesCountedAtMs, 1234);
+    EXPECT_EQ(account->m_playedTapperId, "tapper-3");
+    EXPECT_EQ(account->m_gamesPlayed, 2);
+    EXPECT_FALSE(account->m_pushNotificationsEnabled);
+}
+
+TEST_F(BackendStoreTest, NamesAndEmailsIgnoreCaseAndQuotesAreData) {
+    m_store.SaveAccount(Ana());
+    EXPECT_TRUE(m_store.FindAccountByName("ANA").has_value());
+    EXPECT_FALSE(m_store.FindAccountByName("x' OR '1'='1").has_value());
+    EXPECT_TRUE(m_store.IsEmailTaken("ANA@example.org", "p-2"));
+    EXPECT_FALSE(m_store.IsEmailTaken("ana@example.org", "p-1"));
+    EXPECT_FALSE(m_store.IsEmailTaken("", "p-2"));
+}
+
+TEST_F(BackendStoreTest, TransactionWithoutCommitUndoesItsWrites) {
+    {
+        BackendStore::Transaction change(m_store);
+        m_store.SaveAccount(Ana());
+    }
+    EXPECT_FALSE(m_store.FindAccountById("p-1").has_value());
+    {
+        BackendStore::Transaction change(m_store);
+        m_store.SaveAccount(Ana());
+        change.Commit();
+    }
+    EXPECT_TRUE(m_store.FindAccountById("p-1").has_value());
+}
+
+TEST_F(BackendStoreTest, KeepsOnlyTheNewestAnswers) {
+    for (const char* id : {"r1", "r2", "r3"})
+        m_store.SaveAnswer("p-1", id, "Player_GetWallet", id, 2);
+    EXPECT_FALSE(m_store.FindAnswer("p-1", "r1", "Player_GetWallet").has_value());
+    EXPECT_EQ(m_store.FindAnswer("p-1", "r3", "Player_GetWallet"), "r3");
+    EXPECT_FALSE(m_store.FindAnswer("p-1", "r3", "Player_Logout").has_value());
+    EXPECT_FALSE(m_store.FindAnswer("p-2", "r3", "Player_GetWallet").has_value());
+}
+
+TEST_F(BackendStoreTest, NotificationsStayUntilReadAndGoWithTheirAccount) {
+    m_store.SaveAccount(Ana());
+    m_store.AddNotification({"n-1", "p-1", "TransferMoney", "{}"});
+    m_store.AddNotification({"n-2", "p-1", "TransferMoney", "{}"});
+    EXPECT_TRUE(m_store.HasUnreadNotifications("p-1"));
+    EXPECT_TRUE(m_store.MarkNotificationRead("p-1", "n-1"));
+    EXPECT_FALSE(m_store.MarkNotificationRead("p-2", "n-2"));
+    ASSERT_EQ(m_store.UnreadNotifications("p-1", "TransferMoney").size(), 1U);
+    EXPECT_EQ(m_store.UnreadNotifications("p-1", "TransferMoney")[0].m_notificationId, "n-2");
+    m_store.DeleteAccount("p-1");
+    EXPECT_FALSE(m_store.HasUnreadNotifications("p-1"));
+}
+
+} // namespace
+} // namespace localbackend
