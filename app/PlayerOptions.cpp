@@ -60,7 +60,7 @@ std::string PlayerOptions::Usage() {
     return "usage: pimbo [--data DIR] [--resources DIR] [--streaming-assets DIR] [--scene NAME] [--seed N] [--fps N]\n"
            "             [--no-gyro] [--language NAME] [--offline] run SCRIPT | demo | shell\n"
            "  --streaming-assets DIR   where the asset bundles are, in DIR/AssetBundles (default: the build's)\n"
-           "  --scene NAME   a registered scene or a scene template's resource path (default: Production, once registered)\n"
+           "  --scene NAME   a registered scene or a scene template's resource path (default: Testing; Production for the production accounts)\n"
            "  run SCRIPT     runs the script's commands, one per line; 'help' in a script or the shell lists them\n";
 }
 

@@ -30,14 +30,14 @@ enum class Network { Online, Offline };
 struct PlayerOptions {
     static constexpr int DEFAULT_FPS = 60;
     static constexpr int MAX_FPS = 1000;
-    static constexpr std::string_view DEFAULT_SCENE = "Production";
+    static constexpr std::string_view DEFAULT_SCENE = "Testing";
 
     std::filesystem::path m_dataFolder;
     // Default: the build's source folder.
     std::filesystem::path m_resourcesRoot;
     // Where the asset bundles are (in its AssetBundles folder). Default: the build's streaming-assets folder.
     std::filesystem::path m_streamingAssets;
-    // Empty: the game's Production scene when the build registers it.
+    // Empty: the game's Testing scene.
     std::string m_scene;
     std::optional<std::uint64_t> m_seed;
     int m_fps{DEFAULT_FPS};

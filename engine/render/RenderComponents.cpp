@@ -3,6 +3,7 @@
 #include "engine/core/AssetRef.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
@@ -12,6 +13,8 @@ void RegisterRenderComponents() {
     // Scenes need a main camera to be tapped at all.
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<Renderer>("Renderer");
+    // Scenes carry their main light; its values are set by the code that dims or tints it.
+    ComponentRegistry::Register<Light>("Light");
 }
 
 } // namespace engine

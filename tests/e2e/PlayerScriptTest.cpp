@@ -104,12 +104,11 @@ TEST(PlayerOptionsTest, RefusesAnUnknownSceneAndAnUnknownOption) {
     EXPECT_TRUE(option.Contains("pimbo: --fps takes 1 to 1000")) << option.Text();
 }
 
-TEST(PlayerOptionsTest, StartsInAnEmptySceneWithAWarningWhileProductionIsNotRegistered) {
+TEST(PlayerOptionsTest, StartsTheGamesTestingSceneByDefault) {
     const PlayerRun run = PlayerProcess::Run({"shell"}, "dump\n");
     EXPECT_EQ(run.m_exitCode, 0) << run.Text();
-    EXPECT_EQ(run.m_lines, (std::vector<std::string>{
-                               R"(warning: The scene "Production" is not registered in this build; starting in an empty scene)",
-                               "dump: scene Untitled"}));
+    EXPECT_TRUE(run.Contains("dump: scene Testing")) << run.Text();
+    EXPECT_TRUE(run.Contains("dump: ApplicationController [ApplicationController]")) << run.Text();
 }
 
 } // namespace

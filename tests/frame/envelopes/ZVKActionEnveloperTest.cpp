@@ -6,15 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "account/screens/AccountScreens.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "tests/engine/core/RecordingComponent.h"
-
-namespace account {
-
-class ZVKRegisterNameView : public engine::CopyableComponent<ZVKRegisterNameView> {};
-
-} // namespace account
 
 namespace frame {
 namespace {

@@ -19,6 +19,10 @@ public:
     // What the stub was asked to open, oldest first.
     [[nodiscard]] const std::vector<std::string>& Opened() const noexcept { return m_opened; }
     void SetActiveView(ZVKViewBase<>* a_view) { m_activeView = a_view; }
+    void Reset() { m_opened.clear(); }
+    // Raises the screen-changed event as a navigation would, with no previous screen.
+    void RaiseScreenChanged(const LoadedScene& a_current) { m_screenChanged.Raise(nullptr, a_current); }
+    [[nodiscard]] std::size_t ScreenChangedHandlers() const { return m_screenChanged.Count(); }
 
     // The active screen
     [[nodiscard]] ScreenChanged OnActiveScenceChanged() override { return m_screenChanged.Sink(); }

@@ -1,0 +1,24 @@
+#include "frame/application/GameComponents.h"
+
+#include "account/screens/AccountScreens.h"
+#include "arcade/screens/ArcadeScreens.h"
+#include "engine/core/ComponentRegistry.h"
+#include "frame/application/ApplicationController.h"
+#include "home/screens/HomeScreens.h"
+#include "store/screens/StoreScreens.h"
+#include "tapgame/screens/GameScreens.h"
+#include "tournament/screens/TournamentScreens.h"
+
+namespace frame {
+
+void RegisterGameComponents() {
+    engine::ComponentRegistry::Register<ApplicationController>("ApplicationController");
+    account::RegisterAccountScreens();
+    arcade::RegisterArcadeScreens();
+    home::RegisterHomeScreens();
+    store::RegisterStoreScreens();
+    tapgame::RegisterGameScreens();
+    tournament::RegisterTournamentScreens();
+}
+
+} // namespace frame

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace frame {
+
+// Registers the game's component types that templates and scenes name: the application controller and
+// every screen's view. Called by the player at start and by tests that load the game's templates.
+void RegisterGameComponents();
+
+} // namespace frame

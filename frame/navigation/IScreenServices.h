@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+namespace services {
+class IAuthenticationManager;
+}
+
+namespace store {
+class HostedShopManager;
+}
+
+namespace frame {
+
+class GameStateListener;
+class IScreenFactory;
+
+// What the navigator hands to screen models: the application's long-lived services, and the factory of
+// the fresh collaborators each navigation builds. The application controller provides it.
+class IScreenServices {
+public:
+    virtual ~IScreenServices() = default;
+    IScreenServices(const IScreenServices&) = delete;
+    IScreenServices& operator=(const IScreenServices&) = delete;
+
+    [[nodiscard]] virtual services::IAuthenticationManager& AuthenticationManager() = 0;
+    [[nodiscard]] virtual GameStateListener& GetGameStateListener() = 0;
+    // Shared with the merchandising screen while it is open; null until the shop client is built.
+    [[nodiscard]] virtual std::shared_ptr<store::HostedShopManager> HostedShopManager() = 0;
+    [[nodiscard]] virtual IScreenFactory& Factory() = 0;
+
+protected:
+    IScreenServices() = default;
+};
+
+} // namespace frame

@@ -1,0 +1,36 @@
+// End-to-end: the player starts the game's scene, "Testing" unless told otherwise, with the application
+// controller alive through its frames.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/PlayerProcess.h"
+
+namespace tests {
+namespace {
+
+TEST(PlayerGameSceneTest, RunStartsTheTestingSceneWithTheControllerAlive) {
+    const PlayerRun run = PlayerProcess::RunScript("game_start.pimbo");
+
+    EXPECT_TRUE(run.Contains("dump: scene Testing")) << run.Text();
+    for (const char* object : {"dump: Main Camera [Camera]", "dump: LightingGeneral", "dump: ARCamera",
+                               "dump: ApplicationController [ApplicationController]"})
+        EXPECT_TRUE(run.Contains(object)) << object << "\n" << run.Text();
+    EXPECT_NE(run.Text().find("dump: PopUpCanvas ["), std::string::npos) << run.Text();
+    EXPECT_EQ(run.Text().find("error:"), std::string::npos) << "the frames ran without a failure\n" << run.Text();
+    // Until the session is installed nothing opens a first screen, and `expect screen` says so.
+    EXPECT_TRUE(run.Contains("expect: FAILED screen Home (line 4)")) << run.Text();
+    EXPECT_EQ(run.m_exitCode, 1) << run.Text();
+}
+
+TEST(PlayerGameSceneTest, TheProductionSceneStartsWhenAsked) {
+    const PlayerRun run = PlayerProcess::RunScript("game_start.pimbo", {"--scene", "Production"});
+
+    EXPECT_TRUE(run.Contains("dump: scene Production")) << run.Text();
+    EXPECT_TRUE(run.Contains("dump: ApplicationController [ApplicationController]")) << run.Text();
+}
+
+} // namespace
+} // namespace tests
