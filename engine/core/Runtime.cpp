@@ -44,7 +44,8 @@ Runtime::~Runtime() {
     m_scene->DestroyAll();
     m_routines.Clear();
     m_scene.reset();
-    m_systems.clear();
+    // Newest first: a system may use those added before it until it ends.
+    while (!m_systems.empty()) m_systems.pop_back();
     if (installedHere || s_current == this) s_current = nullptr;
 }
 

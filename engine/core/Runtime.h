@@ -89,7 +89,8 @@ public:
     // CloneContext. The copy is named after the original plus "(Clone)".
     SceneObject& Instantiate(const SceneObject& a_original, SceneObject* a_parent, CloneContext* a_context = nullptr);
 
-    // Systems, owned by the runtime and run at the stages given.
+    // Systems, owned by the runtime and run at the stages given; they end newest first, so a system may
+    // use those added before it until it ends.
     template <typename T, typename... Args>
     T& AddSystem(std::initializer_list<FrameStage> a_stages, Args&&... a_args) {
         auto system = std::make_unique<T>(std::forward<Args>(a_args)...);

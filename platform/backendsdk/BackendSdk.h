@@ -86,6 +86,10 @@ public:
     bool RemoveScriptMessageListener(ListenerId a_id);
     [[nodiscard]] ListenerId AddUploadCompleteListener(UploadCompleteListener a_listener);
     bool RemoveUploadCompleteListener(ListenerId a_id);
+    // The backend's end of the connection, for tools that play the server by hand (the player's `message`
+    // command): what it pushes is delivered exactly as the service's own messages are. Safe to keep after
+    // the SDK is gone; what it sends then is dropped.
+    [[nodiscard]] BackendServiceLink ServerSide() const { return BackendServiceLink(m_inbox); }
 
     // Frame step ---------------------------------------------------------------------------------------------
     // Delivers everything due now; returns how many answers, errors, messages and availability changes it

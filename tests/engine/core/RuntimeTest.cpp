@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -195,6 +196,29 @@ TEST_F(RuntimeTest, GetSystemFindsTheOwnedSystemByType) {
 
     EXPECT_EQ(m_runtime.GetSystem<StageRecorder>(), &added);
     EXPECT_EQ(m_runtime.GetSystem<RuntimeTest>(), nullptr);
+}
+
+// Writes its name into a shared list when it ends.
+class EndingSystem : public ISystem {
+public:
+    EndingSystem(std::vector<std::string>& a_ended, std::string a_name) : m_ended(a_ended), m_name(std::move(a_name)) {}
+    ~EndingSystem() override { m_ended.push_back(m_name); }
+    void Run(FrameStage) override {}
+
+private:
+    std::vector<std::string>& m_ended;
+    std::string m_name;
+};
+
+TEST(RuntimeSystemsTest, SystemsEndNewestFirstSoEachMayUseTheEarlierOnesToTheEnd) {
+    std::vector<std::string> ended;
+    {
+        Runtime runtime;
+        runtime.AddSystem<EndingSystem>({}, ended, "sdk");
+        runtime.AddSystem<EndingSystem>({FrameStage::Tweens}, ended, "user of the sdk");
+    }
+
+    EXPECT_EQ(ended, (Entries{"user of the sdk", "sdk"}));
 }
 
 TEST_F(RuntimeTest, LoadSceneTearsDownTheOldSceneAndBuildsTheNamedOne) {

@@ -52,6 +52,8 @@
 #include "services/connectivity/INetworkConnectionManager.h"
 #include "services/notifications/ZVKINotificationManager.h"
 #include "services/notifications/ZVKIPushNotificationManager.h"
+#include "services/notifications/events/ZVKRetryInvitationCodeData.h"
+#include "services/notifications/events/ZVKTapperEventData.h"
 #include "services/session/IAuthenticationManager.h"
 #include "store/lives/ILivesChecker.h"
 #include "tapgame/defenses/IDefenseManager.h"
@@ -256,9 +258,23 @@ class FakePushManager final : public services::ZVKIPushNotificationManager {
 public:
     explicit FakePushManager(Record& a_record) : m_record(a_record) {}
     void InitializePushes() override { m_record.push_back("pushes.InitializePushes"); }
+    void RegisterPushes() override { m_record.push_back("pushes.RegisterPushes"); }
+    void SetBadgeNotifications(int) override {}
+    engine::EventSink<const services::ZVKFinishedTapperEventData&> OnClickedFromFinishedTapper() override {
+        return m_finishedTapper.Sink();
+    }
+    engine::EventSink<const services::ZVKActivatedTapperEventData&> OnClickedFromNewGame() override { return m_newGame.Sink(); }
+    engine::EventSink<const services::ZVKRetryInvitationCodeData&> OnClickedRetryInvitationCode() override {
+        return m_retryInvitationCode.Sink();
+    }
+    engine::EventSink<> OnPlayerReturn() override { return m_playerReturn.Sink(); }
 
 private:
     Record& m_record;
+    engine::Event<const services::ZVKFinishedTapperEventData&> m_finishedTapper;
+    engine::Event<const services::ZVKActivatedTapperEventData&> m_newGame;
+    engine::Event<const services::ZVKRetryInvitationCodeData&> m_retryInvitationCode;
+    engine::Event<> m_playerReturn;
 };
 
 class FakeLivesChecker final : public store::ILivesChecker {
