@@ -4,6 +4,7 @@
 #include "arcade/screens/ArcadeScreens.h"
 #include "engine/core/ComponentRegistry.h"
 #include "frame/application/ApplicationController.h"
+#include "frame/reflection/ReflectedComponents.h"
 #include "home/screens/HomeScreens.h"
 #include "store/screens/StoreScreens.h"
 #include "tapgame/screens/GameScreens.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
     store::RegisterStoreScreens();
     tapgame::RegisterGameScreens();
     tournament::RegisterTournamentScreens();
+    RegisterReflectedComponents();
 }
 
 } // namespace frame
