@@ -16,7 +16,7 @@ enum class TypeShape { Class, Interface };
 // A type as the reflection utilities see it: a name, its origin, its one base class, the interfaces it
 // implements and the public instance members it declares itself.
 //
-//   ReflectedType& spinner = ReflectionRegistry::Register<Spinner>("Spinner", TypeOrigin::Application, component);
+//   ReflectedType& spinner = ReflectionRegistry::Register<Spinner>("Spinner", TypeOrigin::Application, &component);
 //   spinner.Declare(MemberKind::Method, "Spin", nullptr, {.m_parameterCount = 1});
 //   spinner.Members(MemberKind::Method);        // Spin, then what the base classes declare
 //
