@@ -4,7 +4,10 @@
 #include "arcade/screens/ArcadeScreens.h"
 #include "engine/core/ComponentRegistry.h"
 #include "frame/application/ApplicationController.h"
+#include "frame/ui/SharedPanelComponents.h"
 #include "home/screens/HomeScreens.h"
+#include "platform/backendsdk/BackendConnectionKeeper.h"
+#include "services/ar/ARRigComponents.h"
 #include "store/screens/StoreScreens.h"
 #include "tapgame/screens/GameScreens.h"
 #include "tournament/screens/TournamentScreens.h"
@@ -13,6 +16,9 @@ namespace frame {
 
 void RegisterGameComponents() {
     engine::ComponentRegistry::Register<ApplicationController>("ApplicationController");
+    RegisterSharedPanelComponents();
+    platform::backendsdk::RegisterBackendSdkComponents();
+    services::RegisterARRigComponents();
     account::RegisterAccountScreens();
     arcade::RegisterArcadeScreens();
     home::RegisterHomeScreens();
