@@ -93,11 +93,14 @@ void ApplicationController::OnCreate() {
         m_gameStateListener = std::make_unique<GameStateListener>(services->NewTapperGateway());
         m_fiscalDataGateway = services->NewFiscalDataGateway();
         m_walletGateway = services->NewWalletGateway();
+        // Pushes and notifications are optional: without them the session runs and nothing is shown.
         m_pushManager = services->NewPushNotificationManager();
-        m_pushManager->InitializePushes();
-        m_notificationManager = services->NewNotificationManager(*m_pushManager, *m_authenticationManager,
-                                                                   services->NewTapperGateway(), navigator,
-                                                                   *m_gameStateListener, *m_fiscalDataGateway, *m_walletGateway);
+        if (m_pushManager) {
+            m_pushManager->InitializePushes();
+            m_notificationManager = services->NewNotificationManager(*m_pushManager, *m_authenticationManager,
+                                                                       services->NewTapperGateway(), navigator,
+                                                                       *m_gameStateListener, *m_fiscalDataGateway, *m_walletGateway);
+        }
         m_gameStateListener->RemoveCache();
         m_livesChecker = services->NewLivesChecker(*m_authenticationManager, services->NewPlayerManager(),
                                                      *m_gameStateListener, navigator);
@@ -139,8 +142,8 @@ void ApplicationController::Subscriptions(Subscription a_change) {
            Delegate<>::Bind<&Self::AuthenticationManager_OnReconnectedFailure>(*this), add);
     Change(Navigator().OnActiveScenceChanged(),
            Delegate<const LoadedScene*, const LoadedScene&>::Bind<&Self::Navigator_OnActiveScenceChanged>(*this), add);
-    if (add) m_notificationManager->Subscribe();
-    else m_notificationManager->Unsubscribe();
+    if (m_notificationManager && add) m_notificationManager->Subscribe();
+    else if (m_notificationManager) m_notificationManager->Unsubscribe();
     Change(m_services->OnStaticPlayerLoggedSuccess(),
            Delegate<const backend::ApplicationDTO&>::Bind<&Self::AuthenticationManager_OnStaticPlayerLoggedSuccess>(*this),
            add);
@@ -169,7 +172,7 @@ void ApplicationController::OnAfterFrame() {
 void ApplicationController::OnFocus(bool /*a_hasFocus*/) {
     if (m_services == nullptr) return;
     try {
-        if (m_authenticationManager->WhoIsLogged()) m_notificationManager->ClearBadge();
+        if (m_notificationManager && m_authenticationManager->WhoIsLogged()) m_notificationManager->ClearBadge();
     } catch (const std::exception& a_error) {
         engine::Log::Message(a_error.what());
     }
@@ -215,6 +218,7 @@ void ApplicationController::AuthenticationManager_OnStaticPlayerLoggedSuccess(co
 void ApplicationController::InitOnLogged(const backend::ApplicationDTO& a_application) {
     const backend::AuthenticatedPlayer& player = a_application.Player();
     if (m_authenticationManager->CheckIfForceUpdateApp(player.CompilationNumber())) return;
+    if (!m_notificationManager) return;
     if (player.HasPendingNotifications()) m_notificationManager->GetNotifications();
     m_notificationManager->RegisterPushes();
 }
@@ -237,7 +241,9 @@ void ApplicationController::AuthenticationManager_OnReconnectedFailure() {
 
 void ApplicationController::Navigator_OnActiveScenceChanged(const LoadedScene* /*a_previous*/, const LoadedScene& a_current) {
     const ZVKViewBase<>* view = a_current.View();
-    if (view == nullptr || view->Object().GetComponent<account::ZVKCongratulationsView>() == nullptr) return;
+    if (!m_notificationManager || view == nullptr ||
+        view->Object().GetComponent<account::ZVKCongratulationsView>() == nullptr)
+        return;
     m_notificationManager->RegisterPushes();
     engine::Log::Message("------------- Navigator_OnActiveScenceChanged: RegisterPushes");
 }

@@ -46,7 +46,9 @@ class LoadedScene;
 // The services are observed: whoever installs them keeps them alive while a controller lives. With none
 // installed the controller still sets the tween ease, the notification panel template, the default
 // component and the language, logs that it waits for its services, and does nothing else. It owns what
-// it builds for its whole life; there is no other shutdown. Main thread only; one per scene.
+// it builds for its whole life; there is no other shutdown. The services may answer null for the push
+// manager (then no notification manager is asked for), the lives checker and the hosted shop: the
+// controller runs without them. Main thread only; one per scene.
 class ApplicationController final : public engine::CopyableComponent<ApplicationController>, public IScreenServices {
 public:
     ApplicationController();

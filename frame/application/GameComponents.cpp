@@ -5,7 +5,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "frame/application/ApplicationController.h"
 #include "frame/reflection/ReflectedComponents.h"
+#include "frame/ui/SharedPanelComponents.h"
 #include "home/screens/HomeScreens.h"
+#include "platform/backendsdk/BackendConnectionKeeper.h"
+#include "services/ar/ARRigComponents.h"
 #include "store/screens/StoreScreens.h"
 #include "tapgame/screens/GameScreens.h"
 #include "tournament/screens/TournamentScreens.h"
@@ -14,6 +17,9 @@ namespace frame {
 
 void RegisterGameComponents() {
     engine::ComponentRegistry::Register<ApplicationController>("ApplicationController");
+    RegisterSharedPanelComponents();
+    platform::backendsdk::RegisterBackendSdkComponents();
+    services::RegisterARRigComponents();
     account::RegisterAccountScreens();
     arcade::RegisterArcadeScreens();
     home::RegisterHomeScreens();

@@ -47,7 +47,7 @@ ScreenRecorder::ScreenRecorder() = default;
 
 // A copy keeps the settings only: buffers, the last photo and the found camera belong to the original.
 ScreenRecorder::ScreenRecorder(const ScreenRecorder& a_other)
-    : CopyableComponent(a_other), optimizeForManyScreenshots(a_other.optimizeForManyScreenshots),
+    : CopyableComponent(a_other), IScreenRecorder(a_other), optimizeForManyScreenshots(a_other.optimizeForManyScreenshots),
       format(a_other.format), folder(a_other.folder), m_applicationDataFolder(a_other.m_applicationDataFolder) {}
 
 ScreenRecorder::~ScreenRecorder() = default;

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Rect.h"
+#include "services/ar/IScreenRecorder.h"
 
 namespace engine {
 class Camera;
@@ -19,7 +20,8 @@ class Texture2D;
 namespace frame {
 
 // Takes photos by rendering a camera into an off-screen buffer and reading the picture back. The AR
-// camera rig carries one; the gallery, crop and profile-photo screens have their own for their canvas.
+// camera rig carries one, which the AR manager hands to the photo manager as its IScreenRecorder; the
+// gallery, crop and profile-photo screens have their own for their canvas.
 //
 //   ScreenRecorder& recorder = rig.AddComponent<ScreenRecorder>();
 //   std::shared_ptr<engine::Texture2D> photo = recorder.TakePhoto(750, 1334, nullptr, &hud);  // hud hidden meanwhile
@@ -28,7 +30,7 @@ namespace frame {
 // Every photo is a texture of its own, owned by the caller: a later capture never overwrites it. With
 // optimizeForManyScreenshots the render buffer is kept between photos of the same size and made anew
 // when the size changes. Main thread only; TakePhoto renders and reads back within the call.
-class ScreenRecorder : public engine::CopyableComponent<ScreenRecorder> {
+class ScreenRecorder : public engine::CopyableComponent<ScreenRecorder>, public services::IScreenRecorder {
 public:
     enum class Format { RAW = 0, JPG = 1, PNG = 2, PPM = 3 };
 
@@ -41,7 +43,7 @@ public:
     // back in the active state it had before the capture. Sides outside the texture size rule throw
     // std::invalid_argument.
     [[nodiscard]] std::shared_ptr<engine::Texture2D> TakePhoto(int a_width, int a_height, engine::Camera* a_camera,
-                                                               engine::SceneObject* a_objectToHide);
+                                                               engine::SceneObject* a_objectToHide) override;
     void CaptureScreenshot() { captureScreenshot = true; }
 
     // A path in the screenshots folder under which no file exists yet: "screen_{w}x{h}_{n}.{format}",

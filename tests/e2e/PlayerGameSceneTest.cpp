@@ -1,5 +1,5 @@
 // End-to-end: the player starts the game's scene, "Testing" unless told otherwise, with the application
-// controller alive through its frames.
+// controller alive through its frames and its session opening the first screen.
 
 #include <string>
 #include <vector>
@@ -20,9 +20,10 @@ TEST(PlayerGameSceneTest, RunStartsTheTestingSceneWithTheControllerAlive) {
         EXPECT_TRUE(run.Contains(object)) << object << "\n" << run.Text();
     EXPECT_NE(run.Text().find("dump: PopUpCanvas ["), std::string::npos) << run.Text();
     EXPECT_EQ(run.Text().find("error:"), std::string::npos) << "the frames ran without a failure\n" << run.Text();
-    // Until the session is installed nothing opens a first screen, and `expect screen` says so.
-    EXPECT_TRUE(run.Contains("expect: FAILED screen Home (line 4)")) << run.Text();
-    EXPECT_EQ(run.m_exitCode, 1) << run.Text();
+    // With no stored player the session opens the welcome screen.
+    EXPECT_TRUE(run.Contains("screen: Welcome")) << run.Text();
+    EXPECT_TRUE(run.Contains("expect: ok screen Welcome")) << run.Text();
+    EXPECT_EQ(run.m_exitCode, 0) << run.Text();
 }
 
 TEST(PlayerGameSceneTest, TheProductionSceneStartsWhenAsked) {

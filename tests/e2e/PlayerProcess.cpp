@@ -69,7 +69,12 @@ std::string PlayerRun::Text() const {
 
 PlayerRun PlayerProcess::Run(const std::vector<std::string>& a_arguments, std::string_view a_input) {
     const TemporaryFolder data;
-    std::vector<std::string> arguments{PIMBO_PLAYER, "--data", data.Path().string(), "--resources", PIMBO_SOURCE_DIR};
+    return RunIn(data.Path(), a_arguments, a_input);
+}
+
+PlayerRun PlayerProcess::RunIn(const std::filesystem::path& a_dataFolder, const std::vector<std::string>& a_arguments,
+                               std::string_view a_input) {
+    std::vector<std::string> arguments{PIMBO_PLAYER, "--data", a_dataFolder.string(), "--resources", PIMBO_SOURCE_DIR};
     arguments.insert(arguments.end(), a_arguments.begin(), a_arguments.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -117,11 +122,20 @@ PlayerRun PlayerProcess::Run(const std::vector<std::string>& a_arguments, std::s
     return run;
 }
 
-PlayerRun PlayerProcess::RunScript(std::string_view a_script, const std::vector<std::string>& a_options) {
+std::vector<std::string> PlayerProcess::ScriptArguments(std::string_view a_script, const std::vector<std::string>& a_options) {
     std::vector<std::string> arguments = a_options;
     arguments.emplace_back("run");
     arguments.push_back((std::filesystem::path(PIMBO_SOURCE_DIR) / "tests/e2e" / a_script).string());
-    return Run(arguments);
+    return arguments;
+}
+
+PlayerRun PlayerProcess::RunScript(std::string_view a_script, const std::vector<std::string>& a_options) {
+    return Run(ScriptArguments(a_script, a_options));
+}
+
+PlayerRun PlayerProcess::RunScriptIn(const std::filesystem::path& a_dataFolder, std::string_view a_script,
+                                     const std::vector<std::string>& a_options) {
+    return RunIn(a_dataFolder, ScriptArguments(a_script, a_options), {});
 }
 
 } // namespace tests

@@ -5,11 +5,12 @@
 //   EXPECT_EQ(run.m_exitCode, 0);
 //   EXPECT_TRUE(run.Contains("expect: ok log one second at 1.000s, frame 60"));
 //
-// Each run gets a fresh data folder (removed afterwards) and the source tree as its resources root;
-// scripts are named relative to tests/e2e/. Standard output and standard error are collected together,
+// Each run gets a fresh data folder (removed afterwards), unless the test gives one to restart the player
+// on, and the source tree as its resources root; scripts are named relative to tests/e2e/. Standard output and standard error are collected together,
 // one entry per line. No wall-clock waiting: the player runs its frames as fast as it can and exits.
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,14 @@ public:
     [[nodiscard]] static PlayerRun Run(const std::vector<std::string>& a_arguments, std::string_view a_input = {});
     // `run tests/e2e/<a_script>`, with a_options before the mode.
     [[nodiscard]] static PlayerRun RunScript(std::string_view a_script, const std::vector<std::string>& a_options = {});
+    // The same on a data folder the test keeps, so that a second run starts on what the first one left.
+    [[nodiscard]] static PlayerRun RunScriptIn(const std::filesystem::path& a_dataFolder, std::string_view a_script,
+                                               const std::vector<std::string>& a_options = {});
+
+private:
+    [[nodiscard]] static PlayerRun RunIn(const std::filesystem::path& a_dataFolder, const std::vector<std::string>& a_arguments,
+                                         std::string_view a_input);
+    [[nodiscard]] static std::vector<std::string> ScriptArguments(std::string_view a_script, const std::vector<std::string>& a_options);
 };
 
 } // namespace tests

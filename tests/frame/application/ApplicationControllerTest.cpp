@@ -238,6 +238,28 @@ TEST_F(ApplicationControllerTest, AFailedLogoutAfterTheGyroscopePanelIsOnlyLogge
     EXPECT_EQ(Opened("Welcome"), 0U);
 }
 
+TEST_F(ApplicationControllerTest, WithoutAPushManagerTheSessionRunsWithoutNotifications) {
+    m_services.m_withPushes = false;
+    CreateController();
+    EXPECT_EQ(m_events, (Record{"new NetworkConnectionManager", "new AuthenticationManager", "new TapperGateway",
+                                "new FiscalDataGateWay", "new WalletGateway", "new ZVKPushNotificationManager",
+                                "new PlayerManager", "new LivesChecker", "new HostedShopManager", "auth.Subscribe"}));
+    m_runtime.Step();
+    m_events.clear();
+    m_services.m_authentication->m_logged = PlayerNamed("mika", 29);
+    engine::SceneObject& congratulations = m_runtime.ActiveScene().CreateObject("CongratulationsUIView(Clone)");
+
+    m_services.m_authentication->RaiseLogged(backend::ApplicationDTO(PlayerNamed("mika", 29)));
+    m_services.RaiseStaticLogged(backend::ApplicationDTO(PlayerNamed("mika", 29)));
+    m_navigator.RaiseScreenChanged(LoadedScene("Congratulations", congratulations.AddComponent<account::ZVKCongratulationsView>()));
+    m_device.Application().QueueFocus(false);
+    m_runtime.Step();
+    m_object->SetActive(false);
+
+    EXPECT_EQ(m_events, (Record{"auth.CheckIfForceUpdateApp 29", "auth.CheckIfForceUpdateApp 29", "network.OnFocus",
+                                "auth.Unsubscribe"}));
+}
+
 TEST_F(ApplicationControllerTest, WithoutServicesTheControllerOnlySetsItselfUpAndWaits) {
     ApplicationController::InstallServices(nullptr);
     const engine::LogCapture log;

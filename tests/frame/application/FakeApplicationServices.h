@@ -291,6 +291,8 @@ public:
 
     // Scripting and reading
     bool m_hasGyroscope{true};
+    // False: the push manager answers null, as one not built yet.
+    bool m_withPushes{true};
     std::function<void()> m_gyroscopePanelAccept{};
     std::shared_ptr<backend::test::FakeTapperGateway::Calls> m_tapperCalls{std::make_shared<backend::test::FakeTapperGateway::Calls>()};
     FakeAuthenticationManager* m_authentication{};
@@ -310,6 +312,7 @@ public:
     }
     [[nodiscard]] std::unique_ptr<services::ZVKIPushNotificationManager> NewPushNotificationManager() override {
         m_record.push_back("new ZVKPushNotificationManager");
+        if (!m_withPushes) return nullptr;
         return std::make_unique<FakePushManager>(m_record);
     }
     [[nodiscard]] std::unique_ptr<services::ZVKINotificationManager> NewNotificationManager(

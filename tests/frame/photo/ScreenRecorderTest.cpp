@@ -51,6 +51,16 @@ TEST_F(ScreenRecorderTest, APhotoShowsWhatTheDefaultCameraBelowTheRecorderRender
     EXPECT_EQ(engine::RenderTexture::Active(), nullptr);
 }
 
+TEST_F(ScreenRecorderTest, TheRigFindsItAsTheScreenRecorderOfThePhotoService) {
+    services::IScreenRecorder* recorder = m_rig.GetComponent<services::IScreenRecorder>();
+    ASSERT_EQ(recorder, &m_recorder);
+
+    const auto photo = recorder->TakePhoto(2, 2, nullptr, nullptr);
+
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(Corner(*photo), (Color32{10, 20, 30, 255}));
+}
+
 TEST_F(ScreenRecorderTest, EveryPhotoIsANewTextureSoAnEarlierOneIsNotOverwritten) {
     const auto first = m_recorder.TakePhoto(75, 133, nullptr, nullptr);
     const engine::RenderTexture* buffer = m_recorder.KeptRenderTexture();

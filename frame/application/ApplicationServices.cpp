@@ -1,0 +1,159 @@
+#include "frame/application/ApplicationServices.h"
+
+#include <utility>
+
+#include "backend/gateways/FiscalDataGateWay.h"
+#include "backend/gateways/PlayerGateway.h"
+#include "backend/gateways/StoreGateway.h"
+#include "backend/gateways/TapperGateway.h"
+#include "backend/gateways/WalletGateway.h"
+#include "backend/gateways/authentication/AuthenticationGateway.h"
+#include "backend/media/BackendUploaderMediaGateway.h"
+#include "engine/core/Log.h"
+#include "engine/core/TemplateRef.h"
+#include "frame/application/ZVKApplicationConfiguration.h"
+#include "frame/device/CustomInput.h"
+#include "frame/storage/ComplexLocalStorage.h"
+#include "services/ar/ARManager.h"
+#include "services/assetbundles/AssetBundleManager.h"
+#include "services/connectivity/NetworkConnectionManager.h"
+#include "services/managers/PlayerManager.h"
+#include "services/managers/StoreManager.h"
+#include "services/managers/TapperManager.h"
+#include "services/media/MediaManager.h"
+#include "services/media/VibrationManager.h"
+#include "services/notifications/ZVKINotificationManager.h"
+#include "services/notifications/ZVKIPushNotificationManager.h"
+#include "services/session/AuthenticationManager.h"
+#include "store/lives/ILivesChecker.h"
+#include "tapgame/defenses/IDefenseManager.h"
+#include "tapgame/dressing/IDressingManager.h"
+#include "tapgame/maingame/IMainGameModeManager.h"
+#include "tapgame/powerups/IPowerUpManager.h"
+
+namespace frame {
+
+ApplicationServices::ApplicationServices(platform::backendsdk::BackendSdk& a_sdk, engine::MainThreadQueue& a_mainThread,
+                                         std::filesystem::path a_credentialsFolder)
+    : m_sdk(a_sdk), m_backend(a_sdk), m_web(a_mainThread), m_credentials(std::move(a_credentialsFolder)) {}
+
+ApplicationServices::~ApplicationServices() = default;
+
+// ---- Long-lived services
+
+std::unique_ptr<services::INetworkConnectionManager> ApplicationServices::NewNetworkConnectionManager(
+    const engine::TemplateRef& a_backendManager, const engine::TemplateRef& a_waitingForConnection, INavigator& a_navigator) {
+    return std::make_unique<services::NetworkConnectionManager>(a_backendManager.Get(), *a_waitingForConnection, a_navigator,
+                                                                m_sdk);
+}
+
+std::unique_ptr<services::IAuthenticationManager> ApplicationServices::NewAuthenticationManager() {
+    return std::make_unique<services::AuthenticationManager>(
+        std::make_unique<ComplexLocalStorage<std::string>>(),
+        std::make_shared<backend::AuthenticationGateway>(m_backend, m_credentials),
+        std::shared_ptr<backend::IFiscalDataGateway>(NewFiscalDataGateway()), *ZVKApplicationConfiguration::Navigator());
+}
+
+std::unique_ptr<services::ZVKIPushNotificationManager> ApplicationServices::NewPushNotificationManager() {
+    engine::Log::Message("ApplicationServices: no push notification manager is built yet; pushes are not registered");
+    return nullptr;
+}
+
+std::unique_ptr<services::ZVKINotificationManager> ApplicationServices::NewNotificationManager(
+    services::ZVKIPushNotificationManager& /*a_pushes*/, services::IAuthenticationManager& /*a_authentication*/,
+    std::unique_ptr<backend::ITapperGateway> /*a_tapperGateway*/, INavigator& /*a_navigator*/, GameStateListener& /*a_listener*/,
+    backend::IFiscalDataGateway& /*a_fiscalDataGateway*/, backend::IWalletGateway& /*a_walletGateway*/) {
+    engine::Log::Message("ApplicationServices: no notification manager is built yet; server notifications are not shown");
+    return nullptr;
+}
+
+std::unique_ptr<store::ILivesChecker> ApplicationServices::NewLivesChecker(services::IAuthenticationManager& /*a_authentication*/,
+                                                                           std::unique_ptr<services::IPlayerManager> /*a_playerManager*/,
+                                                                           GameStateListener& /*a_listener*/,
+                                                                           INavigator& /*a_navigator*/) {
+    engine::Log::Message("ApplicationServices: no lives checker is built yet; lives are not counted down on the device");
+    return nullptr;
+}
+
+std::shared_ptr<store::HostedShopManager> ApplicationServices::NewHostedShopManager() {
+    engine::Log::Message("ApplicationServices: no hosted shop manager is built yet; the merchandising screen gets none");
+    return nullptr;
+}
+
+// ---- Session-wide events and gates
+
+engine::EventSink<const backend::ApplicationDTO&> ApplicationServices::OnStaticPlayerLoggedSuccess() {
+    return services::AuthenticationManager::OnStaticPlayerLoggedSuccess();
+}
+
+bool ApplicationServices::HasGyro_IfNotBlockAccess(std::function<void()> a_onAccept) {
+    return CustomInput::HasGyro_IfNotBlockAccess(std::move(a_onAccept));
+}
+
+// ---- Managers
+
+std::unique_ptr<services::IARManager> ApplicationServices::NewARManager() { return std::make_unique<services::ARManager>(); }
+
+std::unique_ptr<services::IPlayerManager> ApplicationServices::NewPlayerManager() {
+    return std::make_unique<services::PlayerManager>(std::make_shared<backend::PlayerGateway>(
+        m_backend, std::make_unique<backend::BackendUploaderMediaGateway>(m_backend, m_web)));
+}
+
+std::unique_ptr<services::IStoreManager> ApplicationServices::NewStoreManager() {
+    return std::make_unique<services::StoreManager>(std::make_shared<backend::StoreGateway>(m_backend));
+}
+
+std::unique_ptr<services::ITapperManager> ApplicationServices::NewTapperManager() {
+    return std::make_unique<services::TapperManager>(std::make_shared<backend::TapperGateway>(m_backend));
+}
+
+std::unique_ptr<services::IMediaManager> ApplicationServices::NewMediaManager() {
+    return std::make_unique<services::MediaManager>(m_backend, m_web);
+}
+
+std::unique_ptr<services::IAssetBundleManager> ApplicationServices::NewAssetBundleManager() {
+    return std::make_unique<services::AssetBundleManager>();
+}
+
+std::unique_ptr<services::IVibrationManager> ApplicationServices::NewVibrationManager() {
+    return std::make_unique<services::VibrationManager>();
+}
+
+// ---- Gateways
+
+std::unique_ptr<backend::ITapperGateway> ApplicationServices::NewTapperGateway() {
+    return std::make_unique<backend::TapperGateway>(m_backend);
+}
+
+std::unique_ptr<backend::IWalletGateway> ApplicationServices::NewWalletGateway() {
+    return std::make_unique<backend::WalletGateway>(m_backend);
+}
+
+std::unique_ptr<backend::IFiscalDataGateway> ApplicationServices::NewFiscalDataGateway() {
+    return std::make_unique<backend::FiscalDataGateWay>(m_backend,
+                                                        std::make_unique<backend::BackendUploaderMediaGateway>(m_backend, m_web));
+}
+
+// ---- Game managers
+
+std::unique_ptr<tapgame::IDressingManager> ApplicationServices::NewDressingManager(const tapgame::PimboOutfit* /*a_outfit*/) {
+    return nullptr;
+}
+
+std::unique_ptr<tapgame::IPowerUpManager> ApplicationServices::NewPowerUpManager(const tapgame::PowerUpGroup& /*a_powerUps*/) {
+    return nullptr;
+}
+
+std::unique_ptr<tapgame::IDefenseManager> ApplicationServices::NewDefenseManager(const tapgame::PimboOutfit& /*a_outfit*/) {
+    return nullptr;
+}
+
+std::unique_ptr<tapgame::IMainGameModeManager> ApplicationServices::NewTournamentGameManager(const std::string& /*a_opponentName*/) {
+    return nullptr;
+}
+
+std::unique_ptr<tapgame::IMainGameModeManager> ApplicationServices::NewTryGameManager(std::function<void()> /*a_returnAction*/) {
+    return nullptr;
+}
+
+} // namespace frame

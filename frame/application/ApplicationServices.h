@@ -1,0 +1,87 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "backend/pipeline/BackendContext.h"
+#include "engine/web/WebClient.h"
+#include "frame/application/IApplicationServices.h"
+#include "platform/credentials/CredentialStore.h"
+
+namespace engine {
+class MainThreadQueue;
+}
+
+namespace platform::backendsdk {
+class BackendSdk;
+}
+
+namespace frame {
+
+// The application's own services: the real session, connectivity, gateways and managers, all over one
+// backend context on the given backend SDK, one web client for media and one protected credential store.
+//
+//   ApplicationServices services(sdk, runtime.MainThread(), dataFolder / "credentials");
+//   ApplicationController::InstallServices(&services);   // before the game's scene loads
+//
+// Every manager and gateway it builds refers to its backend context and web client, so it must outlive
+// the application controller and every screen (the player keeps it in a runtime system, which ends after
+// the scene). What has not been built yet answers null, which the controller and the screens accept:
+// the push and notification managers, the lives checker, the hosted shop and the tap game's managers;
+// the long-lived ones say so in the log when asked for. Main thread only; identity type.
+class ApplicationServices final : public IApplicationServices {
+public:
+    // The SDK must outlive the services; a_credentialsFolder is made on first write.
+    ApplicationServices(platform::backendsdk::BackendSdk& a_sdk, engine::MainThreadQueue& a_mainThread,
+                        std::filesystem::path a_credentialsFolder);
+    ~ApplicationServices() override;
+
+    // Long-lived services
+    [[nodiscard]] std::unique_ptr<services::INetworkConnectionManager> NewNetworkConnectionManager(
+        const engine::TemplateRef& a_backendManager, const engine::TemplateRef& a_waitingForConnection,
+        INavigator& a_navigator) override;
+    [[nodiscard]] std::unique_ptr<services::IAuthenticationManager> NewAuthenticationManager() override;
+    [[nodiscard]] std::unique_ptr<services::ZVKIPushNotificationManager> NewPushNotificationManager() override;
+    [[nodiscard]] std::unique_ptr<services::ZVKINotificationManager> NewNotificationManager(
+        services::ZVKIPushNotificationManager& a_pushes, services::IAuthenticationManager& a_authentication,
+        std::unique_ptr<backend::ITapperGateway> a_tapperGateway, INavigator& a_navigator, GameStateListener& a_listener,
+        backend::IFiscalDataGateway& a_fiscalDataGateway, backend::IWalletGateway& a_walletGateway) override;
+    [[nodiscard]] std::unique_ptr<store::ILivesChecker> NewLivesChecker(services::IAuthenticationManager& a_authentication,
+                                                                        std::unique_ptr<services::IPlayerManager> a_playerManager,
+                                                                        GameStateListener& a_listener,
+                                                                        INavigator& a_navigator) override;
+    [[nodiscard]] std::shared_ptr<store::HostedShopManager> NewHostedShopManager() override;
+
+    // Session-wide events and gates
+    [[nodiscard]] engine::EventSink<const backend::ApplicationDTO&> OnStaticPlayerLoggedSuccess() override;
+    bool HasGyro_IfNotBlockAccess(std::function<void()> a_onAccept) override;
+
+    // Managers
+    [[nodiscard]] std::unique_ptr<services::IARManager> NewARManager() override;
+    [[nodiscard]] std::unique_ptr<services::IPlayerManager> NewPlayerManager() override;
+    [[nodiscard]] std::unique_ptr<services::IStoreManager> NewStoreManager() override;
+    [[nodiscard]] std::unique_ptr<services::ITapperManager> NewTapperManager() override;
+    [[nodiscard]] std::unique_ptr<services::IMediaManager> NewMediaManager() override;
+    [[nodiscard]] std::unique_ptr<services::IAssetBundleManager> NewAssetBundleManager() override;
+    [[nodiscard]] std::unique_ptr<services::IVibrationManager> NewVibrationManager() override;
+
+    // Gateways
+    [[nodiscard]] std::unique_ptr<backend::ITapperGateway> NewTapperGateway() override;
+    [[nodiscard]] std::unique_ptr<backend::IWalletGateway> NewWalletGateway() override;
+    [[nodiscard]] std::unique_ptr<backend::IFiscalDataGateway> NewFiscalDataGateway() override;
+
+    // Game managers: null until the tap game builds them; the screens only keep what they are given.
+    [[nodiscard]] std::unique_ptr<tapgame::IDressingManager> NewDressingManager(const tapgame::PimboOutfit* a_outfit) override;
+    [[nodiscard]] std::unique_ptr<tapgame::IPowerUpManager> NewPowerUpManager(const tapgame::PowerUpGroup& a_powerUps) override;
+    [[nodiscard]] std::unique_ptr<tapgame::IDefenseManager> NewDefenseManager(const tapgame::PimboOutfit& a_outfit) override;
+    [[nodiscard]] std::unique_ptr<tapgame::IMainGameModeManager> NewTournamentGameManager(const std::string& a_opponentName) override;
+    [[nodiscard]] std::unique_ptr<tapgame::IMainGameModeManager> NewTryGameManager(std::function<void()> a_returnAction) override;
+
+private:
+    platform::backendsdk::BackendSdk& m_sdk;
+    backend::BackendContext m_backend;
+    engine::WebClient m_web;
+    platform::credentials::CredentialStore m_credentials;
+};
+
+} // namespace frame
