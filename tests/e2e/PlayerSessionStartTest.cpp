@@ -60,6 +60,16 @@ TEST_F(StoredPlayerTest, AnOfflineRestartShowsTheOverlayOverHomeUntilASecondAfte
         << run.Text();
 }
 
+TEST_F(StoredPlayerTest, TheBackendGoingAwayShowsTheOverlayOverHomeUntilASecondAfterItIsBack) {
+    const PlayerRun run = PlayerProcess::RunScriptIn(m_data.Path(), "backend_down_stored.pimbo");
+
+    EXPECT_EQ(run.m_exitCode, 0) << run.Text();
+    // Lost while the backend is down, still shown 0.9 s after it is back, hidden by itself 0.2 s later.
+    EXPECT_EQ(OverlayByDump(run), (std::vector<std::string>{OVERLAY_SHOWN, OVERLAY_SHOWN, OVERLAY_HIDDEN})) << run.Text();
+    EXPECT_TRUE(run.Contains("log: NetworkConnectionManager: internet and backend are back, hiding the waiting-for-connection screen"))
+        << run.Text();
+}
+
 TEST(PlayerSessionStartTest, AnOfflineStartWithoutAStoredPlayerShowsTheOverlayOverWelcomeUntilTheNetworkIsBack) {
     const PlayerRun run = PlayerProcess::RunScript("offline_start.pimbo", {"--offline"});
 
