@@ -17,6 +17,8 @@ TEST(PlayerScriptTest, TheStartScriptPasses) {
     const PlayerRun run = PlayerProcess::Run({"run", std::string(PIMBO_SOURCE_DIR) + "/app/scripts/start.pimbo"});
     EXPECT_EQ(run.m_exitCode, 0) << run.Text();
     EXPECT_TRUE(run.Contains("expect: ok log Player started at 0.500s, frame 30")) << run.Text();
+    EXPECT_TRUE(run.Contains("expect: ok screen Welcome")) << run.Text();
+    EXPECT_TRUE(run.Contains("session: logged in pimbofan")) << run.Text();
 }
 
 TEST(PlayerScriptTest, FramesAndWaitAdvanceTheClockExactly) {
