@@ -1,7 +1,8 @@
 #pragma once
 // Test helper: what every notification kind runs against, a navigator that opens nothing, a session that
 // is logged in or not, a tapper gateway whose home-state calls the test answers, analytics and the log
-// captured, and screens built on demand as the active one.
+// captured, a preference store of its own, the panels' scene with "PopUpCanvas", and screens built on
+// demand as the active one.
 
 #include <memory>
 #include <string>
@@ -14,10 +15,11 @@
 #include "engine/core/Objects.h"
 #include "services/notifications/queue/ZVKINotificable.h"
 #include "tests/backend/gateways/FakeTapperGateway.h"
-#include "tests/engine/core/RecordingComponent.h"
 #include "tests/frame/analytics/InstalledAnalytics.h"
 #include "tests/frame/application/FakeApplicationServices.h"
 #include "tests/frame/navigation/NavigatorStub.h"
+#include "tests/frame/ui/PanelScene.h"
+#include "tests/support/InstalledPreferences.h"
 
 namespace services::test {
 
@@ -32,13 +34,13 @@ struct PushCase {
 };
 inline std::string PushCaseName(const testing::TestParamInfo<PushCase>& a_info) { return a_info.param.m_name; }
 
-class NotificationKindsFixture : public engine::test::RuntimeFixture {
+class NotificationKindsFixture : public frame::test::PanelScene {
 protected:
     void Login() { m_session.m_logged = backend::AuthenticatedPlayer(); }
 
     // Builds a screen object carrying T (a view) and the given extra components, and makes it the active one.
     template <typename T, typename... Extra> engine::SceneObject& ShowScreen(const std::string& a_name) {
-        engine::SceneObject& screen = ActiveScene().CreateObject(a_name);
+        engine::SceneObject& screen = engine::CreateObject(a_name);
         T& view = screen.AddComponent<T>();
         (screen.AddComponent<Extra>(), ...);
         m_navigator.SetActiveView(&view);
@@ -46,7 +48,7 @@ protected:
     }
     // Opens a screen as a navigation does: the new screen is active and the screen-changed event is raised.
     template <typename T> T& ChangeScreen(const std::string& a_name) {
-        engine::SceneObject& screen = ActiveScene().CreateObject(a_name);
+        engine::SceneObject& screen = engine::CreateObject(a_name);
         T& view = screen.AddComponent<T>();
         m_navigator.ChangeScreen(a_name, view);
         return view;
@@ -62,6 +64,7 @@ protected:
                                     backend::NextProgrammedTapperDTO());
     }
 
+    tests::InstalledPreferences m_preferences;
     frame::test::NavigatorStub m_navigator;
     frame::test::Record m_record;
     frame::test::FakeAuthenticationManager m_session{m_record, [this]() -> frame::INavigator& { return m_navigator; }};
