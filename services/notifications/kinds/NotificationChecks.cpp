@@ -5,7 +5,7 @@
 namespace services {
 
 bool IsLogged(const IAuthenticationManager* a_authenticationManager) {
-    return a_authenticationManager != nullptr && a_authenticationManager->WhoIsLogged().has_value();
+    return a_authenticationManager != nullptr && a_authenticationManager->HasLoggedPlayer();
 }
 
 } // namespace services
