@@ -29,12 +29,16 @@ constexpr std::array<Icon, 4> ICONS{{{"New", engine::Color::Yellow()},
                                      {"Contact", engine::Color::Cyan()},
                                      {"NoLives", engine::Color::Red()}}};
 
-std::shared_ptr<engine::Sprite> MakeIcon(engine::Color a_color) {
+std::shared_ptr<engine::Sprite> MakeIcon(const Icon& a_icon) {
     auto texture = std::make_shared<engine::Texture2D>(ICON_SIDE, ICON_SIDE);
-    const std::vector<engine::Color> pixels(static_cast<std::size_t>(ICON_SIDE) * ICON_SIDE, a_color);
+    const std::vector<engine::Color> pixels(static_cast<std::size_t>(ICON_SIDE) * ICON_SIDE, a_icon.m_color);
     texture->SetPixels(pixels);
     texture->Apply();
-    return engine::Sprite::Create(std::move(texture), engine::Rect(0.0f, 0.0f, static_cast<float>(ICON_SIDE), static_cast<float>(ICON_SIDE)), {0.5f, 0.5f});
+    auto sprite = engine::Sprite::Create(std::move(texture),
+                                         engine::Rect(0.0f, 0.0f, static_cast<float>(ICON_SIDE), static_cast<float>(ICON_SIDE)),
+                                         {0.5f, 0.5f});
+    sprite->SetName(std::string(a_icon.m_name));
+    return sprite;
 }
 
 std::shared_ptr<engine::Sprite> SpriteAt(std::string_view a_path) {
@@ -44,7 +48,7 @@ std::shared_ptr<engine::Sprite> SpriteAt(std::string_view a_path) {
     const std::string_view name = a_path.substr(PopUpRetryAssets::SPRITE_FOLDER.size());
     for (const Icon& icon : ICONS) {
         if (icon.m_name != name) continue;
-        return s_sprites.emplace(std::string(a_path), MakeIcon(icon.m_color)).first->second;
+        return s_sprites.emplace(std::string(a_path), MakeIcon(icon)).first->second;
     }
     return nullptr;
 }
