@@ -28,7 +28,8 @@ class ZVKINotificationRetryService;
 // until it finishes or goes, so a copy the queue dropped listens to nothing. Made by std::make_shared (as
 // the queue holds it), it stays alive while its pop-up is open, so that closing the pop-up still marks the
 // notice read after the queue has let it go; a notification that goes first takes its pop-up with it.
-// Every dependency is observed and must outlive the notification. Main thread only.
+// Every dependency is observed and must outlive the notification, and so its open pop-up: the navigator
+// (the app's one navigator) and the retry service outlive the scene. Main thread only.
 class ZVKRetryInvitationCodeNotificationData final
     : public ZVKNotificationBaseGeneric<ZVKRetryInvitationCodeData>,
       public std::enable_shared_from_this<ZVKRetryInvitationCodeNotificationData> {
