@@ -34,9 +34,9 @@ std::shared_ptr<engine::Sprite> MakeIcon(const Icon& a_icon) {
     const std::vector<engine::Color> pixels(static_cast<std::size_t>(ICON_SIDE) * ICON_SIDE, a_icon.m_color);
     texture->SetPixels(pixels);
     texture->Apply();
-    auto sprite = engine::Sprite::Create(std::move(texture),
-                                         engine::Rect(0.0f, 0.0f, static_cast<float>(ICON_SIDE), static_cast<float>(ICON_SIDE)),
-                                         {0.5f, 0.5f});
+    auto sprite = engine::Sprite::Create(
+        std::move(texture), engine::Rect(0.0f, 0.0f, static_cast<float>(ICON_SIDE), static_cast<float>(ICON_SIDE)),
+        {0.5f, 0.5f});
     sprite->SetName(std::string(a_icon.m_name));
     return sprite;
 }
@@ -55,7 +55,8 @@ std::shared_ptr<engine::Sprite> SpriteAt(std::string_view a_path) {
 
 std::shared_ptr<engine::AudioClip> ClipAt(std::string_view a_path) {
     if (a_path != PopUpRetryAssets::INVITATION_CLIP) return nullptr;
-    static const auto s_clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"Invitation", INVITATION_CLIP_SECONDS});
+    static const auto s_clip =
+        std::make_shared<engine::AudioClip>(engine::AudioClip{"Invitation", INVITATION_CLIP_SECONDS});
     return s_clip;
 }
 

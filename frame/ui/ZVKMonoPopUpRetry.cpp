@@ -19,7 +19,8 @@ void SetLabelEnabled(const engine::Ref<engine::ui::Label>& a_label, bool a_enabl
 }
 
 bool IsInfo(RetrailState a_state) {
-    return a_state == RetrailState::InfoFull || a_state == RetrailState::InfoNotHave || a_state == RetrailState::InfoHave;
+    return a_state == RetrailState::InfoFull || a_state == RetrailState::InfoNotHave ||
+           a_state == RetrailState::InfoHave;
 }
 
 } // namespace
@@ -56,10 +57,14 @@ void ZVKMonoPopUpRetry::OnFirstRun() {
 
 std::shared_ptr<engine::Sprite> ZVKMonoPopUpRetry::SpriteOf(RetrailImageState a_state) const {
     switch (a_state) {
-    case RetrailImageState::New: return m_settings.New;
-    case RetrailImageState::Retrail: return m_settings.Retrail;
-    case RetrailImageState::Contact: return m_settings.Contact;
-    case RetrailImageState::NoLives: return m_settings.NoLives;
+    case RetrailImageState::New:
+        return m_settings.New;
+    case RetrailImageState::Retrail:
+        return m_settings.Retrail;
+    case RetrailImageState::Contact:
+        return m_settings.Contact;
+    case RetrailImageState::NoLives:
+        return m_settings.NoLives;
     }
     // Any other value keeps the template's sprite.
     return nullptr;
@@ -78,15 +83,17 @@ void ZVKMonoPopUpRetry::OnClickClose() {
 }
 
 void ZVKMonoPopUpRetry::Dispose() {
-    if (HasModel()) Model().OnClose().Remove(ZVKPopUpRetryModel::CloseHandler::Bind<&ZVKMonoPopUpRetry::OnClickClose>(*this));
+    if (HasModel())
+        Model().OnClose().Remove(ZVKPopUpRetryModel::CloseHandler::Bind<&ZVKMonoPopUpRetry::OnClickClose>(*this));
     // Last: what was kept alive may be the model's last other owner, and may finish now.
     const std::shared_ptr<const void> kept = std::move(m_keptAlive);
 }
 
 } // namespace frame
 
-void engine::FieldKind<frame::ZVKMonoPopUpRetry::Settings>::Read(const Json& a_json, frame::ZVKMonoPopUpRetry::Settings& a_value,
-                                                                  const JsonPath& a_path, FieldReadContext& a_context) {
+void engine::FieldKind<frame::ZVKMonoPopUpRetry::Settings>::Read(const Json& a_json,
+                                                                 frame::ZVKMonoPopUpRetry::Settings& a_value,
+                                                                 const JsonPath& a_path, FieldReadContext& a_context) {
     using frame::AssetMember;
     using frame::ReferenceMember;
     frame::ReadReferenceRecord(
@@ -97,11 +104,12 @@ void engine::FieldKind<frame::ZVKMonoPopUpRetry::Settings>::Read(const Json& a_j
         ReferenceMember<ui::Image>{"CloseBtn", a_value.CloseBtn}, AssetMember<Sprite>{"New", a_value.New},
         AssetMember<Sprite>{"Retrail", a_value.Retrail}, AssetMember<Sprite>{"Contact", a_value.Contact},
         AssetMember<Sprite>{"NoLives", a_value.NoLives}, ReferenceMember<ui::Button>{"Close", a_value.Close},
-        ReferenceMember<ui::Button>{"Interact", a_value.Interact}, ReferenceMember<AudioSource>{"m_source", a_value.m_source});
+        ReferenceMember<ui::Button>{"Interact", a_value.Interact},
+        ReferenceMember<AudioSource>{"m_source", a_value.m_source});
 }
 
 void engine::FieldKind<frame::ZVKMonoPopUpRetry::Settings>::Remap(frame::ZVKMonoPopUpRetry::Settings& a_value,
-                                                                   const CloneContext& a_context) {
+                                                                  const CloneContext& a_context) {
     frame::RemapReferenceRecord(a_context, a_value.Title, a_value.SubTitle, a_value.Info, a_value.Btn1, a_value.InfoBot,
                                 a_value.Icon, a_value.Background, a_value.CloseBtn, a_value.Close, a_value.Interact,
                                 a_value.m_source);

@@ -24,9 +24,9 @@ namespace frame {
 // The retry and invitation pop-up: a title, a subtitle, an info text, an icon by the model's icon state
 // and an accept button; a close button when the model asks for one.
 //
-//   auto& popUp = *engine::Instantiate(*ZVKMonoPopUpRetry::LoadTemplate(), popUpCanvas).GetComponent<ZVKMonoPopUpRetry>();
-//   popUp.Construct(model);                 // it sets itself up when it first runs
-//   model->Close();                         // raises OnClose: the pop-up destroys its object
+//   auto& popUp = *engine::Instantiate(*ZVKMonoPopUpRetry::LoadTemplate(),
+//   popUpCanvas).GetComponent<ZVKMonoPopUpRetry>(); popUp.Construct(model);                 // it sets itself up when
+//   it first runs model->Close();                         // raises OnClose: the pop-up destroys its object
 //
 // The pop-up shares its model with its creator and does not dispose it: the creator may still hear the
 // model's OnClose after the pop-up is gone. A creator may hand it an object to keep alive while the
@@ -94,8 +94,7 @@ private:
 } // namespace frame
 
 // Templates give the settings as {"Title": path, …, "New": sprite path, …, "m_source": path}.
-template <>
-struct engine::FieldKind<frame::ZVKMonoPopUpRetry::Settings> {
+template <> struct engine::FieldKind<frame::ZVKMonoPopUpRetry::Settings> {
     static void Read(const Json& a_json, frame::ZVKMonoPopUpRetry::Settings& a_value, const JsonPath& a_path,
                      FieldReadContext& a_context);
     static void Remap(frame::ZVKMonoPopUpRetry::Settings& a_value, const CloneContext& a_context);

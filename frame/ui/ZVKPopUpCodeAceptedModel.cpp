@@ -8,8 +8,8 @@
 
 namespace frame {
 
-ZVKPopUpCodeAceptedModel::ZVKPopUpCodeAceptedModel(INavigator& a_navigator, const std::string& a_userName, int a_maxRetries,
-                                                   int a_retries, bool a_invitationValidated)
+ZVKPopUpCodeAceptedModel::ZVKPopUpCodeAceptedModel(INavigator& a_navigator, const std::string& a_userName,
+                                                   int a_maxRetries, int a_retries, bool a_invitationValidated)
     : ZVKPopUpRetryModel(a_navigator, a_userName, a_maxRetries, a_retries, a_invitationValidated) {
     m_state = a_retries >= a_maxRetries ? RetrailState::CodeAceptedButFull : RetrailState::CodeAcepted;
     SetHaveCloseBtn(false);

@@ -17,7 +17,7 @@ namespace frame {
 class ZVKPopUpCodeAceptedModel final : public ZVKPopUpRetryModel {
 public:
     ZVKPopUpCodeAceptedModel(INavigator& a_navigator, const std::string& a_userName, int a_maxRetries, int a_retries,
-                      bool a_invitationValidated);
+                             bool a_invitationValidated);
 
 protected:
     void SetState() override;

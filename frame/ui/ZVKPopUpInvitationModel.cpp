@@ -7,8 +7,8 @@
 
 namespace frame {
 
-ZVKPopUpInvitationModel::ZVKPopUpInvitationModel(INavigator& a_navigator, const std::string& a_userName, int a_maxRetries,
-                                                 int a_retries, bool a_invitationValidated)
+ZVKPopUpInvitationModel::ZVKPopUpInvitationModel(INavigator& a_navigator, const std::string& a_userName,
+                                                 int a_maxRetries, int a_retries, bool a_invitationValidated)
     : ZVKPopUpRetryModel(a_navigator, a_userName, a_maxRetries, a_retries, a_invitationValidated) {
     m_state = a_retries < a_maxRetries ? RetrailState::InvitationAcepted : RetrailState::InvitationAceptedButFull;
     SetState();

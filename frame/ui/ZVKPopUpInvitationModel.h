@@ -16,7 +16,7 @@ namespace frame {
 class ZVKPopUpInvitationModel final : public ZVKPopUpRetryModel {
 public:
     ZVKPopUpInvitationModel(INavigator& a_navigator, const std::string& a_userName, int a_maxRetries, int a_retries,
-                      bool a_invitationValidated);
+                            bool a_invitationValidated);
 
 protected:
     void SetState() override;

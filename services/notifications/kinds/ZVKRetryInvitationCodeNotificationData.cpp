@@ -27,8 +27,9 @@ using ScreenHandler = engine::Delegate<const frame::LoadedScene*, const frame::L
 } // namespace
 
 ZVKRetryInvitationCodeNotificationData::ZVKRetryInvitationCodeNotificationData(
-    ZVKRetryInvitationCodeData a_data, services::NotificationType a_type, IAuthenticationManager* a_authenticationManager,
-    ZVKINotificationRetryService& a_retryService, frame::INavigator& a_navigator)
+    ZVKRetryInvitationCodeData a_data, services::NotificationType a_type,
+    IAuthenticationManager* a_authenticationManager, ZVKINotificationRetryService& a_retryService,
+    frame::INavigator& a_navigator)
     : ZVKNotificationBaseGeneric(std::move(a_data), a_type, a_authenticationManager, a_navigator),
       m_retryService(a_retryService) {
     m_priority = NotificationPriority::Stackable;
@@ -58,8 +59,10 @@ void ZVKRetryInvitationCodeNotificationData::BuildPopUp(const ZVKRetryInvitation
     const std::shared_ptr<const engine::Template> popUpTemplate = frame::ZVKMonoPopUpRetry::LoadTemplate();
     const std::optional<backend::AuthenticatedPlayer> player = m_authenticationManager->WhoIsLogged();
     if (canvas == nullptr || !popUpTemplate || !player) {
-        engine::Log::Warning("ZVKRetryInvitationCodeNotificationData: no \"PopUpCanvas\", no pop-up template or no player "
-                             "to show the invitation of " + a_data.GuestUserName());
+        engine::Log::Warning(
+            "ZVKRetryInvitationCodeNotificationData: no \"PopUpCanvas\", no pop-up template or no player "
+            "to show the invitation of " +
+            a_data.GuestUserName());
         return;
     }
     m_model = std::make_shared<frame::ZVKPopUpInvitationModel>(m_navigator, a_data.GuestUserName(), MAX_RETRIES,

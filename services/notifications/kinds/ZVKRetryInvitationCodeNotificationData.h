@@ -28,8 +28,9 @@ class ZVKINotificationRetryService;
 // until it finishes or goes, so a copy the queue dropped listens to nothing. Made by std::make_shared (as
 // the queue holds it), it stays alive while its pop-up is open, so that closing the pop-up still marks the
 // notice read after the queue has let it go; a notification that goes first takes its pop-up with it.
-// Every dependency is observed and must outlive the notification, and so its open pop-up: the navigator
-// (the app's one navigator) and the retry service outlive the scene. Main thread only.
+// Every dependency is observed and must outlive the notification, which lives as long as its open
+// pop-up: the session, the retry service and the navigator must outlive the pop-ups of the scene. Main
+// thread only.
 class ZVKRetryInvitationCodeNotificationData final
     : public ZVKNotificationBaseGeneric<ZVKRetryInvitationCodeData>,
       public std::enable_shared_from_this<ZVKRetryInvitationCodeNotificationData> {
@@ -41,7 +42,8 @@ public:
 
     ZVKRetryInvitationCodeNotificationData(ZVKRetryInvitationCodeData a_data, services::NotificationType a_type,
                                            IAuthenticationManager* a_authenticationManager,
-                                           ZVKINotificationRetryService& a_retryService, frame::INavigator& a_navigator);
+                                           ZVKINotificationRetryService& a_retryService,
+                                           frame::INavigator& a_navigator);
     ~ZVKRetryInvitationCodeNotificationData() override;
 
     // What the queue calls
@@ -74,7 +76,7 @@ private:
     std::shared_ptr<frame::ZVKPopUpRetryModel> m_model{};
     engine::Ref<frame::ZVKMonoPopUpRetry> m_component{};
     bool m_listeningToNavigator{};
-    // Last: handlers bound to this notification are skipped from the moment it starts going.
+    // Last, so the first member to end: a handler that still reached this notification while it goes is skipped.
     engine::Lifetime m_lifetime;
 };
 

@@ -25,7 +25,9 @@ namespace {
 
 using Recorded = std::vector<std::string>;
 
-std::string Text(const char* a_key) { return a_key != nullptr ? ZVKLocalizationService::GetTextByKey(a_key) : ""; }
+std::string Text(const char* a_key) {
+    return a_key != nullptr ? ZVKLocalizationService::GetTextByKey(a_key) : "";
+}
 
 // Hears a model's OnClose as a creator does, by a method of its own.
 struct CloseRecorder {
@@ -82,8 +84,10 @@ class RetryModelStateTest : public ZVKPopUpRetryModelTest, public testing::WithP
 protected:
     [[nodiscard]] std::shared_ptr<ZVKPopUpRetryModel> Make(const StateCase& a_row) {
         if (a_row.m_kind == Kind::CodeAccepted)
-            return std::make_shared<ZVKPopUpCodeAceptedModel>(m_navigator, "ana", a_row.m_maxRetries, a_row.m_retries, true);
-        return std::make_shared<ZVKPopUpInvitationModel>(m_navigator, "ana", a_row.m_maxRetries, a_row.m_retries, false);
+            return std::make_shared<ZVKPopUpCodeAceptedModel>(m_navigator, "ana", a_row.m_maxRetries, a_row.m_retries,
+                                                              true);
+        return std::make_shared<ZVKPopUpInvitationModel>(m_navigator, "ana", a_row.m_maxRetries, a_row.m_retries,
+                                                         false);
     }
 };
 
@@ -104,24 +108,27 @@ TEST_P(RetryModelStateTest, ChoosesItsStateTextsAndIcon) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RetryModelStateTest,
-    testing::Values(StateCase{"CodeAcceptedTwoOfFive", Kind::CodeAccepted, 5, 2, RetrailState::CodeAcepted, RetrailImageState::Retrail,
-                              "PopUp_Retrail_TitleCodeAccepted", "PopUp_Retrail_TitleDudidExtra", "PopUp_Retrail_InfoThanksForJoin",
-                              "PopUp_Retrail_BtnTxGenial"},
-                    StateCase{"CodeAcceptedFiveOfFive", Kind::CodeAccepted, 5, 5, RetrailState::CodeAceptedButFull,
-                              RetrailImageState::New, nullptr, nullptr, nullptr, nullptr},
-                    StateCase{"CodeAcceptedBeyondTheMaximum", Kind::CodeAccepted, 5, 6, RetrailState::CodeAceptedButFull,
-                              RetrailImageState::New, nullptr, nullptr, nullptr, nullptr},
-                    StateCase{"InvitationBelowTheMaximum", Kind::Invitation, 47, 46, RetrailState::InvitationAcepted,
-                              RetrailImageState::Retrail, "PopUp_Dudid_TitleInvitationAccepted", "PopUp_Dudid_SubtitleInvitationAccepted",
-                              "PopUp_Dudid_InfoInvitationAccepted", "PopUp_Retrail_BtnTxGenial"},
-                    StateCase{"InvitationAtTheMaximum", Kind::Invitation, 47, 47, RetrailState::InvitationAceptedButFull,
-                              RetrailImageState::New, nullptr, nullptr, nullptr, nullptr}),
+    testing::Values(
+        StateCase{"CodeAcceptedTwoOfFive", Kind::CodeAccepted, 5, 2, RetrailState::CodeAcepted,
+                  RetrailImageState::Retrail, "PopUp_Retrail_TitleCodeAccepted", "PopUp_Retrail_TitleDudidExtra",
+                  "PopUp_Retrail_InfoThanksForJoin", "PopUp_Retrail_BtnTxGenial"},
+        StateCase{"CodeAcceptedFiveOfFive", Kind::CodeAccepted, 5, 5, RetrailState::CodeAceptedButFull,
+                  RetrailImageState::New, nullptr, nullptr, nullptr, nullptr},
+        StateCase{"CodeAcceptedBeyondTheMaximum", Kind::CodeAccepted, 5, 6, RetrailState::CodeAceptedButFull,
+                  RetrailImageState::New, nullptr, nullptr, nullptr, nullptr},
+        StateCase{"InvitationBelowTheMaximum", Kind::Invitation, 47, 46, RetrailState::InvitationAcepted,
+                  RetrailImageState::Retrail, "PopUp_Dudid_TitleInvitationAccepted",
+                  "PopUp_Dudid_SubtitleInvitationAccepted", "PopUp_Dudid_InfoInvitationAccepted",
+                  "PopUp_Retrail_BtnTxGenial"},
+        StateCase{"InvitationAtTheMaximum", Kind::Invitation, 47, 47, RetrailState::InvitationAceptedButFull,
+                  RetrailImageState::New, nullptr, nullptr, nullptr, nullptr}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(ZVKPopUpRetryModelTest, TheShippedTextsNameThePlayerWhereTheStarStood) {
     const ZVKPopUpCodeAceptedModel code(m_navigator, "ana", 5, 2, true);
     EXPECT_EQ(code.Title(), "Code accepted!");
-    EXPECT_EQ(code.Info(), "Thanks for joining Pimbo, Ana! Your friend's invitation gives you extra retries in the tournament.");
+    EXPECT_EQ(code.Info(),
+              "Thanks for joining Pimbo, Ana! Your friend's invitation gives you extra retries in the tournament.");
     EXPECT_EQ(code.Btn1(), "Great!");
     EXPECT_EQ(code.UserName(), "Ana");
     EXPECT_TRUE(code.InvitationValidated());
@@ -205,9 +212,12 @@ INSTANTIATE_TEST_SUITE_P(States, InfoStateTest,
                          testing::Values(RetrailState::InfoFull, RetrailState::InfoNotHave, RetrailState::InfoHave),
                          [](const auto& a_info) {
                              switch (a_info.param) {
-                             case RetrailState::InfoFull: return std::string("InfoFull");
-                             case RetrailState::InfoNotHave: return std::string("InfoNotHave");
-                             default: return std::string("InfoHave");
+                             case RetrailState::InfoFull:
+                                 return std::string("InfoFull");
+                             case RetrailState::InfoNotHave:
+                                 return std::string("InfoNotHave");
+                             default:
+                                 return std::string("InfoHave");
                              }
                          });
 

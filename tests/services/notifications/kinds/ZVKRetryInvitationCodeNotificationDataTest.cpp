@@ -43,13 +43,15 @@ protected:
     ~ZVKRetryInvitationCodeNotificationDataTest() override {
         for (std::size_t index = 0; index < m_popUpCanvas->ChildCount(); ++index) {
             engine::SceneObject& child = m_popUpCanvas->GetChild(index);
-            if (!child.IsDestroyed() && child.GetComponent<frame::ZVKMonoPopUpRetry>() != nullptr) engine::Destroy(child);
+            if (!child.IsDestroyed() && child.GetComponent<frame::ZVKMonoPopUpRetry>() != nullptr)
+                engine::Destroy(child);
         }
         m_runtime.Step();
     }
 
     [[nodiscard]] std::shared_ptr<Notification> Make(NotificationType a_type, const std::string& a_id = "R9") {
-        auto notification = std::make_shared<Notification>(Invitation(a_id), a_type, &m_session, m_retryService, m_navigator);
+        auto notification =
+            std::make_shared<Notification>(Invitation(a_id), a_type, &m_session, m_retryService, m_navigator);
         CountFinished(*notification);
         return notification;
     }
@@ -106,8 +108,9 @@ TEST_F(ZVKRetryInvitationCodeNotificationDataTest, AServerMessageOnHomeShowsTheI
 TEST_F(ZVKRetryInvitationCodeNotificationDataTest, AtTheMaximumTheInvitationIsFull) {
     Login();
     ShowScreen<home::ZVKProfileMainView>("ProfileMainUIView(Clone)");
-    const auto notification = std::make_shared<Notification>(Invitation("R9", Notification::MAX_RETRIES),
-                                                              NotificationType::EventServer, &m_session, m_retryService, m_navigator);
+    const auto notification =
+        std::make_shared<Notification>(Invitation("R9", Notification::MAX_RETRIES), NotificationType::EventServer,
+                                       &m_session, m_retryService, m_navigator);
     notification->Execute();
     ASSERT_NE(notification->PopUpModel(), nullptr);
     EXPECT_EQ(notification->PopUpModel()->State(), frame::RetrailState::InvitationAceptedButFull);
@@ -121,7 +124,8 @@ struct OriginCase {
     std::vector<std::string> m_analytics;
 };
 
-class RetryOriginTest : public ZVKRetryInvitationCodeNotificationDataTest, public testing::WithParamInterface<OriginCase> {};
+class RetryOriginTest : public ZVKRetryInvitationCodeNotificationDataTest,
+                        public testing::WithParamInterface<OriginCase> {};
 
 TEST_P(RetryOriginTest, BuildsThePopUpOnlyForALoggedPlayerAndCountsOpenedPushes) {
     const OriginCase& row = GetParam();
@@ -136,14 +140,16 @@ TEST_P(RetryOriginTest, BuildsThePopUpOnlyForALoggedPlayerAndCountsOpenedPushes)
     EXPECT_EQ(m_navigator.ScreenChangedHandlers(), row.m_popUps) << "it listens only while its pop-up is up";
 }
 
-const std::string PUSH_TAPPED{"analytics: event category=\"Notificaciones\" action=\"TapPushAceptoTuInvitacion\" value=0"};
+const std::string PUSH_TAPPED{
+    "analytics: event category=\"Notificaciones\" action=\"TapPushAceptoTuInvitacion\" value=0"};
 
-INSTANTIATE_TEST_SUITE_P(Table, RetryOriginTest,
-                         testing::Values(OriginCase{"ServerMessageLogged", NotificationType::EventServer, true, 1, {}},
-                                         OriginCase{"ServerMessageNotLogged", NotificationType::EventServer, false, 0, {}},
-                                         OriginCase{"OpenedPushLogged", NotificationType::PushClicked, true, 1, {PUSH_TAPPED}},
-                                         OriginCase{"OpenedPushNotLogged", NotificationType::PushClicked, false, 0, {PUSH_TAPPED}}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, RetryOriginTest,
+    testing::Values(OriginCase{"ServerMessageLogged", NotificationType::EventServer, true, 1, {}},
+                    OriginCase{"ServerMessageNotLogged", NotificationType::EventServer, false, 0, {}},
+                    OriginCase{"OpenedPushLogged", NotificationType::PushClicked, true, 1, {PUSH_TAPPED}},
+                    OriginCase{"OpenedPushNotLogged", NotificationType::PushClicked, false, 0, {PUSH_TAPPED}}),
+    [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(ZVKRetryInvitationCodeNotificationDataTest, BuiltHiddenElsewhereItShowsWhenHomeOrTheProfileHubOpens) {
     Login();
@@ -255,7 +261,8 @@ class RetryInTheQueueTest : public ZVKRetryInvitationCodeNotificationDataTest {
 protected:
     void Evaluate(int a_updates = 4) {
         for (int update = 0; update < a_updates; ++update)
-            m_timers.Update(ZVKNotificationGestor::STACK_INTERVAL_SECONDS, ZVKNotificationGestor::STACK_INTERVAL_SECONDS);
+            m_timers.Update(ZVKNotificationGestor::STACK_INTERVAL_SECONDS,
+                            ZVKNotificationGestor::STACK_INTERVAL_SECONDS);
     }
 
     engine::tween::TweenEngine m_timers;
