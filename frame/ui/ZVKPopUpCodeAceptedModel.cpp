@@ -24,7 +24,9 @@ void ZVKPopUpCodeAceptedModel::SetState() {
         m_iconState = RetrailImageState::Retrail;
         break;
     case RetrailState::CodeAceptedButFull:
-        engine::Log::Error("ZVKPopUpCodeAceptedModel - SetState: the state CodeAceptedButFull has no texts");
+        // The player is told that the code counted but gave nothing more, under the default icon.
+        SetTexts("PopUp_Retrail_TitleCodeAccepted", "PopUp_Retrail_SubtitleMaxRetries", "PopUp_Retrail_InfoMaxRetries",
+                 "Common_Ok");
         break;
     default:
         throw std::out_of_range("ZVKPopUpCodeAceptedModel::SetState: unhandled state " +

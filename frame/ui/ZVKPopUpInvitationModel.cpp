@@ -22,7 +22,9 @@ void ZVKPopUpInvitationModel::SetState() {
         m_iconState = RetrailImageState::Retrail;
         break;
     case RetrailState::InvitationAceptedButFull:
-        engine::Log::Error("ZVKPopUpInvitationModel - SetState: the state InvitationAceptedButFull has no texts");
+        // The friend joined, but the player already holds every retry invitations can give.
+        SetTexts("PopUp_Dudid_TitleInvitationAccepted", "PopUp_Retrail_SubtitleMaxRetries", "PopUp_Dudid_InfoMaxRetries",
+                 "Common_Ok");
         break;
     default:
         throw std::out_of_range("ZVKPopUpInvitationModel::SetState: unhandled state " +

@@ -66,13 +66,14 @@ TEST_F(ZVKMonoPopUpRetryTest, AnAcceptedCodeShowsItsTextsTheRetryIconAndPlaysThe
     EXPECT_EQ(OneShots(popUp), 1) << "a one-shot, not a loop";
 }
 
-TEST_F(ZVKMonoPopUpRetryTest, AFullInvitationShowsEmptyTextsTheNewIconAndNoSound) {
+TEST_F(ZVKMonoPopUpRetryTest, AFullInvitationShowsItsOwnTextsTheNewIconAndNoSound) {
     const auto model = std::make_shared<ZVKPopUpInvitationModel>(m_navigator, "ana", 47, 47, true);
     model->SetHaveCloseBtn(true);
     ZVKMonoPopUpRetry& popUp = Open(model);
 
-    EXPECT_EQ(TextOf(popUp, "Window/Title"), "");
-    EXPECT_EQ(TextOf(popUp, "Window/Info"), "");
+    EXPECT_EQ(TextOf(popUp, "Window/Title"), "Invitation accepted!");
+    EXPECT_EQ(TextOf(popUp, "Window/Info"),
+              "Ana accepted your invitation and joined Pimbo. You already have the most extra retries that invitations can give.");
     EXPECT_EQ(IconOf(popUp), "New");
     EXPECT_EQ(OneShots(popUp), 0);
     EXPECT_TRUE(Enabled(popUp, "Window/Close"));

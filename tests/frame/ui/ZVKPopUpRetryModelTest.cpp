@@ -26,7 +26,7 @@ namespace {
 using Recorded = std::vector<std::string>;
 
 std::string Text(const char* a_key) {
-    return a_key != nullptr ? ZVKLocalizationService::GetTextByKey(a_key) : "";
+    return ZVKLocalizationService::GetTextByKey(a_key);
 }
 
 // Hears a model's OnClose as a creator does, by a method of its own.
@@ -103,7 +103,9 @@ TEST_P(RetryModelStateTest, ChoosesItsStateTextsAndIcon) {
     EXPECT_EQ(model->Btn1(), Text(row.m_btn1Key));
     EXPECT_EQ(model->Btn2(), "");
     EXPECT_FALSE(model->HaveCloseBtn());
-    EXPECT_EQ(m_log.Contains(engine::LogLevel::Error, "has no texts"), row.m_titleKey == nullptr);
+    // Every state has shipped texts, so none of its labels is left blank.
+    for (const std::string& text : {model->Title(), model->SubTitle(), model->Info(), model->Btn1()})
+        EXPECT_FALSE(text.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,15 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
                   RetrailImageState::Retrail, "PopUp_Retrail_TitleCodeAccepted", "PopUp_Retrail_TitleDudidExtra",
                   "PopUp_Retrail_InfoThanksForJoin", "PopUp_Retrail_BtnTxGenial"},
         StateCase{"CodeAcceptedFiveOfFive", Kind::CodeAccepted, 5, 5, RetrailState::CodeAceptedButFull,
-                  RetrailImageState::New, nullptr, nullptr, nullptr, nullptr},
+                  RetrailImageState::New, "PopUp_Retrail_TitleCodeAccepted", "PopUp_Retrail_SubtitleMaxRetries",
+                  "PopUp_Retrail_InfoMaxRetries", "Common_Ok"},
         StateCase{"CodeAcceptedBeyondTheMaximum", Kind::CodeAccepted, 5, 6, RetrailState::CodeAceptedButFull,
-                  RetrailImageState::New, nullptr, nullptr, nullptr, nullptr},
+                  RetrailImageState::New, "PopUp_Retrail_TitleCodeAccepted", "PopUp_Retrail_SubtitleMaxRetries",
+                  "PopUp_Retrail_InfoMaxRetries", "Common_Ok"},
         StateCase{"InvitationBelowTheMaximum", Kind::Invitation, 47, 46, RetrailState::InvitationAcepted,
                   RetrailImageState::Retrail, "PopUp_Dudid_TitleInvitationAccepted",
                   "PopUp_Dudid_SubtitleInvitationAccepted", "PopUp_Dudid_InfoInvitationAccepted",
                   "PopUp_Retrail_BtnTxGenial"},
         StateCase{"InvitationAtTheMaximum", Kind::Invitation, 47, 47, RetrailState::InvitationAceptedButFull,
-                  RetrailImageState::New, nullptr, nullptr, nullptr, nullptr}),
+                  RetrailImageState::New, "PopUp_Dudid_TitleInvitationAccepted", "PopUp_Retrail_SubtitleMaxRetries",
+                  "PopUp_Dudid_InfoMaxRetries", "Common_Ok"}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(ZVKPopUpRetryModelTest, TheShippedTextsNameThePlayerWhereTheStarStood) {
