@@ -12,10 +12,13 @@
 
 #include "backend/gateways/INotificationGateway.h"
 #include "backend/gateways/IPushNotificationGateway.h"
+#include "backend/gateways/NotificationGateway.h"
+#include "backend/gateways/TapperGateway.h"
 #include "backend/pipeline/BackendContext.h"
 #include "engine/tween/TweenEngine.h"
 #include "frame/gamestate/GameStateListener.h"
 #include "home/screens/HomeScreens.h"
+#include "platform/backendsdk/BackendMessages.h"
 #include "platform/backendsdk/BackendSdk.h"
 #include "platform/backendsdk/ScriptedBackendService.h"
 #include "platform/push/PushSdk.h"
@@ -23,6 +26,7 @@
 #include "services/notifications/ZVKServerNotificationManager.h"
 #include "services/notifications/kinds/ZVKFiscalDataVerificationNotificationData.h"
 #include "services/notifications/kinds/ZVKTransferMoneyNotificationData.h"
+#include "tests/localbackend/EmbeddedBackendHarness.h"
 #include "tests/services/notifications/MaskedText.h"
 #include "tests/services/notifications/kinds/NotificationKindsFixture.h"
 #include "tests/services/notifications/kinds/ReadRecordingGateways.h"
@@ -382,6 +386,89 @@ TEST_F(ZVKNotificationManagerTest, AMissedNoticeAlreadyDeliveredLiveIsNotQueuedA
     m_walletGateway.m_queries.Answer(std::nullopt);
 
     EXPECT_EQ(m_manager->NotificationGestor().AcceptedCount(), 1u);
+}
+
+// ---- Over the local backend: the real gateways, the server's own answers and clock
+
+class ZVKNotificationManagerOverTheLocalBackendTest : public test::NotificationKindsFixture {
+protected:
+    ZVKNotificationManagerOverTheLocalBackendTest() {
+        m_manager.Subscribe();
+        Login();
+    }
+
+    void Register(std::string_view a_name) {
+        Auth().Register(a_name, backend::RegistrationMode::New, [](const auto&) {}, [](const backend::ZVKException&) {});
+        m_harness.Dispatch();
+        Auth().ActivatePlayer("s3cret", [](const auto&) {}, [](const backend::ZVKException&) {});
+        m_harness.Dispatch();
+        LogOut();
+    }
+    void LogIn(std::string_view a_name) {
+        Auth().Login(backend::UnauthenticatedPlayer(std::string(a_name), "s3cret"), [](const auto&) {},
+                     [](const backend::ZVKException&) {});
+        m_harness.Dispatch();
+    }
+    void LogOut() {
+        Auth().Logout([] {}, [](const std::string&) {});
+        m_harness.Dispatch();
+    }
+    [[nodiscard]] backend::AuthenticationGateway& Auth() { return m_harness.Run().Authentication(); }
+    // Answers every request in flight, and every request those answers send, then runs the queue's timers.
+    void Settle() {
+        for (int round = 0; round < 5; ++round) m_harness.Dispatch();
+        m_timers.Update(0.0, 0.0);
+    }
+
+    localbackend::EmbeddedBackendHarness m_harness;
+    backend::BackendContext m_context{m_harness.Run().Sdk()};
+    platform::push::PushSdk m_pushSdk{"3f2a-77c1"};
+    ZVKPushNotificationManager m_pushes{m_pushSdk, std::make_shared<RecordingPushGateway>(), "push-app-testing", nullptr};
+    frame::GameStateListener m_listener{std::make_unique<backend::TapperGateway>(m_context)};
+    engine::tween::TweenEngine m_timers;
+    ZVKNotificationManager m_manager{m_pushes,
+                                     std::make_unique<ZVKServerNotificationManager>(m_context),
+                                     m_session,
+                                     std::make_unique<backend::TapperGateway>(m_context),
+                                     m_navigator,
+                                     m_listener,
+                                     m_harness.Run().FiscalData(),
+                                     m_harness.Run().Wallet(),
+                                     std::make_unique<backend::NotificationGateway>(m_context),
+                                     m_timers};
+};
+
+TEST_F(ZVKNotificationManagerOverTheLocalBackendTest, AfterALoginWithPendingNoticesEveryKindIsFetchedAndFiscalDataComesFirst) {
+    Register("bob1");
+    Register("anna");
+    ASSERT_TRUE(m_harness.Run().Backend().AddInvitationRetry("anna", "bob1", 2));
+    ASSERT_TRUE(m_harness.Run().Backend().ValidateFiscalData("anna", localbackend::FiscalCheck::Validated, ""));
+    ASSERT_TRUE(m_harness.Run().Backend().CompleteMoneyTransfer("anna", localbackend::TransferOutcome::Paid, ""));
+    LogIn("anna");
+
+    m_manager.GetNotifications();
+    Settle();
+
+    EXPECT_EQ(m_manager.NotificationGestor().AcceptedCount(), 2u);
+    EXPECT_NE(dynamic_cast<ZVKFiscalDataVerificationNotificationData*>(m_manager.NotificationGestor().ActiveNotification()),
+              nullptr);
+    EXPECT_EQ(m_manager.NotificationGestor().WaitingCount(NotificationPriority::High), 2u);
+}
+
+// The server's clock is past the tournament's close: its results are being worked out.
+TEST_F(ZVKNotificationManagerOverTheLocalBackendTest, AFinishedTournamentMessageWithPendingResultsOpensThemWhileTheyAreAwaited) {
+    Register("anna");
+    LogIn("anna");
+    m_harness.WallMs() = 21LL * 3600 * 1000;
+    ShowScreen<tournament::ZVKRankingView>("RankingUIView(Clone)");
+
+    m_harness.Run().Sdk().ServerSide().PushMessage(platform::backendsdk::ScriptMessage::MakeJson(
+        "FinishedTapper", test::Masked(R"({"currentTapperId":"tapper-1","pendingTapperId":"tapper-0","pendingResults":true})")));
+    Settle();
+    Settle();
+
+    EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"ResultGame"});
+    ASSERT_NE(m_manager.NotificationGestor().ActiveNotification(), nullptr) << "held until the home screen opens";
 }
 
 TEST(ZVKNotificationManagerConstructionTest, RefusesMissingOwnedParts) {
