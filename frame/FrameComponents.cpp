@@ -12,6 +12,7 @@
 #include "frame/components/StoreViewerBounds.h"
 #include "frame/components/StoryComicViewPart.h"
 #include "frame/components/ZVKBounds.h"
+#include "frame/components/spriteAssign.h"
 #include "frame/components/testScript.h"
 #include "frame/notices/PopUpUIComponent.h"
 
@@ -30,6 +31,7 @@ void RegisterFrameComponents() {
     engine::ComponentRegistry::Register<LookAt>("LookAt");
     engine::ComponentRegistry::Register<MainCameraControllerComponent>("MainCameraControllerComponent");
     engine::ComponentRegistry::Register<testScript>("testScript");
+    engine::ComponentRegistry::Register<spriteAssign>("spriteAssign");
     engine::ComponentRegistry::Register<StoryComicViewPart>("StoryComicViewPart");
 }
 

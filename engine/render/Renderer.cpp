@@ -55,8 +55,9 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> a_materials) 
 Bounds Renderer::GetBounds() const {
     const Transform& transform = Object().GetTransform();
     const Matrix4x4 toWorld = transform.LocalToWorldMatrix();
-    const Vector3 low = m_localBounds.Min();
-    const Vector3 high = m_localBounds.Max();
+    const Bounds local = LocalBounds();
+    const Vector3 low = local.Min();
+    const Vector3 high = local.Max();
     Bounds result{toWorld.MultiplyPoint3x4(low), Vector3::Zero()};
     for (int corner = 1; corner < 8; ++corner)
         result.Encapsulate(toWorld.MultiplyPoint3x4(

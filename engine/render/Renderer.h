@@ -56,20 +56,24 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& a_block) const { a_block = m_propertyBlock; }
     [[nodiscard]] bool HasPropertyBlock() const { return !m_propertyBlock.IsEmpty(); }
 
-    // Bounds: the local box of the mesh (a unit cube unless set) and its world axis-aligned box.
-    [[nodiscard]] const Bounds& LocalBounds() const { return m_localBounds; }
+    // Bounds: the local box of what is drawn and its world axis-aligned box. The local box is the mesh's
+    // (a unit cube unless set); a renderer that draws something else (a sprite) answers its own, and the
+    // box set here is then not used.
+    [[nodiscard]] virtual Bounds LocalBounds() const { return m_localBounds; }
     void SetLocalBounds(Bounds a_bounds) { m_localBounds = a_bounds; }
     [[nodiscard]] Bounds GetBounds() const;
 
     [[nodiscard]] bool IsVisible() const;
     [[nodiscard]] bool IsVisibleFrom(const Camera& a_camera) const;
     // The colour a camera's Render gives this renderer: "_Color" of the property block, else of the
-    // first material holding one, else white.
-    [[nodiscard]] Color DisplayColor() const;
+    // first material holding one, else white; a renderer with a tint of its own multiplies it in.
+    [[nodiscard]] virtual Color DisplayColor() const;
 
-    // Templates give the shared materials by asset path and the mesh's local box.
+    // Templates give the shared materials by asset path and the mesh's local box. A renderer whose box
+    // comes from what it draws lists the materials alone.
+    static constexpr auto MaterialFields() { return json::FieldList(json::Field("m_materials", &Renderer::m_materials)); }
     static constexpr auto SerializedFields() {
-        return json::FieldList(json::Field("m_materials", &Renderer::m_materials), json::Field("m_localBounds", &Renderer::m_localBounds));
+        return json::FieldList(MaterialFields(), json::Field("m_localBounds", &Renderer::m_localBounds));
     }
 
 protected:

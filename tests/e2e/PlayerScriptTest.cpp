@@ -89,6 +89,13 @@ TEST(PlayerScriptTest, KeysReachTheInputInTheNextFrame) {
         << run.Text();
 }
 
+TEST(PlayerScriptTest, TheDumpShowsWhatSpriteRenderersAndMasksShow) {
+    const PlayerRun run = PlayerProcess::Run({"--scene", "tests/e2e/scenes/Sprites", "shell"}, "frames 2\ndump\n");
+    EXPECT_EQ(run.m_exitCode, 0) << run.Text();
+    EXPECT_TRUE(run.Contains("dump: Badge [SpriteRenderer no sprite, order 2, flip x, spriteAssign]")) << run.Text();
+    EXPECT_TRUE(run.Contains("dump:   Window [SpriteMask no sprite (disabled)]")) << run.Text();
+}
+
 TEST(PlayerShellTest, ReadsCommandsFromStandardInputAndGoesOnAfterABadOne) {
     const PlayerRun run = PlayerProcess::Run({"--scene", "tests/e2e/scenes/Clock", "shell"}, "frames x\n# note\nwait 1\nexpect log one second\n");
     EXPECT_EQ(run.m_exitCode, 2) << run.Text();

@@ -21,6 +21,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/assets/BundleTestSupport.h"
 
@@ -218,6 +220,32 @@ TEST_F(AssetBundleTest, InstantiatesATemplateWithItsComponentsAndTheBundlesOwnAs
     EXPECT_EQ(material->MainTextureOffset(), (Vector2{0.5f, 0.0f}));
     EXPECT_EQ(material->GetTextureScale("_MainTex"), (Vector2{2.0f, 2.0f}));
     EXPECT_EQ(renderer->GetMaterial()->Name(), "HatMaterial (Instance)") << "the copy changes its own material";
+}
+
+TEST_F(AssetBundleTest, InstantiatesASpriteRendererAndMaskOverTheBundlesOwnSprite) {
+    BundleWriter writer = test::HatBundle("sb_c3_s2");
+    writer.Add("Badge", AssetKind::Template, Bytes(R"({"components": [
+        {"type": "SpriteRenderer", "fields": {"m_sprite": "Swatch", "m_flipX": true, "m_sortingOrder": 2}},
+        {"type": "SpriteMask", "fields": {"m_sprite": "Swatch", "m_isCustomRangeActive": true, "m_frontSortingOrder": 2}}]})"));
+    const std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromMemory(writer.Build());
+    ASSERT_NE(bundle, nullptr);
+    const std::shared_ptr<const Template> badge = bundle->LoadAsset<Template>("Badge");
+    ASSERT_NE(badge, nullptr);
+
+    SceneObject& copy = Instantiate(*badge);
+    const SpriteRenderer* renderer = copy.GetComponent<SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->GetSprite(), bundle->LoadAsset<Sprite>("Swatch"));
+    EXPECT_TRUE(renderer->FlipX());
+    EXPECT_EQ(renderer->SortingOrder(), 2);
+    // Swatch: 4 × 2 pixels at 4 per unit with the pivot at the bottom middle, so 1 × 0.5 units above it.
+    EXPECT_EQ(renderer->GetBounds().center, (Vector3{0.0f, 0.25f, 0.0f}));
+    EXPECT_EQ(renderer->GetBounds().Size(), (Vector3{1.0f, 0.5f, 0.0f}));
+    const SpriteMask* mask = copy.GetComponent<SpriteMask>();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->GetSprite(), renderer->GetSprite());
+    EXPECT_TRUE(mask->IsCustomRangeActive());
+    EXPECT_EQ(mask->FrontSortingOrder(), 2);
 }
 
 TEST_F(AssetBundleTest, LoadsATextureAsATextureAndAsASpriteOverTheSamePixels) {
