@@ -59,6 +59,7 @@ protected:
         if (!m_model) throw InvalidOperationError("ZVKViewPart: the part has no model before Construct");
         return *m_model;
     }
+    [[nodiscard]] bool HasModel() const noexcept { return m_model != nullptr; }
     [[nodiscard]] ZVKCompositeDisposable& Disposables() noexcept { return m_disposables; }
 
 private:

@@ -5,7 +5,9 @@
 #include "frame/ui/InfoGenericViewPanelUIComponent.h"
 #include "frame/ui/InfoViewPanelUIComponent.h"
 #include "frame/ui/NotificationPanelUIComponent.h"
+#include "frame/ui/PopUpRetryAssets.h"
 #include "frame/ui/WaitingForConnectionUIComponent.h"
+#include "frame/ui/ZVKMonoPopUpRetry.h"
 #include "frame/ui/ZVKInfoEndGameUIComponent.h"
 #include "frame/ui/ZVKNoCameraPermision.h"
 
@@ -20,6 +22,8 @@ void RegisterSharedPanelComponents() {
     ComponentRegistry::Register<InfoViewPanelUIComponent>("InfoViewPanelUIComponent");
     ComponentRegistry::Register<ZVKInfoEndGameUIComponent>("ZVKInfoEndGameUIComponent");
     ComponentRegistry::Register<ZVKNoCameraPermision>("ZVKNoCameraPermision");
+    ComponentRegistry::Register<ZVKMonoPopUpRetry>("ZVKMonoPopUpRetry");
+    PopUpRetryAssets::Install();
 }
 
 } // namespace frame

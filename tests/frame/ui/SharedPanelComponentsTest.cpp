@@ -11,6 +11,7 @@
 #include "frame/ui/NotificationPanelUIComponent.h"
 #include "frame/ui/WaitingForConnectionUIComponent.h"
 #include "frame/ui/ZVKInfoEndGameUIComponent.h"
+#include "frame/ui/ZVKMonoPopUpRetry.h"
 #include "frame/ui/ZVKNoCameraPermision.h"
 #include "tests/frame/ui/PanelScene.h"
 
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"InfoGeneric", "Presentation/Components/InfoGenericViewPanelUIComponent", &Carries<InfoGenericViewPanelUIComponent>},
         TemplateCase{"InfoView", "Presentation/Components/InfoViewPanelUIComponent", &Carries<InfoViewPanelUIComponent>},
         TemplateCase{"InfoEndGame", "Presentation/Components/ZVKInfoEndGameUIComponent", &Carries<ZVKInfoEndGameUIComponent>},
-        TemplateCase{"NoCameraPermision", "Presentation/Components/ZVKNoCameraPermision", &Carries<ZVKNoCameraPermision>}),
+        TemplateCase{"NoCameraPermision", "Presentation/Components/ZVKNoCameraPermision", &Carries<ZVKNoCameraPermision>},
+        TemplateCase{"PopUpRetry", ZVKMonoPopUpRetry::TEMPLATE_PATH, &Carries<ZVKMonoPopUpRetry>}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace

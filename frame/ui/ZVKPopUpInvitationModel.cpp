@@ -1,0 +1,37 @@
+#include "frame/ui/ZVKPopUpInvitationModel.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace frame {
+
+ZVKPopUpInvitationModel::ZVKPopUpInvitationModel(INavigator& a_navigator, const std::string& a_userName,
+                                                 int a_maxRetries, int a_retries, bool a_invitationValidated)
+    : ZVKPopUpRetryModel(a_navigator, a_userName, a_maxRetries, a_retries, a_invitationValidated) {
+    m_state = a_retries < a_maxRetries ? RetrailState::InvitationAcepted : RetrailState::InvitationAceptedButFull;
+    SetState();
+}
+
+void ZVKPopUpInvitationModel::SetState() {
+    switch (m_state) {
+    case RetrailState::InvitationAcepted:
+        SetTexts("PopUp_Dudid_TitleInvitationAccepted", "PopUp_Dudid_SubtitleInvitationAccepted",
+                 "PopUp_Dudid_InfoInvitationAccepted", "PopUp_Retrail_BtnTxGenial");
+        m_iconState = RetrailImageState::Retrail;
+        break;
+    case RetrailState::InvitationAceptedButFull:
+        engine::Log::Error("ZVKPopUpInvitationModel - SetState: the state InvitationAceptedButFull has no texts");
+        break;
+    default:
+        throw std::out_of_range("ZVKPopUpInvitationModel::SetState: unhandled state " +
+                                std::to_string(static_cast<int>(m_state)));
+    }
+}
+
+void ZVKPopUpInvitationModel::SpecificInteract() {
+    engine::Log::Message("ZVKPopUpInvitationModel");
+}
+
+} // namespace frame
