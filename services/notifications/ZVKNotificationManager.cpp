@@ -15,6 +15,7 @@
 #include "backend/gateways/IWalletGateway.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
+#include "frame/gamestate/GameStateListener.h"
 #include "frame/navigation/INavigator.h"
 #include "services/notifications/IServerNotificationManager.h"
 #include "services/notifications/ZVKIPushNotificationManager.h"
@@ -26,6 +27,7 @@
 #include "services/notifications/kinds/ZVKFinishedParticipationNotificationData.h"
 #include "services/notifications/kinds/ZVKFinishedTapperNotificationData.h"
 #include "services/notifications/kinds/ZVKFiscalDataVerificationNotificationData.h"
+#include "services/notifications/kinds/ZVKRetryInvitationCodeNotificationData.h"
 #include "services/notifications/kinds/ZVKTransferMoneyNotificationData.h"
 
 namespace services {
@@ -119,6 +121,8 @@ void ZVKNotificationManager::SubscribeExtends() {
         m_lifetime, [this](const backend::ZVKGameplayTapperParticipationDTO& a_data) { OnFinishedParticipationArrival(a_data); }));
     server.SetOnFinishedTapperArrival(engine::BindToLifetime(
         m_lifetime, [this](const ZVKFinishedTapperEventData& a_data) { OnFinishedTapperArrival(a_data); }));
+    server.SetOnRetryInvitationCodeArrival(engine::BindToLifetime(
+        m_lifetime, [this](const ZVKRetryInvitationCodeData& a_data) { OnRetryInvitationCodeArrival(a_data); }));
     server.SetOnTransferMoneyArrival(engine::BindToLifetime(
         m_lifetime, [this](const ZVKTransferMoneyEventData& a_data) { OnTransferMoneyArrival(a_data); }));
     server.SetOnFiscalDataVerificationArrival(engine::BindToLifetime(
@@ -128,6 +132,8 @@ void ZVKNotificationManager::SubscribeExtends() {
         engine::Delegate<const ZVKFinishedTapperEventData&>::Bind<&Self::PnManager_OnClickedFromFinishTapper>(*this));
     m_pushManager.OnClickedFromNewGame().Add(
         engine::Delegate<const ZVKActivatedTapperEventData&>::Bind<&Self::PnManager_OnClickedFromNewGame>(*this));
+    m_pushManager.OnClickedRetryInvitationCode().Add(
+        engine::Delegate<const ZVKRetryInvitationCodeData&>::Bind<&Self::PnManager_OnClickedRetryInvitationCode>(*this));
     m_pushManager.OnPlayerReturn().Add(engine::Delegate<>::Bind<&Self::PnManager_OnPlayerReturn>(*this));
 }
 
@@ -168,10 +174,11 @@ void ZVKNotificationManager::GetNotifications() {
     // Nothing waits for the retries, so a failure needs no handler: it only settles the call.
     m_gateway->GetRetriesNotifications(
         engine::BindToLifetime(m_lifetime,
-                               [missed](const std::vector<ZVKRetryInvitationCodeData>& a_retries) {
-                                   // The invitation-retry notification is not queued yet.
-                                   (void)a_retries;
-                                   missed->Settle(Kind::Retries, {});
+                               [this, missed, queueing](const std::vector<ZVKRetryInvitationCodeData>& a_retries) {
+                                   missed->Settle(Kind::Retries, queueing([this, retries = a_retries] {
+                                                      for (const ZVKRetryInvitationCodeData& retry : retries)
+                                                          OnRetryInvitationCodeArrival(retry);
+                                                  }));
                                }),
         nullptr);
 }
@@ -179,6 +186,13 @@ void ZVKNotificationManager::GetNotifications() {
 void ZVKNotificationManager::RegisterPushes() { m_pushManager.RegisterPushes(); }
 
 void ZVKNotificationManager::ClearBadge() { m_pushManager.SetBadgeNotifications(0); }
+
+// The retry pop-ups ------------------------------------------------------------------------------------------------
+
+void ZVKNotificationManager::NotificationRead(std::string a_notificationId, backend::Success<> a_success,
+                                              backend::ExceptionFailure a_failure) {
+    m_gateway->NotificationRead(std::move(a_notificationId), std::move(a_success), std::move(a_failure));
+}
 
 // Server events --------------------------------------------------------------------------------------------------
 
@@ -194,6 +208,10 @@ void ZVKNotificationManager::OnFinishedParticipationArrival(const backend::ZVKGa
 
 void ZVKNotificationManager::OnFinishedTapperArrival(const ZVKFinishedTapperEventData& a_data) {
     QueueFinishedTapper(a_data, NotificationType::EventServer, DuplicatePolicy::Drop);
+}
+
+void ZVKNotificationManager::OnRetryInvitationCodeArrival(const ZVKRetryInvitationCodeData& a_data) {
+    QueueRetryInvitationCode(a_data, NotificationType::EventServer);
 }
 
 void ZVKNotificationManager::OnTransferMoneyArrival(const ZVKTransferMoneyEventData& a_data) {
@@ -222,6 +240,11 @@ void ZVKNotificationManager::PnManager_OnClickedFromNewGame(const ZVKActivatedTa
     QueueActivatedTapper(a_data, NotificationType::PushClicked, DuplicatePolicy::Override);
 }
 
+// The push service never reports these; were it to, they would be heard as the server's.
+void ZVKNotificationManager::PnManager_OnClickedRetryInvitationCode(const ZVKRetryInvitationCodeData& a_data) {
+    QueueRetryInvitationCode(a_data, NotificationType::PushClicked);
+}
+
 // Not queued: the player who comes back goes home at once, whatever notice holds the screen.
 void ZVKNotificationManager::PnManager_OnPlayerReturn() { m_navigator.Home(frame::NavigateFrom::Notification); }
 
@@ -240,6 +263,15 @@ void ZVKNotificationManager::QueueFinishedTapper(const ZVKFinishedTapperEventDat
     m_notificationGestor.AddNotification(std::make_shared<ZVKFinishedTapperNotificationData>(
                                              a_data, a_type, &m_authenticationManager, *m_tapperGateway, m_navigator),
                                          a_duplicates);
+}
+
+// Invitation retries, from either origin ------------------------------------------------------------------------
+
+void ZVKNotificationManager::QueueRetryInvitationCode(const ZVKRetryInvitationCodeData& a_data, NotificationType a_type) {
+    m_notificationGestor.AddNotification(std::make_shared<ZVKRetryInvitationCodeNotificationData>(
+                                             a_data, a_type, &m_authenticationManager, *this, m_navigator),
+                                         DuplicatePolicy::Drop);
+    m_gameStateListener.UpdateHomeDtoRetries(a_data.Retries(), a_data.RetriesByInvitation());
 }
 
 void ZVKNotificationManager::Navigator_OnChangeScene(const frame::LoadedScene* a_previous, const frame::LoadedScene& a_current) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Lifetime.h"
 #include "frame/subscription/Subscribable.h"
 #include "services/notifications/ZVKINotificationManager.h"
+#include "services/notifications/ZVKINotificationRetryService.h"
 #include "services/notifications/queue/ZVKNotificationGestor.h"
 
 namespace backend {
@@ -33,11 +35,14 @@ class ZVKActivatedTapperEventData;
 class ZVKFinishedTapperEventData;
 class ZVKFiscalDataValidationEventData;
 class ZVKIPushNotificationManager;
+class ZVKRetryInvitationCodeData;
 class ZVKTransferMoneyEventData;
 
 // The one place where what the server says becomes an in-app notification: it hears the server-message
 // manager's typed events and the push manager's opened pushes, builds the matching notification and adds
-// it to its queue; after a login it fetches the notifications the player missed while away.
+// it to its queue; after a login it fetches the notifications the player missed while away. It marks the
+// invitation-retry notices read for their pop-ups, and keeps the home state's retries up to date with
+// every invitation the server reports.
 //
 //   ZVKNotificationManager notifications(pushes, std::make_unique<ZVKServerNotificationManager>(context), session,
 //                                        std::make_unique<backend::TapperGateway>(context), navigator, listener,
@@ -51,7 +56,9 @@ class ZVKTransferMoneyEventData;
 // the timers are observed and must outlive it. What it has added to the navigator and the push manager
 // stays there after Unsubscribe, as the controller expects, and is skipped once the manager is gone; so is
 // every backend answer that comes after it. Identity type; main thread only.
-class ZVKNotificationManager final : public frame::Subscribable, public ZVKINotificationManager {
+class ZVKNotificationManager final : public frame::Subscribable,
+                                     public ZVKINotificationManager,
+                                     public ZVKINotificationRetryService {
 public:
     ZVKNotificationManager(ZVKIPushNotificationManager& a_pushManager,
                            std::unique_ptr<IServerNotificationManager> a_serverManager,
@@ -78,6 +85,11 @@ public:
     void RegisterPushes() override;
     void ClearBadge() override;
 
+    // The retry pop-ups --------------------------------------------------------------------------------------
+    // Marks an invitation-retry notice read on the backend; either callback may be null.
+    void NotificationRead(std::string a_notificationId, backend::Success<> a_success,
+                          backend::ExceptionFailure a_failure) override;
+
     // Reading ----------------------------------------------------------------------------------------------
     [[nodiscard]] const ZVKNotificationGestor& NotificationGestor() const noexcept { return m_notificationGestor; }
     [[nodiscard]] const engine::Lifetime& GetLifetime() const noexcept { return m_lifetime; }
@@ -89,17 +101,21 @@ private:
     void OnActivatedTapperArrival(const ZVKActivatedTapperEventData& a_data);
     void OnFinishedParticipationArrival(const backend::ZVKGameplayTapperParticipationDTO& a_data);
     void OnFinishedTapperArrival(const ZVKFinishedTapperEventData& a_data);
+    void OnRetryInvitationCodeArrival(const ZVKRetryInvitationCodeData& a_data);
     void OnTransferMoneyArrival(const ZVKTransferMoneyEventData& a_data);
     void OnFiscalDataVerificationArrival(const ZVKFiscalDataValidationEventData& a_data);
 
     // Opened pushes
     void PnManager_OnClickedFromFinishTapper(const ZVKFinishedTapperEventData& a_data);
     void PnManager_OnClickedFromNewGame(const ZVKActivatedTapperEventData& a_data);
+    void PnManager_OnClickedRetryInvitationCode(const ZVKRetryInvitationCodeData& a_data);
     void PnManager_OnPlayerReturn();
 
     void QueueActivatedTapper(const ZVKActivatedTapperEventData& a_data, NotificationType a_type,
                               DuplicatePolicy a_duplicates);
     void QueueFinishedTapper(const ZVKFinishedTapperEventData& a_data, NotificationType a_type, DuplicatePolicy a_duplicates);
+    // Queues the invitation's pop-up and publishes the retries it brings.
+    void QueueRetryInvitationCode(const ZVKRetryInvitationCodeData& a_data, NotificationType a_type);
 
     void Navigator_OnChangeScene(const frame::LoadedScene* a_previous, const frame::LoadedScene& a_current);
 

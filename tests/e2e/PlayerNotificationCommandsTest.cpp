@@ -18,6 +18,7 @@ TEST(PlayerNotificationCommandsTest, ScriptMessagesAndOpenedPushesReachTheNotifi
     for (const char* line : {"screen: Home", "screen: ResultGame",
                              "log: ---------------- ZVKFinishedTapperNotificationData FromEventServer : FinishedTapperEventData_t2_t1_False",
                              "log: PnManager_OnClickedFromFinishTapper FinishedTapperEventData_t3_t2_True",
+                             "expect: ok log ZVKPopUpInvitationModel",
                              R"(log: a_extCode: TransferMoney a_dataWithQuotes: {"moneyTransferId":"m1"})"})
         EXPECT_TRUE(run.Contains(line)) << line << "\n" << run.Text();
     // The player-return push opens Home before anything else is asked of the manager; the message is read

@@ -16,6 +16,7 @@
 #include "backend/gateways/TapperGateway.h"
 #include "backend/pipeline/BackendContext.h"
 #include "engine/tween/TweenEngine.h"
+#include "frame/reactive/Listener.h"
 #include "frame/gamestate/GameStateListener.h"
 #include "home/screens/HomeScreens.h"
 #include "platform/backendsdk/BackendMessages.h"
@@ -25,6 +26,7 @@
 #include "services/notifications/ZVKPushNotificationManager.h"
 #include "services/notifications/ZVKServerNotificationManager.h"
 #include "services/notifications/kinds/ZVKFiscalDataVerificationNotificationData.h"
+#include "services/notifications/kinds/ZVKRetryInvitationCodeNotificationData.h"
 #include "services/notifications/kinds/ZVKTransferMoneyNotificationData.h"
 #include "tests/localbackend/EmbeddedBackendHarness.h"
 #include "tests/services/notifications/MaskedText.h"
@@ -76,6 +78,19 @@ public:
     std::shared_ptr<std::vector<std::string>> m_registered{std::make_shared<std::vector<std::string>>()};
 };
 
+// The retries left of every home state the game-state listener publishes.
+class PublishedRetries {
+public:
+    void OnHome(const std::optional<backend::HomeViewDTO>& a_home) {
+        if (a_home) m_retries.push_back(a_home->Dudid());
+    }
+    std::vector<int> m_retries;
+};
+
+ZVKRetryInvitationCodeData Invitation(const std::string& a_notificationId, int a_retries) {
+    return ZVKRetryInvitationCodeData("P-1", "G-2", a_retries, "K7", a_notificationId, "luis", 1);
+}
+
 // The real server-message and push managers over scripted SDKs, so that a message or an opened push goes
 // the whole way from its wire form to the queue; the rest are the kinds' fakes.
 class ZVKNotificationManagerTest : public test::NotificationKindsFixture {
@@ -107,6 +122,24 @@ protected:
         Step();
     }
 
+    // The evaluation schedules the stackables, whose timer starts at the next update.
+    void RunTheFirstStackable() {
+        Step();
+        Step();
+    }
+    // The player taps the first retry pop-up's button, once the scene has laid it out.
+    void AcceptTheFirstRetryPopUp() {
+        m_runtime.Step();
+        Click(FindIn(RetryPopUps().front()->Object(), "Window/Interact"));
+    }
+    // The listener has published a home state with a_retries games left; later ones are recorded.
+    void PublishAHomeState(int a_retries = 3) {
+        m_listener.ForceRequestUpdate();
+        m_listenerCalls->Answer(HomeIn(backend::CurrentTapperStatus::onGoing).CopyWithDudid(a_retries));
+        m_published = m_listener.HomeViewDTO().Subscribe(
+            frame::Listener<std::optional<backend::HomeViewDTO>>::Bind<&PublishedRetries::OnHome>(m_retriesHeard));
+    }
+
     [[nodiscard]] ZVKINotificable* Active() const { return m_manager->NotificationGestor().ActiveNotification(); }
     [[nodiscard]] std::size_t LogIndex(std::string_view a_text) const {
         const auto& entries = m_log.Entries();
@@ -128,6 +161,8 @@ protected:
     frame::GameStateListener m_listener{std::make_unique<backend::test::FakeTapperGateway>(m_listenerCalls)};
     test::ReadRecordingFiscalDataGateway m_fiscalDataGateway;
     test::ReadRecordingWalletGateway m_walletGateway;
+    PublishedRetries m_retriesHeard;
+    std::shared_ptr<frame::IDisposable> m_published;
     std::shared_ptr<RetriesGateway::Calls> m_retries{std::make_shared<RetriesGateway::Calls>()};
     engine::tween::TweenEngine m_timers;
     std::unique_ptr<ZVKNotificationManager> m_manager{std::make_unique<ZVKNotificationManager>(
@@ -292,6 +327,49 @@ TEST_F(ZVKNotificationManagerTest, AGoneManagerHearsNothingMore) {
     EXPECT_FALSE(m_log.Contains("ZVKFiscalDataVerificationNotificationData"));
 }
 
+// ---- Invitation retries
+
+TEST_F(ZVKNotificationManagerTest, AnInvitationMessagePublishesTheRetriesAndItsPopUpOnHomeMarksTheNoticeRead) {
+    Login();
+    ShowScreen<home::ZVKHomeView>("HomeUIView(Clone)");
+    PublishAHomeState();
+
+    Message("InvitationValidated",
+            R"({"retries":5,"retriesByInvitation":2,"invitationCode":"K7","notificationId":"R9","guestUserName":"luis"})");
+    EXPECT_EQ(m_retriesHeard.m_retries, std::vector<int>{5}) << "published as the message arrives";
+    RunTheFirstStackable();
+
+    ASSERT_EQ(RetryPopUps().size(), 1u);
+    EXPECT_TRUE(RetryPopUps().front()->Object().ActiveSelf());
+    EXPECT_EQ(Active(), nullptr) << "stackable: it holds nothing";
+    AcceptTheFirstRetryPopUp();
+    EXPECT_EQ(m_retries->m_read, std::vector<std::string>{"R9"});
+    EXPECT_TRUE(RetryPopUps().empty());
+}
+
+// The push service never reports an opened invitation; a push manager that did would be heard like the
+// server, without override.
+TEST_F(ZVKNotificationManagerTest, AnOpenedInvitationPushIsQueuedWithoutOverrideAndPublishesItsRetries) {
+    Login();
+    PublishAHomeState();
+    frame::test::FakePushManager pushes(m_record);
+    ZVKNotificationManager manager(pushes, std::make_unique<ZVKServerNotificationManager>(m_context), m_session,
+                                   std::make_unique<backend::test::FakeTapperGateway>(m_tapperCalls), m_navigator,
+                                   m_listener, m_fiscalDataGateway, m_walletGateway,
+                                   std::make_unique<RetriesGateway>(m_retries), m_timers);
+    manager.Subscribe();
+
+    pushes.RaiseRetryInvitationCode(Invitation("R9", 5));
+    pushes.RaiseRetryInvitationCode(Invitation("R9", 5));
+    RunTheFirstStackable();
+
+    EXPECT_EQ(manager.NotificationGestor().AcceptedCount(), 1u);
+    EXPECT_FALSE(m_log.Contains("******ZVKNotificationGestor"));
+    EXPECT_EQ(m_retriesHeard.m_retries, (std::vector<int>{5, 5}));
+    EXPECT_EQ(m_analytics.Lines(), std::vector<std::string>{
+                                       "analytics: event category=\"Notificaciones\" action=\"TapPushAceptoTuInvitacion\" value=0"});
+}
+
 // ---- Missed notifications after a login
 
 const ZVKFiscalDataValidationEventData FISCAL_NOTICE(true, "", "f1", store::FiscalDataStatus::Validated);
@@ -322,12 +400,14 @@ TEST_P(MissedOrderTest, TheFiscalNoticeIsQueuedBeforeTheMoneyTransfer) {
         m_fiscalDataGateway.m_queries.Answer(FISCAL_NOTICE);
         m_walletGateway.m_queries.Answer(TRANSFER_NOTICE);
     }
+    ASSERT_EQ(m_retries->m_queries.size(), 1u) << "the retries are asked for as well";
+    m_retries->Answer({Invitation("R1", 4)});
     Step();
 
-    EXPECT_EQ(m_manager->NotificationGestor().AcceptedCount(), 2u);
+    EXPECT_EQ(m_manager->NotificationGestor().AcceptedCount(), 3u);
     EXPECT_NE(dynamic_cast<ZVKFiscalDataVerificationNotificationData*>(Active()), nullptr);
     EXPECT_EQ(m_manager->NotificationGestor().WaitingCount(NotificationPriority::High), 2u);
-    EXPECT_EQ(m_retries->m_queries.size(), 1u);
+    EXPECT_EQ(m_manager->NotificationGestor().WaitingCount(NotificationPriority::Stackable), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(AnswerOrders, MissedOrderTest, testing::Bool(), [](const testing::TestParamInfo<bool>& a_info) {
@@ -364,6 +444,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FailedAnswerTest, testing::Values(FailedKind::Fi
                              return a_info.param == FailedKind::FiscalData ? std::string("FiscalData")
                                                                           : std::string("MoneyTransfer");
                          });
+
+TEST_F(ZVKNotificationManagerTest, WithoutFiscalOrTransferNoticesTheRetriesAreQueuedInListOrderEachPublishingItsRetries) {
+    Login();
+    ShowScreen<home::ZVKHomeView>("HomeUIView(Clone)");
+    PublishAHomeState();
+    m_manager->GetNotifications();
+
+    // The retries answer first, and wait for the two kinds before them.
+    m_retries->Answer({Invitation("R1", 4), Invitation("R2", 6)});
+    EXPECT_TRUE(m_retriesHeard.m_retries.empty());
+    m_fiscalDataGateway.m_queries.Answer(std::nullopt);
+    m_walletGateway.m_queries.Answer(std::nullopt);
+    EXPECT_EQ(m_retriesHeard.m_retries, (std::vector<int>{4, 6}));
+    EXPECT_EQ(m_manager->NotificationGestor().AcceptedCount(), 2u);
+
+    // Stackables run 0.1 s apart, in the order they were queued: the first pop-up is the first retry's.
+    RunTheFirstStackable();
+    ASSERT_EQ(RetryPopUps().size(), 1u);
+    AcceptTheFirstRetryPopUp();
+    EXPECT_EQ(m_retries->m_read, std::vector<std::string>{"R1"});
+}
 
 TEST_F(ZVKNotificationManagerTest, NoPendingNoticeQueuesNothing) {
     Login();
@@ -449,10 +550,11 @@ TEST_F(ZVKNotificationManagerOverTheLocalBackendTest, AfterALoginWithPendingNoti
     m_manager.GetNotifications();
     Settle();
 
-    EXPECT_EQ(m_manager.NotificationGestor().AcceptedCount(), 2u);
+    EXPECT_EQ(m_manager.NotificationGestor().AcceptedCount(), 3u);
     EXPECT_NE(dynamic_cast<ZVKFiscalDataVerificationNotificationData*>(m_manager.NotificationGestor().ActiveNotification()),
               nullptr);
     EXPECT_EQ(m_manager.NotificationGestor().WaitingCount(NotificationPriority::High), 2u);
+    EXPECT_EQ(m_manager.NotificationGestor().WaitingCount(NotificationPriority::Stackable), 1u);
 }
 
 // The server's clock is past the tournament's close: its results are being worked out.
