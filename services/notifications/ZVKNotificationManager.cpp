@@ -75,9 +75,8 @@ private:
 
 namespace {
 
-template <typename T> [[nodiscard]] T& Required(T* a_member, const char* a_what) {
+void Require(const void* a_member, const char* a_what) {
     if (a_member == nullptr) throw std::invalid_argument(std::string("ZVKNotificationManager: give it ") + a_what + ", not null");
-    return *a_member;
 }
 
 } // namespace
@@ -95,9 +94,9 @@ ZVKNotificationManager::ZVKNotificationManager(ZVKIPushNotificationManager& a_pu
       m_fiscalDataGateway(a_fiscalDataGateway), m_walletGateway(a_walletGateway), m_tapperGateway(std::move(a_tapperGateway)),
       m_authenticationManager(a_authenticationManager), m_gameStateListener(a_gameStateListener), m_navigator(a_navigator),
       m_notificationGestor(a_timers) {
-    (void)Required(m_serverManager.get(), "a server-message manager");
-    (void)Required(m_gateway.get(), "a notification gateway");
-    (void)Required(m_tapperGateway.get(), "a tapper gateway");
+    Require(m_serverManager.get(), "a server-message manager");
+    Require(m_gateway.get(), "a notification gateway");
+    Require(m_tapperGateway.get(), "a tapper gateway");
     TrackSubscribable(m_serverManager);
     TrackSubscribable(m_gateway);
     TrackSubscribable(m_tapperGateway);

@@ -55,7 +55,9 @@ class ZVKTransferMoneyEventData;
 // manager, the session, the navigator, the game-state listener, the fiscal-data and wallet gateways and
 // the timers are observed and must outlive it. What it has added to the navigator and the push manager
 // stays there after Unsubscribe, as the controller expects, and is skipped once the manager is gone; so is
-// every backend answer that comes after it. Identity type; main thread only.
+// every backend answer that comes after it. An open retry pop-up keeps its notification, and so this
+// manager as its retry service, in use: the manager must outlive the scene's pop-ups. Identity type; main
+// thread only.
 class ZVKNotificationManager final : public frame::Subscribable,
                                      public ZVKINotificationManager,
                                      public ZVKINotificationRetryService {
@@ -64,9 +66,10 @@ public:
                            std::unique_ptr<IServerNotificationManager> a_serverManager,
                            IAuthenticationManager& a_authenticationManager,
                            std::unique_ptr<backend::ITapperGateway> a_tapperGateway, frame::INavigator& a_navigator,
-                           frame::GameStateListener& a_gameStateListener, backend::IFiscalDataGateway& a_fiscalDataGateway,
-                           backend::IWalletGateway& a_walletGateway,
-                           std::unique_ptr<backend::INotificationGateway> a_gateway, engine::tween::TweenEngine& a_timers);
+                           frame::GameStateListener& a_gameStateListener,
+                           backend::IFiscalDataGateway& a_fiscalDataGateway, backend::IWalletGateway& a_walletGateway,
+                           std::unique_ptr<backend::INotificationGateway> a_gateway,
+                           engine::tween::TweenEngine& a_timers);
     ~ZVKNotificationManager() override;
 
     // Subscription ------------------------------------------------------------------------------------------
@@ -113,7 +116,8 @@ private:
 
     void QueueActivatedTapper(const ZVKActivatedTapperEventData& a_data, NotificationType a_type,
                               DuplicatePolicy a_duplicates);
-    void QueueFinishedTapper(const ZVKFinishedTapperEventData& a_data, NotificationType a_type, DuplicatePolicy a_duplicates);
+    void QueueFinishedTapper(const ZVKFinishedTapperEventData& a_data, NotificationType a_type,
+                             DuplicatePolicy a_duplicates);
     // Queues the invitation's pop-up and publishes the retries it brings.
     void QueueRetryInvitationCode(const ZVKRetryInvitationCodeData& a_data, NotificationType a_type);
 
