@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "backend/gateways/FiscalDataGateWay.h"
+#include "backend/gateways/NotificationGateway.h"
 #include "backend/gateways/PlayerGateway.h"
+#include "backend/gateways/PushNotificationGateway.h"
 #include "backend/gateways/StoreGateway.h"
 #include "backend/gateways/TapperGateway.h"
 #include "backend/gateways/WalletGateway.h"
@@ -11,6 +13,7 @@
 #include "backend/media/BackendUploaderMediaGateway.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemplateRef.h"
+#include "engine/tween/TweenEngine.h"
 #include "frame/application/ZVKApplicationConfiguration.h"
 #include "frame/device/CustomInput.h"
 #include "frame/storage/ComplexLocalStorage.h"
@@ -22,8 +25,9 @@
 #include "services/managers/TapperManager.h"
 #include "services/media/MediaManager.h"
 #include "services/media/VibrationManager.h"
-#include "services/notifications/ZVKINotificationManager.h"
-#include "services/notifications/ZVKIPushNotificationManager.h"
+#include "services/notifications/ZVKNotificationManager.h"
+#include "services/notifications/ZVKPushNotificationManager.h"
+#include "services/notifications/ZVKServerNotificationManager.h"
 #include "services/session/AuthenticationManager.h"
 #include "store/lives/ILivesChecker.h"
 #include "tapgame/defenses/IDefenseManager.h"
@@ -33,9 +37,9 @@
 
 namespace frame {
 
-ApplicationServices::ApplicationServices(platform::backendsdk::BackendSdk& a_sdk, engine::MainThreadQueue& a_mainThread,
-                                         std::filesystem::path a_credentialsFolder)
-    : m_sdk(a_sdk), m_backend(a_sdk), m_web(a_mainThread), m_credentials(std::move(a_credentialsFolder)) {}
+ApplicationServices::ApplicationServices(platform::backendsdk::BackendSdk& a_sdk, platform::push::PushSdk& a_pushes,
+                                         engine::MainThreadQueue& a_mainThread, std::filesystem::path a_credentialsFolder)
+    : m_sdk(a_sdk), m_pushes(a_pushes), m_backend(a_sdk), m_web(a_mainThread), m_credentials(std::move(a_credentialsFolder)) {}
 
 ApplicationServices::~ApplicationServices() = default;
 
@@ -55,16 +59,19 @@ std::unique_ptr<services::IAuthenticationManager> ApplicationServices::NewAuthen
 }
 
 std::unique_ptr<services::ZVKIPushNotificationManager> ApplicationServices::NewPushNotificationManager() {
-    engine::Log::Message("ApplicationServices: no push notification manager is built yet; pushes are not registered");
-    return nullptr;
+    return std::make_unique<services::ZVKPushNotificationManager>(
+        m_pushes, std::make_shared<backend::PushNotificationGateway>(m_backend),
+        ZVKApplicationConfiguration::GetPushNotificationID(), ZVKApplicationConfiguration::DefaultComponentInstance());
 }
 
 std::unique_ptr<services::ZVKINotificationManager> ApplicationServices::NewNotificationManager(
-    services::ZVKIPushNotificationManager& /*a_pushes*/, services::IAuthenticationManager& /*a_authentication*/,
-    std::unique_ptr<backend::ITapperGateway> /*a_tapperGateway*/, INavigator& /*a_navigator*/, GameStateListener& /*a_listener*/,
-    backend::IFiscalDataGateway& /*a_fiscalDataGateway*/, backend::IWalletGateway& /*a_walletGateway*/) {
-    engine::Log::Message("ApplicationServices: no notification manager is built yet; server notifications are not shown");
-    return nullptr;
+    services::ZVKIPushNotificationManager& a_pushes, services::IAuthenticationManager& a_authentication,
+    std::unique_ptr<backend::ITapperGateway> a_tapperGateway, INavigator& a_navigator, GameStateListener& a_listener,
+    backend::IFiscalDataGateway& a_fiscalDataGateway, backend::IWalletGateway& a_walletGateway) {
+    return std::make_unique<services::ZVKNotificationManager>(
+        a_pushes, std::make_unique<services::ZVKServerNotificationManager>(m_backend), a_authentication,
+        std::move(a_tapperGateway), a_navigator, a_listener, a_fiscalDataGateway, a_walletGateway,
+        std::make_unique<backend::NotificationGateway>(m_backend), engine::tween::TweenEngine::Shared());
 }
 
 std::unique_ptr<store::ILivesChecker> ApplicationServices::NewLivesChecker(services::IAuthenticationManager& /*a_authentication*/,

@@ -16,24 +16,31 @@ namespace platform::backendsdk {
 class BackendSdk;
 }
 
+namespace platform::push {
+class PushSdk;
+}
+
 namespace frame {
 
 // The application's own services: the real session, connectivity, gateways and managers, all over one
-// backend context on the given backend SDK, one web client for media and one protected credential store.
+// backend context on the given backend SDK, the push SDK, one web client for media and one protected
+// credential store.
 //
-//   ApplicationServices services(sdk, runtime.MainThread(), dataFolder / "credentials");
+//   ApplicationServices services(sdk, pushSdk, runtime.MainThread(), dataFolder / "credentials");
 //   ApplicationController::InstallServices(&services);   // before the game's scene loads
 //
-// Every manager and gateway it builds refers to its backend context and web client, so it must outlive
-// the application controller and every screen (the player keeps it in a runtime system, which ends after
-// the scene). What has not been built yet answers null, which the controller and the screens accept:
-// the push and notification managers, the lives checker, the hosted shop and the tap game's managers;
-// the long-lived ones say so in the log when asked for. Main thread only; identity type.
+// Every manager and gateway it builds refers to its backend context, push SDK and web client, so it must
+// outlive the application controller and every screen (the player keeps it in a runtime system, which
+// ends after the scene). The push manager starts the push SDK with the environment's push application id
+// and watches for the push user id on the app's default component; the notification manager runs its
+// queue on the shared tween engine. What has not been built yet answers null, which the controller and
+// the screens accept: the lives checker, the hosted shop and the tap game's managers; the long-lived ones
+// say so in the log when asked for. Main thread only; identity type.
 class ApplicationServices final : public IApplicationServices {
 public:
-    // The SDK must outlive the services; a_credentialsFolder is made on first write.
-    ApplicationServices(platform::backendsdk::BackendSdk& a_sdk, engine::MainThreadQueue& a_mainThread,
-                        std::filesystem::path a_credentialsFolder);
+    // The SDKs must outlive the services; a_credentialsFolder is made on first write.
+    ApplicationServices(platform::backendsdk::BackendSdk& a_sdk, platform::push::PushSdk& a_pushes,
+                        engine::MainThreadQueue& a_mainThread, std::filesystem::path a_credentialsFolder);
     ~ApplicationServices() override;
 
     // Long-lived services
@@ -79,6 +86,7 @@ public:
 
 private:
     platform::backendsdk::BackendSdk& m_sdk;
+    platform::push::PushSdk& m_pushes;
     backend::BackendContext m_backend;
     engine::WebClient m_web;
     platform::credentials::CredentialStore m_credentials;

@@ -1,4 +1,5 @@
-// End-to-end: `message` and `push` deliver what the server sends, and the player's managers read it.
+// End-to-end: `message` and `push` deliver what the server sends, and the logged player's notification
+// manager turns it into the screens and notices it stands for.
 
 #include <string>
 #include <vector>
@@ -10,30 +11,34 @@
 namespace tests {
 namespace {
 
-const std::vector<std::string> CLOCK_SCENE{"--scene", "tests/e2e/scenes/Clock"};
-
-TEST(PlayerNotificationCommandsTest, ScriptMessagesAndOpenedPushesBecomeTypedEvents) {
-    const PlayerRun run = PlayerProcess::RunScript("notifications.pimbo", CLOCK_SCENE);
+TEST(PlayerNotificationCommandsTest, ScriptMessagesAndOpenedPushesReachTheNotificationManager) {
+    const PlayerRun run = PlayerProcess::RunScript("notifications.pimbo");
 
     ASSERT_EQ(run.m_exitCode, 0) << run.Text();
-    for (const char* line : {"event: server FinishedTapper FinishedTapperEventData_t2_t1_True",
-                             "event: server InvitationValidated RetryInvitationCodeData3_K7_R9",
-                             "event: push FinishedTapper FinishedTapperEventData_t3_t2_False", "event: push UsuariosDormidos",
+    for (const char* line : {"screen: Home", "screen: ResultGame",
+                             "log: ---------------- ZVKFinishedTapperNotificationData FromEventServer : FinishedTapperEventData_t2_t1_False",
+                             "log: PnManager_OnClickedFromFinishTapper FinishedTapperEventData_t3_t2_True",
+                             "expect: ok log ZVKPopUpInvitationModel",
                              R"(log: a_extCode: TransferMoney a_dataWithQuotes: {"moneyTransferId":"m1"})"})
         EXPECT_TRUE(run.Contains(line)) << line << "\n" << run.Text();
-    EXPECT_LT(run.IndexOf("event: server FinishedTapper FinishedTapperEventData_t2_t1_True"),
-              run.IndexOf("log: <<<<<<<<< OnServerNotificationArrival: FinishedTapper"));
+    // The player-return push opens Home before anything else is asked of the manager; the message is read
+    // before its notification runs; the opened push is queued before it opens the results.
+    EXPECT_LT(run.IndexOf("screen: Home"), run.IndexOf("log: <<<<<<<<< OnServerNotificationArrival: FinishedTapper"));
+    EXPECT_LT(run.IndexOf("log: <<<<<<<<< OnServerNotificationArrival: FinishedTapper"),
+              run.IndexOf("log: ---------------- ZVKFinishedTapperNotificationData FromEventServer : FinishedTapperEventData_t2_t1_False"));
+    EXPECT_LT(run.IndexOf("log: PnManager_OnClickedFromFinishTapper FinishedTapperEventData_t3_t2_True"),
+              run.IndexOf("screen: ResultGame"));
 }
 
 TEST(PlayerNotificationCommandsTest, AMessageWithAnUnknownCodeOrUnreadableDataIsDroppedAndTheRunGoesOn) {
-    const PlayerRun run = PlayerProcess::RunScript("notifications.pimbo", CLOCK_SCENE);
+    const PlayerRun run = PlayerProcess::RunScript("notifications.pimbo");
 
     ASSERT_EQ(run.m_exitCode, 0) << run.Text();
     EXPECT_TRUE(run.Contains("error: ServerNotification -> UsuariosDormidos")) << run.Text();
     EXPECT_FALSE(run.Contains("log: <<<<<<<<< OnServerNotificationArrival: UsuariosDormidos")) << run.Text();
     EXPECT_FALSE(run.Contains("log: <<<<<<<<< OnServerNotificationArrival: TransferMoney")) << run.Text();
     for (const std::string& line : run.m_lines)
-        EXPECT_NE(line.rfind("event: server TransferMoney", 0), 0u) << line;
+        EXPECT_EQ(line.find("ZVKTransferMoneyNotificationData"), std::string::npos) << line;
 }
 
 TEST(PlayerNotificationCommandsTest, TheCommandsNeedACodeAndData) {

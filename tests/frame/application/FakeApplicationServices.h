@@ -257,6 +257,7 @@ private:
 class FakePushManager final : public services::ZVKIPushNotificationManager {
 public:
     explicit FakePushManager(Record& a_record) : m_record(a_record) {}
+    void RaiseRetryInvitationCode(const services::ZVKRetryInvitationCodeData& a_data) { m_retryInvitationCode.Raise(a_data); }
     void InitializePushes() override { m_record.push_back("pushes.InitializePushes"); }
     void RegisterPushes() override { m_record.push_back("pushes.RegisterPushes"); }
     void SetBadgeNotifications(int) override {}

@@ -2,7 +2,9 @@
 // Test helper: what every notification kind runs against, a navigator that opens nothing, a session that
 // is logged in or not, a tapper gateway whose home-state calls the test answers, analytics and the log
 // captured, a preference store of its own, the panels' scene with "PopUpCanvas", and screens built on
-// demand as the active one.
+// demand as the active one. An open retry pop-up keeps its notification alive, and the notification
+// leaves the navigator as it goes: the fixture destroys the pop-ups while its navigator is still there,
+// as the app's scene goes before its navigator.
 
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "backend/dto/tapper/HomeViewDTO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "frame/ui/ZVKMonoPopUpRetry.h"
 #include "services/notifications/queue/ZVKINotificable.h"
 #include "tests/backend/gateways/FakeTapperGateway.h"
 #include "tests/frame/analytics/InstalledAnalytics.h"
@@ -36,6 +39,22 @@ inline std::string PushCaseName(const testing::TestParamInfo<PushCase>& a_info) 
 
 class NotificationKindsFixture : public frame::test::PanelScene {
 protected:
+    ~NotificationKindsFixture() override {
+        for (frame::ZVKMonoPopUpRetry* popUp : RetryPopUps()) engine::Destroy(popUp->Object());
+        m_runtime.Step();
+    }
+
+    // The retry pop-ups under "PopUpCanvas" that are not destroyed, oldest first.
+    [[nodiscard]] std::vector<frame::ZVKMonoPopUpRetry*> RetryPopUps() const {
+        std::vector<frame::ZVKMonoPopUpRetry*> popUps;
+        for (std::size_t index = 0; index < m_popUpCanvas->ChildCount(); ++index) {
+            engine::SceneObject& child = m_popUpCanvas->GetChild(index);
+            if (child.IsDestroyed()) continue;
+            if (auto* popUp = child.GetComponent<frame::ZVKMonoPopUpRetry>()) popUps.push_back(popUp);
+        }
+        return popUps;
+    }
+
     void Login() { m_session.m_logged = backend::AuthenticatedPlayer(); }
 
     // Builds a screen object carrying T (a view) and the given extra components, and makes it the active one.

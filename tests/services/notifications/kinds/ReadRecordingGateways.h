@@ -1,6 +1,6 @@
 #pragma once
 // Test helper: the wallet and fiscal-data gateways as the notifications and their manager use them. Each
-// records the notices marked read, and keeps the pending-notice queries for the test to answer. The other
+// records the notices marked read, and keeps the pending-notice queries for the test to answer or fail. The other
 // operations are not scripted and throw std::logic_error.
 
 #include <optional>
@@ -18,20 +18,27 @@ template <typename T> class PendingQueries {
 public:
     using Answerer = backend::Success<std::optional<T>>;
     [[nodiscard]] std::size_t Pending() const noexcept { return m_pending.size(); }
+    // The oldest query gets its answer.
     void Answer(std::optional<T> a_notice) {
-        if (m_pending.empty()) throw std::logic_error("PendingQueries: no query is waiting for an answer");
-        Answerer answer = std::move(m_pending.front());
-        m_pending.erase(m_pending.begin());
-        if (answer) answer(a_notice);
+        const Query query = Take();
+        if (query.first) query.first(a_notice);
     }
-    void Fail() {
-        if (m_pending.empty()) throw std::logic_error("PendingQueries: no query is waiting for an answer");
-        m_pending.erase(m_pending.begin());
+    // The oldest query fails with a_errors.
+    void Fail(const std::string& a_errors = "{\"error\":\"unavailable\"}") {
+        const Query query = Take();
+        if (query.second) query.second(a_errors);
     }
-    void Add(Answerer a_answer) { m_pending.push_back(std::move(a_answer)); }
+    void Add(Answerer a_answer, backend::TextFailure a_failure) { m_pending.emplace_back(std::move(a_answer), std::move(a_failure)); }
 
 private:
-    std::vector<Answerer> m_pending;
+    using Query = std::pair<Answerer, backend::TextFailure>;
+    Query Take() {
+        if (m_pending.empty()) throw std::logic_error("PendingQueries: no query is waiting for an answer");
+        Query query = std::move(m_pending.front());
+        m_pending.erase(m_pending.begin());
+        return query;
+    }
+    std::vector<Query> m_pending;
 };
 
 [[noreturn]] inline void Unscripted(const char* a_operation) {
@@ -47,8 +54,8 @@ public:
         m_read.push_back(std::move(a_id));
     }
     void GetMoneyTransferNotification(backend::Success<std::optional<ZVKTransferMoneyEventData>> a_success,
-                                      backend::TextFailure) override {
-        m_queries.Add(std::move(a_success));
+                                      backend::TextFailure a_failure) override {
+        m_queries.Add(std::move(a_success), std::move(a_failure));
     }
     void GetMyWalletInfo(backend::Success<backend::WalletDTO>, backend::TextFailure) override { Unscripted("GetMyWalletInfo"); }
     void GetMyWalletTransactionsHistory(std::int32_t, backend::Success<backend::WalletTransactionsHistoryDTO>,
@@ -68,8 +75,8 @@ public:
         m_read.push_back(std::move(a_id));
     }
     void GetFiscalDataNotification(backend::Success<std::optional<ZVKFiscalDataValidationEventData>> a_success,
-                                   backend::TextFailure) override {
-        m_queries.Add(std::move(a_success));
+                                   backend::TextFailure a_failure) override {
+        m_queries.Add(std::move(a_success), std::move(a_failure));
     }
     void GetData(backend::Success<backend::FiscalDataDTO>, backend::TextFailure) override { Unscripted("GetData"); }
     void UpdateData(backend::FiscalDataDTO, backend::Success<store::FiscalDataStatus>, backend::TextFailure) override {

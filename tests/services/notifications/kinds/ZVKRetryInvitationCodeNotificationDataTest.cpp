@@ -37,18 +37,6 @@ ZVKRetryInvitationCodeData Invitation(const std::string& a_notificationId, int a
 
 class ZVKRetryInvitationCodeNotificationDataTest : public test::NotificationKindsFixture {
 protected:
-    // An open pop-up keeps its notification alive, and the notification leaves the navigator as it goes:
-    // the pop-ups go while the fixture's navigator is still there, as the app's scene goes before its
-    // navigator.
-    ~ZVKRetryInvitationCodeNotificationDataTest() override {
-        for (std::size_t index = 0; index < m_popUpCanvas->ChildCount(); ++index) {
-            engine::SceneObject& child = m_popUpCanvas->GetChild(index);
-            if (!child.IsDestroyed() && child.GetComponent<frame::ZVKMonoPopUpRetry>() != nullptr)
-                engine::Destroy(child);
-        }
-        m_runtime.Step();
-    }
-
     [[nodiscard]] std::shared_ptr<Notification> Make(NotificationType a_type, const std::string& a_id = "R9") {
         auto notification =
             std::make_shared<Notification>(Invitation(a_id), a_type, &m_session, m_retryService, m_navigator);
@@ -59,15 +47,7 @@ protected:
         Login();
         m_session.m_logged->SetInvitationValidated(true);
     }
-    // The pop-ups under "PopUpCanvas" that are not destroyed.
-    [[nodiscard]] std::size_t PopUps() const {
-        std::size_t count = 0;
-        for (std::size_t index = 0; index < m_popUpCanvas->ChildCount(); ++index) {
-            const engine::SceneObject& child = m_popUpCanvas->GetChild(index);
-            if (!child.IsDestroyed() && child.GetComponent<frame::ZVKMonoPopUpRetry>() != nullptr) ++count;
-        }
-        return count;
-    }
+    [[nodiscard]] std::size_t PopUps() const { return RetryPopUps().size(); }
     void Accept(Notification& a_notification) {
         ASSERT_NE(a_notification.Component(), nullptr);
         Click(FindIn(a_notification.Component()->Object(), "Window/Interact"));
