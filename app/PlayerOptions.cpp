@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/UtcTimestamp.h"
+
 namespace app {
 namespace {
 
@@ -58,10 +60,21 @@ std::filesystem::path PlayerOptions::DemoScript() { return BuildSourceFolder() /
 
 std::string PlayerOptions::Usage() {
     return "usage: pimbo [--data DIR] [--resources DIR] [--streaming-assets DIR] [--scene NAME] [--seed N] [--fps N]\n"
-           "             [--no-gyro] [--language NAME] [--offline] run SCRIPT | demo | shell\n"
+           "             [--no-gyro] [--language NAME] [--offline] [--calendar UTC-TIME] run SCRIPT | demo | shell\n"
            "  --streaming-assets DIR   where the asset bundles are, in DIR/AssetBundles (default: the build's)\n"
            "  --scene NAME   a registered scene or a scene template's resource path (default: Testing; Production for the production accounts)\n"
+           "  --calendar UTC-TIME   starts the device's calendar at UTC-TIME (2026-12-27T22:30:00Z, or with .mmm\n"
+           "                 milliseconds) and moves it on with the fixed clock (default: the machine's time)\n"
            "  run SCRIPT     runs the script's commands, one per line; 'help' in a script or the shell lists them\n";
+}
+
+std::optional<engine::DeviceClock::TimePoint> PlayerOptions::ParseCalendar(std::string_view a_text) {
+    return engine::ParseUtcTimestamp(a_text);
+}
+
+std::string PlayerOptions::CalendarProblem(std::string_view a_what, std::string_view a_text) {
+    return std::string(a_what) + " takes a UTC time such as 2026-12-27T22:30:00Z or 2026-12-27T22:30:00.250Z, not \"" +
+           std::string(a_text) + "\"";
 }
 
 PlayerOptions PlayerOptions::Parse(int a_argc, const char* const* a_argv) {
@@ -82,6 +95,11 @@ PlayerOptions PlayerOptions::Parse(int a_argc, const char* const* a_argv) {
         } else if (argument == "--no-gyro") options.m_gyroscope = Gyroscope::Absent;
         else if (argument == "--language") options.m_language = ParseLanguage(argument, arguments.ValueOf(argument));
         else if (argument == "--offline") options.m_network = Network::Offline;
+        else if (argument == "--calendar") {
+            const std::string_view text = arguments.ValueOf(argument);
+            options.m_calendar = ParseCalendar(text);
+            if (!options.m_calendar) throw UsageError(CalendarProblem(argument, text));
+        }
         else if (argument == "run") {
             mode = PlayerMode::Run;
             if (arguments.Done()) throw UsageError("run needs a SCRIPT");

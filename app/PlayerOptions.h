@@ -13,7 +13,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "engine/core/DeviceClock.h"
 #include "engine/device/SystemLanguage.h"
 
 namespace app {
@@ -45,11 +47,19 @@ struct PlayerOptions {
     // Not set: the device's own default.
     std::optional<engine::SystemLanguage> m_language;
     Network m_network{Network::Online};
+    // Where the device's calendar starts when the session starts; it then moves on with the fixed clock.
+    // Not set: the machine's own time.
+    std::optional<engine::DeviceClock::TimePoint> m_calendar;
     PlayerMode m_mode{PlayerMode::Run};
     std::filesystem::path m_script;
 
     [[nodiscard]] static PlayerOptions Parse(int a_argc, const char* const* a_argv);
     [[nodiscard]] static std::string Usage();
+    // A UTC time as the player reads it, in the option and the script command alike: ISO-8601 with a
+    // trailing Z, optionally with milliseconds. Nothing when a_text is not one.
+    [[nodiscard]] static std::optional<engine::DeviceClock::TimePoint> ParseCalendar(std::string_view a_text);
+    // What is wrong with a_text given for a_what ("--calendar", "UTC-TIME"), for the error.
+    [[nodiscard]] static std::string CalendarProblem(std::string_view a_what, std::string_view a_text);
     // $XDG_DATA_HOME/pimbo, else ~/.local/share/pimbo, else ./pimbo-data.
     [[nodiscard]] static std::filesystem::path DefaultDataFolder();
     // The source tree the player was built from, which holds the templates (Presentation/…) and scripts.

@@ -26,6 +26,8 @@ PlayerSession::PlayerSession(PlayerOptions a_options)
     : m_options(std::move(a_options)), m_preferences(m_options.m_dataFolder), m_runtime(SettingsFor(m_options)) {}
 
 void PlayerSession::Start() {
+    // First, so that every start-up step, the local backend's schedule among them, reads the same calendar.
+    if (m_options.m_calendar) SetCalendar(*m_options.m_calendar);
     if (m_options.m_seed) engine::Random::Shared().Seed(*m_options.m_seed);
     engine::Resources::SetRoot(m_options.m_resourcesRoot);
     engine::StreamingAssets::SetRoot(m_options.m_streamingAssets);

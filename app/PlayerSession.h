@@ -16,6 +16,7 @@
 #include "app/LogHistory.h"
 #include "app/PlayerOptions.h"
 #include "app/PlayerOutput.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Preferences.h"
@@ -28,7 +29,7 @@ public:
     PlayerSession(const PlayerSession&) = delete;
     PlayerSession& operator=(const PlayerSession&) = delete;
 
-    // Seeds the shared random source, registers the engine's components, runs the start-up steps
+    // Sets the calendar of --calendar, seeds the shared random source, registers the engine's components, runs the start-up steps
     // (PlayerSetup.h) and loads the first scene. Throws CommandError for an unknown scene.
     void Start();
 
@@ -37,6 +38,10 @@ public:
     [[nodiscard]] engine::Runtime& GetRuntime() noexcept { return m_runtime; }
     [[nodiscard]] PlayerOutput& Output() noexcept { return m_output; }
     [[nodiscard]] LogHistory& Logs() noexcept { return m_logs; }
+
+    // The device's calendar (UTC) from now on; it moves on with the runtime's fixed clock. The machine's
+    // own time comes back when the session ends.
+    void SetCalendar(engine::DeviceClock::TimePoint a_now) { m_calendar.Set(a_now); }
 
     // Scenes: a registered name, or else the resource path of a scene template (TemplateScene.h).
     // Throws CommandError when it is neither.
@@ -59,6 +64,8 @@ private:
     PlayerOutput m_output;
     engine::PreferenceStore m_preferences;
     engine::Preferences::Installation m_preferencesInstalled{m_preferences};
+    // Before the runtime, so that the runtime's teardown still reads the session's calendar.
+    engine::DeviceClock::Override m_calendar;
     engine::Runtime m_runtime;
     engine::RuntimeScope m_current{m_runtime};
     std::size_t m_currentLine{};

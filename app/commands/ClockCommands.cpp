@@ -1,7 +1,12 @@
-// `frames N` and `wait SECONDS`: the fixed clock, advanced only by the script.
+// `frames N` and `wait SECONDS`: the fixed clock, advanced only by the script; `calendar`: the device's
+// calendar, which moves on with it.
+
+#include <optional>
+#include <string>
 
 #include "app/CommandRegistry.h"
 #include "app/PlayerSession.h"
+#include "engine/core/UtcTimestamp.h"
 
 namespace app {
 namespace {
@@ -25,6 +30,21 @@ const CommandRegistration s_wait{
          const double seconds = a_arguments.Seconds(0, "SECONDS");
          if (seconds > MAX_WAIT_SECONDS) throw CommandError("SECONDS must be at most a day");
          a_session.GetRuntime().AdvanceSeconds(seconds);
+     }}};
+
+const CommandRegistration s_calendar{
+    {"calendar", "calendar [UTC-TIME]",
+     "sets the device's calendar to UTC-TIME (2026-12-27T22:30:00Z, or with .mmm milliseconds), which then moves on "
+     "with the clock, and prints it; with nothing, prints it",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         a_arguments.RequireAtMost(1);
+         if (a_arguments.Count() == 1) {
+             const std::string& text = a_arguments.Word(0, "UTC-TIME");
+             const std::optional<engine::DeviceClock::TimePoint> at = PlayerOptions::ParseCalendar(text);
+             if (!at) throw CommandError(PlayerOptions::CalendarProblem("UTC-TIME", text));
+             a_session.SetCalendar(*at);
+         }
+         a_session.Output().Line("calendar", engine::FormatUtcTimestamp(engine::DeviceClock::UtcNow()));
      }}};
 
 } // namespace

@@ -41,4 +41,13 @@ void DeviceClock::Set(TimePoint a_now) { s_fixed = FixedNow{a_now, CurrentUnscal
 
 void DeviceClock::Reset() { s_fixed.reset(); }
 
+DeviceClock::Override::~Override() {
+    if (m_set) DeviceClock::Reset();
+}
+
+void DeviceClock::Override::Set(TimePoint a_now) {
+    DeviceClock::Set(a_now);
+    m_set = true;
+}
+
 } // namespace engine

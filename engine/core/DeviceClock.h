@@ -5,6 +5,7 @@
 //   const auto now = DeviceClock::UtcNow();
 //   DeviceClock::Set(DeviceClock::FromUnixMilliseconds(1767225600000));   // a test fixes "now"
 //   DeviceClock::Reset();                                                 // back to the system clock
+//   DeviceClock::Override calendar;  calendar.Set(at);                     // reset again when it ends
 //
 // Once set, the clock moves on with the current runtime's unscaled time, so that a test that runs ten
 // seconds of frames sees ten seconds pass. The only place the system clock is read. Main thread only.
@@ -24,6 +25,22 @@ public:
 
     static void Set(TimePoint a_now);
     static void Reset();
+
+    // Sets the clock for an owner whose life bounds the setting: when the override ends after a Set, the
+    // system clock is back, so a player session that fixed the calendar leaves it fixed for nothing that
+    // runs after it in the same process.
+    class Override {
+    public:
+        Override() = default;
+        ~Override();
+        Override(const Override&) = delete;
+        Override& operator=(const Override&) = delete;
+
+        void Set(TimePoint a_now);
+
+    private:
+        bool m_set{};
+    };
 };
 
 } // namespace engine

@@ -41,6 +41,14 @@ TEST(PlayerNotificationCommandsTest, AMessageWithAnUnknownCodeOrUnreadableDataIs
         EXPECT_EQ(line.find("ZVKTransferMoneyNotificationData"), std::string::npos) << line;
 }
 
+TEST(PlayerNotificationCommandsTest, AFinishedTournamentMessageWithPendingResultsOpensThemWhileTheyAreAwaited) {
+    const PlayerRun run = PlayerProcess::RunScript("notifications_results.pimbo");
+
+    ASSERT_EQ(run.m_exitCode, 0) << run.Text();
+    EXPECT_TRUE(run.Contains("screen: ResultGame")) << run.Text();
+    EXPECT_LT(run.IndexOf("calendar: 2026-12-27T22:30:00.000Z"), run.IndexOf("screen: ResultGame")) << run.Text();
+}
+
 TEST(PlayerNotificationCommandsTest, TheCommandsNeedACodeAndData) {
     const PlayerRun run = PlayerProcess::Run({"--scene", "tests/e2e/scenes/Clock", "shell"}, "push FinishedTapper\nmessage\n");
 

@@ -53,6 +53,10 @@ std::vector<std::string> SplitLines(const std::string& a_text) {
     return lines;
 }
 
+// Noon: every tournament of the local backend's default schedule is open then, so no test lands in a
+// results window by accident, and no run depends on the hour it runs at.
+constexpr const char* DEFAULT_CALENDAR = "2026-06-15T12:00:00Z";
+
 } // namespace
 
 bool PlayerRun::Contains(std::string_view a_line) const { return IndexOf(a_line) < m_lines.size(); }
@@ -75,6 +79,8 @@ PlayerRun PlayerProcess::Run(const std::vector<std::string>& a_arguments, std::s
 PlayerRun PlayerProcess::RunIn(const std::filesystem::path& a_dataFolder, const std::vector<std::string>& a_arguments,
                                std::string_view a_input) {
     std::vector<std::string> arguments{PIMBO_PLAYER, "--data", a_dataFolder.string(), "--resources", PIMBO_SOURCE_DIR};
+    if (std::find(a_arguments.begin(), a_arguments.end(), "--calendar") == a_arguments.end())
+        arguments.insert(arguments.end(), {"--calendar", DEFAULT_CALENDAR});
     arguments.insert(arguments.end(), a_arguments.begin(), a_arguments.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());

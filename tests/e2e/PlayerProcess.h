@@ -6,7 +6,8 @@
 //   EXPECT_TRUE(run.Contains("expect: ok log one second at 1.000s, frame 60"));
 //
 // Each run gets a fresh data folder (removed afterwards), unless the test gives one to restart the player
-// on, and the source tree as its resources root; scripts are named relative to tests/e2e/. Standard output and standard error are collected together,
+// on, the source tree as its resources root and, unless a_arguments give one, a fixed --calendar at noon
+// UTC; scripts are named relative to tests/e2e/. Standard output and standard error are collected together,
 // one entry per line. No wall-clock waiting: the player runs its frames as fast as it can and exits.
 
 #include <cstddef>

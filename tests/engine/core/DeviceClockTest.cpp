@@ -31,5 +31,24 @@ TEST_F(DeviceClockTest, ResetGoesBackToTheSystemClock) {
     EXPECT_GT(DeviceClock::UtcNowUnixMilliseconds(), 1700000000000);
 }
 
+TEST_F(DeviceClockTest, AnOverrideThatSetTheClockGivesTheSystemClockBackWhenItEnds) {
+    {
+        DeviceClock::Override calendar;
+        calendar.Set(DeviceClock::FromUnixMilliseconds(0));
+        calendar.Set(DeviceClock::FromUnixMilliseconds(1000));
+        EXPECT_EQ(DeviceClock::UtcNowUnixMilliseconds(), 1000);
+    }
+
+    EXPECT_GT(DeviceClock::UtcNowUnixMilliseconds(), 1700000000000);
+}
+
+TEST_F(DeviceClockTest, AnOverrideThatNeverSetTheClockLeavesItAlone) {
+    DeviceClock::Set(DeviceClock::FromUnixMilliseconds(1000));
+
+    { const DeviceClock::Override unused; }
+
+    EXPECT_EQ(DeviceClock::UtcNowUnixMilliseconds(), 1000);
+}
+
 } // namespace
 } // namespace engine
