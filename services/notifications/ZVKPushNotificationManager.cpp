@@ -20,7 +20,8 @@ std::string PrintedText(const nlohmann::ordered_json& a_value) {
     return a_value.is_string() ? a_value.get<std::string>() : a_value.dump();
 }
 
-// Reports the push user id each frame until the service has given one; it changes nothing else.
+// Reports the push user id each frame until it is a full one; it changes nothing else. No id at all means
+// the service has not given one, and the watch ends rather than asking every frame for the whole run.
 engine::Routine WatchPushUserId(const platform::push::PushSdk& a_sdk) {
     if (!a_sdk.GetPermissionSubscriptionState()) {
         engine::Log::Message("nulaco");
@@ -31,7 +32,7 @@ engine::Routine WatchPushUserId(const platform::push::PushSdk& a_sdk) {
         if (!state) co_return;
         const std::string& userId = state->SubscriptionStatus().UserId();
         engine::Log::Message("<<<<<<<<<<< CO_StartService: currentUserId" + userId);
-        if (!userId.empty() && userId.find('-') != std::string::npos) co_return;
+        if (userId.empty() || userId.find('-') != std::string::npos) co_return;
         co_await engine::wait::EndOfFrame{};
     }
 }

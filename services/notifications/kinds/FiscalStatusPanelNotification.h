@@ -23,7 +23,8 @@ namespace services {
 // What the money-transfer and fiscal-data notifications share (both High): when they run, the stored
 // player takes the event's fiscal-data status at once, and their panel is built once, on the home, ranking
 // or profile hub, now or when one of those screens opens. The concrete kind fills the panel; its button
-// destroys the panel and finishes the notification.
+// destroys the panel and finishes the notification. A panel that went unanswered (the result screen clears
+// "PopUpCanvas") is built again on the next of those screens, as the notice still holds the queue.
 //
 //   class Kind final : public FiscalStatusPanelNotification<Kind, Data> {
 //       static constexpr std::string_view LOG_NAME{"Kind"};
@@ -83,7 +84,7 @@ private:
     }
 
     void BuildPanel() {
-        if (m_isInitedComponent) return;
+        if (m_isInitedComponent && m_component.Get() != nullptr) return;
         engine::SceneObject* canvas = engine::FindObject(POP_UP_CANVAS);
         const std::shared_ptr<const engine::Template> panelTemplate = frame::NotificationPanelUIComponent::LoadTemplate();
         if (canvas == nullptr || !panelTemplate) {

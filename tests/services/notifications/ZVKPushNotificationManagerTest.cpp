@@ -152,6 +152,18 @@ TEST_F(ZVKPushNotificationManagerTest, TheStartWatchReportsThePushUserIdOnTheRou
     EXPECT_EQ(std::ranges::count(m_log.Entries(), engine::LogEntry{engine::LogLevel::Log, "<<<<<<<<<<< CO_StartService: currentUserId3f2a-77c1"}), 1);
 }
 
+// A service that has given no id yet would otherwise be asked, and logged, every frame for the whole run.
+TEST_F(ZVKPushNotificationManagerTest, TheStartWatchEndsWhenTheServiceHasGivenNoId) {
+    RoutineHost& host = m_runtime.ActiveScene().CreateObject("Default").AddComponent<RoutineHost>();
+    platform::push::PushSdk withoutId{""};
+    ZVKPushNotificationManager manager(withoutId, m_gateway, "push-app-testing", &host);
+
+    manager.InitializePushes();
+    m_runtime.RunFrames(3);
+
+    EXPECT_EQ(std::ranges::count(m_log.Entries(), engine::LogEntry{engine::LogLevel::Log, "<<<<<<<<<<< CO_StartService: currentUserId"}), 1);
+}
+
 TEST_F(ZVKPushNotificationManagerTest, APushOpenedAfterTheManagerIsGoneReachesNothing) {
     {
         ZVKPushNotificationManager shortLived(m_sdk, m_gateway, "push-app-testing", nullptr);

@@ -155,6 +155,34 @@ TEST_F(FiscalStatusPanelNotificationTest, RefusedFiscalDataLeadBackToTheForm) {
     EXPECT_EQ(m_finished, 1);
 }
 
+// The result screen clears "PopUpCanvas" as it opens. A notice whose panel went that way was never
+// answered: it must come back, or it would hold the queue for the rest of the run.
+TEST_F(FiscalStatusPanelNotificationTest, APanelDestroyedUnansweredIsBuiltAgainOnTheNextSuitableScreen) {
+    Login();
+    ShowScreen<home::ZVKHomeView>("HomeUIView(Clone)");
+    const auto notification = Transfer(true);
+    notification->Execute();
+    ASSERT_EQ(Panels().size(), 1u);
+
+    engine::Destroy(*Panels().front());
+    m_runtime.Step();
+    ASSERT_TRUE(Panels().empty());
+    frame::ZVKViewBase<>& store = ChangeScreen<store::StoreView>("StoreUIView(Clone)");
+    notification->OnChangeViewFromGestor(nullptr, frame::LoadedScene("Store", store));
+    EXPECT_TRUE(Panels().empty()) << "only a suitable screen shows it";
+
+    frame::ZVKViewBase<>& home = ChangeScreen<home::ZVKHomeView>("HomeUIView(Clone)");
+    notification->OnChangeViewFromGestor(nullptr, frame::LoadedScene("Home", home));
+    notification->OnChangeViewFromGestor(nullptr, frame::LoadedScene("Home", home));
+    ASSERT_EQ(Panels().size(), 1u) << "built again, once";
+    EXPECT_EQ(TextOf(*Panels().front(), "Window/Title"), Text("Common_Good"));
+    Press(*Panels().front());
+
+    EXPECT_EQ(m_finished, 1);
+    EXPECT_EQ(m_wallet.m_read, std::vector<std::string>{"MT-7"});
+    EXPECT_TRUE(Panels().empty());
+}
+
 TEST_F(FiscalStatusPanelNotificationTest, APanelStillShownGoesWithItsNotification) {
     Login();
     ShowScreen<home::ZVKHomeView>("HomeUIView(Clone)");
