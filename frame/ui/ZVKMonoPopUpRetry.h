@@ -88,7 +88,6 @@ private:
     Settings m_settings;
     std::shared_ptr<engine::AudioClip> m_musicInvitation{};
     std::shared_ptr<const void> m_keptAlive{};
-    bool m_listening{};
 };
 
 } // namespace frame

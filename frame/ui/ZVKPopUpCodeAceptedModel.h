@@ -13,7 +13,7 @@ namespace frame {
 //   auto model = std::make_shared<ZVKPopUpCodeAceptedModel>(navigator, "ana", 5, 2, true);
 //   popUp.Construct(model);
 //
-// The full state has no texts of its own: its labels stay empty, with the New icon. Main thread only.
+// In the full state it says that the player already has every retry, under the New icon. Main thread only.
 class ZVKPopUpCodeAceptedModel final : public ZVKPopUpRetryModel {
 public:
     ZVKPopUpCodeAceptedModel(INavigator& a_navigator, const std::string& a_userName, int a_maxRetries, int a_retries,

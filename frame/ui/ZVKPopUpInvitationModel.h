@@ -12,7 +12,7 @@ namespace frame {
 //   auto model = std::make_shared<ZVKPopUpInvitationModel>(navigator, guestUserName, 47, retries, invitationValidated);
 //   popUp.Construct(model);
 //
-// The full state has no texts of its own: its labels stay empty, with the New icon. Main thread only.
+// In the full state it says that the player already has every retry, under the New icon. Main thread only.
 class ZVKPopUpInvitationModel final : public ZVKPopUpRetryModel {
 public:
     ZVKPopUpInvitationModel(INavigator& a_navigator, const std::string& a_userName, int a_maxRetries, int a_retries,
