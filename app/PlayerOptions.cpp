@@ -68,10 +68,6 @@ std::string PlayerOptions::Usage() {
            "  run SCRIPT     runs the script's commands, one per line; 'help' in a script or the shell lists them\n";
 }
 
-std::optional<engine::DeviceClock::TimePoint> PlayerOptions::ParseCalendar(std::string_view a_text) {
-    return engine::ParseUtcTimestamp(a_text);
-}
-
 std::string PlayerOptions::CalendarProblem(std::string_view a_what, std::string_view a_text) {
     return std::string(a_what) + " takes a UTC time such as 2026-12-27T22:30:00Z or 2026-12-27T22:30:00.250Z, not \"" +
            std::string(a_text) + "\"";
@@ -97,7 +93,7 @@ PlayerOptions PlayerOptions::Parse(int a_argc, const char* const* a_argv) {
         else if (argument == "--offline") options.m_network = Network::Offline;
         else if (argument == "--calendar") {
             const std::string_view text = arguments.ValueOf(argument);
-            options.m_calendar = ParseCalendar(text);
+            options.m_calendar = engine::ParseUtcTimestamp(text);
             if (!options.m_calendar) throw UsageError(CalendarProblem(argument, text));
         }
         else if (argument == "run") {

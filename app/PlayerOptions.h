@@ -55,10 +55,8 @@ struct PlayerOptions {
 
     [[nodiscard]] static PlayerOptions Parse(int a_argc, const char* const* a_argv);
     [[nodiscard]] static std::string Usage();
-    // A UTC time as the player reads it, in the option and the script command alike: ISO-8601 with a
-    // trailing Z, optionally with milliseconds. Nothing when a_text is not one.
-    [[nodiscard]] static std::optional<engine::DeviceClock::TimePoint> ParseCalendar(std::string_view a_text);
-    // What is wrong with a_text given for a_what ("--calendar", "UTC-TIME"), for the error.
+    // What is wrong with a_text given for a_what ("--calendar", "UTC-TIME"), for the error; the option and
+    // the script command read the time alike, with engine::ParseUtcTimestamp.
     [[nodiscard]] static std::string CalendarProblem(std::string_view a_what, std::string_view a_text);
     // $XDG_DATA_HOME/pimbo, else ~/.local/share/pimbo, else ./pimbo-data.
     [[nodiscard]] static std::filesystem::path DefaultDataFolder();

@@ -40,7 +40,7 @@ const CommandRegistration s_calendar{
          a_arguments.RequireAtMost(1);
          if (a_arguments.Count() == 1) {
              const std::string& text = a_arguments.Word(0, "UTC-TIME");
-             const std::optional<engine::DeviceClock::TimePoint> at = PlayerOptions::ParseCalendar(text);
+             const std::optional<engine::DeviceClock::TimePoint> at = engine::ParseUtcTimestamp(text);
              if (!at) throw CommandError(PlayerOptions::CalendarProblem("UTC-TIME", text));
              a_session.SetCalendar(*at);
          }

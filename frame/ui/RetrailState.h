@@ -15,6 +15,11 @@ enum class RetrailState {
     InvitationAceptedButFull = 6,
 };
 
+// The Info* states: the pop-up informs about retries, shows its bottom line and shares the invitation.
+[[nodiscard]] constexpr bool IsInfoState(RetrailState a_state) noexcept {
+    return a_state == RetrailState::InfoFull || a_state == RetrailState::InfoNotHave || a_state == RetrailState::InfoHave;
+}
+
 // Which icon the retry pop-up shows; New is the default.
 enum class RetrailImageState {
     New = 0,

@@ -18,11 +18,6 @@ void SetLabelEnabled(const engine::Ref<engine::ui::Label>& a_label, bool a_enabl
     if (engine::ui::Label* label = a_label.Get()) label->SetEnabled(a_enabled);
 }
 
-bool IsInfo(RetrailState a_state) {
-    return a_state == RetrailState::InfoFull || a_state == RetrailState::InfoNotHave ||
-           a_state == RetrailState::InfoHave;
-}
-
 } // namespace
 
 std::shared_ptr<const engine::Template> ZVKMonoPopUpRetry::LoadTemplate() {
@@ -51,7 +46,7 @@ void ZVKMonoPopUpRetry::OnFirstRun() {
     if ((state == RetrailState::CodeAcepted || state == RetrailState::InvitationAcepted) && m_settings.m_source)
         m_settings.m_source->PlayOneShot(m_musicInvitation);
     if (engine::ui::Image* closeButton = m_settings.CloseBtn.Get()) closeButton->SetEnabled(model.HaveCloseBtn());
-    SetLabelEnabled(m_settings.InfoBot, IsInfo(state));
+    SetLabelEnabled(m_settings.InfoBot, IsInfoState(state));
     if (icon != nullptr) icon->SetNativeSize();
 }
 

@@ -15,14 +15,9 @@ ZVKPopUpRetryModel::ZVKPopUpRetryModel(INavigator& a_navigator, const std::strin
 
 void ZVKPopUpRetryModel::InteractAction() {
     SpecificInteract();
-    switch (m_state) {
-    case RetrailState::InfoFull:
-    case RetrailState::InfoNotHave:
-    case RetrailState::InfoHave:
+    if (IsInfoState(m_state)) {
         ShareCode();
         return;
-    default:
-        break;
     }
     // A copy: the action may replace the callback while it runs.
     if (const InteractCallback action = m_onInteractAction) action();

@@ -49,9 +49,6 @@ public:
             BuildPanel();
     }
 
-    // Whether the panel was built; it may have been destroyed since.
-    [[nodiscard]] bool IsInitedComponent() const noexcept { return m_isInitedComponent; }
-
 protected:
     FiscalStatusPanelNotification(T a_data, services::NotificationType a_type,
                                   IAuthenticationManager* a_authenticationManager, frame::INavigator& a_navigator)
@@ -84,23 +81,22 @@ private:
     }
 
     void BuildPanel() {
-        if (m_isInitedComponent && m_component.Get() != nullptr) return;
+        // Built once while it stands; one destroyed unanswered is built again.
+        if (m_component.Get() != nullptr) return;
         engine::SceneObject* canvas = engine::FindObject(POP_UP_CANVAS);
         const std::shared_ptr<const engine::Template> panelTemplate = frame::NotificationPanelUIComponent::LoadTemplate();
         if (canvas == nullptr || !panelTemplate) {
-            // Not marked built: the next suitable screen tries again.
+            // Nothing built: the next suitable screen tries again.
             engine::Log::Warning(std::string(TKind::LOG_NAME) + ": no \"PopUpCanvas\" or no panel template to show the notice");
             return;
         }
         engine::SceneObject& object = engine::Instantiate(*panelTemplate, canvas);
-        m_isInitedComponent = true;
         m_component = object;
         if (auto* panel = object.GetComponent<frame::NotificationPanelUIComponent>())
             static_cast<TKind&>(*this).FillPanel(*panel);
     }
 
     engine::Ref<engine::SceneObject> m_component{};
-    bool m_isInitedComponent{};
 };
 
 } // namespace services
