@@ -19,10 +19,7 @@ ZVKActivatedTapperZVKNotificationData::ZVKActivatedTapperZVKNotificationData(
     : ZVKNotificationBaseGeneric(std::move(a_data), a_type, a_authenticationManager, a_navigator),
       m_tapperGateway(a_tapperGateway), m_gameStateListener(a_gameStateListener) {
     m_priority = NotificationPriority::Background;
-    if (a_type == services::NotificationType::EventServer)
-        SetDo([this](const ZVKActivatedTapperEventData& a_event) { FromEventServer(a_event); });
-    else
-        SetDo([this](const ZVKActivatedTapperEventData& a_event) { FromPushClicked(a_event); });
+    SetDoByOrigin(*this, &ZVKActivatedTapperZVKNotificationData::FromEventServer, &ZVKActivatedTapperZVKNotificationData::FromPushClicked);
 }
 
 void ZVKActivatedTapperZVKNotificationData::FromEventServer(const ZVKActivatedTapperEventData& a_data) {

@@ -28,10 +28,7 @@ ZVKFinishedTapperNotificationData::ZVKFinishedTapperNotificationData(ZVKFinished
     : ZVKNotificationBaseGeneric(std::move(a_data), a_type, a_authenticationManager, a_navigator),
       m_tapperGateway(a_tapperGateway) {
     m_priority = NotificationPriority::High;
-    if (a_type == services::NotificationType::EventServer)
-        SetDo([this](const ZVKFinishedTapperEventData& a_event) { FromEventServer(a_event); });
-    else
-        SetDo([this](const ZVKFinishedTapperEventData& a_event) { FromPushClicked(a_event); });
+    SetDoByOrigin(*this, &ZVKFinishedTapperNotificationData::FromEventServer, &ZVKFinishedTapperNotificationData::FromPushClicked);
 }
 
 void ZVKFinishedTapperNotificationData::OnChangeViewFromGestor(const frame::LoadedScene*,

@@ -33,10 +33,7 @@ ZVKRetryInvitationCodeNotificationData::ZVKRetryInvitationCodeNotificationData(
     : ZVKNotificationBaseGeneric(std::move(a_data), a_type, a_authenticationManager, a_navigator),
       m_retryService(a_retryService) {
     m_priority = NotificationPriority::Stackable;
-    if (a_type == services::NotificationType::EventServer)
-        SetDo([this](const ZVKRetryInvitationCodeData& a_event) { FromEventServer(a_event); });
-    else
-        SetDo([this](const ZVKRetryInvitationCodeData& a_event) { FromPushClicked(a_event); });
+    SetDoByOrigin(*this, &ZVKRetryInvitationCodeNotificationData::FromEventServer, &ZVKRetryInvitationCodeNotificationData::FromPushClicked);
 }
 
 ZVKRetryInvitationCodeNotificationData::~ZVKRetryInvitationCodeNotificationData() {

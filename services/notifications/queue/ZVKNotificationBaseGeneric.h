@@ -69,6 +69,15 @@ protected:
         m_notificationType = a_notificationType;
     }
 
+    // Chooses the action once, by where the notification came from: a_fromEventServer for a live server
+    // message, a_fromPushClicked for an opened push.
+    template <typename Kind>
+    void SetDoByOrigin(Kind& a_kind, void (Kind::*a_fromEventServer)(const T&), void (Kind::*a_fromPushClicked)(const T&)) {
+        const auto chosen =
+            m_notificationType == services::NotificationType::EventServer ? a_fromEventServer : a_fromPushClicked;
+        SetDo([&a_kind, chosen](const T& a_event) { (a_kind.*chosen)(a_event); });
+    }
+
     frame::INavigator& m_navigator;
     IAuthenticationManager* m_authenticationManager{};
 
