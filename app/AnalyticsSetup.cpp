@@ -8,12 +8,13 @@
 namespace app {
 namespace {
 
-const PlayerSetupRegistration s_analytics{{"analytics", [](PlayerSession& a_session) {
-    // The session lives for the whole run, and no hit is sent once its runtime has ended.
-    PlayerOutput& output = a_session.Output();
-    platform::AnalyticsClient::Shared().SetSink(
-        [&output](std::string_view a_text) { output.Line(platform::AnalyticsClient::LINE_PREFIX, a_text); });
-}}};
+const PlayerSetupRegistration s_analytics{
+    {"analytics", [](PlayerSession& a_session) {
+         // The session lives for the whole run, and no hit is sent once its runtime has ended.
+         PlayerOutput& output = a_session.Output();
+         platform::AnalyticsClient::Shared().SetSink(
+             [&output](std::string_view a_text) { output.Line(platform::AnalyticsClient::LINE_PREFIX, a_text); });
+     }}};
 
 } // namespace
 } // namespace app

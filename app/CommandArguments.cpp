@@ -43,7 +43,8 @@ double CommandArguments::NumberIn(std::size_t a_index, std::string_view a_what, 
     return *value;
 }
 
-long long CommandArguments::Integer(std::size_t a_index, std::string_view a_what, long long a_min, long long a_max) const {
+long long CommandArguments::Integer(std::size_t a_index, std::string_view a_what, long long a_min,
+                                    long long a_max) const {
     const std::string& word = Word(a_index, a_what);
     long long value{};
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);

@@ -37,7 +37,8 @@ public:
     // Any finite number, and a finite number from a_min to a_max.
     [[nodiscard]] double Number(std::size_t a_index, std::string_view a_what) const;
     [[nodiscard]] double NumberIn(std::size_t a_index, std::string_view a_what, double a_min, double a_max) const;
-    [[nodiscard]] long long Integer(std::size_t a_index, std::string_view a_what, long long a_min, long long a_max) const;
+    [[nodiscard]] long long Integer(std::size_t a_index, std::string_view a_what, long long a_min,
+                                    long long a_max) const;
     [[nodiscard]] const std::string& OneOf(std::size_t a_index, std::string_view a_what,
                                            std::initializer_list<std::string_view> a_choices) const;
     // Everything after the command's name, trimmed; throws when empty.

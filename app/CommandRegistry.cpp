@@ -40,14 +40,16 @@ const Command* CommandRegistry::Find(const std::vector<std::string>& a_words, st
 
 std::vector<const Command*> CommandRegistry::All() {
     std::vector<const Command*> all;
-    for (const auto& [name, command] : Commands()) all.push_back(&command);
+    for (const auto& [name, command] : Commands())
+        all.push_back(&command);
     return all;
 }
 
 std::vector<std::string> CommandRegistry::SecondWordsAfter(std::string_view a_first) {
     const std::string prefix = std::string(a_first) + " ";
     std::vector<std::string> words;
-    for (auto found = Commands().lower_bound(prefix); found != Commands().end() && found->first.starts_with(prefix); ++found)
+    for (auto found = Commands().lower_bound(prefix); found != Commands().end() && found->first.starts_with(prefix);
+         ++found)
         words.push_back(found->first.substr(prefix.size()));
     return words;
 }

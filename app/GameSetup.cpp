@@ -11,11 +11,11 @@ namespace app {
 namespace {
 
 const PlayerSetupRegistration s_game{{"game", [](PlayerSession& a_session) {
-    frame::RegisterGameComponents();
-    engine::RegisterTemplateScene("Production", "Presentation/Scenes/Production");
-    engine::RegisterTemplateScene("Testing", "Presentation/Scenes/Testing");
-    ScreenLog::Install(a_session.Output());
-}}};
+                                          frame::RegisterGameComponents();
+                                          engine::RegisterTemplateScene("Production", "Presentation/Scenes/Production");
+                                          engine::RegisterTemplateScene("Testing", "Presentation/Scenes/Testing");
+                                          ScreenLog::Install(a_session.Output());
+                                      }}};
 
 } // namespace
 } // namespace app

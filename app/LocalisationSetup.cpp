@@ -15,16 +15,17 @@
 namespace app {
 namespace {
 
-const PlayerSetupRegistration s_localisation{{"localisation", [](PlayerSession& a_session) {
-    const std::filesystem::path folder = a_session.Options().m_resourcesRoot / "data" / "localisation";
-    try {
-        platform::ActiveLocalization::Install(
-            std::make_shared<platform::LocalizationPackage>(platform::LocalizationPackage::LoadFolder(folder)));
-    } catch (const std::exception& a_error) {
-        // Without tables the game still runs; its texts are blank, as the warning says.
-        engine::Log::Warning(std::string(a_error.what()) + " The game's texts stay blank.");
-    }
-}}};
+const PlayerSetupRegistration s_localisation{
+    {"localisation", [](PlayerSession& a_session) {
+         const std::filesystem::path folder = a_session.Options().m_resourcesRoot / "data" / "localisation";
+         try {
+             platform::ActiveLocalization::Install(
+                 std::make_shared<platform::LocalizationPackage>(platform::LocalizationPackage::LoadFolder(folder)));
+         } catch (const std::exception& a_error) {
+             // Without tables the game still runs; its texts are blank, as the warning says.
+             engine::Log::Warning(std::string(a_error.what()) + " The game's texts stay blank.");
+         }
+     }}};
 
 } // namespace
 } // namespace app

@@ -29,8 +29,8 @@ public:
     PlayerSession(const PlayerSession&) = delete;
     PlayerSession& operator=(const PlayerSession&) = delete;
 
-    // Sets the calendar of --calendar, seeds the shared random source, registers the engine's components, runs the start-up steps
-    // (PlayerSetup.h) and loads the first scene. Throws CommandError for an unknown scene.
+    // Sets the calendar of --calendar, seeds the shared random source, registers the engine's components, runs the
+    // start-up steps (PlayerSetup.h) and loads the first scene. Throws CommandError for an unknown scene.
     void Start();
 
     // Parts.

@@ -22,7 +22,8 @@ void PlayerSetup::Add(PlayerSetupStep a_step) {
 }
 
 void PlayerSetup::RunAll(PlayerSession& a_session) {
-    for (const auto& [name, run] : Steps()) run(a_session);
+    for (const auto& [name, run] : Steps())
+        run(a_session);
 }
 
 } // namespace app

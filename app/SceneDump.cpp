@@ -29,14 +29,16 @@ void AddObject(const engine::SceneObject& a_object, std::size_t a_depth, std::ve
     line += a_object.Name();
     if (!a_object.ActiveSelf()) line += " (inactive)";
     std::vector<std::string> parts;
-    if (typeid(a_object.GetTransform()) != typeid(engine::Transform)) parts.push_back(Describe(a_object.GetTransform()));
+    if (typeid(a_object.GetTransform()) != typeid(engine::Transform))
+        parts.push_back(Describe(a_object.GetTransform()));
     for (std::size_t index = 0; index < a_object.ComponentCount(); ++index) {
         const engine::Component& component = a_object.GetComponentAt(index);
         if (!component.IsDestroyed()) parts.push_back(Describe(component));
     }
     if (!parts.empty()) {
         line += " [";
-        for (std::size_t index = 0; index < parts.size(); ++index) line += (index == 0 ? "" : ", ") + parts[index];
+        for (std::size_t index = 0; index < parts.size(); ++index)
+            line += (index == 0 ? "" : ", ") + parts[index];
         line += "]";
     }
     a_lines.push_back(std::move(line));

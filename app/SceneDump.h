@@ -35,8 +35,7 @@ public:
     [[nodiscard]] static std::vector<std::string> Lines(const engine::Scene& a_scene);
 };
 
-template <typename T>
-class DescriberRegistration {
+template <typename T> class DescriberRegistration {
 public:
     explicit DescriberRegistration(std::function<std::string(const T&)> a_describe) {
         SceneDump::AddDescriber(typeid(T), [describe = std::move(a_describe)](const engine::Component& a_component) {

@@ -20,7 +20,8 @@ std::string_view Trim(std::string_view a_text) {
 
 std::string Listed(const std::vector<std::string>& a_words) {
     std::string listed;
-    for (const std::string& word : a_words) listed += (listed.empty() ? "" : "|") + word;
+    for (const std::string& word : a_words)
+        listed += (listed.empty() ? "" : "|") + word;
     return listed;
 }
 

@@ -44,14 +44,16 @@ private:
     frame::ApplicationServices m_services;
 };
 
-const PlayerSetupRegistration s_services{{"services", [](PlayerSession& a_session) {
-    engine::Runtime& runtime = a_session.GetRuntime();
-    auto* backend = runtime.GetSystem<platform::backendsdk::BackendSdkSystem>();
-    if (backend == nullptr) throw CommandError("the application's services need a backend; the player runs without one");
-    platform::push::PushSdk& pushes = platform::push::PushSdkSystem::AddTo(runtime, PushUserIdOf(runtime)).Sdk();
-    runtime.AddSystem<ApplicationServicesSystem>({}, backend->Sdk(), pushes, runtime.MainThread(),
-                                                 a_session.Options().m_dataFolder);
-}}};
+const PlayerSetupRegistration s_services{
+    {"services", [](PlayerSession& a_session) {
+         engine::Runtime& runtime = a_session.GetRuntime();
+         auto* backend = runtime.GetSystem<platform::backendsdk::BackendSdkSystem>();
+         if (backend == nullptr)
+             throw CommandError("the application's services need a backend; the player runs without one");
+         platform::push::PushSdk& pushes = platform::push::PushSdkSystem::AddTo(runtime, PushUserIdOf(runtime)).Sdk();
+         runtime.AddSystem<ApplicationServicesSystem>({}, backend->Sdk(), pushes, runtime.MainThread(),
+                                                      a_session.Options().m_dataFolder);
+     }}};
 
 } // namespace
 } // namespace app

@@ -23,7 +23,8 @@ void RegisterFrameComponents() {
     engine::ComponentRegistry::Register<PopUpUIComponent>("PopUpUIComponent");
     engine::ComponentRegistry::Register<ActivableChangingColorResource>("ActivableChangingColorResource");
     engine::ComponentRegistry::Register<ActivableChangingImageResource>("ActivableChangingImageResource");
-    engine::ComponentRegistry::Register<ActivableChangingColorAndSonTypography>("ActivableChangingColorAndSonTypography");
+    engine::ComponentRegistry::Register<ActivableChangingColorAndSonTypography>(
+        "ActivableChangingColorAndSonTypography");
     engine::ComponentRegistry::Register<ZVKBounds>("ZVKBounds");
     engine::ComponentRegistry::Register<StoreViewerBounds>("StoreViewerBounds");
     engine::ComponentRegistry::Register<DotAnimation>("DotAnimation");

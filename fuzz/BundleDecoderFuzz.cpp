@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* a_data, std::size_t a_
     const engine::LogCapture quiet;
     const engine::BundleDecodeResult decoded = engine::DecodeBundle(a_data, a_size);
     if (!decoded.m_manifest) return 0;
-    const std::shared_ptr<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromMemory(std::vector<std::uint8_t>(a_data, a_data + a_size));
+    const std::shared_ptr<engine::AssetBundle> bundle =
+        engine::AssetBundle::LoadFromMemory(std::vector<std::uint8_t>(a_data, a_data + a_size));
     if (!bundle) return 0;
     for (const std::string& name : bundle->GetAllAssetNames()) {
         (void)bundle->LoadAsset<engine::Template>(name);

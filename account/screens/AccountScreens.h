@@ -97,8 +97,8 @@ public:
 
 class ZVKRegisterPasswordConfirmViewModel final : public ZVKRegisterStepViewModel {
 public:
-    ZVKRegisterPasswordConfirmViewModel(services::IAuthenticationManager& a_authentication, ZVKRegisterDataTrain a_train,
-                                        frame::INavigator& a_navigator)
+    ZVKRegisterPasswordConfirmViewModel(services::IAuthenticationManager& a_authentication,
+                                        ZVKRegisterDataTrain a_train, frame::INavigator& a_navigator)
         : ZVKRegisterStepViewModel(a_authentication, std::move(a_train), a_navigator, RegisterFromFlowType::Pass) {}
 };
 
@@ -111,17 +111,18 @@ public:
 
 class ZVKRegisterTermsConditionsViewModel final : public ZVKRegisterStepViewModel {
 public:
-    ZVKRegisterTermsConditionsViewModel(services::IAuthenticationManager& a_authentication, ZVKRegisterDataTrain a_train,
-                                        frame::INavigator& a_navigator)
+    ZVKRegisterTermsConditionsViewModel(services::IAuthenticationManager& a_authentication,
+                                        ZVKRegisterDataTrain a_train, frame::INavigator& a_navigator)
         : ZVKRegisterStepViewModel(a_authentication, std::move(a_train), a_navigator, RegisterFromFlowType::Terms) {}
 };
 
 class ZVKCodeInvitationViewModel final : public ZVKRegisterStepViewModel {
 public:
     ZVKCodeInvitationViewModel(services::IAuthenticationManager& a_authentication,
-                               std::unique_ptr<services::IPlayerManager> a_playerManager, frame::INavigator& a_navigator,
-                               ZVKRegisterDataTrain a_train)
-        : ZVKRegisterStepViewModel(a_authentication, std::move(a_train), a_navigator, RegisterFromFlowType::UserInvitation),
+                               std::unique_ptr<services::IPlayerManager> a_playerManager,
+                               frame::INavigator& a_navigator, ZVKRegisterDataTrain a_train)
+        : ZVKRegisterStepViewModel(a_authentication, std::move(a_train), a_navigator,
+                                   RegisterFromFlowType::UserInvitation),
           m_playerManager(std::move(a_playerManager)) {}
 
 private:

@@ -25,12 +25,12 @@ engine::DeviceState& DeviceOf(PlayerSession& a_session) {
     return engine::EngineSystems::Of(a_session.GetRuntime()).m_device.State();
 }
 
-const CommandRegistration s_gyro{{"device gyro", "device gyro on|off",
-                                  "gives the device a gyroscope or takes it away (off: every reading is zero)",
-                                  [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                      const bool present = IsOn(a_arguments);
-                                      engine::EngineSystems::Of(a_session.GetRuntime()).m_input.State().Gyro().SetPresent(present);
-                                  }}};
+const CommandRegistration s_gyro{
+    {"device gyro", "device gyro on|off", "gives the device a gyroscope or takes it away (off: every reading is zero)",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         const bool present = IsOn(a_arguments);
+         engine::EngineSystems::Of(a_session.GetRuntime()).m_input.State().Gyro().SetPresent(present);
+     }}};
 
 const CommandRegistration s_language{
     {"device language", "device language NAME", "sets the system language (English, Spanish, Catalan, …, or Unknown)",
@@ -39,28 +39,31 @@ const CommandRegistration s_language{
          const std::string& name = a_arguments.Word(0, "NAME");
          const std::optional<engine::SystemLanguage> language = engine::FindSystemLanguage(name);
          if (!language)
-             throw CommandError("unknown language \"" + name + "\"; give a system language such as English, Spanish or Catalan");
+             throw CommandError("unknown language \"" + name +
+                                "\"; give a system language such as English, Spanish or Catalan");
          DeviceOf(a_session).Info().m_language = *language;
      }}};
 
-const CommandRegistration s_network{{"network", "network on|off|carrier",
-                                     "sets the internet reachability: on (local area network), off, carrier (mobile data)",
-                                     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                         a_arguments.RequireAtMost(1);
-                                         const std::string& state = a_arguments.OneOf(0, "STATE", {"on", "off", "carrier"});
-                                         const engine::NetworkReachability reachability =
-                                             state == "on"    ? engine::NetworkReachability::ViaLocalArea
-                                             : state == "off" ? engine::NetworkReachability::NotReachable
-                                                              : engine::NetworkReachability::ViaCarrier;
-                                         DeviceOf(a_session).SetInternetReachability(reachability);
-                                     }}};
+const CommandRegistration s_network{
+    {"network", "network on|off|carrier",
+     "sets the internet reachability: on (local area network), off, carrier (mobile data)",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         a_arguments.RequireAtMost(1);
+         const std::string& state = a_arguments.OneOf(0, "STATE", {"on", "off", "carrier"});
+         const engine::NetworkReachability reachability = state == "on"    ? engine::NetworkReachability::ViaLocalArea
+                                                          : state == "off" ? engine::NetworkReachability::NotReachable
+                                                                           : engine::NetworkReachability::ViaCarrier;
+         DeviceOf(a_session).SetInternetReachability(reachability);
+     }}};
 
-const CommandRegistration s_focus{{"focus", "focus on|off", "the application gains or loses the focus (OnFocus in the next frame)",
+const CommandRegistration s_focus{{"focus", "focus on|off",
+                                   "the application gains or loses the focus (OnFocus in the next frame)",
                                    [](const CommandArguments& a_arguments, PlayerSession& a_session) {
                                        DeviceOf(a_session).Application().QueueFocus(IsOn(a_arguments));
                                    }}};
 
-const CommandRegistration s_pause{{"pause", "pause on|off", "the application is paused or resumed (OnPause in the next frame)",
+const CommandRegistration s_pause{{"pause", "pause on|off",
+                                   "the application is paused or resumed (OnPause in the next frame)",
                                    [](const CommandArguments& a_arguments, PlayerSession& a_session) {
                                        DeviceOf(a_session).Application().QueuePause(IsOn(a_arguments));
                                    }}};

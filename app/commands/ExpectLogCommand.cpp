@@ -6,12 +6,13 @@
 namespace app {
 namespace {
 
-const CommandRegistration s_expectLog{{"expect log", "expect log TEXT",
-                                       "checks that a log line written so far contains TEXT (the rest of the line, as written)",
-                                       [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                           const std::string& text = a_arguments.Text("TEXT");
-                                           a_session.Expect(a_session.Logs().Contains(text), "log " + text);
-                                       }}};
+const CommandRegistration s_expectLog{
+    {"expect log", "expect log TEXT",
+     "checks that a log line written so far contains TEXT (the rest of the line, as written)",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         const std::string& text = a_arguments.Text("TEXT");
+         a_session.Expect(a_session.Logs().Contains(text), "log " + text);
+     }}};
 
 } // namespace
 } // namespace app

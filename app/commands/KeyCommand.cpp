@@ -15,7 +15,8 @@ const CommandRegistration s_key{{"key", "key back|return|up|down|left|right|LETT
                                      const std::string& name = a_arguments.Word(0, "KEY");
                                      const std::optional<engine::KeyCode> key = engine::ParseKeyCode(name);
                                      if (!key) throw CommandError("unknown key \"" + name + "\"");
-                                     engine::InputSystem* input = a_session.GetRuntime().GetSystem<engine::InputSystem>();
+                                     engine::InputSystem* input =
+                                         a_session.GetRuntime().GetSystem<engine::InputSystem>();
                                      if (input == nullptr) throw CommandError("this player has no input system");
                                      input->State().Script().PressKey(*key);
                                  }}};

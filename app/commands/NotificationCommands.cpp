@@ -49,7 +49,8 @@ const CommandRegistration s_message{
          const CodeAndData message = ReadCodeAndData(a_arguments);
          auto* backend = a_session.GetRuntime().GetSystem<platform::backendsdk::BackendSdkSystem>();
          if (backend == nullptr) throw CommandError("this run has no backend");
-         backend->Sdk().ServerSide().PushMessage(platform::backendsdk::ScriptMessage::MakeJson(message.m_extCode, message.m_data));
+         backend->Sdk().ServerSide().PushMessage(
+             platform::backendsdk::ScriptMessage::MakeJson(message.m_extCode, message.m_data));
          a_session.GetRuntime().RunFrames(1);
      }}};
 

@@ -38,15 +38,16 @@ void Tap(PlayerSession& a_session, engine::Vector2 a_point) {
 }
 
 // A tap needs no event system: colliders under the point hear it through the main camera too.
-const CommandRegistration s_tap{{"tap", "tap X Y", "touches the screen at (X, Y) pixels from the bottom-left corner and lifts",
-                                 [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                     a_arguments.RequireAtMost(2);
-                                     const engine::EngineSystems systems = engine::EngineSystems::Of(a_session.GetRuntime());
-                                     const engine::ScreenState& screen = systems.m_device.State().Screen();
-                                     const double x = a_arguments.NumberIn(0, "X", 0.0, screen.Width());
-                                     const double y = a_arguments.NumberIn(1, "Y", 0.0, screen.Height());
-                                     Tap(a_session, {static_cast<float>(x), static_cast<float>(y)});
-                                 }}};
+const CommandRegistration s_tap{
+    {"tap", "tap X Y", "touches the screen at (X, Y) pixels from the bottom-left corner and lifts",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         a_arguments.RequireAtMost(2);
+         const engine::EngineSystems systems = engine::EngineSystems::Of(a_session.GetRuntime());
+         const engine::ScreenState& screen = systems.m_device.State().Screen();
+         const double x = a_arguments.NumberIn(0, "X", 0.0, screen.Width());
+         const double y = a_arguments.NumberIn(1, "Y", 0.0, screen.Height());
+         Tap(a_session, {static_cast<float>(x), static_cast<float>(y)});
+     }}};
 
 const CommandRegistration s_drag{
     {"drag", "drag X1 Y1 X2 Y2 SECONDS",
@@ -66,13 +67,16 @@ const CommandRegistration s_drag{
 
 const CommandRegistration s_click{
     {"click", "click PATH",
-     "taps the centre of a button (by object path or unique name) as the screen shows it; what lies on top takes the tap",
+     "taps the centre of a button (by object path or unique name) as the screen shows it; what lies on top takes the "
+     "tap",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          a_arguments.RequireAtMost(1);
          const engine::SceneObject& target = FindObjectForScript(a_session, a_arguments.Word(0, "PATH"));
-         if (target.GetComponent<engine::ui::Button>() == nullptr && target.GetComponent<engine::ui::Selectable>() == nullptr)
+         if (target.GetComponent<engine::ui::Button>() == nullptr &&
+             target.GetComponent<engine::ui::Selectable>() == nullptr)
              throw CommandError("\"" + target.Path() + "\" has no button or other control to click");
-         if (!target.ActiveInHierarchy()) throw CommandError("\"" + target.Path() + "\" is not active, so it is not on the screen");
+         if (!target.ActiveInHierarchy())
+             throw CommandError("\"" + target.Path() + "\" is not active, so it is not on the screen");
          Tap(a_session, ScreenRectangleOf(target).Center());
      }}};
 

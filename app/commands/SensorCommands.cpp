@@ -40,7 +40,9 @@ std::string WordOrVector(const CommandArguments& a_arguments, std::initializer_l
     throw CommandError("give X Y Z or " + listed + ", not only \"" + word + "\"");
 }
 
-engine::InputState& InputOf(PlayerSession& a_session) { return engine::EngineSystems::Of(a_session.GetRuntime()).m_input.State(); }
+engine::InputState& InputOf(PlayerSession& a_session) {
+    return engine::EngineSystems::Of(a_session.GetRuntime()).m_input.State();
+}
 
 const CommandRegistration s_attitude{
     {"gyro attitude", "gyro attitude X Y Z|none",
@@ -54,20 +56,23 @@ const CommandRegistration s_attitude{
          gyro.SetAttitude(engine::Quaternion::Euler(VectorOf(a_arguments)));
      }}};
 
-const CommandRegistration s_rate{{"gyro rate", "gyro rate X Y Z",
-                                  "turns the phone at X, Y, Z degrees per second about its own axes, from the next frame on",
-                                  [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                      InputOf(a_session).Gyro().SetRotationRate(VectorOf(a_arguments) * engine::Mathf::Deg2Rad);
-                                  }}};
+const CommandRegistration s_rate{
+    {"gyro rate", "gyro rate X Y Z",
+     "turns the phone at X, Y, Z degrees per second about its own axes, from the next frame on",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         InputOf(a_session).Gyro().SetRotationRate(VectorOf(a_arguments) * engine::Mathf::Deg2Rad);
+     }}};
 
-const CommandRegistration s_gravity{{"gyro gravity", "gyro gravity X Y Z", "sets the gravity the gyroscope reports, in units of g",
+const CommandRegistration s_gravity{{"gyro gravity", "gyro gravity X Y Z",
+                                     "sets the gravity the gyroscope reports, in units of g",
                                      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
                                          InputOf(a_session).Gyro().SetGravity(VectorOf(a_arguments));
                                      }}};
 
 const CommandRegistration s_tilt{
     {"tilt", "tilt X Y Z|upright|flat",
-     "holds the phone so that it feels gravity as X, Y, Z in units of g: the accelerometer at rest and the gyroscope's gravity",
+     "holds the phone so that it feels gravity as X, Y, Z in units of g: the accelerometer at rest and the gyroscope's "
+     "gravity",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          const std::string pose = WordOrVector(a_arguments, {"upright", "flat"});
          const engine::Vector3 gravity = pose == "upright" ? UPRIGHT : pose == "flat" ? FLAT : VectorOf(a_arguments);
@@ -76,7 +81,8 @@ const CommandRegistration s_tilt{
          input.Gyro().SetGravity(gravity);
      }}};
 
-const CommandRegistration s_shake{{"shake", "shake X Y Z", "jolts the accelerometer by X, Y, Z in units of g for the next frame",
+const CommandRegistration s_shake{{"shake", "shake X Y Z",
+                                   "jolts the accelerometer by X, Y, Z in units of g for the next frame",
                                    [](const CommandArguments& a_arguments, PlayerSession& a_session) {
                                        InputOf(a_session).Script().Jolt(VectorOf(a_arguments));
                                    }}};

@@ -46,44 +46,51 @@ private:
 
 // Runs frames until the outcome is known; throws CommandError when the backend never answers.
 void AwaitAnswer(PlayerSession& a_session, const Outcome& a_outcome, const std::string& a_step) {
-    for (int frame = 0; frame < ANSWER_FRAMES && !a_outcome.Answered(); ++frame) a_session.GetRuntime().RunFrames(1);
+    for (int frame = 0; frame < ANSWER_FRAMES && !a_outcome.Answered(); ++frame)
+        a_session.GetRuntime().RunFrames(1);
     if (!a_outcome.Answered()) throw CommandError("the backend did not answer the " + a_step);
 }
 
 // Prints the outcome; a failed step is a failed command.
-void Report(PlayerSession& a_session, const Outcome& a_outcome, const std::string& a_success, const std::string& a_step) {
+void Report(PlayerSession& a_session, const Outcome& a_outcome, const std::string& a_success,
+            const std::string& a_step) {
     if (!a_outcome.Succeeded()) throw CommandError("the " + a_step + " failed: " + a_outcome.Failure());
     a_session.Output().Line("session", a_success);
 }
 
 const CommandRegistration s_register{
-    {"register", "register NAME PASSWORD", "registers a new player and sets its password, as the registration screens do",
+    {"register", "register NAME PASSWORD",
+     "registers a new player and sets its password, as the registration screens do",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          a_arguments.RequireAtMost(2);
          const std::string& name = a_arguments.Word(0, "NAME");
          const std::string& password = a_arguments.Word(1, "PASSWORD");
          services::IAuthenticationManager& session = SessionOf();
          const auto registered = std::make_shared<Outcome>();
-         session.Register(name, [registered](const backend::ApplicationDTO&) { registered->Succeed(); },
-                          [registered](const backend::ZVKException& a_error) { registered->Fail(a_error); });
+         session.Register(
+             name, [registered](const backend::ApplicationDTO&) { registered->Succeed(); },
+             [registered](const backend::ZVKException& a_error) { registered->Fail(a_error); });
          AwaitAnswer(a_session, *registered, "registration");
          Report(a_session, *registered, "registered " + name, "registration");
          const auto activated = std::make_shared<Outcome>();
-         session.ActivatePlayer(password, [activated] { activated->Succeed(); },
-                                [activated](const backend::ZVKException& a_error) { activated->Fail(a_error); });
+         session.ActivatePlayer(
+             password, [activated] { activated->Succeed(); },
+             [activated](const backend::ZVKException& a_error) { activated->Fail(a_error); });
          AwaitAnswer(a_session, *activated, "password step");
          Report(a_session, *activated, "password set for " + name, "password step");
      }}};
 
 const CommandRegistration s_login{
-    {"login", "login NAME PASSWORD", "signs the player in, as the login screen does; the sign-in is kept for the next start",
+    {"login", "login NAME PASSWORD",
+     "signs the player in, as the login screen does; the sign-in is kept for the next start",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          a_arguments.RequireAtMost(2);
          const std::string& name = a_arguments.Word(0, "NAME");
          const std::string& password = a_arguments.Word(1, "PASSWORD");
          const auto logged = std::make_shared<Outcome>();
-         SessionOf().Login(name, password, [logged](const backend::ApplicationDTO&) { logged->Succeed(); },
-                           [logged](const backend::ZVKException& a_error) { logged->Fail(a_error); });
+         SessionOf().Login(
+             name, password, [logged](const backend::ApplicationDTO&) { logged->Succeed(); },
+             [logged](const backend::ZVKException& a_error) { logged->Fail(a_error); });
          AwaitAnswer(a_session, *logged, "login");
          Report(a_session, *logged, "logged in " + name, "login");
      }}};

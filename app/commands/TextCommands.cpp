@@ -35,16 +35,17 @@ std::string ShownText(const engine::SceneObject& a_object) {
     throw CommandError("\"" + a_object.Path() + "\" has no label or input field");
 }
 
-const CommandRegistration s_type{{"type", "type TEXT", "types TEXT (the rest of the line, as written) into the focused input field",
-                                  [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                      const std::string& text = a_arguments.Text("TEXT");
-                                      const engine::SceneObject* selected = CurrentEventSystem().CurrentSelectedGameObject();
-                                      const auto* field = selected != nullptr ? selected->GetComponent<engine::ui::InputField>() : nullptr;
-                                      if (field == nullptr || !field->IsFocused())
-                                          throw CommandError("no input field is being edited; click one first");
-                                      ScriptedTouches(a_session).Type(text);
-                                      a_session.GetRuntime().RunFrames(1);
-                                  }}};
+const CommandRegistration s_type{
+    {"type", "type TEXT", "types TEXT (the rest of the line, as written) into the focused input field",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         const std::string& text = a_arguments.Text("TEXT");
+         const engine::SceneObject* selected = CurrentEventSystem().CurrentSelectedGameObject();
+         const auto* field = selected != nullptr ? selected->GetComponent<engine::ui::InputField>() : nullptr;
+         if (field == nullptr || !field->IsFocused())
+             throw CommandError("no input field is being edited; click one first");
+         ScriptedTouches(a_session).Type(text);
+         a_session.GetRuntime().RunFrames(1);
+     }}};
 
 const CommandRegistration s_expectText{
     {"expect text", "expect text PATH TEXT",

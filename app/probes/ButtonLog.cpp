@@ -17,6 +17,8 @@ void ButtonLog::OnDisable() {
         button->OnClick().RemoveListener(engine::Delegate<>::Bind<&ButtonLog::Clicked>(*this));
 }
 
-void ButtonLog::Clicked() { engine::Log::Message("clicked " + Object().Name()); }
+void ButtonLog::Clicked() {
+    engine::Log::Message("clicked " + Object().Name());
+}
 
 } // namespace app

@@ -26,7 +26,9 @@ std::string_view NetworkName(engine::NetworkReachability a_network) {
 }
 
 // Exact: a probe tells every change, however small.
-bool Same(engine::Vector3 a_a, engine::Vector3 a_b) { return a_a.x == a_b.x && a_a.y == a_b.y && a_a.z == a_b.z; }
+bool Same(engine::Vector3 a_a, engine::Vector3 a_b) {
+    return a_a.x == a_b.x && a_a.y == a_b.y && a_a.z == a_b.z;
+}
 bool Same(engine::Quaternion a_a, engine::Quaternion a_b) {
     return a_a.x == a_b.x && a_a.y == a_b.y && a_a.z == a_b.z && a_a.w == a_b.w;
 }
@@ -39,7 +41,9 @@ std::string Number(float a_value) {
     return text;
 }
 
-std::string Triple(engine::Vector3 a_value) { return Number(a_value.x) + " " + Number(a_value.y) + " " + Number(a_value.z); }
+std::string Triple(engine::Vector3 a_value) {
+    return Number(a_value.x) + " " + Number(a_value.y) + " " + Number(a_value.z);
+}
 
 // Euler angles in 0..360, a full turn written as 0; the all-zero attitude of a gyroscope that gives none as "none".
 std::string Angles(engine::Quaternion a_attitude) {
@@ -56,7 +60,9 @@ void Write(const std::string& a_what) {
 
 } // namespace
 
-void DeviceLog::OnEnable() { engine::Input::Gyro().SetEnabled(true); }
+void DeviceLog::OnEnable() {
+    engine::Input::Gyro().SetEnabled(true);
+}
 
 void DeviceLog::OnFrame() {
     const Readings now = Read();
@@ -64,14 +70,23 @@ void DeviceLog::OnFrame() {
     m_seen = now;
 }
 
-void DeviceLog::OnFocus(bool a_hasFocus) { Write(a_hasFocus ? "focus true" : "focus false"); }
+void DeviceLog::OnFocus(bool a_hasFocus) {
+    Write(a_hasFocus ? "focus true" : "focus false");
+}
 
-void DeviceLog::OnPause(bool a_paused) { Write(a_paused ? "pause true" : "pause false"); }
+void DeviceLog::OnPause(bool a_paused) {
+    Write(a_paused ? "pause true" : "pause false");
+}
 
 DeviceLog::Readings DeviceLog::Read() {
     const engine::Gyroscope& gyro = engine::Input::Gyro();
-    return Readings{engine::Device::InternetReachability(), engine::Device::Language(), gyro.IsPresent(), gyro.Attitude(),
-                    gyro.RotationRate(),                    gyro.Gravity(),             engine::Input::Acceleration()};
+    return Readings{engine::Device::InternetReachability(),
+                    engine::Device::Language(),
+                    gyro.IsPresent(),
+                    gyro.Attitude(),
+                    gyro.RotationRate(),
+                    gyro.Gravity(),
+                    engine::Input::Acceleration()};
 }
 
 void DeviceLog::LogChanges(const Readings& a_now) const {
@@ -79,12 +94,14 @@ void DeviceLog::LogChanges(const Readings& a_now) const {
     if (!seen || seen->m_network != a_now.m_network) Write("network " + std::string(NetworkName(a_now.m_network)));
     if (!seen || seen->m_language != a_now.m_language)
         Write("language " + std::string(engine::SystemLanguageName(a_now.m_language)));
-    if (!seen || seen->m_gyroPresent != a_now.m_gyroPresent) Write(a_now.m_gyroPresent ? "gyro present" : "gyro absent");
+    if (!seen || seen->m_gyroPresent != a_now.m_gyroPresent)
+        Write(a_now.m_gyroPresent ? "gyro present" : "gyro absent");
     if (!seen || !Same(seen->m_attitude, a_now.m_attitude)) Write("gyro attitude " + Angles(a_now.m_attitude));
     if (!seen || !Same(seen->m_rate, a_now.m_rate))
         Write("gyro rate " + Triple(a_now.m_rate * engine::Mathf::Rad2Deg) + " deg/s");
     if (!seen || !Same(seen->m_gravity, a_now.m_gravity)) Write("gyro gravity " + Triple(a_now.m_gravity));
-    if (!seen || !Same(seen->m_acceleration, a_now.m_acceleration)) Write("acceleration " + Triple(a_now.m_acceleration));
+    if (!seen || !Same(seen->m_acceleration, a_now.m_acceleration))
+        Write("acceleration " + Triple(a_now.m_acceleration));
 }
 
 } // namespace app

@@ -9,7 +9,8 @@
 namespace app {
 
 void PointerLog::Write(std::string_view a_what) const {
-    engine::Log::Message(std::string(a_what) + " on " + Object().Name() + " at frame " + std::to_string(engine::Time::FrameCount()));
+    engine::Log::Message(std::string(a_what) + " on " + Object().Name() + " at frame " +
+                         std::to_string(engine::Time::FrameCount()));
 }
 
 } // namespace app

@@ -25,12 +25,12 @@ std::string Seconds(double a_seconds) {
 }
 
 const PlayerSetupRegistration s_register{{"probes", [](PlayerSession&) {
-    engine::ComponentRegistry::Register<TimedLog>("TimedLog");
-    engine::ComponentRegistry::Register<KeyLog>("KeyLog");
-    engine::ComponentRegistry::Register<DeviceLog>("DeviceLog");
-    engine::ComponentRegistry::Register<PointerLog>("PointerLog");
-    engine::ComponentRegistry::Register<KeyActions>("KeyActions");
-}}};
+                                              engine::ComponentRegistry::Register<TimedLog>("TimedLog");
+                                              engine::ComponentRegistry::Register<KeyLog>("KeyLog");
+                                              engine::ComponentRegistry::Register<DeviceLog>("DeviceLog");
+                                              engine::ComponentRegistry::Register<PointerLog>("PointerLog");
+                                              engine::ComponentRegistry::Register<KeyActions>("KeyActions");
+                                          }}};
 
 const DescriberRegistration<TimedLog> s_describe{[](const TimedLog& a_probe) {
     return "\"" + a_probe.Text() + "\" at " + Seconds(a_probe.At()) + (a_probe.HasLogged() ? " (logged)" : "");

@@ -18,7 +18,8 @@ namespace app {
 class TimedLog : public engine::CopyableComponent<TimedLog> {
 public:
     static auto SerializedFields() {
-        return engine::json::FieldList(engine::json::Field("m_text", &TimedLog::m_text), engine::json::Field("m_at", &TimedLog::m_at));
+        return engine::json::FieldList(engine::json::Field("m_text", &TimedLog::m_text),
+                                       engine::json::Field("m_at", &TimedLog::m_at));
     }
 
     [[nodiscard]] const std::string& Text() const noexcept { return m_text; }

@@ -30,19 +30,24 @@ using engine::ui::Selectable;
 std::string StateOf(const Selectable& a_control) {
     static constexpr std::array<const char*, 5> s_states{"normal", "highlighted", "pressed", "selected", "disabled"};
     std::string text = a_control.IsInteractable() ? "interactable" : "not interactable";
-    if (a_control.IsActive()) text += std::string(", ") + s_states.at(static_cast<std::size_t>(a_control.CurrentSelectionState()));
+    if (a_control.IsActive())
+        text += std::string(", ") + s_states.at(static_cast<std::size_t>(a_control.CurrentSelectionState()));
     return text;
 }
 
-std::string Quoted(const std::string& a_text) { return "\"" + a_text + "\""; }
+std::string Quoted(const std::string& a_text) {
+    return "\"" + a_text + "\"";
+}
 
 const DescriberRegistration<engine::ui::RectTransform> s_rect{[](const engine::ui::RectTransform& a_rect) {
     const engine::Rect screen = ScreenRectangleOf(a_rect.Object());
-    return "(" + Pixels(screen.x) + ", " + Pixels(screen.y) + ", " + Pixels(screen.width) + " x " + Pixels(screen.height) + ")";
+    return "(" + Pixels(screen.x) + ", " + Pixels(screen.y) + ", " + Pixels(screen.width) + " x " +
+           Pixels(screen.height) + ")";
 }};
 
 const DescriberRegistration<engine::ui::Canvas> s_canvas{[](const engine::ui::Canvas& a_canvas) {
-    return std::string(engine::EnumName(a_canvas.GetRenderMode())) + ", order " + std::to_string(a_canvas.EffectiveSortingOrder());
+    return std::string(engine::EnumName(a_canvas.GetRenderMode())) + ", order " +
+           std::to_string(a_canvas.EffectiveSortingOrder());
 }};
 
 const DescriberRegistration<engine::ui::CanvasGroup> s_group{[](const engine::ui::CanvasGroup& a_group) {
@@ -50,7 +55,8 @@ const DescriberRegistration<engine::ui::CanvasGroup> s_group{[](const engine::ui
            (a_group.BlocksRaycasts() ? "" : ", click-through");
 }};
 
-const DescriberRegistration<engine::ui::Label> s_label{[](const engine::ui::Label& a_label) { return Quoted(a_label.VisibleText()); }};
+const DescriberRegistration<engine::ui::Label> s_label{
+    [](const engine::ui::Label& a_label) { return Quoted(a_label.VisibleText()); }};
 
 const DescriberRegistration<engine::ui::StyledLabel> s_styledLabel{
     [](const engine::ui::StyledLabel& a_label) { return Quoted(a_label.VisibleText()); }};
@@ -64,10 +70,12 @@ const DescriberRegistration<engine::ui::Image> s_image{[](const engine::ui::Imag
     return text;
 }};
 
-const DescriberRegistration<engine::ui::Button> s_button{[](const engine::ui::Button& a_button) { return StateOf(a_button); }};
+const DescriberRegistration<engine::ui::Button> s_button{
+    [](const engine::ui::Button& a_button) { return StateOf(a_button); }};
 
-const DescriberRegistration<engine::ui::Toggle> s_toggle{
-    [](const engine::ui::Toggle& a_toggle) { return std::string(a_toggle.IsOn() ? "on, " : "off, ") + StateOf(a_toggle); }};
+const DescriberRegistration<engine::ui::Toggle> s_toggle{[](const engine::ui::Toggle& a_toggle) {
+    return std::string(a_toggle.IsOn() ? "on, " : "off, ") + StateOf(a_toggle);
+}};
 
 const DescriberRegistration<engine::ui::Slider> s_slider{
     [](const engine::ui::Slider& a_slider) { return "value " + Pixels(a_slider.Value()) + ", " + StateOf(a_slider); }};

@@ -31,8 +31,8 @@ engine::SceneObject& FindObjectForScript(PlayerSession& a_session, std::string_v
         });
     if (named.empty()) throw CommandError("no object is named \"" + std::string(a_pathOrName) + "\"");
     if (named.size() > 1)
-        throw CommandError(std::to_string(named.size()) + " objects are named \"" + std::string(a_pathOrName) + "\" (one is \"" +
-                           named.front()->Path() + "\"); give the path of the one meant");
+        throw CommandError(std::to_string(named.size()) + " objects are named \"" + std::string(a_pathOrName) +
+                           "\" (one is \"" + named.front()->Path() + "\"); give the path of the one meant");
     return *named.front();
 }
 
@@ -44,7 +44,8 @@ engine::ScriptedInput& ScriptedTouches(PlayerSession& a_session) {
 
 engine::ui::EventSystem& CurrentEventSystem() {
     engine::ui::EventSystem* eventSystem = engine::ui::EventSystem::Current();
-    if (eventSystem == nullptr) throw CommandError("the scene has no enabled EventSystem, so nothing takes pointer input");
+    if (eventSystem == nullptr)
+        throw CommandError("the scene has no enabled EventSystem, so nothing takes pointer input");
     return *eventSystem;
 }
 
@@ -52,14 +53,16 @@ engine::Rect ScreenRectangleOf(const engine::SceneObject& a_object) {
     const auto* rect = dynamic_cast<const engine::ui::RectTransform*>(&a_object.GetTransform());
     if (rect == nullptr) throw CommandError("\"" + a_object.Path() + "\" is not a UI object (it has no RectTransform)");
     const engine::ui::Canvas* canvas = a_object.GetComponentInParent<engine::ui::Canvas>(engine::IncludeInactive::Yes);
-    return engine::ui::RectTransformUtility::ScreenRectangle(*rect, canvas != nullptr ? canvas->EventCamera() : nullptr);
+    return engine::ui::RectTransformUtility::ScreenRectangle(*rect,
+                                                             canvas != nullptr ? canvas->EventCamera() : nullptr);
 }
 
 std::string Pixels(float a_value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(a_value));
     std::string pixels = text;
-    while (pixels.back() == '0') pixels.pop_back();
+    while (pixels.back() == '0')
+        pixels.pop_back();
     if (pixels.back() == '.') pixels.pop_back();
     return pixels == "-0" ? "0" : pixels;
 }

@@ -13,7 +13,8 @@ namespace {
 
 const PlayerSetupRegistration s_ui{{"ui", [](PlayerSession& a_session) {
                                         engine::Runtime& runtime = a_session.GetRuntime();
-                                        if (runtime.GetSystem<engine::InputSystem>() == nullptr) engine::InputSystem::AddTo(runtime);
+                                        if (runtime.GetSystem<engine::InputSystem>() == nullptr)
+                                            engine::InputSystem::AddTo(runtime);
                                         (void)engine::ui::UiSystem::Ensure(runtime);
                                         engine::ComponentRegistry::Register<ButtonLog>("ButtonLog");
                                     }}};

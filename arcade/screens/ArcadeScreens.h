@@ -22,7 +22,8 @@ class ZVKArcadeMapModel final : public frame::ZVKViewModelBase {
 public:
     ZVKArcadeMapModel(frame::INavigator& a_navigator, std::unique_ptr<services::IPlayerManager> a_playerManager,
                       services::IAuthenticationManager& a_authentication)
-        : ZVKViewModelBase(a_navigator), m_playerManager(std::move(a_playerManager)), m_authentication(a_authentication) {}
+        : ZVKViewModelBase(a_navigator), m_playerManager(std::move(a_playerManager)),
+          m_authentication(a_authentication) {}
 
 private:
     std::unique_ptr<services::IPlayerManager> m_playerManager;
@@ -34,8 +35,8 @@ public:
     ZVKInfoMiniGameEndModel(frame::INavigator& a_navigator, services::IAuthenticationManager& a_authentication,
                             std::unique_ptr<services::IPlayerManager> a_playerManager, int a_world,
                             tapgame::ZVKMiniGames a_game, int a_score)
-        : ZVKViewModelBase(a_navigator), m_authentication(a_authentication), m_playerManager(std::move(a_playerManager)),
-          m_world(a_world), m_game(a_game), m_score(a_score) {}
+        : ZVKViewModelBase(a_navigator), m_authentication(a_authentication),
+          m_playerManager(std::move(a_playerManager)), m_world(a_world), m_game(a_game), m_score(a_score) {}
 
     [[nodiscard]] int World() const noexcept { return m_world; }
     [[nodiscard]] tapgame::ZVKMiniGames Game() const noexcept { return m_game; }

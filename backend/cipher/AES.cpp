@@ -63,4 +63,6 @@ AES::Bytes AES::EncryptStringToBytes(std::string_view a_plainText, const Bytes& 
     return cipherText;
 }
 
-AES::Bytes AES::BytesOf(std::string_view a_text) { return Bytes(a_text.begin(), a_text.end()); }
+AES::Bytes AES::BytesOf(std::string_view a_text) {
+    return Bytes(a_text.begin(), a_text.end());
+}

@@ -3,7 +3,8 @@
 // identifier, each enciphered, joined into a small text that is enciphered once more, all with the settings'
 // key and vector.
 //
-//   const LocationPreProcessor location(settings, [&random](float a_min, float a_max) { return random.Range(a_min, a_max); },
+//   const LocationPreProcessor location(settings, [&random](float a_min, float a_max) { return random.Range(a_min,
+//   a_max); },
 //                                       [&device] { return device.UniqueIdentifier(); });
 //   request.SetString("location", location.GetLocationFromGPS());
 //

@@ -16,12 +16,9 @@ BackendDownloaderMediaGateway::BackendDownloaderMediaGateway(BackendContext& a_b
                                                              DownloadSettings a_settings)
     : AbstractGateway(a_backend), m_web(a_web), m_settings(a_settings), m_cache(a_settings.m_cache) {}
 
-void BackendDownloaderMediaGateway::GetResourceFromCacheOrDownload(const std::string& a_key,
-                                                                   const std::string& a_uploadId,
-                                                                   SaveIntoCache a_saveIntoCache,
-                                                                   ForceDownload a_forceDownload,
-                                                                   DownloadSuccess a_success,
-                                                                   DownloadFailure a_failure) {
+void BackendDownloaderMediaGateway::GetResourceFromCacheOrDownload(
+    const std::string& a_key, const std::string& a_uploadId, SaveIntoCache a_saveIntoCache,
+    ForceDownload a_forceDownload, DownloadSuccess a_success, DownloadFailure a_failure) {
     if (a_forceDownload == ForceDownload::No) {
         if (const std::optional<Resource> cached = m_cache.Get(a_key); cached && cached->HasContent()) {
             if (a_success) a_success(*cached);
@@ -36,8 +33,9 @@ void BackendDownloaderMediaGateway::GetResourceFromCacheOrDownload(const std::st
     const std::uint64_t downloadId = ++m_lastDownloadId;
     m_downloads.emplace(downloadId, Download{a_key, a_saveIntoCache, std::move(a_success), std::move(a_failure)});
     Context().Sdk().Send(
-        platform::backendsdk::UploadedFileUrlRequest().SetUploadId(a_uploadId).SetTimeLimitMs(
-            DefaultMaxResponseTimeInSeconds),
+        platform::backendsdk::UploadedFileUrlRequest()
+            .SetUploadId(a_uploadId)
+            .SetTimeLimitMs(DefaultMaxResponseTimeInSeconds),
         engine::BindToLifetime(m_lifetime,
                                [this, downloadId](const platform::backendsdk::BackendAnswer& a_answer) {
                                    OnFileUrl(downloadId, a_answer);
@@ -58,13 +56,13 @@ void BackendDownloaderMediaGateway::OnFileUrl(std::uint64_t a_downloadId,
         FailDownload(a_downloadId, s_unreadableAnswerText);
         return;
     }
-    download->second.m_fetch = m_web.Get(
-        url,
-        engine::BindToLifetime(m_lifetime,
-                               [this, a_downloadId](const engine::WebResponse& a_response) {
-                                   OnFetched(a_downloadId, a_response);
-                               }),
-        m_settings.m_fetchLimits);
+    download->second.m_fetch =
+        m_web.Get(url,
+                  engine::BindToLifetime(m_lifetime,
+                                         [this, a_downloadId](const engine::WebResponse& a_response) {
+                                             OnFetched(a_downloadId, a_response);
+                                         }),
+                  m_settings.m_fetchLimits);
 }
 
 void BackendDownloaderMediaGateway::OnFetched(std::uint64_t a_downloadId, const engine::WebResponse& a_response) {
@@ -91,8 +89,8 @@ void BackendDownloaderMediaGateway::FailDownload(std::uint64_t a_downloadId, std
     if (download && download->m_failure) download->m_failure(std::string(a_text));
 }
 
-std::optional<BackendDownloaderMediaGateway::Download> BackendDownloaderMediaGateway::TakeDownload(
-    std::uint64_t a_downloadId) {
+std::optional<BackendDownloaderMediaGateway::Download>
+BackendDownloaderMediaGateway::TakeDownload(std::uint64_t a_downloadId) {
     const auto found = m_downloads.find(a_downloadId);
     if (found == m_downloads.end()) return std::nullopt;
     Download download = std::move(found->second);

@@ -43,7 +43,8 @@ public:
     static constexpr std::string_view s_noUploadIdText{R"({"error":"no upload id"})"};
     static constexpr std::string_view s_notAPictureText{R"({"error":"not a picture"})"};
 
-    BackendDownloaderMediaGateway(BackendContext& a_backend, engine::WebClient& a_web, DownloadSettings a_settings = {});
+    BackendDownloaderMediaGateway(BackendContext& a_backend, engine::WebClient& a_web,
+                                  DownloadSettings a_settings = {});
 
     // Downloading ---------------------------------------------------------------------------------------
     void GetResourceFromCacheOrDownload(const std::string& a_key, const std::string& a_uploadId,

@@ -87,11 +87,12 @@ void BackendUploaderMediaGateway::Upload(std::vector<UploadResource> a_resources
                                             .m_success = std::move(a_success),
                                             .m_failure = std::move(a_failure)});
     const std::uint64_t batchId = m_batch->m_id;
-    m_batch->m_timer = m_timers.NewSequence()
-                           .AppendInterval(static_cast<float>(m_settings.m_timeLimitSeconds))
-                           .AppendCallback(engine::BindToLifetime(m_lifetime, [this, batchId] { OnTimeLimit(batchId); }))
-                           .SetUpdate(engine::tween::UpdateType::Unscaled)
-                           .SetLiveness(m_lifetime.Token());
+    m_batch->m_timer =
+        m_timers.NewSequence()
+            .AppendInterval(static_cast<float>(m_settings.m_timeLimitSeconds))
+            .AppendCallback(engine::BindToLifetime(m_lifetime, [this, batchId] { OnTimeLimit(batchId); }))
+            .SetUpdate(engine::tween::UpdateType::Unscaled)
+            .SetLiveness(m_lifetime.Token());
 
     for (std::size_t index = 0; index < m_batch->m_resources.size(); ++index) {
         m_backend.Sdk().Send(
@@ -136,8 +137,10 @@ void BackendUploaderMediaGateway::OnUploadUrl(std::uint64_t a_batchId, std::size
 void BackendUploaderMediaGateway::UploadFiles() {
     engine::Log::Message("*** uploadFiles");
     Batch& batch = *m_batch;
-    batch.m_listener = m_backend.Sdk().AddUploadCompleteListener(engine::BindToLifetime(
-        m_lifetime, [this](const platform::backendsdk::UploadCompleteMessage& a_message) { GetUploadMessage(a_message); }));
+    batch.m_listener = m_backend.Sdk().AddUploadCompleteListener(
+        engine::BindToLifetime(m_lifetime, [this](const platform::backendsdk::UploadCompleteMessage& a_message) {
+            GetUploadMessage(a_message);
+        }));
     batch.m_posting = true;
     const std::uint64_t batchId = batch.m_id;
     batch.m_posts.reserve(batch.m_pending.size());
@@ -147,8 +150,8 @@ void BackendUploaderMediaGateway::UploadFiles() {
             pending.m_url,
             engine::WebFormFile{std::string(kFormField), pending.m_resource.Key(), pending.m_resource.Binary(),
                                 std::string(kContentType)},
-            engine::BindToLifetime(m_lifetime,
-                                   [this, batchId](const engine::WebResponse& a_response) { OnPosted(batchId, a_response); }),
+            engine::BindToLifetime(
+                m_lifetime, [this, batchId](const engine::WebResponse& a_response) { OnPosted(batchId, a_response); }),
             m_settings.m_postLimits));
     }
 }
@@ -192,7 +195,8 @@ void BackendUploaderMediaGateway::OnTimeLimit(std::uint64_t a_batchId) {
     if (!Running(a_batchId)) return;
     std::ostringstream text;
     text << "BackendUploaderMediaGateway: the upload of " << m_batch->m_resources.size()
-         << " files did not finish within " << m_settings.m_timeLimitSeconds << " s; it fails, and a new upload may start";
+         << " files did not finish within " << m_settings.m_timeLimitSeconds
+         << " s; it fails, and a new upload may start";
     engine::Log::Warning(text.str());
     Fail(s_timedOutText);
 }

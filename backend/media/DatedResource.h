@@ -25,7 +25,8 @@ public:
     // JSON form
     static constexpr auto Fields() {
         using engine::json::Field;
-        return engine::json::FieldList(Field("key", &DatedResource::m_key), Field("cachedAt", &DatedResource::m_cachedAt),
+        return engine::json::FieldList(Field("key", &DatedResource::m_key),
+                                       Field("cachedAt", &DatedResource::m_cachedAt),
                                        Field("size", &DatedResource::m_size));
     }
     bool operator==(const DatedResource&) const = default;

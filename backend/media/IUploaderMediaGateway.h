@@ -31,8 +31,7 @@ public:
 
     // The same as the list form with a list of one.
     virtual void Upload(const UploadResource& a_resource, UploadSuccess a_success, UploadFailure a_failure) = 0;
-    virtual void Upload(std::vector<UploadResource> a_resources, UploadSuccess a_success,
-                        UploadFailure a_failure) = 0;
+    virtual void Upload(std::vector<UploadResource> a_resources, UploadSuccess a_success, UploadFailure a_failure) = 0;
 };
 
 } // namespace backend

@@ -8,7 +8,8 @@
 namespace engine {
 
 Animation::Animation(const Animation& a_other)
-    : CopyableComponent<Animation>(a_other), AnimationPlayer(a_other), m_clip(a_other.m_clip), m_clips(a_other.m_clips) {
+    : CopyableComponent<Animation>(a_other), AnimationPlayer(a_other), m_clip(a_other.m_clip),
+      m_clips(a_other.m_clips) {
     // A template holds its clips as assets only; its copies are the players that run them.
     if (ClipCount() > 0) return;
     if (m_clip) AddClip(m_clip.Shared());

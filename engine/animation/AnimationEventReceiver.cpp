@@ -17,7 +17,8 @@ void AnimationEventReceiver::Deliver(const Component& a_sender, const AnimationE
         if (component.IsDestroyed()) continue;
         auto* const receiver = dynamic_cast<AnimationEventReceiver*>(&component);
         if (receiver == nullptr) continue;
-        HookGuard::Run("HandleAnimationEvent", component, [&] { handled = receiver->HandleAnimationEvent(a_event) || handled; });
+        HookGuard::Run("HandleAnimationEvent", component,
+                       [&] { handled = receiver->HandleAnimationEvent(a_event) || handled; });
     }
     if (!handled)
         Log::Warning(HookGuard::Describe(a_sender) + ": the clip event \"" + a_event.functionName +

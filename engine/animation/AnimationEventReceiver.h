@@ -40,7 +40,9 @@ public:
     AnimationEventRelay(const AnimationEventRelay&) = delete;
     AnimationEventRelay& operator=(const AnimationEventRelay&) = delete;
 
-    void OnAnimationEvent(const AnimationEvent& a_event) override { AnimationEventReceiver::Deliver(m_sender, a_event); }
+    void OnAnimationEvent(const AnimationEvent& a_event) override {
+        AnimationEventReceiver::Deliver(m_sender, a_event);
+    }
 
 private:
     const Component& m_sender;

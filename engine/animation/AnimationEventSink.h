@@ -3,7 +3,8 @@
 // playhead passes is delivered to it in time order.
 //
 //   class Recorder final : public engine::AnimationEventSink {
-//       void OnAnimationEvent(const engine::AnimationEvent& a_event) override { m_names.push_back(a_event.functionName); }
+//       void OnAnimationEvent(const engine::AnimationEvent& a_event) override {
+//       m_names.push_back(a_event.functionName); }
 //   };
 //
 // Called on the main thread from inside the player's step; a sink may call back into the player.

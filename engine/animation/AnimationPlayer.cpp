@@ -24,8 +24,7 @@ void AnimationPlayer::AddClip(std::shared_ptr<const AnimationClip> a_clip, std::
     if (a_clip == nullptr) throw std::invalid_argument("AnimationPlayer::AddClip: the clip is missing");
     if (a_name.empty()) a_name = a_clip->name;
     const std::string problem = AnimationClipProblem(a_clip->length, a_clip->events);
-    if (!problem.empty())
-        throw std::invalid_argument("AnimationPlayer::AddClip: clip \"" + a_name + "\": " + problem);
+    if (!problem.empty()) throw std::invalid_argument("AnimationPlayer::AddClip: clip \"" + a_name + "\": " + problem);
     if (m_defaultClip.empty()) m_defaultClip = a_name;
     if (AnimationState* existing = GetState(a_name)) {
         // The state stays where it is, since receivers may hold it; only its clip changes.
@@ -47,7 +46,9 @@ const AnimationState* AnimationPlayer::GetState(std::string_view a_name) const {
     return const_cast<AnimationPlayer*>(this)->GetState(a_name);
 }
 
-bool AnimationPlayer::Play() { return Play(m_defaultClip); }
+bool AnimationPlayer::Play() {
+    return Play(m_defaultClip);
+}
 
 bool AnimationPlayer::Play(std::string_view a_name) {
     AnimationState* chosen = GetState(a_name);

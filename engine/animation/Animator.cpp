@@ -13,7 +13,8 @@ Animator::Animator(const AnimatorBehaviourRegistry& a_behaviours) : AnimatorStat
     SetEventSink(&m_events);
 }
 
-Animator::Animator(std::shared_ptr<const AnimatorController> a_controller, const AnimatorBehaviourRegistry& a_behaviours)
+Animator::Animator(std::shared_ptr<const AnimatorController> a_controller,
+                   const AnimatorBehaviourRegistry& a_behaviours)
     : AnimatorStateMachine(std::move(a_controller), a_behaviours) {
     SetEventSink(&m_events);
 }

@@ -30,8 +30,7 @@ class AnimationSystem;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
-template <>
-struct EnumNames<AnimatorUpdateMode> {
+template <> struct EnumNames<AnimatorUpdateMode> {
     static constexpr std::array<std::pair<std::string_view, AnimatorUpdateMode>, 2> VALUES{
         {{"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}}};
 };

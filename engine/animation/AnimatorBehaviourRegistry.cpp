@@ -17,7 +17,9 @@ void AnimatorBehaviourRegistry::Register(std::string a_name, Factory a_factory) 
     m_entries.push_back({std::move(a_name), std::move(a_factory)});
 }
 
-bool AnimatorBehaviourRegistry::Contains(std::string_view a_name) const { return Find(a_name) != nullptr; }
+bool AnimatorBehaviourRegistry::Contains(std::string_view a_name) const {
+    return Find(a_name) != nullptr;
+}
 
 std::unique_ptr<AnimatorStateBehaviour> AnimatorBehaviourRegistry::Create(std::string_view a_name) const {
     const Entry* entry = Find(a_name);

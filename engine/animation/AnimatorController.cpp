@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-bool IsFinite(float a_value) { return std::isfinite(a_value); }
+bool IsFinite(float a_value) {
+    return std::isfinite(a_value);
+}
 
 bool FitsParameter(AnimatorConditionMode a_mode, AnimatorParameterType a_type) {
     const bool switchLike = a_type == AnimatorParameterType::Bool || a_type == AnimatorParameterType::Trigger;
@@ -87,7 +89,8 @@ private:
             layer.m_anyStateTransitions.push_back(BuildTransition(a_data.anyStateTransitions[transition], {}));
         }
         m_place = "default state";
-        layer.m_default = a_data.defaultState.empty() ? AnimatorController::Target{0, -1} : Resolve(a_data.defaultState);
+        layer.m_default =
+            a_data.defaultState.empty() ? AnimatorController::Target{0, -1} : Resolve(a_data.defaultState);
     }
 
     void AddMachine(const AnimatorMachineData& a_data) {

@@ -98,15 +98,13 @@ struct AnimatorStateData {
     std::vector<AnimatorTransitionData> transitions{};
 
     static constexpr auto Fields() {
-        return json::FieldList(json::Field("name", &AnimatorStateData::name),
-                               json::Field("machine", &AnimatorStateData::machine),
-                               json::Field("length", &AnimatorStateData::length),
-                               json::Field("speed", &AnimatorStateData::speed),
-                               json::Field("speedParameter", &AnimatorStateData::speedParameter),
-                               json::Field("loop", &AnimatorStateData::loop),
-                               json::Field("behaviours", &AnimatorStateData::behaviours),
-                               json::Field("events", &AnimatorStateData::events),
-                               json::Field("transitions", &AnimatorStateData::transitions));
+        return json::FieldList(
+            json::Field("name", &AnimatorStateData::name), json::Field("machine", &AnimatorStateData::machine),
+            json::Field("length", &AnimatorStateData::length), json::Field("speed", &AnimatorStateData::speed),
+            json::Field("speedParameter", &AnimatorStateData::speedParameter),
+            json::Field("loop", &AnimatorStateData::loop), json::Field("behaviours", &AnimatorStateData::behaviours),
+            json::Field("events", &AnimatorStateData::events),
+            json::Field("transitions", &AnimatorStateData::transitions));
     }
     bool operator==(const AnimatorStateData&) const = default;
 };
@@ -152,12 +150,11 @@ struct AnimatorLayerData {
     std::vector<AnimatorTransitionData> anyStateTransitions{};
 
     static constexpr auto Fields() {
-        return json::FieldList(json::Field("name", &AnimatorLayerData::name),
-                               json::Field("weight", &AnimatorLayerData::weight),
-                               json::Field("defaultState", &AnimatorLayerData::defaultState),
-                               json::Field("states", &AnimatorLayerData::states),
-                               json::Field("machines", &AnimatorLayerData::machines),
-                               json::Field("anyStateTransitions", &AnimatorLayerData::anyStateTransitions));
+        return json::FieldList(
+            json::Field("name", &AnimatorLayerData::name), json::Field("weight", &AnimatorLayerData::weight),
+            json::Field("defaultState", &AnimatorLayerData::defaultState),
+            json::Field("states", &AnimatorLayerData::states), json::Field("machines", &AnimatorLayerData::machines),
+            json::Field("anyStateTransitions", &AnimatorLayerData::anyStateTransitions));
     }
     bool operator==(const AnimatorLayerData&) const = default;
 };

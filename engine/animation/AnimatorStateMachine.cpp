@@ -18,10 +18,14 @@ namespace {
 
 std::string_view ParameterTypeName(AnimatorParameterType a_type) {
     switch (a_type) {
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Float:
+        return "float";
+    case AnimatorParameterType::Int:
+        return "int";
+    case AnimatorParameterType::Bool:
+        return "bool";
+    case AnimatorParameterType::Trigger:
+        return "trigger";
     }
     return "unknown";
 }
@@ -29,7 +33,9 @@ std::string_view ParameterTypeName(AnimatorParameterType a_type) {
 // Whether the normalised time has passed an exit time in this step. Below 1 the exit time comes round
 // in every pass: the step passes it when it ends at or after the point in its pass, or when it crosses
 // the point on the way into a later pass.
-bool IsKeepTime(float a_time) { return std::isinf(a_time) && a_time < 0.0f; }
+bool IsKeepTime(float a_time) {
+    return std::isinf(a_time) && a_time < 0.0f;
+}
 
 bool PassesExitTime(double a_exitTime, double a_before, double a_now) {
     if (a_exitTime >= 1.0) return a_now >= a_exitTime;
@@ -114,7 +120,8 @@ int AnimatorStateMachine::FindParameter(int a_id, std::string_view a_name, Anima
     }
     const AnimatorParameterType type = m_controller->Parameters()[index].m_type;
     // Triggers are bools that transitions reset, so the bool calls reach them too.
-    const bool fits = type == a_type || (a_type == AnimatorParameterType::Bool && type == AnimatorParameterType::Trigger);
+    const bool fits =
+        type == a_type || (a_type == AnimatorParameterType::Bool && type == AnimatorParameterType::Trigger);
     if (!fits) {
         WarnAboutCall(a_operation, ParameterText(a_id, a_name) + " is a " + std::string(ParameterTypeName(type)));
         return -1;
@@ -136,14 +143,14 @@ void AnimatorStateMachine::WarnAboutCall(std::string_view a_operation, const std
 }
 
 AnimatorStateMachine::Value* AnimatorStateMachine::Slot(int a_id, std::string_view a_name, AnimatorParameterType a_type,
-                                                         std::string_view a_operation) {
+                                                        std::string_view a_operation) {
     const int index = FindParameter(a_id, a_name, a_type, a_operation);
     return index >= 0 ? &m_values[index] : nullptr;
 }
 
 const AnimatorStateMachine::Value* AnimatorStateMachine::Slot(int a_id, std::string_view a_name,
-                                                               AnimatorParameterType a_type,
-                                                               std::string_view a_operation) const {
+                                                              AnimatorParameterType a_type,
+                                                              std::string_view a_operation) const {
     return const_cast<AnimatorStateMachine*>(this)->Slot(a_id, a_name, a_type, a_operation);
 }
 
@@ -233,12 +240,18 @@ bool AnimatorStateMachine::Holds(const AnimatorController::Condition& a_conditio
     const double number = isInt ? value.m_int : value.m_float;
     const double threshold = isInt ? std::round(a_condition.m_threshold) : a_condition.m_threshold;
     switch (a_condition.m_mode) {
-    case AnimatorConditionMode::If: return value.m_bool;
-    case AnimatorConditionMode::IfNot: return !value.m_bool;
-    case AnimatorConditionMode::Greater: return number > threshold;
-    case AnimatorConditionMode::Less: return number < threshold;
-    case AnimatorConditionMode::Equals: return number == threshold;
-    case AnimatorConditionMode::NotEqual: return number != threshold;
+    case AnimatorConditionMode::If:
+        return value.m_bool;
+    case AnimatorConditionMode::IfNot:
+        return !value.m_bool;
+    case AnimatorConditionMode::Greater:
+        return number > threshold;
+    case AnimatorConditionMode::Less:
+        return number < threshold;
+    case AnimatorConditionMode::Equals:
+        return number == threshold;
+    case AnimatorConditionMode::NotEqual:
+        return number != threshold;
     }
     return false;
 }
@@ -297,7 +310,8 @@ void AnimatorStateMachine::ApplyRebind() {
         const AnimatorController::Target& entry = m_controller->Layers()[index].m_default;
         // Until the layer first runs, it reports the state its entry would pick without any entry
         // conditions: the default state, or the default state of the default machine.
-        const int state = entry.m_state >= 0 ? entry.m_state : m_controller->Layers()[index].m_machines[entry.m_machine].m_defaultState;
+        const int state = entry.m_state >= 0 ? entry.m_state
+                                             : m_controller->Layers()[index].m_machines[entry.m_machine].m_defaultState;
         run.m_current = {state, 0.0};
         run.m_next = {};
         run.m_transition = nullptr;
@@ -340,9 +354,8 @@ void AnimatorStateMachine::UpdateLayer(int a_layer, double a_step) {
     if (run.m_transition != nullptr) {
         const double nextBefore = run.m_next.m_normalizedTime;
         Advance(a_layer, run.m_next, a_step);
-        run.m_transitionElapsed += run.m_transition->m_hasFixedDuration
-                                       ? std::abs(a_step)
-                                       : std::abs(run.m_current.m_normalizedTime - before);
+        run.m_transitionElapsed +=
+            run.m_transition->m_hasFixedDuration ? std::abs(a_step) : std::abs(run.m_current.m_normalizedTime - before);
         if (run.m_transitionElapsed >= run.m_transition->m_duration) {
             FinishTransition(a_layer);
             before = nextBefore;
@@ -359,18 +372,16 @@ void AnimatorStateMachine::Advance(int a_layer, Cursor& a_cursor, double a_step)
     a_cursor.m_normalizedTime += a_step * state.m_speed * SpeedMultiplierOf(state) / state.m_length;
     if (m_eventSink == nullptr) return;
     const double length = state.m_length;
-    AnimationEventWindow::Scan(state.m_events, state.m_length,
-                               state.m_loop ? AnimationWrapMode::Loop : AnimationWrapMode::ClampForever,
-                               before * length, a_cursor.m_normalizedTime * length,
-                               [&](const AnimationEvent& a_event) {
-                                   try {
-                                       m_eventSink->OnAnimationEvent(a_event);
-                                   } catch (...) {
-                                       HookGuard::Report("OnAnimationEvent", TypeName(typeid(*m_eventSink)),
-                                                         std::current_exception());
-                                   }
-                                   return true;
-                               });
+    AnimationEventWindow::Scan(
+        state.m_events, state.m_length, state.m_loop ? AnimationWrapMode::Loop : AnimationWrapMode::ClampForever,
+        before * length, a_cursor.m_normalizedTime * length, [&](const AnimationEvent& a_event) {
+            try {
+                m_eventSink->OnAnimationEvent(a_event);
+            } catch (...) {
+                HookGuard::Report("OnAnimationEvent", TypeName(typeid(*m_eventSink)), std::current_exception());
+            }
+            return true;
+        });
 }
 
 void AnimatorStateMachine::TryStartTransition(int a_layer, double a_before) {

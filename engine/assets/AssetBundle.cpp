@@ -59,7 +59,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_
 
 std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
     std::vector<std::shared_ptr<AssetBundle>> loaded;
-    for (const auto& [name, bundle] : OpenBundles()) loaded.push_back(bundle.lock());
+    for (const auto& [name, bundle] : OpenBundles())
+        loaded.push_back(bundle.lock());
     return loaded;
 }
 
@@ -69,9 +70,12 @@ std::shared_ptr<AssetBundle> AssetBundle::GetLoaded(std::string_view a_bundleNam
     return nullptr;
 }
 
-bool AssetBundle::IsNameTaken(std::string_view a_bundleName) { return GetLoaded(a_bundleName) != nullptr; }
+bool AssetBundle::IsNameTaken(std::string_view a_bundleName) {
+    return GetLoaded(a_bundleName) != nullptr;
+}
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> a_bytes, std::string_view a_expectedName, std::string& a_error) {
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> a_bytes, std::string_view a_expectedName,
+                                               std::string& a_error) {
     BundleDecodeResult decoded = DecodeBundle(a_bytes.data(), a_bytes.size());
     if (!decoded.m_manifest) {
         a_error = "the file is not a readable bundle: " + decoded.m_error;
@@ -83,7 +87,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> a_bytes
         return nullptr;
     }
     if (IsNameTaken(name)) {
-        a_error = "the bundle \"" + name + "\" is already loaded; use the loaded one (AssetBundle::GetLoaded) or unload it first";
+        a_error = "the bundle \"" + name +
+                  "\" is already loaded; use the loaded one (AssetBundle::GetLoaded) or unload it first";
         return nullptr;
     }
     std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(*decoded.m_manifest), std::move(a_bytes)));
@@ -94,13 +99,16 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> a_bytes
 AssetBundle::AssetBundle(BundleManifest a_manifest, std::vector<std::uint8_t> a_bytes)
     : m_name(a_manifest.m_bundleName), m_manifest(std::move(a_manifest)), m_bytes(std::move(a_bytes)) {}
 
-bool AssetBundle::Contains(std::string_view a_assetName) const { return m_loaded && m_manifest.Find(a_assetName) != nullptr; }
+bool AssetBundle::Contains(std::string_view a_assetName) const {
+    return m_loaded && m_manifest.Find(a_assetName) != nullptr;
+}
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     std::vector<std::string> names;
     if (!m_loaded) return names;
     names.reserve(m_manifest.m_assets.size());
-    for (const BundleAssetEntry& entry : m_manifest.m_assets) names.push_back(entry.m_name);
+    for (const BundleAssetEntry& entry : m_manifest.m_assets)
+        names.push_back(entry.m_name);
     return names;
 }
 
@@ -125,18 +133,21 @@ void AssetBundle::Unload(UnloadMode a_mode) {
         std::weak_ptr<const void> m_asset;
     };
     std::vector<Watched> watched;
-    for (const auto& [key, cached] : cache) watched.push_back(Watched{key.first, cached.m_type, cached.m_asset});
+    for (const auto& [key, cached] : cache)
+        watched.push_back(Watched{key.first, cached.m_type, cached.m_asset});
     cache.clear();
     for (const Watched& asset : watched)
         if (!asset.m_asset.expired())
-            Log::Warning("Asset bundle \"" + m_name + "\" was unloaded with its objects, but its asset \"" + asset.m_name + "\" (" +
-                         TypeName(*asset.m_type) + ") is still held; it stays valid until its last holder lets it go");
+            Log::Warning("Asset bundle \"" + m_name + "\" was unloaded with its objects, but its asset \"" +
+                         asset.m_name + "\" (" + TypeName(*asset.m_type) +
+                         ") is still held; it stays valid until its last holder lets it go");
 }
 
-std::shared_ptr<const void> AssetBundle::LoadErased(std::string_view a_assetName, AssetKind a_kind, const std::type_info& a_type,
-                                                    ErasedDecoder a_decode) {
+std::shared_ptr<const void> AssetBundle::LoadErased(std::string_view a_assetName, AssetKind a_kind,
+                                                    const std::type_info& a_type, ErasedDecoder a_decode) {
     if (!m_loaded) {
-        Log::Error("Asset bundle \"" + m_name + "\": cannot load \"" + std::string(a_assetName) + "\", the bundle was unloaded");
+        Log::Error("Asset bundle \"" + m_name + "\": cannot load \"" + std::string(a_assetName) +
+                   "\", the bundle was unloaded");
         return nullptr;
     }
     const BundleAssetEntry* entry = m_manifest.Find(a_assetName);
@@ -150,15 +161,17 @@ std::shared_ptr<const void> AssetBundle::LoadErased(std::string_view a_assetName
         throw;
     } catch (const std::exception& error) {
         // Unreadable payloads: bad JSON or PNG, templates the registry refuses, sprites outside their picture.
-        Log::Error("Asset bundle \"" + m_name + "\": the " + std::string(AssetKindName(a_kind)) + " \"" + entry->m_name +
-                   "\" cannot be loaded as " + TypeName(a_type) + ": " + error.what());
+        Log::Error("Asset bundle \"" + m_name + "\": the " + std::string(AssetKindName(a_kind)) + " \"" +
+                   entry->m_name + "\" cannot be loaded as " + TypeName(a_type) + ": " + error.what());
         return nullptr;
     }
     if (asset) m_cache.emplace(std::move(key), CachedAsset{asset, &a_type});
     return asset;
 }
 
-std::span<const std::uint8_t> AssetBundle::PayloadOf(const BundleAssetEntry& a_entry) const { return m_manifest.Payload(m_bytes, a_entry); }
+std::span<const std::uint8_t> AssetBundle::PayloadOf(const BundleAssetEntry& a_entry) const {
+    return m_manifest.Payload(m_bytes, a_entry);
+}
 
 bool AssetBundle::IsDecoding(std::string_view a_assetName) const {
     return std::find(m_decoding.begin(), m_decoding.end(), a_assetName) != m_decoding.end();
@@ -166,17 +179,20 @@ bool AssetBundle::IsDecoding(std::string_view a_assetName) const {
 
 std::vector<AssetSource> AssetBundle::PlugInOwnAssets() {
     std::vector<AssetSource> sources;
-    sources.push_back(AssetResolver::AddSource<Texture2D>([this](std::string_view a_path) { return LoadAsset<Texture2D>(a_path); },
-                                                          SourceOrder::First));
-    sources.push_back(AssetResolver::AddSource<Sprite>([this](std::string_view a_path) { return LoadAsset<Sprite>(a_path); },
-                                                       SourceOrder::First));
-    sources.push_back(AssetResolver::AddSource<Material>([this](std::string_view a_path) { return LoadAsset<Material>(a_path); },
-                                                         SourceOrder::First));
+    sources.push_back(AssetResolver::AddSource<Texture2D>(
+        [this](std::string_view a_path) { return LoadAsset<Texture2D>(a_path); }, SourceOrder::First));
+    sources.push_back(AssetResolver::AddSource<Sprite>(
+        [this](std::string_view a_path) { return LoadAsset<Sprite>(a_path); }, SourceOrder::First));
+    sources.push_back(AssetResolver::AddSource<Material>(
+        [this](std::string_view a_path) { return LoadAsset<Material>(a_path); }, SourceOrder::First));
     // Components keep these as AssetRef of the plain type; nothing changes them once loaded.
     sources.push_back(AssetResolver::AddSource<AudioClip>(
-        [this](std::string_view a_path) { return std::const_pointer_cast<AudioClip>(LoadAsset<AudioClip>(a_path)); }, SourceOrder::First));
+        [this](std::string_view a_path) { return std::const_pointer_cast<AudioClip>(LoadAsset<AudioClip>(a_path)); },
+        SourceOrder::First));
     sources.push_back(AssetResolver::AddSource<AnimatorController>(
-        [this](std::string_view a_path) { return std::const_pointer_cast<AnimatorController>(LoadAsset<AnimatorController>(a_path)); },
+        [this](std::string_view a_path) {
+            return std::const_pointer_cast<AnimatorController>(LoadAsset<AnimatorController>(a_path));
+        },
         SourceOrder::First));
     return sources;
 }
@@ -185,6 +201,8 @@ AssetBundle::DecodingMark::DecodingMark(AssetBundle& a_bundle, std::string_view 
     m_bundle.m_decoding.emplace_back(a_assetName);
 }
 
-AssetBundle::DecodingMark::~DecodingMark() { m_bundle.m_decoding.pop_back(); }
+AssetBundle::DecodingMark::~DecodingMark() {
+    m_bundle.m_decoding.pop_back();
+}
 
 } // namespace engine

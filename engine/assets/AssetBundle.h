@@ -1,6 +1,7 @@
 #pragma once
 // An open asset bundle: object templates, textures and sprites, materials, audio clips and animator
-// controllers (see BundleAsset.h for the types) packed in one file of our container format (BundleFormat.h), loaded by name.
+// controllers (see BundleAsset.h for the types) packed in one file of our container format (BundleFormat.h), loaded by
+// name.
 //
 //   const auto open = engine::AssetBundle::LoadFromStreamingAssetsAsync("sb_c3_s2");   // over frames
 //   co_await engine::wait::For(open);
@@ -76,8 +77,7 @@ public:
     [[nodiscard]] std::vector<std::string> GetAllAssetNames() const;
 
     // Loading assets.
-    template <typename T>
-    [[nodiscard]] typename BundleAsset<T>::Pointer LoadAsset(std::string_view a_assetName);
+    template <typename T> [[nodiscard]] typename BundleAsset<T>::Pointer LoadAsset(std::string_view a_assetName);
     // Completes in the next asset-bundle pass; needs a current runtime.
     template <typename T>
     [[nodiscard]] std::shared_ptr<AssetLoadRequest<T>> LoadAssetAsync(std::string_view a_assetName);
@@ -86,8 +86,7 @@ public:
     void Unload(UnloadMode a_mode);
 
 private:
-    template <typename T>
-    friend struct BundleAsset;
+    template <typename T> friend struct BundleAsset;
     friend class BundleLoadJob;
 
     using ErasedDecoder = std::shared_ptr<const void> (*)(AssetBundle&, const BundleAssetEntry&);
@@ -113,12 +112,12 @@ private:
 
     // Opens decoded bytes and takes the name; null, with a_error set, when a bundle of the name is loaded,
     // the bytes are not a bundle, or the manifest does not carry a_expectedName (unless that is empty).
-    [[nodiscard]] static std::shared_ptr<AssetBundle> Open(std::vector<std::uint8_t> a_bytes, std::string_view a_expectedName,
-                                                           std::string& a_error);
+    [[nodiscard]] static std::shared_ptr<AssetBundle> Open(std::vector<std::uint8_t> a_bytes,
+                                                           std::string_view a_expectedName, std::string& a_error);
     [[nodiscard]] static bool IsNameTaken(std::string_view a_bundleName);
 
-    [[nodiscard]] std::shared_ptr<const void> LoadErased(std::string_view a_assetName, AssetKind a_kind, const std::type_info& a_type,
-                                                         ErasedDecoder a_decode);
+    [[nodiscard]] std::shared_ptr<const void> LoadErased(std::string_view a_assetName, AssetKind a_kind,
+                                                         const std::type_info& a_type, ErasedDecoder a_decode);
     // For the decoders.
     [[nodiscard]] std::span<const std::uint8_t> PayloadOf(const BundleAssetEntry& a_entry) const;
     [[nodiscard]] bool IsDecoding(std::string_view a_assetName) const;
@@ -134,8 +133,7 @@ private:
 };
 
 // Queued by LoadAssetAsync: loads the asset in the system's pass.
-template <typename T>
-class AssetLoadJob final : public AssetBundleSystem::Job {
+template <typename T> class AssetLoadJob final : public AssetBundleSystem::Job {
 public:
     AssetLoadJob(std::shared_ptr<AssetBundle> a_bundle, std::shared_ptr<AssetLoadRequest<T>> a_request)
         : m_bundle(std::move(a_bundle)), m_request(std::move(a_request)) {}
@@ -151,8 +149,7 @@ private:
     std::shared_ptr<AssetLoadRequest<T>> m_request;
 };
 
-template <typename T>
-typename BundleAsset<T>::Pointer AssetBundle::LoadAsset(std::string_view a_assetName) {
+template <typename T> typename BundleAsset<T>::Pointer AssetBundle::LoadAsset(std::string_view a_assetName) {
     using Element = typename BundleAsset<T>::Pointer::element_type;
     const std::shared_ptr<const void> asset =
         LoadErased(a_assetName, BundleAsset<T>::KIND, typeid(T),
@@ -163,8 +160,7 @@ typename BundleAsset<T>::Pointer AssetBundle::LoadAsset(std::string_view a_asset
     return std::const_pointer_cast<Element>(std::static_pointer_cast<const Element>(asset));
 }
 
-template <typename T>
-std::shared_ptr<AssetLoadRequest<T>> AssetBundle::LoadAssetAsync(std::string_view a_assetName) {
+template <typename T> std::shared_ptr<AssetLoadRequest<T>> AssetBundle::LoadAssetAsync(std::string_view a_assetName) {
     auto request = std::make_shared<AssetLoadRequest<T>>(std::string(a_assetName));
     AssetBundleSystem::Current().Add(std::make_unique<AssetLoadJob<T>>(shared_from_this(), request));
     return request;

@@ -19,11 +19,17 @@ AssetBundleSystem& AssetBundleSystem::Install(Runtime& a_runtime) {
     return a_runtime.AddSystem<AssetBundleSystem>({FrameStage::PostedTasks});
 }
 
-AssetBundleSystem& AssetBundleSystem::Current() { return Install(Runtime::Current()); }
+AssetBundleSystem& AssetBundleSystem::Current() {
+    return Install(Runtime::Current());
+}
 
-void AssetBundleSystem::SetReadBytesPerFrame(std::size_t a_bytes) { m_readBytesPerFrame = std::max<std::size_t>(a_bytes, 1); }
+void AssetBundleSystem::SetReadBytesPerFrame(std::size_t a_bytes) {
+    m_readBytesPerFrame = std::max<std::size_t>(a_bytes, 1);
+}
 
-void AssetBundleSystem::Add(std::unique_ptr<Job> a_job) { m_jobs.push_back(std::move(a_job)); }
+void AssetBundleSystem::Add(std::unique_ptr<Job> a_job) {
+    m_jobs.push_back(std::move(a_job));
+}
 
 void AssetBundleSystem::Run(FrameStage a_stage) {
     if (a_stage != FrameStage::PostedTasks) return;

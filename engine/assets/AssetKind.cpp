@@ -6,11 +6,12 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<AssetKind, std::string_view>, 5> kNames{{{AssetKind::Template, "template"},
-                                                                        {AssetKind::Texture, "texture"},
-                                                                        {AssetKind::Material, "material"},
-                                                                        {AssetKind::AudioClip, "audioClip"},
-                                                                        {AssetKind::AnimatorController, "animatorController"}}};
+constexpr std::array<std::pair<AssetKind, std::string_view>, 5> kNames{
+    {{AssetKind::Template, "template"},
+     {AssetKind::Texture, "texture"},
+     {AssetKind::Material, "material"},
+     {AssetKind::AudioClip, "audioClip"},
+     {AssetKind::AnimatorController, "animatorController"}}};
 
 } // namespace
 

@@ -18,11 +18,9 @@
 
 namespace engine {
 
-template <typename T>
-class AssetLoadJob;
+template <typename T> class AssetLoadJob;
 
-template <typename T>
-class AssetLoadRequest final : public IAsyncOperation {
+template <typename T> class AssetLoadRequest final : public IAsyncOperation {
 public:
     using Pointer = typename BundleAsset<T>::Pointer;
 

@@ -35,8 +35,10 @@ void ReadProperty(Material& a_material, const std::string& a_name, const Json& a
     const std::string what = "the property \"" + a_name + "\"";
     RequireKeys(a_value, what, {"float", "color", "vector", "texture", "offset", "scale"});
     const bool isTexture = a_value.contains("texture");
-    const std::size_t valueKeys = a_value.count("float") + a_value.count("color") + a_value.count("vector") + (isTexture ? 1 : 0);
-    if (valueKeys != 1) throw BundleDataError(what + " needs exactly one of \"float\", \"color\", \"vector\" and \"texture\"");
+    const std::size_t valueKeys =
+        a_value.count("float") + a_value.count("color") + a_value.count("vector") + (isTexture ? 1 : 0);
+    if (valueKeys != 1)
+        throw BundleDataError(what + " needs exactly one of \"float\", \"color\", \"vector\" and \"texture\"");
     if (!isTexture && (a_value.contains("offset") || a_value.contains("scale")))
         throw BundleDataError(what + ": only a texture takes \"offset\" and \"scale\"");
 
@@ -54,7 +56,9 @@ void ReadProperty(Material& a_material, const std::string& a_name, const Json& a
         if (!texture.is_null()) {
             const std::string& path = RequireString(texture, what + ": \"texture\"");
             found = AssetResolver::Resolve<Texture2D>(path);
-            if (!found) throw BundleDataError(what + " names the texture \"" + path + "\", which neither the bundle nor any other source has");
+            if (!found)
+                throw BundleDataError(what + " names the texture \"" + path +
+                                      "\", which neither the bundle nor any other source has");
         }
         a_material.SetTexture(a_name, std::move(found));
         if (const auto offset = a_value.find("offset"); offset != a_value.end()) {
@@ -75,9 +79,11 @@ BundleAsset<Template>::Pointer BundleAsset<Template>::Decode(AssetBundle& a_bund
     const AssetBundle::DecodingMark mark(a_bundle, a_entry.m_name);
     const Json description = json::Parse(AsText(a_bundle.PayloadOf(a_entry)));
     const std::vector<AssetSource> ownAssets = a_bundle.PlugInOwnAssets();
-    const TemplateReader::TemplateLoader loadTemplate = [&a_bundle, &path](std::string_view a_path) -> std::shared_ptr<const Template> {
+    const TemplateReader::TemplateLoader loadTemplate =
+        [&a_bundle, &path](std::string_view a_path) -> std::shared_ptr<const Template> {
         if (a_bundle.IsDecoding(a_path))
-            throw TemplateError("Template \"" + path + "\" needs \"" + std::string(a_path) + "\", which needs it in turn");
+            throw TemplateError("Template \"" + path + "\" needs \"" + std::string(a_path) +
+                                "\", which needs it in turn");
         if (a_bundle.Contains(a_path)) return a_bundle.LoadAsset<Template>(a_path);
         return Resources::Load(a_path);
     };
@@ -87,9 +93,11 @@ BundleAsset<Template>::Pointer BundleAsset<Template>::Decode(AssetBundle& a_bund
 
 BundleAsset<Texture2D>::Pointer BundleAsset<Texture2D>::Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry) {
     const std::span<const std::uint8_t> payload = a_bundle.PayloadOf(a_entry);
-    if (DetectImageFormat(payload.data(), payload.size()) != ImageFormat::Png) throw BundleDataError("its payload is not a PNG");
+    if (DetectImageFormat(payload.data(), payload.size()) != ImageFormat::Png)
+        throw BundleDataError("its payload is not a PNG");
     auto texture = std::make_shared<Texture2D>(1, 1);
-    if (const std::string error = texture->TryLoadImage(payload); !error.empty()) throw BundleDataError("its PNG cannot be read: " + error);
+    if (const std::string error = texture->TryLoadImage(payload); !error.empty())
+        throw BundleDataError("its PNG cannot be read: " + error);
     return texture;
 }
 
@@ -97,8 +105,10 @@ BundleAsset<Sprite>::Pointer BundleAsset<Sprite>::Decode(AssetBundle& a_bundle, 
     std::shared_ptr<Texture2D> texture = a_bundle.LoadAsset<Texture2D>(a_entry.m_name);
     if (!texture) throw BundleDataError("its picture cannot be read");
     const SpriteSettings& settings = a_entry.m_sprite;
-    const Rect rect = settings.m_rect.value_or(Rect(0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())));
-    std::shared_ptr<Sprite> sprite = Sprite::Create(std::move(texture), rect, settings.m_pivot, settings.m_pixelsPerUnit);
+    const Rect rect = settings.m_rect.value_or(
+        Rect(0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())));
+    std::shared_ptr<Sprite> sprite =
+        Sprite::Create(std::move(texture), rect, settings.m_pivot, settings.m_pixelsPerUnit);
     sprite->SetName(a_entry.m_name);
     return sprite;
 }
@@ -113,20 +123,24 @@ BundleAsset<AudioClip>::Pointer BundleAsset<AudioClip>::Decode(AssetBundle& a_bu
     return std::make_shared<const AudioClip>(std::move(clip));
 }
 
-BundleAsset<AnimatorController>::Pointer BundleAsset<AnimatorController>::Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry) {
+BundleAsset<AnimatorController>::Pointer BundleAsset<AnimatorController>::Decode(AssetBundle& a_bundle,
+                                                                                 const BundleAssetEntry& a_entry) {
     return AnimatorController::Parse(AsText(a_bundle.PayloadOf(a_entry)));
 }
 
 BundleAsset<Material>::Pointer BundleAsset<Material>::Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry) {
     const Json description = json::Parse(AsText(a_bundle.PayloadOf(a_entry)));
     RequireKeys(description, "the material", {"shader", "properties"});
-    auto material = std::make_shared<Material>(RequireString(Require(description, "shader", "the material"), "the material's \"shader\""),
-                                               a_entry.m_name);
+    auto material = std::make_shared<Material>(
+        RequireString(Require(description, "shader", "the material"), "the material's \"shader\""), a_entry.m_name);
     const auto properties = description.find("properties");
     if (properties == description.end()) return material;
-    if (!properties->is_object()) throw BundleDataError(std::string("the material's \"properties\" must be a JSON object, found ") + properties->type_name());
+    if (!properties->is_object())
+        throw BundleDataError(std::string("the material's \"properties\" must be a JSON object, found ") +
+                              properties->type_name());
     const std::vector<AssetSource> ownAssets = a_bundle.PlugInOwnAssets();
-    for (const auto& [name, value] : properties->items()) ReadProperty(*material, name, value);
+    for (const auto& [name, value] : properties->items())
+        ReadProperty(*material, name, value);
     return material;
 }
 

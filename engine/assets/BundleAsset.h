@@ -32,38 +32,31 @@ class Texture2D;
 struct AudioClip;
 struct BundleAssetEntry;
 
-template <typename T>
-struct BundleAsset;
+template <typename T> struct BundleAsset;
 
 // What every entry of the table shares: the answer's type and the entry kind.
-template <typename Element, AssetKind Kind>
-struct BundleAssetOf {
+template <typename Element, AssetKind Kind> struct BundleAssetOf {
     using Pointer = std::shared_ptr<Element>;
     static constexpr AssetKind KIND = Kind;
 };
 
-template <>
-struct BundleAsset<Template> : BundleAssetOf<const Template, AssetKind::Template> {
+template <> struct BundleAsset<Template> : BundleAssetOf<const Template, AssetKind::Template> {
     [[nodiscard]] static Pointer Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry);
 };
 
-template <>
-struct BundleAsset<Texture2D> : BundleAssetOf<Texture2D, AssetKind::Texture> {
+template <> struct BundleAsset<Texture2D> : BundleAssetOf<Texture2D, AssetKind::Texture> {
     [[nodiscard]] static Pointer Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry);
 };
 
-template <>
-struct BundleAsset<Sprite> : BundleAssetOf<Sprite, AssetKind::Texture> {
+template <> struct BundleAsset<Sprite> : BundleAssetOf<Sprite, AssetKind::Texture> {
     [[nodiscard]] static Pointer Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry);
 };
 
-template <>
-struct BundleAsset<Material> : BundleAssetOf<Material, AssetKind::Material> {
+template <> struct BundleAsset<Material> : BundleAssetOf<Material, AssetKind::Material> {
     [[nodiscard]] static Pointer Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry);
 };
 
-template <>
-struct BundleAsset<AudioClip> : BundleAssetOf<const AudioClip, AssetKind::AudioClip> {
+template <> struct BundleAsset<AudioClip> : BundleAssetOf<const AudioClip, AssetKind::AudioClip> {
     [[nodiscard]] static Pointer Decode(AssetBundle& a_bundle, const BundleAssetEntry& a_entry);
 };
 

@@ -37,12 +37,12 @@ void RequireKeys(const Json& a_json, std::string_view a_what, std::initializer_l
 [[nodiscard]] std::uint64_t RequireUnsigned(const Json& a_json, std::string_view a_what);
 [[nodiscard]] float RequireFloat(const Json& a_json, std::string_view a_what);
 
-template <std::size_t N>
-[[nodiscard]] std::array<float, N> RequireFloats(const Json& a_json, std::string_view a_what) {
+template <std::size_t N> [[nodiscard]] std::array<float, N> RequireFloats(const Json& a_json, std::string_view a_what) {
     if (!a_json.is_array() || a_json.size() != N)
         throw BundleDataError(std::string(a_what) + " must be a list of " + std::to_string(N) + " numbers");
     std::array<float, N> values{};
-    for (std::size_t index = 0; index < N; ++index) values[index] = RequireFloat(a_json[index], a_what);
+    for (std::size_t index = 0; index < N; ++index)
+        values[index] = RequireFloat(a_json[index], a_what);
     return values;
 }
 

@@ -42,9 +42,11 @@ BundleAssetEntry ReadEntry(const Json& a_json, std::size_t a_index, std::uint64_
         throw BundleDataError(what + " claims " + std::to_string(entry.m_size) + " bytes, more than an asset may have");
     if (entry.m_offset > a_payloadBytes || entry.m_size > a_payloadBytes - entry.m_offset)
         throw BundleDataError(what + " lies outside the file: " + std::to_string(entry.m_size) + " bytes at offset " +
-                      std::to_string(entry.m_offset) + " of a payload area of " + std::to_string(a_payloadBytes) + " bytes");
+                              std::to_string(entry.m_offset) + " of a payload area of " +
+                              std::to_string(a_payloadBytes) + " bytes");
     if (const auto sprite = a_json.find("sprite"); sprite != a_json.end()) {
-        if (entry.m_kind != AssetKind::Texture) throw BundleDataError(what + " is not a texture and takes no \"sprite\"");
+        if (entry.m_kind != AssetKind::Texture)
+            throw BundleDataError(what + " is not a texture and takes no \"sprite\"");
         entry.m_sprite = SpriteSettingsFromJson(*sprite, "the sprite of \"" + entry.m_name + "\"");
     }
     return entry;
@@ -53,13 +55,17 @@ BundleAssetEntry ReadEntry(const Json& a_json, std::size_t a_index, std::uint64_
 BundleManifest ReadManifest(const std::uint8_t* a_data, std::size_t a_size) {
     if (a_size < BUNDLE_HEADER_BYTES)
         throw BundleDataError("the file has " + std::to_string(a_size) + " bytes, fewer than a bundle's header");
-    if (!std::equal(BUNDLE_SIGNATURE.begin(), BUNDLE_SIGNATURE.end(), a_data)) throw BundleDataError("the file is not an asset bundle");
+    if (!std::equal(BUNDLE_SIGNATURE.begin(), BUNDLE_SIGNATURE.end(), a_data))
+        throw BundleDataError("the file is not an asset bundle");
     const std::uint32_t version = ReadUint32(a_data + 8);
     if (version != BUNDLE_FORMAT_VERSION)
-        throw BundleDataError("the bundle has format version " + std::to_string(version) + "; this build reads version " +
-                      std::to_string(BUNDLE_FORMAT_VERSION) + " only; rebuild the bundle with this build's tool");
+        throw BundleDataError("the bundle has format version " + std::to_string(version) +
+                              "; this build reads version " + std::to_string(BUNDLE_FORMAT_VERSION) +
+                              " only; rebuild the bundle with this build's tool");
     const std::uint32_t manifestBytes = ReadUint32(a_data + 12);
-    if (manifestBytes > MAX_MANIFEST_BYTES) throw BundleDataError("the manifest claims " + std::to_string(manifestBytes) + " bytes, more than a manifest may have");
+    if (manifestBytes > MAX_MANIFEST_BYTES)
+        throw BundleDataError("the manifest claims " + std::to_string(manifestBytes) +
+                              " bytes, more than a manifest may have");
     if (manifestBytes > a_size - BUNDLE_HEADER_BYTES) throw BundleDataError("the file ends inside its manifest");
 
     const std::string_view text(reinterpret_cast<const char*>(a_data + BUNDLE_HEADER_BYTES), manifestBytes);
@@ -67,18 +73,23 @@ BundleManifest ReadManifest(const std::uint8_t* a_data, std::size_t a_size) {
     RequireKeys(manifest, "the manifest", {"bundle", "assets"});
     BundleManifest result;
     result.m_bundleName = RequireString(Require(manifest, "bundle", "the manifest"), "the manifest's \"bundle\"");
-    if (!IsValidBundleName(result.m_bundleName)) throw BundleDataError("the manifest names the bundle with an invalid name");
+    if (!IsValidBundleName(result.m_bundleName))
+        throw BundleDataError("the manifest names the bundle with an invalid name");
     result.m_payloadStart = BUNDLE_HEADER_BYTES + manifestBytes;
 
     const Json& assets = Require(manifest, "assets", "the manifest");
-    if (!assets.is_array()) throw BundleDataError(std::string("the manifest's \"assets\" must be a list, found ") + assets.type_name());
-    if (assets.size() > MAX_ASSETS) throw BundleDataError("the manifest lists " + std::to_string(assets.size()) + " assets, more than a bundle may hold");
+    if (!assets.is_array())
+        throw BundleDataError(std::string("the manifest's \"assets\" must be a list, found ") + assets.type_name());
+    if (assets.size() > MAX_ASSETS)
+        throw BundleDataError("the manifest lists " + std::to_string(assets.size()) +
+                              " assets, more than a bundle may hold");
     const std::uint64_t payloadBytes = a_size - result.m_payloadStart;
     result.m_assets.reserve(assets.size());
     std::unordered_set<std::string> names;
     for (std::size_t index = 0; index < assets.size(); ++index) {
         BundleAssetEntry entry = ReadEntry(assets[index], index, payloadBytes);
-        if (!names.insert(entry.m_name).second) throw BundleDataError("the manifest lists the asset \"" + entry.m_name + "\" twice");
+        if (!names.insert(entry.m_name).second)
+            throw BundleDataError("the manifest lists the asset \"" + entry.m_name + "\" twice");
         result.m_assets.push_back(std::move(entry));
     }
     return result;
@@ -87,12 +98,15 @@ BundleManifest ReadManifest(const std::uint8_t* a_data, std::size_t a_size) {
 } // namespace
 
 const BundleAssetEntry* BundleManifest::Find(std::string_view a_name) const {
-    const auto found = std::find_if(m_assets.begin(), m_assets.end(), [a_name](const BundleAssetEntry& a_entry) { return a_entry.m_name == a_name; });
+    const auto found = std::find_if(m_assets.begin(), m_assets.end(),
+                                    [a_name](const BundleAssetEntry& a_entry) { return a_entry.m_name == a_name; });
     return found == m_assets.end() ? nullptr : &*found;
 }
 
-std::span<const std::uint8_t> BundleManifest::Payload(std::span<const std::uint8_t> a_file, const BundleAssetEntry& a_entry) const {
-    return a_file.subspan(m_payloadStart + static_cast<std::size_t>(a_entry.m_offset), static_cast<std::size_t>(a_entry.m_size));
+std::span<const std::uint8_t> BundleManifest::Payload(std::span<const std::uint8_t> a_file,
+                                                      const BundleAssetEntry& a_entry) const {
+    return a_file.subspan(m_payloadStart + static_cast<std::size_t>(a_entry.m_offset),
+                          static_cast<std::size_t>(a_entry.m_size));
 }
 
 BundleDecodeResult DecodeBundle(const std::uint8_t* a_data, std::size_t a_size) {
@@ -107,8 +121,9 @@ BundleDecodeResult DecodeBundle(const std::uint8_t* a_data, std::size_t a_size) 
 }
 
 bool IsValidBundleName(std::string_view a_name) {
-    return !a_name.empty() && a_name.size() <= MAX_NAME_BYTES && a_name != "." && a_name.find("..") == std::string_view::npos &&
-           a_name.find('/') == std::string_view::npos && a_name.find('\\') == std::string_view::npos && !HasControlCharacter(a_name);
+    return !a_name.empty() && a_name.size() <= MAX_NAME_BYTES && a_name != "." &&
+           a_name.find("..") == std::string_view::npos && a_name.find('/') == std::string_view::npos &&
+           a_name.find('\\') == std::string_view::npos && !HasControlCharacter(a_name);
 }
 
 bool IsValidAssetName(std::string_view a_name) {

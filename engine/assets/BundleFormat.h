@@ -82,7 +82,8 @@ struct BundleManifest {
     // Null when the bundle has no asset of that name.
     [[nodiscard]] const BundleAssetEntry* Find(std::string_view a_name) const;
     // The asset's bytes within the whole file's bytes, which DecodeBundle accepted with this manifest.
-    [[nodiscard]] std::span<const std::uint8_t> Payload(std::span<const std::uint8_t> a_file, const BundleAssetEntry& a_entry) const;
+    [[nodiscard]] std::span<const std::uint8_t> Payload(std::span<const std::uint8_t> a_file,
+                                                        const BundleAssetEntry& a_entry) const;
 };
 
 struct BundleDecodeResult {

@@ -34,7 +34,9 @@ bool BundleLoadJob::Advance(std::size_t& a_readBudget) {
     return true;
 }
 
-void BundleLoadJob::Cancel() { m_request->Fail("the runtime ended before the file was read", LogLevel::Warning); }
+void BundleLoadJob::Cancel() {
+    m_request->Fail("the runtime ended before the file was read", LogLevel::Warning);
+}
 
 bool BundleLoadJob::Open() {
     const std::string& name = m_request->BundleName();
@@ -49,12 +51,14 @@ bool BundleLoadJob::Open() {
         return false;
     }
     if (size > MAX_BUNDLE_BYTES) {
-        m_request->Fail("the file \"" + m_path.string() + "\" has " + std::to_string(size) + " bytes, more than a bundle may have");
+        m_request->Fail("the file \"" + m_path.string() + "\" has " + std::to_string(size) +
+                        " bytes, more than a bundle may have");
         return false;
     }
     // Before reading it all: the bundle would be refused at the end anyway.
     if (AssetBundle::IsNameTaken(name)) {
-        m_request->Fail("the bundle \"" + name + "\" is already loaded; use the loaded one (AssetBundle::GetLoaded) or unload it first");
+        m_request->Fail("the bundle \"" + name +
+                        "\" is already loaded; use the loaded one (AssetBundle::GetLoaded) or unload it first");
         return false;
     }
     m_file.open(m_path, std::ios::binary);
@@ -70,8 +74,10 @@ void BundleLoadJob::Finish() {
     m_file.close();
     std::string error;
     std::shared_ptr<AssetBundle> bundle = AssetBundle::Open(std::move(m_bytes), m_request->BundleName(), error);
-    if (bundle) m_request->Complete(std::move(bundle));
-    else m_request->Fail(error);
+    if (bundle)
+        m_request->Complete(std::move(bundle));
+    else
+        m_request->Fail(error);
 }
 
 } // namespace engine

@@ -30,7 +30,9 @@ SpriteSettings SpriteSettingsFromJson(const json::Json& a_json, std::string_view
 
 json::Json SpriteSettingsToJson(const SpriteSettings& a_settings) {
     json::Json sprite = json::Json::object();
-    if (a_settings.m_rect) sprite["rect"] = {a_settings.m_rect->x, a_settings.m_rect->y, a_settings.m_rect->width, a_settings.m_rect->height};
+    if (a_settings.m_rect)
+        sprite["rect"] = {a_settings.m_rect->x, a_settings.m_rect->y, a_settings.m_rect->width,
+                          a_settings.m_rect->height};
     sprite["pivot"] = {a_settings.m_pivot.x, a_settings.m_pivot.y};
     sprite["pixelsPerUnit"] = a_settings.m_pixelsPerUnit;
     return sprite;

@@ -14,11 +14,17 @@ std::filesystem::path& TheRoot() {
 
 } // namespace
 
-void StreamingAssets::SetRoot(std::filesystem::path a_root) { TheRoot() = std::move(a_root); }
+void StreamingAssets::SetRoot(std::filesystem::path a_root) {
+    TheRoot() = std::move(a_root);
+}
 
-const std::filesystem::path& StreamingAssets::Root() { return TheRoot(); }
+const std::filesystem::path& StreamingAssets::Root() {
+    return TheRoot();
+}
 
-std::filesystem::path StreamingAssets::BundlesFolder() { return Root() / BUNDLES_FOLDER; }
+std::filesystem::path StreamingAssets::BundlesFolder() {
+    return Root() / BUNDLES_FOLDER;
+}
 
 std::optional<std::filesystem::path> StreamingAssets::BundlePath(std::string_view a_bundleName) {
     if (Root().empty() || !IsValidBundleName(a_bundleName)) return std::nullopt;

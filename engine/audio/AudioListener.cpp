@@ -5,12 +5,20 @@
 
 namespace engine {
 
-bool AudioListener::Pause() { return AudioSystem::Of(Runtime::Current()).ListenerPaused(); }
+bool AudioListener::Pause() {
+    return AudioSystem::Of(Runtime::Current()).ListenerPaused();
+}
 
-void AudioListener::SetPause(bool a_paused) { AudioSystem::Of(Runtime::Current()).SetListenerPaused(a_paused); }
+void AudioListener::SetPause(bool a_paused) {
+    AudioSystem::Of(Runtime::Current()).SetListenerPaused(a_paused);
+}
 
-float AudioListener::Volume() { return AudioSystem::Of(Runtime::Current()).ListenerVolume(); }
+float AudioListener::Volume() {
+    return AudioSystem::Of(Runtime::Current()).ListenerVolume();
+}
 
-void AudioListener::SetVolume(float a_volume) { AudioSystem::Of(Runtime::Current()).SetListenerVolume(a_volume); }
+void AudioListener::SetVolume(float a_volume) {
+    AudioSystem::Of(Runtime::Current()).SetListenerVolume(a_volume);
+}
 
 } // namespace engine

@@ -62,7 +62,9 @@ void AudioPlayback::Pause() {
     if (IsPlaying()) m_paused = true;
 }
 
-void AudioPlayback::UnPause() { m_paused = false; }
+void AudioPlayback::UnPause() {
+    m_paused = false;
+}
 
 void AudioPlayback::SetTime(float a_seconds) {
     if (m_clip == nullptr || std::isnan(a_seconds)) return;

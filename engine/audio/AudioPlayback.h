@@ -54,10 +54,11 @@ public:
     void SetSpatialBlend(float a_blend);
     // The settings a template gives, for the component's field list. Copies bring them back into range.
     static constexpr auto SerializedSettings() {
-        return json::FieldList(json::Field("m_volume", &AudioPlayback::m_volume), json::Field("m_pitch", &AudioPlayback::m_pitch),
-                               json::Field("m_spatialBlend", &AudioPlayback::m_spatialBlend),
-                               json::Field("m_loop", &AudioPlayback::m_loop), json::Field("m_mute", &AudioPlayback::m_mute),
-                               json::Field("m_playOnAwake", &AudioPlayback::m_playOnAwake));
+        return json::FieldList(
+            json::Field("m_volume", &AudioPlayback::m_volume), json::Field("m_pitch", &AudioPlayback::m_pitch),
+            json::Field("m_spatialBlend", &AudioPlayback::m_spatialBlend),
+            json::Field("m_loop", &AudioPlayback::m_loop), json::Field("m_mute", &AudioPlayback::m_mute),
+            json::Field("m_playOnAwake", &AudioPlayback::m_playOnAwake));
     }
     // Whether the owner starts the clip when it is enabled.
     [[nodiscard]] bool PlayOnAwake() const { return m_playOnAwake; }

@@ -23,8 +23,7 @@
 
 namespace engine {
 
-template <typename T>
-class AssetRef {
+template <typename T> class AssetRef {
 public:
     AssetRef() = default;
     AssetRef(std::nullptr_t) {}
@@ -50,10 +49,10 @@ private:
 namespace detail {
 
 // The asset a field's path names, or null for a JSON null; throws for anything else or a path no source answers.
-template <typename T>
-[[nodiscard]] std::shared_ptr<T> ReadAssetPath(const Json& a_json, const JsonPath& a_path) {
+template <typename T> [[nodiscard]] std::shared_ptr<T> ReadAssetPath(const Json& a_json, const JsonPath& a_path) {
     if (a_json.is_null()) return nullptr;
-    if (!a_json.is_string()) ThrowFieldError(a_path, std::string("expected an asset path, found ") + a_json.type_name());
+    if (!a_json.is_string())
+        ThrowFieldError(a_path, std::string("expected an asset path, found ") + a_json.type_name());
     const auto& path = a_json.get_ref<const Json::string_t&>();
     std::shared_ptr<T> asset = AssetResolver::Resolve<T>(path);
     if (!asset) ThrowFieldError(a_path, "no " + TypeName(typeid(T)) + " asset at \"" + path + "\"");
@@ -62,16 +61,14 @@ template <typename T>
 
 } // namespace detail
 
-template <typename T>
-struct FieldKind<AssetRef<T>> {
+template <typename T> struct FieldKind<AssetRef<T>> {
     static void Read(const Json& a_json, AssetRef<T>& a_value, const JsonPath& a_path, FieldReadContext&) {
         std::shared_ptr<T> asset = detail::ReadAssetPath<T>(a_json, a_path);
         a_value = asset ? AssetRef<T>(a_json.get<std::string>(), std::move(asset)) : AssetRef<T>();
     }
 };
 
-template <typename T>
-struct FieldKind<std::shared_ptr<T>> {
+template <typename T> struct FieldKind<std::shared_ptr<T>> {
     static void Read(const Json& a_json, std::shared_ptr<T>& a_value, const JsonPath& a_path, FieldReadContext&) {
         a_value = detail::ReadAssetPath<T>(a_json, a_path);
     }

@@ -34,8 +34,10 @@ std::uint64_t AssetResolver::AddErased(const std::type_info& a_type, ErasedLoade
     Sources& sources = TheSources();
     const std::uint64_t id = sources.m_nextId++;
     Entry entry{id, std::type_index(a_type), std::move(a_loader)};
-    if (a_order == SourceOrder::First) sources.m_entries.insert(sources.m_entries.begin(), std::move(entry));
-    else sources.m_entries.push_back(std::move(entry));
+    if (a_order == SourceOrder::First)
+        sources.m_entries.insert(sources.m_entries.begin(), std::move(entry));
+    else
+        sources.m_entries.push_back(std::move(entry));
     return id;
 }
 

@@ -28,8 +28,7 @@ enum class SourceOrder { Last, First };
 
 class AssetResolver {
 public:
-    template <typename T>
-    using Loader = std::function<std::shared_ptr<T>(std::string_view a_path)>;
+    template <typename T> using Loader = std::function<std::shared_ptr<T>(std::string_view a_path)>;
 
     AssetResolver() = delete;
 
@@ -37,8 +36,7 @@ public:
     [[nodiscard]] static AssetSource AddSource(Loader<T> a_loader, SourceOrder a_order = SourceOrder::Last);
 
     // Null when no source of that type has the path.
-    template <typename T>
-    [[nodiscard]] static std::shared_ptr<T> Resolve(std::string_view a_path) {
+    template <typename T> [[nodiscard]] static std::shared_ptr<T> Resolve(std::string_view a_path) {
         return std::static_pointer_cast<T>(ResolveErased(typeid(T), a_path));
     }
 
@@ -46,7 +44,8 @@ private:
     friend class AssetSource;
     using ErasedLoader = std::function<std::shared_ptr<void>(std::string_view)>;
 
-    [[nodiscard]] static std::uint64_t AddErased(const std::type_info& a_type, ErasedLoader a_loader, SourceOrder a_order);
+    [[nodiscard]] static std::uint64_t AddErased(const std::type_info& a_type, ErasedLoader a_loader,
+                                                 SourceOrder a_order);
     static void Remove(std::uint64_t a_id) noexcept;
     [[nodiscard]] static std::shared_ptr<void> ResolveErased(const std::type_info& a_type, std::string_view a_path);
 };
@@ -78,12 +77,12 @@ private:
     std::uint64_t m_id{};
 };
 
-template <typename T>
-AssetSource AssetResolver::AddSource(Loader<T> a_loader, SourceOrder a_order) {
+template <typename T> AssetSource AssetResolver::AddSource(Loader<T> a_loader, SourceOrder a_order) {
     // The loader answers a T, so the erased pointer is always cast back to the type it was made from.
-    return AssetSource(AddErased(typeid(T), [loader = std::move(a_loader)](std::string_view a_path) -> std::shared_ptr<void> {
-        return loader(a_path);
-    }, a_order));
+    return AssetSource(AddErased(
+        typeid(T),
+        [loader = std::move(a_loader)](std::string_view a_path) -> std::shared_ptr<void> { return loader(a_path); },
+        a_order));
 }
 
 } // namespace engine

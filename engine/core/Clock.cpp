@@ -32,7 +32,9 @@ bool Clock::BeginFixedStep() {
     return true;
 }
 
-void Clock::EndFixedStep() { m_inFixedStep = false; }
+void Clock::EndFixedStep() {
+    m_inFixedStep = false;
+}
 
 void Clock::SetTimeScale(double a_scale) {
     if (a_scale < 0.0) throw std::invalid_argument("the time scale cannot be negative");

@@ -37,14 +37,13 @@ public:
     [[nodiscard]] SceneObject* CopyOf(const SceneObject* a_original) const;
     [[nodiscard]] Component* CopyOf(const Component* a_original) const;
     template <typename T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     [[nodiscard]] T* CopyOf(const T* a_original) const {
         return static_cast<T*>(CopyOf(static_cast<const Component*>(a_original)));
     }
 
     // Points a_ref at the copy of its target when the target is part of the copied tree.
-    template <typename T>
-    void Remap(Ref<T>& a_ref) const {
+    template <typename T> void Remap(Ref<T>& a_ref) const {
         const T* target = a_ref.Get();
         if (target == nullptr) return;
         if (T* copy = CopyOf(target)) a_ref = Ref<T>(*copy);

@@ -11,7 +11,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return m_object->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return m_object->GetTransform();
+}
 
 void Component::SetEnabled(bool a_enabled) {
     if (m_enabled == a_enabled) return;

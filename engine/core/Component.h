@@ -104,8 +104,7 @@ private:
 };
 
 // Implements Clone by copy construction; derive as `class Label : public CopyableComponent<Label, Graphic>`.
-template <typename Derived, typename Base = Component>
-class CopyableComponent : public Base {
+template <typename Derived, typename Base = Component> class CopyableComponent : public Base {
 public:
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -26,7 +26,8 @@ void RequireUniqueFieldNames(const ComponentType& a_type) {
     std::set<std::string_view> seen;
     for (const SerializedField& field : a_type.Fields())
         if (!seen.insert(field.Name()).second)
-            throw std::invalid_argument("component \"" + a_type.Name() + "\" declares the field \"" + field.Name() + "\" twice");
+            throw std::invalid_argument("component \"" + a_type.Name() + "\" declares the field \"" + field.Name() +
+                                        "\" twice");
 }
 
 } // namespace
@@ -41,7 +42,8 @@ const ComponentType& ComponentRegistry::Add(std::unique_ptr<ComponentType> a_typ
         throw std::invalid_argument("component name \"" + a_type->Name() + "\" is already registered for " +
                                     TypeName(byName->second->Type()));
     if (byType != registry.m_byType.end() && byType->second->Name() != a_type->Name())
-        throw std::invalid_argument(TypeName(a_type->Type()) + " is already registered as \"" + byType->second->Name() + "\"");
+        throw std::invalid_argument(TypeName(a_type->Type()) + " is already registered as \"" + byType->second->Name() +
+                                    "\"");
     if (byName != registry.m_byName.end()) {
         // The same type under the same name: new fields, same address for whoever holds the type.
         ComponentType& existing = *byName->second;

@@ -3,7 +3,8 @@
 //
 //   class Spinner : public CopyableComponent<Spinner> {
 //   public:
-//       static auto SerializedFields() { return json::FieldList(json::Field("m_speed", &Spinner::m_speed), json::Field("m_axle", &Spinner::m_axle)); }
+//       static auto SerializedFields() { return json::FieldList(json::Field("m_speed", &Spinner::m_speed),
+//       json::Field("m_axle", &Spinner::m_axle)); }
 //   private:
 //       float m_speed{};  Ref<Transform> m_axle;
 //   };
@@ -48,10 +49,11 @@ public:
     ComponentRegistry() = delete;
 
     // Registering.
-    template <typename T>
-    static const ComponentType& Register(std::string a_name) {
-        if constexpr (requires { T::SerializedFields(); }) return Register<T>(std::move(a_name), T::SerializedFields());
-        else return Register<T>(std::move(a_name), json::FieldList());
+    template <typename T> static const ComponentType& Register(std::string a_name) {
+        if constexpr (requires { T::SerializedFields(); })
+            return Register<T>(std::move(a_name), T::SerializedFields());
+        else
+            return Register<T>(std::move(a_name), json::FieldList());
     }
 
     template <typename T, typename... Bindings>
@@ -62,8 +64,8 @@ public:
         fields.reserve(sizeof...(Bindings));
         std::apply([&fields](const auto&... a_binding) { (fields.push_back(SerializedField::Of<T>(a_binding)), ...); },
                    a_fields.m_bindings);
-        return Add(std::make_unique<ComponentType>(std::move(a_name), typeid(T), std::is_base_of_v<Transform, T>, &Install<T>,
-                                                   std::move(fields)));
+        return Add(std::make_unique<ComponentType>(std::move(a_name), typeid(T), std::is_base_of_v<Transform, T>,
+                                                   &Install<T>, std::move(fields)));
     }
 
     static void Unregister(std::string_view a_name);
@@ -71,16 +73,14 @@ public:
     // Finding. Null when nothing is registered under the name or for the exact type.
     [[nodiscard]] static const ComponentType* Find(std::string_view a_name);
     [[nodiscard]] static const ComponentType* Find(const std::type_info& a_type);
-    template <typename T>
-    [[nodiscard]] static const ComponentType* Find() {
-        return Find(typeid(T));
-    }
+    template <typename T> [[nodiscard]] static const ComponentType* Find() { return Find(typeid(T)); }
 
 private:
-    template <typename T>
-    static Component& Install(SceneObject& a_object) {
-        if constexpr (std::is_base_of_v<Transform, T>) return a_object.ReplaceTransform<T>();
-        else return a_object.AddComponent<T>();
+    template <typename T> static Component& Install(SceneObject& a_object) {
+        if constexpr (std::is_base_of_v<Transform, T>)
+            return a_object.ReplaceTransform<T>();
+        else
+            return a_object.AddComponent<T>();
     }
 
     static const ComponentType& Add(std::unique_ptr<ComponentType> a_type);

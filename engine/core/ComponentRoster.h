@@ -15,8 +15,7 @@
 
 namespace engine {
 
-template <typename T>
-class ComponentRoster {
+template <typename T> class ComponentRoster {
 public:
     ComponentRoster() = default;
     ComponentRoster(const ComponentRoster&) = delete;
@@ -31,10 +30,7 @@ public:
     }
     [[nodiscard]] std::size_t Count() const noexcept { return m_list.Count(); }
 
-    template <typename Fn>
-    void ForEach(Fn&& a_fn) {
-        m_list.ForEach(a_fn, &Unmoved);
-    }
+    template <typename Fn> void ForEach(Fn&& a_fn) { m_list.ForEach(a_fn, &Unmoved); }
 
 private:
     // Members keep no slot of their own, so a move needs no bookkeeping.

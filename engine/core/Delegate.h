@@ -23,27 +23,23 @@ concept HasLifetime = requires(const T& a_owner) {
     { a_owner.GetLifetime() } -> std::convertible_to<const Lifetime&>;
 };
 
-template <typename... Args>
-class Delegate {
+template <typename... Args> class Delegate {
 public:
     Delegate() = default;
 
-    template <auto Method, typename T>
-    [[nodiscard]] static Delegate Bind(T& a_target) {
+    template <auto Method, typename T> [[nodiscard]] static Delegate Bind(T& a_target) {
         Delegate delegate(const_cast<void*>(static_cast<const void*>(&a_target)), &CallMember<Method, T>);
         if constexpr (HasLifetime<T>) delegate.Guard(a_target.GetLifetime());
         return delegate;
     }
 
-    template <auto Method, typename T>
-    [[nodiscard]] static Delegate Bind(T& a_target, const Lifetime& a_guard) {
+    template <auto Method, typename T> [[nodiscard]] static Delegate Bind(T& a_target, const Lifetime& a_guard) {
         Delegate delegate(const_cast<void*>(static_cast<const void*>(&a_target)), &CallMember<Method, T>);
         delegate.Guard(a_guard);
         return delegate;
     }
 
-    template <auto Function>
-    [[nodiscard]] static Delegate Bind() {
+    template <auto Function> [[nodiscard]] static Delegate Bind() {
         return Delegate(nullptr, [](void*, Args... a_args) { Function(std::forward<Args>(a_args)...); });
     }
 
@@ -71,8 +67,7 @@ private:
         m_guarded = true;
     }
 
-    template <auto Method, typename T>
-    static void CallMember(void* a_self, Args... a_args) {
+    template <auto Method, typename T> static void CallMember(void* a_self, Args... a_args) {
         (static_cast<T*>(a_self)->*Method)(std::forward<Args>(a_args)...);
     }
 

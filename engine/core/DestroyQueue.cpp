@@ -30,8 +30,7 @@ void DestroyQueue::Request(SceneObject& a_object) {
 
 void DestroyQueue::Request(Component& a_component) {
     if (a_component.IsDestroyed()) return;
-    if (a_component.HasObject() &&
-        &a_component.Object().GetTransform() == &a_component) {
+    if (a_component.HasObject() && &a_component.Object().GetTransform() == &a_component) {
         Log::Error("The transform of \"" + a_component.Object().Path() + "\" cannot be destroyed; destroy the object");
         return;
     }
@@ -73,11 +72,14 @@ void DestroyQueue::ProcessPending() {
     for (int round = 0; round < MAX_ROUNDS && !m_pending.empty(); ++round) {
         m_round.swap(m_pending);
         // Decided before any hook runs, so that freeing one subtree never leaves a request dangling.
-        for (Pending& pending : m_round) pending.m_covered = IsCovered(pending);
+        for (Pending& pending : m_round)
+            pending.m_covered = IsCovered(pending);
         for (const Pending& pending : m_round) {
             if (pending.m_covered) continue;
-            if (pending.m_object != nullptr) Lifecycle::RunDestroyHooks(*pending.m_object);
-            else Lifecycle::RunDestroyHooks(*pending.m_component);
+            if (pending.m_object != nullptr)
+                Lifecycle::RunDestroyHooks(*pending.m_object);
+            else
+                Lifecycle::RunDestroyHooks(*pending.m_component);
         }
         for (const Pending& pending : m_round)
             if (!pending.m_covered) Free(pending);
@@ -86,7 +88,8 @@ void DestroyQueue::ProcessPending() {
 }
 
 bool DestroyQueue::IsCovered(const Pending& a_request) {
-    const SceneObject* object = a_request.m_object != nullptr ? a_request.m_object->m_parent : &a_request.m_component->Object();
+    const SceneObject* object =
+        a_request.m_object != nullptr ? a_request.m_object->m_parent : &a_request.m_component->Object();
     for (; object != nullptr; object = object->m_parent)
         if (object->m_destroyQueued) return true;
     return false;
@@ -99,8 +102,10 @@ void DestroyQueue::Detach(SceneObject& a_object) {
 }
 
 void DestroyQueue::Free(const Pending& a_request) {
-    if (a_request.m_object != nullptr) Detach(*a_request.m_object);
-    else a_request.m_component->Object().RemoveComponent(*a_request.m_component);
+    if (a_request.m_object != nullptr)
+        Detach(*a_request.m_object);
+    else
+        a_request.m_component->Object().RemoveComponent(*a_request.m_component);
 }
 
 } // namespace engine

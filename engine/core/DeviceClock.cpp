@@ -26,7 +26,8 @@ DeviceClock::TimePoint DeviceClock::UtcNow() {
     if (!s_fixed) return std::chrono::system_clock::now();
     // Measured from the runtime's unscaled time at Set; a runtime made after Set starts again at Set.
     const double elapsed = std::max(0.0, CurrentUnscaledTime() - s_fixed->m_unscaledAtSet);
-    return s_fixed->m_at + std::chrono::round<std::chrono::system_clock::duration>(std::chrono::duration<double>(elapsed));
+    return s_fixed->m_at +
+           std::chrono::round<std::chrono::system_clock::duration>(std::chrono::duration<double>(elapsed));
 }
 
 std::int64_t DeviceClock::UtcNowUnixMilliseconds() {
@@ -34,12 +35,17 @@ std::int64_t DeviceClock::UtcNowUnixMilliseconds() {
 }
 
 DeviceClock::TimePoint DeviceClock::FromUnixMilliseconds(std::int64_t a_milliseconds) {
-    return TimePoint(std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::milliseconds(a_milliseconds)));
+    return TimePoint(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::milliseconds(a_milliseconds)));
 }
 
-void DeviceClock::Set(TimePoint a_now) { s_fixed = FixedNow{a_now, CurrentUnscaledTime()}; }
+void DeviceClock::Set(TimePoint a_now) {
+    s_fixed = FixedNow{a_now, CurrentUnscaledTime()};
+}
 
-void DeviceClock::Reset() { s_fixed.reset(); }
+void DeviceClock::Reset() {
+    s_fixed.reset();
+}
 
 DeviceClock::Override::~Override() {
     if (m_set) DeviceClock::Reset();

@@ -3,7 +3,8 @@
 //
 //   enum class TextAnchor { UpperLeft, MiddleCenter };
 //   template <> struct engine::EnumNames<TextAnchor> {
-//       static constexpr std::array<std::pair<std::string_view, TextAnchor>, 2> VALUES{{{"UpperLeft", TextAnchor::UpperLeft}, {"MiddleCenter", TextAnchor::MiddleCenter}}};
+//       static constexpr std::array<std::pair<std::string_view, TextAnchor>, 2> VALUES{{{"UpperLeft",
+//       TextAnchor::UpperLeft}, {"MiddleCenter", TextAnchor::MiddleCenter}}};
 //   };
 //   engine::EnumName(TextAnchor::MiddleCenter);       // "MiddleCenter"
 //
@@ -16,8 +17,7 @@
 
 namespace engine {
 
-template <typename E>
-struct EnumNames;
+template <typename E> struct EnumNames;
 
 template <typename E>
 concept NamedEnum = requires {
@@ -25,8 +25,7 @@ concept NamedEnum = requires {
 };
 
 // The declared name of a value; "" for a value the table leaves out.
-template <NamedEnum E>
-[[nodiscard]] constexpr std::string_view EnumName(E a_value) {
+template <NamedEnum E> [[nodiscard]] constexpr std::string_view EnumName(E a_value) {
     for (const auto& [name, value] : EnumNames<E>::VALUES)
         if (value == a_value) return name;
     return {};

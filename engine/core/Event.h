@@ -19,11 +19,9 @@
 
 namespace engine {
 
-template <typename... Args>
-class Event;
+template <typename... Args> class Event;
 
-template <typename... Args>
-class EventSink {
+template <typename... Args> class EventSink {
 public:
     explicit EventSink(Event<Args...>& a_event) : m_event(&a_event) {}
 
@@ -35,8 +33,7 @@ private:
     Event<Args...>* m_event{};
 };
 
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
     Event() = default;
     Event(const Event&) = delete;
@@ -62,7 +59,8 @@ public:
     }
 
     void Clear() {
-        for (Slot& slot : m_handlers) slot.m_live = false;
+        for (Slot& slot : m_handlers)
+            slot.m_live = false;
         m_liveCount = 0;
         Compact();
     }

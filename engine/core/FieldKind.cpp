@@ -43,7 +43,8 @@ void ReadFloats(const Json& a_json, std::span<float> a_values, std::span<const s
     if (!a_json.is_object()) ThrowExpected(a_path, a_kindName, a_json);
     for (const auto& [key, value] : a_json.items()) {
         const auto found = std::find(a_keys.begin(), a_keys.end(), key);
-        if (found == a_keys.end()) ThrowFieldError(a_path, "\"" + key + "\" is not a member of " + std::string(a_kindName));
+        if (found == a_keys.end())
+            ThrowFieldError(a_path, "\"" + key + "\" is not a member of " + std::string(a_kindName));
         a_values[static_cast<std::size_t>(found - a_keys.begin())] = ReadFloat(value, a_path.Member(*found));
     }
 }
@@ -54,7 +55,8 @@ ReferenceText ReadReferenceText(const Json& a_json, const JsonPath& a_path) {
     ReferenceText text;
     for (const auto& [key, value] : a_json.items()) {
         std::string_view* slot = key == "path" ? &text.m_path : key == "component" ? &text.m_component : nullptr;
-        if (slot == nullptr) ThrowFieldError(a_path, "a reference takes \"path\" and \"component\", not \"" + key + "\"");
+        if (slot == nullptr)
+            ThrowFieldError(a_path, "a reference takes \"path\" and \"component\", not \"" + key + "\"");
         if (!value.is_string()) ThrowExpected(a_path.Member(key == "path" ? "path" : "component"), "a string", value);
         *slot = value.get_ref<const Json::string_t&>();
     }
@@ -64,7 +66,8 @@ ReferenceText ReadReferenceText(const Json& a_json, const JsonPath& a_path) {
 
 SceneObject& ResolveObject(const ReferenceText& a_text, const JsonPath& a_path, const FieldReadContext& a_context) {
     SceneObject* object = a_context.FindObject(a_text.m_path);
-    if (object == nullptr) ThrowFieldError(a_path, "no object at \"" + std::string(a_text.m_path) + "\" in this template");
+    if (object == nullptr)
+        ThrowFieldError(a_path, "no object at \"" + std::string(a_text.m_path) + "\" in this template");
     return *object;
 }
 
@@ -133,9 +136,13 @@ void FieldKind<Bounds>::Read(const Json& a_json, Bounds& a_value, const JsonPath
     Vector3 center = a_value.center;
     Vector3 size = a_value.Size();
     for (const auto& [key, value] : a_json.items()) {
-        if (key == "center") FieldKind<Vector3>::Read(value, center, a_path.Member("center"), a_context);
-        else if (key == "size") FieldKind<Vector3>::Read(value, size, a_path.Member("size"), a_context);
-        else detail::ThrowFieldError(a_path, "\"" + key + "\" is not a member of a Bounds; give \"center\" and \"size\"");
+        if (key == "center")
+            FieldKind<Vector3>::Read(value, center, a_path.Member("center"), a_context);
+        else if (key == "size")
+            FieldKind<Vector3>::Read(value, size, a_path.Member("size"), a_context);
+        else
+            detail::ThrowFieldError(a_path,
+                                    "\"" + key + "\" is not a member of a Bounds; give \"center\" and \"size\"");
     }
     a_value = Bounds(center, size);
 }

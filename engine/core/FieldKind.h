@@ -50,14 +50,15 @@ namespace engine {
 using json::Json;
 using json::JsonPath;
 
-template <typename T>
-struct FieldKind {
+template <typename T> struct FieldKind {
     static_assert(sizeof(T) == 0, "no template form for this field type: use a listed kind or specialise FieldKind");
 };
 
 // Kinds whose values hold scene references and so must follow a copied tree.
 template <typename T>
-concept RemappedKind = requires(T& a_value, const CloneContext& a_context) { FieldKind<T>::Remap(a_value, a_context); };
+concept RemappedKind = requires(T& a_value, const CloneContext& a_context) {
+    FieldKind<T>::Remap(a_value, a_context);
+};
 
 namespace detail {
 
@@ -74,8 +75,10 @@ struct ReferenceText {
     std::string_view m_component;
 };
 [[nodiscard]] ReferenceText ReadReferenceText(const Json& a_json, const JsonPath& a_path);
-[[noreturn]] void ThrowMissingComponent(const JsonPath& a_path, const ReferenceText& a_text, const std::type_info& a_type);
-[[nodiscard]] SceneObject& ResolveObject(const ReferenceText& a_text, const JsonPath& a_path, const FieldReadContext& a_context);
+[[noreturn]] void ThrowMissingComponent(const JsonPath& a_path, const ReferenceText& a_text,
+                                        const std::type_info& a_type);
+[[nodiscard]] SceneObject& ResolveObject(const ReferenceText& a_text, const JsonPath& a_path,
+                                         const FieldReadContext& a_context);
 
 template <typename T, std::size_t N>
 void ReadVector(const Json& a_json, T& a_value, const JsonPath& a_path, std::string_view a_kindName) {
@@ -100,9 +103,8 @@ void ReadVector(const Json& a_json, T& a_value, const JsonPath& a_path, std::str
 
 // Scalars read as the JSON records read them.
 template <typename T>
-    requires std::same_as<T, bool> || std::same_as<T, std::string> || std::floating_point<T> ||
-             (std::integral<T> && !std::same_as<T, bool>)
-struct FieldKind<T> {
+requires std::same_as<T, bool> || std::same_as<T, std::string> || std::floating_point<T> ||
+    (std::integral<T> && !std::same_as<T, bool>)struct FieldKind<T> {
     static void Read(const Json& a_json, T& a_value, const JsonPath& a_path, FieldReadContext&) {
         if (a_json.is_null()) {
             a_value = T{};
@@ -113,7 +115,7 @@ struct FieldKind<T> {
 };
 
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldKind<E> {
     static void Read(const Json& a_json, E& a_value, const JsonPath& a_path, FieldReadContext&) {
         if (a_json.is_string()) {
@@ -124,79 +126,73 @@ struct FieldKind<E> {
                         a_value = value;
                         return;
                     }
-                detail::ThrowFieldError(a_path, "\"" + text + "\" names no value of " + detail::ComponentTypeLabel(typeid(E)));
+                detail::ThrowFieldError(a_path,
+                                        "\"" + text + "\" names no value of " + detail::ComponentTypeLabel(typeid(E)));
             } else {
-                detail::ThrowFieldError(a_path, detail::ComponentTypeLabel(typeid(E)) + " has no value names; give its integer");
+                detail::ThrowFieldError(a_path, detail::ComponentTypeLabel(typeid(E)) +
+                                                    " has no value names; give its integer");
             }
         }
         json::ValueCodec<E>::Read(a_json, a_value, a_path);
     }
 };
 
-template <>
-struct FieldKind<Vector2> {
+template <> struct FieldKind<Vector2> {
     static void Read(const Json& a_json, Vector2& a_value, const JsonPath& a_path, FieldReadContext&) {
         detail::ReadVector<Vector2, 2>(a_json, a_value, a_path, "a Vector2");
     }
 };
 
-template <>
-struct FieldKind<Vector3> {
+template <> struct FieldKind<Vector3> {
     static void Read(const Json& a_json, Vector3& a_value, const JsonPath& a_path, FieldReadContext&) {
         detail::ReadVector<Vector3, 3>(a_json, a_value, a_path, "a Vector3");
     }
 };
 
-template <>
-struct FieldKind<Vector4> {
+template <> struct FieldKind<Vector4> {
     static void Read(const Json& a_json, Vector4& a_value, const JsonPath& a_path, FieldReadContext&) {
         detail::ReadVector<Vector4, 4>(a_json, a_value, a_path, "a Vector4");
     }
 };
 
-template <>
-struct FieldKind<Quaternion> {
+template <> struct FieldKind<Quaternion> {
     static void Read(const Json& a_json, Quaternion& a_value, const JsonPath& a_path, FieldReadContext&);
 };
 
-template <>
-struct FieldKind<Color> {
+template <> struct FieldKind<Color> {
     static void Read(const Json& a_json, Color& a_value, const JsonPath& a_path, FieldReadContext&);
 };
 
-template <>
-struct FieldKind<Rect> {
+template <> struct FieldKind<Rect> {
     static void Read(const Json& a_json, Rect& a_value, const JsonPath& a_path, FieldReadContext&);
 };
 
-template <>
-struct FieldKind<Bounds> {
+template <> struct FieldKind<Bounds> {
     static void Read(const Json& a_json, Bounds& a_value, const JsonPath& a_path, FieldReadContext& a_context);
 };
 
-template <typename T>
-struct FieldKind<std::vector<T>> {
+template <typename T> struct FieldKind<std::vector<T>> {
     static void Read(const Json& a_json, std::vector<T>& a_value, const JsonPath& a_path, FieldReadContext& a_context) {
         if (a_json.is_null()) {
             a_value.clear();
             return;
         }
-        if (!a_json.is_array()) detail::ThrowFieldError(a_path, std::string("expected a list, found ") + a_json.type_name());
+        if (!a_json.is_array())
+            detail::ThrowFieldError(a_path, std::string("expected a list, found ") + a_json.type_name());
         std::vector<T> values(a_json.size());
         for (std::size_t index = 0; index < values.size(); ++index)
             FieldKind<T>::Read(a_json[index], values[index], a_path.Element(index), a_context);
         a_value = std::move(values);
     }
 
-    static void Remap(std::vector<T>& a_value, const CloneContext& a_context)
-        requires RemappedKind<T>
-    {
-        for (T& element : a_value) FieldKind<T>::Remap(element, a_context);
+    static void Remap(std::vector<T>& a_value, const CloneContext& a_context) requires RemappedKind<T> {
+        for (T& element : a_value)
+            FieldKind<T>::Remap(element, a_context);
     }
 };
 
 template <typename T>
-    requires std::same_as<T, SceneObject> || std::is_base_of_v<Component, T>
+requires std::same_as<T, SceneObject> || std::is_base_of_v<Component, T>
 struct FieldKind<Ref<T>> {
     static void Read(const Json& a_json, Ref<T>& a_value, const JsonPath& a_path, FieldReadContext& a_context) {
         if (a_json.is_null()) {
@@ -206,7 +202,8 @@ struct FieldKind<Ref<T>> {
         const detail::ReferenceText text = detail::ReadReferenceText(a_json, a_path);
         SceneObject& object = detail::ResolveObject(text, a_path, a_context);
         if constexpr (std::same_as<T, SceneObject>) {
-            if (!text.m_component.empty()) detail::ThrowFieldError(a_path, "refers to an object and takes no component");
+            if (!text.m_component.empty())
+                detail::ThrowFieldError(a_path, "refers to an object and takes no component");
             a_value = object;
         } else {
             T* target = nullptr;

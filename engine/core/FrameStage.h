@@ -22,9 +22,9 @@ enum class FrameStage {
     FrameSteps,  // OnFirstRun for components not yet run, then OnFrame
     Routines,    // routines whose wait is met
     Tweens,
-    AfterFrame,  // OnAfterFrame
-    EndOfFrame,  // routines waiting for the end of the frame
-    Destroys,    // deferred destroys
+    AfterFrame, // OnAfterFrame
+    EndOfFrame, // routines waiting for the end of the frame
+    Destroys,   // deferred destroys
 };
 
 inline constexpr std::size_t FRAME_STAGE_COUNT = 9;

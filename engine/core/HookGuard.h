@@ -17,8 +17,7 @@ class Component;
 
 class HookGuard {
 public:
-    template <typename Fn>
-    static bool Run(std::string_view a_hook, const Component& a_component, Fn&& a_fn) noexcept {
+    template <typename Fn> static bool Run(std::string_view a_hook, const Component& a_component, Fn&& a_fn) noexcept {
         try {
             a_fn();
             return true;
@@ -28,8 +27,7 @@ public:
         }
     }
 
-    template <typename Fn>
-    static bool Run(std::string_view a_what, Fn&& a_fn) noexcept {
+    template <typename Fn> static bool Run(std::string_view a_what, Fn&& a_fn) noexcept {
         try {
             a_fn();
             return true;

@@ -46,8 +46,12 @@ public:
     [[nodiscard]] constexpr bool Contains(int a_layer) const noexcept {
         return Layers::IsValid(a_layer) && (m_value & (1u << a_layer)) != 0;
     }
-    [[nodiscard]] constexpr LayerMask operator|(LayerMask a_other) const { return LayerMask(m_value | a_other.m_value); }
-    [[nodiscard]] constexpr LayerMask operator&(LayerMask a_other) const { return LayerMask(m_value & a_other.m_value); }
+    [[nodiscard]] constexpr LayerMask operator|(LayerMask a_other) const {
+        return LayerMask(m_value | a_other.m_value);
+    }
+    [[nodiscard]] constexpr LayerMask operator&(LayerMask a_other) const {
+        return LayerMask(m_value & a_other.m_value);
+    }
     [[nodiscard]] constexpr LayerMask operator~() const { return LayerMask(~m_value); }
     [[nodiscard]] constexpr bool operator==(const LayerMask&) const = default;
 

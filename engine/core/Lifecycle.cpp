@@ -16,7 +16,8 @@ namespace {
 std::vector<SceneObject*> ChildrenOf(const SceneObject& a_object) {
     std::vector<SceneObject*> children;
     children.reserve(a_object.ChildCount());
-    for (std::size_t index = 0; index < a_object.ChildCount(); ++index) children.push_back(&a_object.GetChild(index));
+    for (std::size_t index = 0; index < a_object.ChildCount(); ++index)
+        children.push_back(&a_object.GetChild(index));
     return children;
 }
 
@@ -40,7 +41,8 @@ void Lifecycle::Refresh(SceneObject& a_object) {
 
 void Lifecycle::SyncComponents(SceneObject& a_object) {
     // By index: a hook may add components, which are synced on their own and land at the end.
-    for (std::size_t index = 0; index < a_object.m_components.size(); ++index) Sync(*a_object.m_components[index]);
+    for (std::size_t index = 0; index < a_object.m_components.size(); ++index)
+        Sync(*a_object.m_components[index]);
 }
 
 void Lifecycle::Sync(Component& a_component) {
@@ -72,8 +74,10 @@ void Lifecycle::Disable(Component& a_component, Runtime& a_runtime) {
 void Lifecycle::MarkDestroyed(SceneObject& a_object) {
     a_object.m_lifetime.End();
     a_object.m_transform->m_lifetime.End();
-    for (const auto& component : a_object.m_components) MarkDestroyed(*component);
-    for (const auto& child : a_object.m_children) MarkDestroyed(*child);
+    for (const auto& component : a_object.m_components)
+        MarkDestroyed(*component);
+    for (const auto& child : a_object.m_children)
+        MarkDestroyed(*child);
 }
 
 void Lifecycle::MarkDestroyed(Component& a_component) {
@@ -82,7 +86,8 @@ void Lifecycle::MarkDestroyed(Component& a_component) {
 }
 
 void Lifecycle::CollectPostOrder(SceneObject& a_object, std::vector<SceneObject*>& a_out) {
-    for (const auto& child : a_object.m_children) CollectPostOrder(*child, a_out);
+    for (const auto& child : a_object.m_children)
+        CollectPostOrder(*child, a_out);
     a_out.push_back(&a_object);
 }
 

@@ -30,8 +30,7 @@ private:
     std::shared_ptr<const void> m_token{std::make_shared<char>()};
 };
 
-template <typename Fn>
-[[nodiscard]] auto BindToLifetime(const Lifetime& a_owner, Fn a_fn) {
+template <typename Fn> [[nodiscard]] auto BindToLifetime(const Lifetime& a_owner, Fn a_fn) {
     return [token = a_owner.Token(), fn = std::move(a_fn)](auto&&... a_args) mutable {
         if (!token.expired()) fn(std::forward<decltype(a_args)>(a_args)...);
     };

@@ -31,11 +31,17 @@ void Log::Write(LogLevel a_level, std::string_view a_text) {
     std::fflush(stdout);
 }
 
-LogCapture::LogCapture(LogEcho a_echo) : m_outer(s_capture), m_echo(a_echo) { s_capture = this; }
+LogCapture::LogCapture(LogEcho a_echo) : m_outer(s_capture), m_echo(a_echo) {
+    s_capture = this;
+}
 
-LogCapture::~LogCapture() { s_capture = m_outer; }
+LogCapture::~LogCapture() {
+    s_capture = m_outer;
+}
 
-std::vector<LogEntry> LogCapture::Take() { return std::exchange(m_entries, {}); }
+std::vector<LogEntry> LogCapture::Take() {
+    return std::exchange(m_entries, {});
+}
 
 bool LogCapture::Contains(std::string_view a_text) const {
     for (const LogEntry& entry : m_entries)

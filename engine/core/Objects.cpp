@@ -15,8 +15,7 @@ Runtime* RuntimeOf(const Component& a_component) {
 }
 
 // Templates have no runtime and no hooks; a queue of their own does what Destroy means for them.
-template <typename T>
-void DestroyTemplate(T& a_target) {
+template <typename T> void DestroyTemplate(T& a_target) {
     DestroyQueue queue;
     queue.Request(a_target);
 }
@@ -34,23 +33,31 @@ SceneObject& Instantiate(const SceneObject& a_original, SceneObject* a_parent) {
 }
 
 void Destroy(SceneObject& a_object, double a_delaySeconds) {
-    if (Runtime* runtime = RuntimeOf(a_object)) runtime->Destroy(a_object, a_delaySeconds);
-    else DestroyTemplate(a_object);
+    if (Runtime* runtime = RuntimeOf(a_object))
+        runtime->Destroy(a_object, a_delaySeconds);
+    else
+        DestroyTemplate(a_object);
 }
 
 void Destroy(Component& a_component, double a_delaySeconds) {
-    if (Runtime* runtime = RuntimeOf(a_component)) runtime->Destroy(a_component, a_delaySeconds);
-    else DestroyTemplate(a_component);
+    if (Runtime* runtime = RuntimeOf(a_component))
+        runtime->Destroy(a_component, a_delaySeconds);
+    else
+        DestroyTemplate(a_component);
 }
 
 void DestroyImmediate(SceneObject& a_object) {
-    if (Runtime* runtime = RuntimeOf(a_object)) runtime->DestroyImmediate(a_object);
-    else DestroyTemplate(a_object);
+    if (Runtime* runtime = RuntimeOf(a_object))
+        runtime->DestroyImmediate(a_object);
+    else
+        DestroyTemplate(a_object);
 }
 
 void DestroyImmediate(Component& a_component) {
-    if (Runtime* runtime = RuntimeOf(a_component)) runtime->DestroyImmediate(a_component);
-    else DestroyTemplate(a_component);
+    if (Runtime* runtime = RuntimeOf(a_component))
+        runtime->DestroyImmediate(a_component);
+    else
+        DestroyTemplate(a_component);
 }
 
 SceneObject* FindObject(std::string_view a_nameOrPath, IncludeInactive a_inactive) {

@@ -28,8 +28,7 @@ SceneObject& Instantiate(const SceneObject& a_original, SceneObject* a_parent = 
 
 // Instantiates the tree of a component's object and answers the copy of that component.
 template <typename T>
-    requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& a_original, SceneObject* a_parent = nullptr) {
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& a_original, SceneObject* a_parent = nullptr) {
     CloneContext context;
     Runtime::Current().Instantiate(a_original.Object(), a_parent, &context);
     return *context.CopyOf(&a_original);
@@ -42,16 +41,14 @@ void DestroyImmediate(SceneObject& a_object);
 void DestroyImmediate(Component& a_component);
 
 // Does nothing for a handle that already reads null.
-template <typename T>
-void Destroy(const Ref<T>& a_target, double a_delaySeconds = 0.0) {
+template <typename T> void Destroy(const Ref<T>& a_target, double a_delaySeconds = 0.0) {
     if (T* target = a_target.Get()) Destroy(*target, a_delaySeconds);
 }
 
 // Finding in the active scene.
 [[nodiscard]] SceneObject* FindObject(std::string_view a_nameOrPath, IncludeInactive a_inactive = IncludeInactive::No);
 
-template <typename T>
-[[nodiscard]] T* FindObjectOfType(IncludeInactive a_inactive = IncludeInactive::No) {
+template <typename T> [[nodiscard]] T* FindObjectOfType(IncludeInactive a_inactive = IncludeInactive::No) {
     return Runtime::Current().ActiveScene().FindObjectOfType<T>(a_inactive);
 }
 

@@ -29,8 +29,7 @@ public:
     using std::logic_error::logic_error;
 };
 
-template <typename T>
-class Ref {
+template <typename T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -38,8 +37,8 @@ public:
     Ref(T* a_target) : m_target(a_target), m_token(a_target ? Token(*a_target) : std::weak_ptr<const void>{}) {}
 
     template <typename U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& a_other) : m_target(a_other.Get()), m_token(m_target ? Token(*m_target) : std::weak_ptr<const void>{}) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& a_other)
+        : m_target(a_other.Get()), m_token(m_target ? Token(*m_target) : std::weak_ptr<const void>{}) {}
 
     [[nodiscard]] T* Get() const noexcept { return IsAlive() ? m_target : nullptr; }
     [[nodiscard]] explicit operator bool() const noexcept { return IsAlive(); }
@@ -51,10 +50,12 @@ public:
     // Compared as pointers to whichever of the two types is the base, so that a handle to a component and
     // a handle to its base class agree under any inheritance layout.
     template <typename U>
-        requires std::convertible_to<U*, T*> || std::convertible_to<T*, U*>
+    requires std::convertible_to<U*, T*> || std::convertible_to<T*, U*>
     [[nodiscard]] bool operator==(const Ref<U>& a_other) const noexcept {
-        if constexpr (std::convertible_to<U*, T*>) return Get() == static_cast<T*>(a_other.Get());
-        else return static_cast<U*>(Get()) == a_other.Get();
+        if constexpr (std::convertible_to<U*, T*>)
+            return Get() == static_cast<T*>(a_other.Get());
+        else
+            return static_cast<U*>(Get()) == a_other.Get();
     }
     [[nodiscard]] bool operator==(const T* a_other) const noexcept { return Get() == a_other; }
 

@@ -40,13 +40,16 @@ std::optional<std::string> ReadFile(const std::filesystem::path& a_file, std::st
     std::error_code error;
     if (!std::filesystem::is_regular_file(a_file, error)) return std::nullopt;
     const std::uintmax_t size = std::filesystem::file_size(a_file, error);
-    if (error) throw TemplateError("Template \"" + std::string(a_resourcePath) + "\": cannot read its file: " + error.message());
+    if (error)
+        throw TemplateError("Template \"" + std::string(a_resourcePath) +
+                            "\": cannot read its file: " + error.message());
     if (size > Resources::MAX_FILE_BYTES)
         throw TemplateError("Template \"" + std::string(a_resourcePath) + "\": its file of " + std::to_string(size) +
                             " bytes is larger than templates may be");
     std::ifstream stream(a_file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (!stream.good() && !stream.eof()) throw TemplateError("Template \"" + std::string(a_resourcePath) + "\": cannot read its file");
+    if (!stream.good() && !stream.eof())
+        throw TemplateError("Template \"" + std::string(a_resourcePath) + "\": cannot read its file");
     return text;
 }
 
@@ -57,7 +60,8 @@ public:
         const auto cycle = std::find(m_state.m_loading.begin(), m_state.m_loading.end(), a_path);
         if (cycle != m_state.m_loading.end()) {
             std::string chain;
-            for (auto step = cycle; step != m_state.m_loading.end(); ++step) chain += "\"" + *step + "\" -> ";
+            for (auto step = cycle; step != m_state.m_loading.end(); ++step)
+                chain += "\"" + *step + "\" -> ";
             throw TemplateError("Template \"" + std::string(a_path) + "\" refers back to itself: " + chain + "\"" +
                                 std::string(a_path) + "\"");
         }
@@ -91,18 +95,25 @@ void Resources::SetRoot(std::filesystem::path a_root) {
     state.m_cache.clear();
 }
 
-const std::filesystem::path& Resources::Root() { return TheState().m_root; }
+const std::filesystem::path& Resources::Root() {
+    return TheState().m_root;
+}
 
 void Resources::Add(std::shared_ptr<const Template> a_template) {
     if (!a_template) throw std::invalid_argument("Resources::Add needs a template");
     if (!IsValidPath(a_template->Path()))
-        throw std::invalid_argument("\"" + a_template->Path() + "\" is not a resource path (plain relative parts joined by '/')");
+        throw std::invalid_argument("\"" + a_template->Path() +
+                                    "\" is not a resource path (plain relative parts joined by '/')");
     TheState().m_cache.insert_or_assign(a_template->Path(), std::move(a_template));
 }
 
-void Resources::Clear() { TheState().m_cache.clear(); }
+void Resources::Clear() {
+    TheState().m_cache.clear();
+}
 
-std::size_t Resources::CachedCount() { return TheState().m_cache.size(); }
+std::size_t Resources::CachedCount() {
+    return TheState().m_cache.size();
+}
 
 bool Resources::IsValidPath(std::string_view a_path) {
     if (a_path.empty() || a_path.front() == '/' || a_path.find('\\') != std::string_view::npos ||
@@ -122,7 +133,8 @@ std::shared_ptr<const Template> Resources::Load(std::string_view a_path) {
     State& state = TheState();
     if (const auto cached = state.m_cache.find(a_path); cached != state.m_cache.end()) return cached->second;
     if (!IsValidPath(a_path) || state.m_root.empty()) return nullptr;
-    const std::optional<std::string> text = ReadFile(state.m_root / (std::string(a_path) + std::string(FILE_EXTENSION)), a_path);
+    const std::optional<std::string> text =
+        ReadFile(state.m_root / (std::string(a_path) + std::string(FILE_EXTENSION)), a_path);
     if (!text) return nullptr;
     std::shared_ptr<const Template> loaded = ReadTemplate(state, a_path, *text);
     state.m_cache.insert_or_assign(std::string(a_path), loaded);

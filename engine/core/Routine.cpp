@@ -19,7 +19,9 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle a_self) noex
     return std::noop_coroutine();
 }
 
-void Routine::promise_type::unhandled_exception() noexcept { m_task->m_error = std::current_exception(); }
+void Routine::promise_type::unhandled_exception() noexcept {
+    m_task->m_error = std::current_exception();
+}
 
 Routine& Routine::operator=(Routine&& a_other) noexcept {
     if (this != &a_other) {
@@ -41,7 +43,9 @@ std::coroutine_handle<> Routine::await_suspend(Handle a_parent) noexcept {
     return m_handle;
 }
 
-Routine::Handle Routine::Release() noexcept { return std::exchange(m_handle, {}); }
+Routine::Handle Routine::Release() noexcept {
+    return std::exchange(m_handle, {});
+}
 
 void Routine::RunToEnd() {
     if (!m_handle) return;

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& a_owner, Routine a_routine) {
     Routine::Handle root = a_routine.Release();
@@ -47,7 +49,8 @@ void RoutineScheduler::StopAll(const Component& a_owner) {
 }
 
 void RoutineScheduler::Clear() {
-    for (std::size_t index = 0; index < m_tasks.size(); ++index) Stop(*m_tasks[index]);
+    for (std::size_t index = 0; index < m_tasks.size(); ++index)
+        Stop(*m_tasks[index]);
     if (m_passDepth == 0) m_tasks.clear();
 }
 
@@ -80,7 +83,8 @@ void RoutineScheduler::RunPass(RoutinePhase a_phase) {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(m_tasks.begin(), m_tasks.end(), [](const auto& a_task) { return a_task->m_root; }));
+    return static_cast<std::size_t>(
+        std::count_if(m_tasks.begin(), m_tasks.end(), [](const auto& a_task) { return a_task->m_root; }));
 }
 
 RoutineMoment RoutineScheduler::Now() const {
@@ -117,7 +121,9 @@ void RoutineScheduler::DestroyFrame(RoutineTask& a_task) {
 }
 
 void RoutineScheduler::ReportFailure(const RoutineTask& a_task, std::exception_ptr a_error) const {
-    HookGuard::Report("a routine", a_task.m_ownerToken.expired() ? "a destroyed component" : HookGuard::Describe(*a_task.m_owner), a_error);
+    HookGuard::Report("a routine",
+                      a_task.m_ownerToken.expired() ? "a destroyed component" : HookGuard::Describe(*a_task.m_owner),
+                      a_error);
 }
 
 } // namespace engine

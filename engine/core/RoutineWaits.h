@@ -71,8 +71,7 @@ public:
 };
 
 // Resumes once the given clock of the moment has advanced a_seconds past the wait's start, in a later frame.
-template <double RoutineMoment::*Clock>
-class ClockWait final : public RoutineWait {
+template <double RoutineMoment::*Clock> class ClockWait final : public RoutineWait {
 public:
     explicit ClockWait(double a_seconds) : m_seconds(a_seconds) {}
     [[nodiscard]] bool IsMet(const RoutineMoment& a_now) const override {
@@ -88,8 +87,7 @@ using Seconds = ClockWait<&RoutineMoment::m_time>;
 using RealSeconds = ClockWait<&RoutineMoment::m_unscaledTime>;
 
 // Resumes once the condition reads as a_resumeWhen; does not suspend when it already does.
-template <typename Condition, bool ResumeWhen>
-class ConditionWait : public RoutineWait {
+template <typename Condition, bool ResumeWhen> class ConditionWait : public RoutineWait {
 public:
     explicit ConditionWait(Condition a_condition) : m_condition(std::move(a_condition)) {}
     [[nodiscard]] bool await_ready() const { return static_cast<bool>(m_condition()) == ResumeWhen; }
@@ -102,21 +100,17 @@ private:
 };
 
 // Classes rather than aliases, so that `wait::Until{lambda}` deduces on every compiler.
-template <typename Condition>
-class Until final : public ConditionWait<Condition, true> {
+template <typename Condition> class Until final : public ConditionWait<Condition, true> {
 public:
     using ConditionWait<Condition, true>::ConditionWait;
 };
-template <typename Condition>
-Until(Condition) -> Until<Condition>;
+template <typename Condition> Until(Condition) -> Until<Condition>;
 
-template <typename Condition>
-class While final : public ConditionWait<Condition, false> {
+template <typename Condition> class While final : public ConditionWait<Condition, false> {
 public:
     using ConditionWait<Condition, false>::ConditionWait;
 };
-template <typename Condition>
-While(Condition) -> While<Condition>;
+template <typename Condition> While(Condition) -> While<Condition>;
 
 class For final : public RoutineWait {
 public:

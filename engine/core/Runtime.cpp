@@ -33,7 +33,8 @@ void RequirePositiveDelta(double a_delta) {
 } // namespace
 
 Runtime::Runtime(RuntimeSettings a_settings)
-    : m_frameDelta(a_settings.m_frameDelta), m_scene(std::make_unique<Scene>(*this, std::move(a_settings.m_sceneName))) {
+    : m_frameDelta(a_settings.m_frameDelta),
+      m_scene(std::make_unique<Scene>(*this, std::move(a_settings.m_sceneName))) {
     RequirePositiveDelta(m_frameDelta);
 }
 
@@ -45,7 +46,8 @@ Runtime::~Runtime() {
     m_routines.Clear();
     m_scene.reset();
     // Newest first: a system may use those added before it until it ends.
-    while (!m_systems.empty()) m_systems.pop_back();
+    while (!m_systems.empty())
+        m_systems.pop_back();
     if (installedHere || s_current == this) s_current = nullptr;
 }
 
@@ -54,14 +56,18 @@ Runtime& Runtime::Current() {
     return *s_current;
 }
 
-Runtime* Runtime::CurrentOrNull() noexcept { return s_current; }
+Runtime* Runtime::CurrentOrNull() noexcept {
+    return s_current;
+}
 
 void Runtime::SetFrameDelta(double a_delta) {
     RequirePositiveDelta(a_delta);
     m_frameDelta = a_delta;
 }
 
-void Runtime::Step() { Step(m_frameDelta); }
+void Runtime::Step() {
+    Step(m_frameDelta);
+}
 
 void Runtime::Step(double a_realDelta) {
     RequireValidDelta(a_realDelta);
@@ -91,7 +97,8 @@ void Runtime::Step(double a_realDelta) {
 }
 
 void Runtime::RunFrames(int a_count) {
-    for (int frame = 0; frame < a_count && !m_stopRequested; ++frame) Step();
+    for (int frame = 0; frame < a_count && !m_stopRequested; ++frame)
+        Step();
 }
 
 void Runtime::AdvanceSeconds(double a_seconds) {
@@ -127,13 +134,15 @@ void Runtime::RunSystems(FrameStage a_stage) {
             system.Run(a_stage);
         } catch (...) {
             // Described only on failure, so that a healthy frame formats nothing.
-            HookGuard::Report(std::string(FrameStageName(a_stage)) + " stage", TypeName(typeid(system)), std::current_exception());
+            HookGuard::Report(std::string(FrameStageName(a_stage)) + " stage", TypeName(typeid(system)),
+                              std::current_exception());
         }
     }
 }
 
 void Runtime::RegisterSystem(std::unique_ptr<ISystem> a_system, std::initializer_list<FrameStage> a_stages) {
-    for (const FrameStage stage : a_stages) m_stageSystems[static_cast<std::size_t>(stage)].push_back(a_system.get());
+    for (const FrameStage stage : a_stages)
+        m_stageSystems[static_cast<std::size_t>(stage)].push_back(a_system.get());
     m_systems.push_back(std::move(a_system));
 }
 
@@ -162,18 +171,23 @@ void Runtime::BuildScene(std::string_view a_name) {
 }
 
 void Runtime::Destroy(SceneObject& a_object, double a_delaySeconds) {
-    if (a_delaySeconds > 0.0) m_destroys.RequestLater(a_object, m_clock.Time() + a_delaySeconds);
-    else m_destroys.Request(a_object);
+    if (a_delaySeconds > 0.0)
+        m_destroys.RequestLater(a_object, m_clock.Time() + a_delaySeconds);
+    else
+        m_destroys.Request(a_object);
 }
 
 void Runtime::Destroy(Component& a_component, double a_delaySeconds) {
-    if (a_delaySeconds > 0.0) m_destroys.RequestLater(a_component, m_clock.Time() + a_delaySeconds);
-    else m_destroys.Request(a_component);
+    if (a_delaySeconds > 0.0)
+        m_destroys.RequestLater(a_component, m_clock.Time() + a_delaySeconds);
+    else
+        m_destroys.Request(a_component);
 }
 
 void Runtime::DestroyImmediate(SceneObject& a_object) {
     if (m_block.IsBlocked()) {
-        Log::Warning("DestroyImmediate of \"" + a_object.Path() + "\" during a frame; destroyed at the frame's end instead");
+        Log::Warning("DestroyImmediate of \"" + a_object.Path() +
+                     "\" during a frame; destroyed at the frame's end instead");
         Destroy(a_object);
         return;
     }

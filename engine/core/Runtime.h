@@ -91,15 +91,13 @@ public:
 
     // Systems, owned by the runtime and run at the stages given; they end newest first, so a system may
     // use those added before it until it ends.
-    template <typename T, typename... Args>
-    T& AddSystem(std::initializer_list<FrameStage> a_stages, Args&&... a_args) {
+    template <typename T, typename... Args> T& AddSystem(std::initializer_list<FrameStage> a_stages, Args&&... a_args) {
         auto system = std::make_unique<T>(std::forward<Args>(a_args)...);
         T& added = *system;
         RegisterSystem(std::move(system), a_stages);
         return added;
     }
-    template <typename T>
-    [[nodiscard]] T* GetSystem() const {
+    template <typename T> [[nodiscard]] T* GetSystem() const {
         for (const auto& system : m_systems)
             if (T* match = dynamic_cast<T*>(system.get())) return match;
         return nullptr;

@@ -11,7 +11,9 @@ Scene::Scene(Runtime& a_runtime, std::string a_name) : m_runtime(a_runtime), m_n
 
 Scene::~Scene() = default;
 
-SceneObject& Scene::CreateObject(std::string a_name) { return AdoptRoot(std::make_unique<SceneObject>(std::move(a_name))); }
+SceneObject& Scene::CreateObject(std::string a_name) {
+    return AdoptRoot(std::make_unique<SceneObject>(std::move(a_name)));
+}
 
 SceneObject& Scene::AdoptRoot(std::unique_ptr<SceneObject> a_root) {
     if (!a_root) throw std::invalid_argument("scene \"" + m_name + "\" cannot adopt a null object");
@@ -25,10 +27,12 @@ SceneObject& Scene::AdoptRoot(std::unique_ptr<SceneObject> a_root) {
 }
 
 void Scene::AdoptChildrenAsRoots(std::unique_ptr<SceneObject> a_container) {
-    if (!a_container) throw std::invalid_argument("scene \"" + m_name + "\" cannot adopt the children of a null object");
+    if (!a_container)
+        throw std::invalid_argument("scene \"" + m_name + "\" cannot adopt the children of a null object");
     std::vector<std::unique_ptr<SceneObject>> children = std::move(a_container->m_children);
     a_container->m_children.clear();
-    for (auto& child : children) AdoptRoot(std::move(child));
+    for (auto& child : children)
+        AdoptRoot(std::move(child));
 }
 
 SceneObject* Scene::FindObject(std::string_view a_nameOrPath, IncludeInactive a_inactive) const {
@@ -57,7 +61,8 @@ void Scene::DestroyAll() {
     // the last round is freed without hooks rather than looping forever.
     constexpr int MAX_ROUNDS = 8;
     for (int round = 0; round < MAX_ROUNDS && !m_roots.empty(); ++round) {
-        for (std::size_t index = 0; index < m_roots.size(); ++index) m_runtime.Destroys().Request(*m_roots[index]);
+        for (std::size_t index = 0; index < m_roots.size(); ++index)
+            m_runtime.Destroys().Request(*m_roots[index]);
         m_runtime.Destroys().ProcessPending();
     }
     m_roots.clear();

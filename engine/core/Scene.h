@@ -42,10 +42,10 @@ public:
     [[nodiscard]] SceneObject& GetRoot(std::size_t a_index) const { return *m_roots.at(a_index); }
 
     // Finds. A name with a '/' is a path from a root ("Canvas/Panel"); a leading '/' is allowed.
-    [[nodiscard]] SceneObject* FindObject(std::string_view a_nameOrPath, IncludeInactive a_inactive = IncludeInactive::No) const;
+    [[nodiscard]] SceneObject* FindObject(std::string_view a_nameOrPath,
+                                          IncludeInactive a_inactive = IncludeInactive::No) const;
 
-    template <typename T>
-    [[nodiscard]] T* FindObjectOfType(IncludeInactive a_inactive = IncludeInactive::No) const {
+    template <typename T> [[nodiscard]] T* FindObjectOfType(IncludeInactive a_inactive = IncludeInactive::No) const {
         for (const auto& root : m_roots)
             if (T* found = root->GetComponentInChildren<T>(a_inactive)) return found;
         return nullptr;

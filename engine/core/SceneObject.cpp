@@ -188,7 +188,8 @@ std::vector<std::unique_ptr<SceneObject>>* SceneObject::OwnerList() const {
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     std::vector<std::unique_ptr<SceneObject>>* owner = OwnerList();
     if (owner == nullptr) return nullptr;
-    const auto slot = std::find_if(owner->begin(), owner->end(), [this](const auto& a_object) { return a_object.get() == this; });
+    const auto slot =
+        std::find_if(owner->begin(), owner->end(), [this](const auto& a_object) { return a_object.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*slot);
     owner->erase(slot);
     return self;
@@ -196,7 +197,8 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
 
 void SceneObject::EnterScene(Scene* a_scene) {
     m_scene = a_scene;
-    for (const auto& child : m_children) child->EnterScene(a_scene);
+    for (const auto& child : m_children)
+        child->EnterScene(a_scene);
 }
 
 void SceneObject::InstallTransform(std::unique_ptr<Transform> a_transform) {

@@ -62,8 +62,7 @@ public:
     [[nodiscard]] Transform& GetTransform() const noexcept { return *m_transform; }
     // Swaps the transform for a derived type (a RectTransform for UI), keeping the local pose. Handles to
     // the old transform read null afterwards, so do it while building the object.
-    template <typename T>
-    T& ReplaceTransform() {
+    template <typename T> T& ReplaceTransform() {
         static_assert(std::is_base_of_v<Transform, T>, "ReplaceTransform takes a Transform type");
         auto replacement = std::make_unique<T>();
         replacement->CopyLocalPose(*m_transform);
@@ -103,8 +102,7 @@ public:
     [[nodiscard]] SceneObject* Find(std::string_view a_path) const;
 
     // Components.
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... a_args) {
+    template <typename T, typename... Args> T& AddComponent(Args&&... a_args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
         static_assert(!std::is_base_of_v<Transform, T>, "an object has one transform; use ReplaceTransform");
         auto component = std::make_unique<T>(std::forward<Args>(a_args)...);
@@ -116,8 +114,7 @@ public:
     Component& AttachComponent(std::unique_ptr<Component> a_component);
 
     // The transform counts as the first component, as lookups of Transform types expect.
-    template <typename T>
-    [[nodiscard]] T* GetComponent() const {
+    template <typename T> [[nodiscard]] T* GetComponent() const {
         if constexpr (MayBeTransform<T>())
             if (T* match = Match<T>(*m_transform)) return match;
         if constexpr (!std::is_base_of_v<Transform, T>)
@@ -126,15 +123,13 @@ public:
         return nullptr;
     }
 
-    template <typename T>
-    [[nodiscard]] std::vector<T*> GetComponents() const {
+    template <typename T> [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         AppendComponents(found);
         return found;
     }
 
-    template <typename T>
-    void AppendComponents(std::vector<T*>& a_found) const {
+    template <typename T> void AppendComponents(std::vector<T*>& a_found) const {
         if constexpr (MayBeTransform<T>())
             if (T* match = Match<T>(*m_transform)) a_found.push_back(match);
         if constexpr (!std::is_base_of_v<Transform, T>)
@@ -180,8 +175,7 @@ public:
     // Visits this object and its descendants depth first in child order while the visitor returns true;
     // with IncludeInactive::No inactive objects and their subtrees are skipped, destroyed ones always are.
     // The visitor must not change the tree. Returns false when the visitor stopped the walk.
-    template <typename Visitor>
-    bool VisitDepthFirst(IncludeInactive a_inactive, Visitor&& a_visitor) const {
+    template <typename Visitor> bool VisitDepthFirst(IncludeInactive a_inactive, Visitor&& a_visitor) const {
         if (IsDestroyed() || (a_inactive == IncludeInactive::No && !m_activeInHierarchy)) return true;
         if (!a_visitor(*this)) return false;
         for (const auto& child : m_children)
@@ -195,13 +189,11 @@ private:
     friend class Lifecycle;
     friend class Scene;
 
-    template <typename T>
-    static constexpr bool MayBeTransform() {
+    template <typename T> static constexpr bool MayBeTransform() {
         return std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T>;
     }
 
-    template <typename T>
-    static T* Match(Component& a_component) {
+    template <typename T> static T* Match(Component& a_component) {
         if (a_component.IsDestroyed()) return nullptr;
         return dynamic_cast<T*>(&a_component);
     }

@@ -22,7 +22,9 @@ void SceneRegistry::Unregister(std::string_view a_name) {
     if (const auto found = Builders().find(a_name); found != Builders().end()) Builders().erase(found);
 }
 
-bool SceneRegistry::Contains(std::string_view a_name) { return Find(a_name) != nullptr; }
+bool SceneRegistry::Contains(std::string_view a_name) {
+    return Find(a_name) != nullptr;
+}
 
 const SceneRegistry::Builder* SceneRegistry::Find(std::string_view a_name) {
     const auto found = Builders().find(a_name);

@@ -33,7 +33,8 @@ public:
     [[nodiscard]] static SerializedField Of(const json::FieldBinding<Owner, Member>& a_binding) {
         static_assert(std::is_base_of_v<Owner, T>, "a serialised field must be a member of the component or a base");
         Member Owner::*member = a_binding.m_member;
-        Reader read = [member](Component& a_component, const Json& a_json, const JsonPath& a_path, FieldReadContext& a_context) {
+        Reader read = [member](Component& a_component, const Json& a_json, const JsonPath& a_path,
+                               FieldReadContext& a_context) {
             FieldKind<Member>::Read(a_json, static_cast<T&>(a_component).*member, a_path, a_context);
         };
         Remapper remap;

@@ -16,8 +16,7 @@
 
 namespace engine {
 
-template <typename T>
-class SlotList {
+template <typename T> class SlotList {
 public:
     static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
 
@@ -48,8 +47,7 @@ public:
     [[nodiscard]] bool IsWalking() const noexcept { return m_walkDepth > 0; }
 
     // Walking; a_moved(T*, std::size_t) hears the members that the squeeze after the walk moves.
-    template <typename Fn, typename Moved>
-    void ForEach(Fn&& a_fn, Moved&& a_moved) {
+    template <typename Fn, typename Moved> void ForEach(Fn&& a_fn, Moved&& a_moved) {
         ++m_walkDepth;
         const std::size_t count = m_slots.size();
         for (std::size_t slot = 0; slot < count; ++slot)
@@ -58,8 +56,7 @@ public:
         if (m_walkDepth == 0 && m_holes > 0) Compact(a_moved);
     }
 
-    template <typename Moved>
-    void Compact(Moved&& a_moved) {
+    template <typename Moved> void Compact(Moved&& a_moved) {
         if (m_walkDepth > 0) return;
         std::size_t kept = 0;
         for (T* member : m_slots) {

@@ -16,6 +16,8 @@ void StepList::Remove(Component& a_component) {
     if (m_list.Holes() * 2 > m_list.Slots()) m_list.Compact(&Moved);
 }
 
-void StepList::Moved(Component* a_component, std::size_t a_slot) { a_component->m_stepSlot = a_slot; }
+void StepList::Moved(Component* a_component, std::size_t a_slot) {
+    a_component->m_stepSlot = a_slot;
+}
 
 } // namespace engine

@@ -27,10 +27,7 @@ public:
     void Remove(Component& a_component);
     [[nodiscard]] std::size_t Count() const noexcept { return m_list.Count(); }
 
-    template <typename Fn>
-    void ForEach(Fn&& a_fn) {
-        m_list.ForEach(a_fn, &Moved);
-    }
+    template <typename Fn> void ForEach(Fn&& a_fn) { m_list.ForEach(a_fn, &Moved); }
 
 private:
     // Keeps the component's own record of its slot in step with the squeeze.

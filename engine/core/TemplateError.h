@@ -3,7 +3,8 @@
 //
 //   try { auto home = Resources::Load("Presentation/Views/HomeUIView"); }
 //   catch (const TemplateError& error) { Log::Error(error.what()); }
-//   // Template "Presentation/Views/HomeUIView", object "HomeUIView/Panel/Play", component "Button": JSON field 'm_target': ...
+//   // Template "Presentation/Views/HomeUIView", object "HomeUIView/Panel/Play", component "Button": JSON field
+//   'm_target': ...
 //
 // Its text names the template, the object's path from the template root, and the component and field
 // where they apply.

@@ -8,7 +8,8 @@
 //   {"name": "Play", "active": true, "layer": "UI" or 5, "tag": "Untagged",
 //    "transform": {"type": "RectTransform", "fields": {…}},                       (default: a plain Transform)
 //    "components": [{"type": "Button", "enabled": true, "fields": {"m_target": "Panel/Label"}}],
-//    "children": [ …objects…, {"template": "Presentation/Components/AvatarUIComponent", "name": "Avatar", "active": false} ]}
+//    "children": [ …objects…, {"template": "Presentation/Components/AvatarUIComponent", "name": "Avatar", "active":
+//    false} ]}
 // A child with "template" is a copy of that template's tree (named after it unless "name" is given).
 // Every key is checked: an unknown key, component, transform type or field, a wrong kind of value, or a
 // reference that leads nowhere throws TemplateError naming the template, the object's path and the
@@ -34,8 +35,9 @@ public:
 
     TemplateReader() = delete;
 
-    [[nodiscard]] static std::unique_ptr<SceneObject> Read(const json::Json& a_description, std::string_view a_templatePath,
-                                                           std::string a_rootName, const TemplateLoader& a_loadTemplate);
+    [[nodiscard]] static std::unique_ptr<SceneObject> Read(const json::Json& a_description,
+                                                           std::string_view a_templatePath, std::string a_rootName,
+                                                           const TemplateLoader& a_loadTemplate);
 };
 
 } // namespace engine

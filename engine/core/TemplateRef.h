@@ -2,9 +2,9 @@
 // A serialised reference to another template by resource path, as screens hold the templates of the
 // rows and pop-ups they make.
 //
-//   TemplateRef m_rowTemplate;                                   // template JSON: "m_rowTemplate": "Presentation/Components/RowUIComponent"
-//   SceneObject& row = Instantiate(m_rowTemplate, content);      // throws MissingReferenceError when empty
-//   if (m_rowTemplate) Log::Message(m_rowTemplate->Name());
+//   TemplateRef m_rowTemplate;                                   // template JSON: "m_rowTemplate":
+//   "Presentation/Components/RowUIComponent" SceneObject& row = Instantiate(m_rowTemplate, content);      // throws
+//   MissingReferenceError when empty if (m_rowTemplate) Log::Message(m_rowTemplate->Name());
 //
 // Reading resolves the path at once through the template being read (Resources::Load for files), so a
 // path that leads nowhere fails the whole template; null is no reference. A small shared value that
@@ -39,8 +39,7 @@ private:
 // Throws MissingReferenceError for an empty reference.
 SceneObject& Instantiate(const TemplateRef& a_template, SceneObject* a_parent = nullptr);
 
-template <>
-struct FieldKind<TemplateRef> {
+template <> struct FieldKind<TemplateRef> {
     static void Read(const Json& a_json, TemplateRef& a_value, const JsonPath& a_path, FieldReadContext& a_context);
 };
 

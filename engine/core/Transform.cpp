@@ -29,7 +29,9 @@ void Transform::SetPositionAndRotation(Vector3 a_position, Quaternion a_rotation
     SetRotation(a_rotation);
 }
 
-Vector3 Transform::LossyScale() const { return LocalToWorldMatrix().LossyScale(); }
+Vector3 Transform::LossyScale() const {
+    return LocalToWorldMatrix().LossyScale();
+}
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
     const Transform* parent = Parent();
@@ -47,13 +49,19 @@ void Transform::LookAt(Vector3 a_target, Vector3 a_up) {
     SetRotation(Quaternion::LookRotation(forward, a_up));
 }
 
-void Transform::Rotate(Vector3 a_eulerAngles, Space a_space) { Turn(Quaternion::Euler(a_eulerAngles), a_space); }
+void Transform::Rotate(Vector3 a_eulerAngles, Space a_space) {
+    Turn(Quaternion::Euler(a_eulerAngles), a_space);
+}
 
-void Transform::Rotate(Vector3 a_axis, float a_angle, Space a_space) { Turn(Quaternion::AngleAxis(a_angle, a_axis), a_space); }
+void Transform::Rotate(Vector3 a_axis, float a_angle, Space a_space) {
+    Turn(Quaternion::AngleAxis(a_angle, a_axis), a_space);
+}
 
 void Transform::Turn(Quaternion a_turn, Space a_space) {
-    if (a_space == Space::Self) SetLocalRotation(m_localRotation * a_turn);
-    else SetRotation(a_turn * Rotation());
+    if (a_space == Space::Self)
+        SetLocalRotation(m_localRotation * a_turn);
+    else
+        SetRotation(a_turn * Rotation());
 }
 
 void Transform::Translate(Vector3 a_translation, Space a_space) {
@@ -71,24 +79,35 @@ bool Transform::SetParent(Transform* a_parent, WorldPositionStays a_keepWorld) {
 
 Transform& Transform::Root() const {
     const SceneObject* object = &Object();
-    while (object->Parent() != nullptr) object = object->Parent();
+    while (object->Parent() != nullptr)
+        object = object->Parent();
     return object->GetTransform();
 }
 
-std::size_t Transform::ChildCount() const { return Object().ChildCount(); }
+std::size_t Transform::ChildCount() const {
+    return Object().ChildCount();
+}
 
-Transform& Transform::GetChild(std::size_t a_index) const { return Object().GetChild(a_index).GetTransform(); }
+Transform& Transform::GetChild(std::size_t a_index) const {
+    return Object().GetChild(a_index).GetTransform();
+}
 
 Transform* Transform::Find(std::string_view a_path) const {
     SceneObject* found = Object().Find(a_path);
     return found != nullptr ? &found->GetTransform() : nullptr;
 }
 
-std::size_t Transform::SiblingIndex() const { return Object().SiblingIndex(); }
+std::size_t Transform::SiblingIndex() const {
+    return Object().SiblingIndex();
+}
 
-void Transform::SetSiblingIndex(std::size_t a_index) { Object().SetSiblingIndex(a_index); }
+void Transform::SetSiblingIndex(std::size_t a_index) {
+    Object().SetSiblingIndex(a_index);
+}
 
-bool Transform::IsChildOf(const Transform& a_ancestor) const { return Object().IsChildOf(a_ancestor.Object()); }
+bool Transform::IsChildOf(const Transform& a_ancestor) const {
+    return Object().IsChildOf(a_ancestor.Object());
+}
 
 void Transform::CopyLocalPose(const Transform& a_other) {
     m_localPosition = a_other.m_localPosition;

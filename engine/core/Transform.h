@@ -59,18 +59,28 @@ public:
     void SetForward(Vector3 a_forward) { SetRotation(Quaternion::LookRotation(a_forward)); }
 
     // Matrices.
-    [[nodiscard]] Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale); }
+    [[nodiscard]] Matrix4x4 LocalMatrix() const {
+        return Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    }
     [[nodiscard]] Matrix4x4 LocalToWorldMatrix() const;
     [[nodiscard]] Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
     // Converting between this object's space and the world. Points take position, rotation and scale;
     // directions only rotation; vectors rotation and scale.
-    [[nodiscard]] Vector3 TransformPoint(Vector3 a_point) const { return LocalToWorldMatrix().MultiplyPoint3x4(a_point); }
-    [[nodiscard]] Vector3 InverseTransformPoint(Vector3 a_point) const { return WorldToLocalMatrix().MultiplyPoint3x4(a_point); }
+    [[nodiscard]] Vector3 TransformPoint(Vector3 a_point) const {
+        return LocalToWorldMatrix().MultiplyPoint3x4(a_point);
+    }
+    [[nodiscard]] Vector3 InverseTransformPoint(Vector3 a_point) const {
+        return WorldToLocalMatrix().MultiplyPoint3x4(a_point);
+    }
     [[nodiscard]] Vector3 TransformDirection(Vector3 a_direction) const { return Rotation() * a_direction; }
     [[nodiscard]] Vector3 InverseTransformDirection(Vector3 a_direction) const;
-    [[nodiscard]] Vector3 TransformVector(Vector3 a_vector) const { return LocalToWorldMatrix().MultiplyVector(a_vector); }
-    [[nodiscard]] Vector3 InverseTransformVector(Vector3 a_vector) const { return WorldToLocalMatrix().MultiplyVector(a_vector); }
+    [[nodiscard]] Vector3 TransformVector(Vector3 a_vector) const {
+        return LocalToWorldMatrix().MultiplyVector(a_vector);
+    }
+    [[nodiscard]] Vector3 InverseTransformVector(Vector3 a_vector) const {
+        return WorldToLocalMatrix().MultiplyVector(a_vector);
+    }
 
     // Moving and turning.
     // Points the forward axis at a_target, with the up axis as near to a_up as it can be.

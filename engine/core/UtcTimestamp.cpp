@@ -46,10 +46,13 @@ std::optional<DeviceClock::TimePoint> ParseUtcTimestamp(std::string_view a_text)
         if (!fraction) return std::nullopt;
         milliseconds = *fraction;
     }
-    if (*yearNumber < FIRST_YEAR || *yearNumber > LAST_YEAR || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
-    const year_month_day date{year{*yearNumber}, month{static_cast<unsigned>(*monthNumber)}, day{static_cast<unsigned>(*dayNumber)}};
+    if (*yearNumber < FIRST_YEAR || *yearNumber > LAST_YEAR || *hour > 23 || *minute > 59 || *second > 59)
+        return std::nullopt;
+    const year_month_day date{year{*yearNumber}, month{static_cast<unsigned>(*monthNumber)},
+                              day{static_cast<unsigned>(*dayNumber)}};
     if (!date.ok()) return std::nullopt;
-    const auto at = sys_days{date} + hours{*hour} + minutes{*minute} + seconds{*second} + std::chrono::milliseconds{milliseconds};
+    const auto at =
+        sys_days{date} + hours{*hour} + minutes{*minute} + seconds{*second} + std::chrono::milliseconds{milliseconds};
     return time_point_cast<DeviceClock::TimePoint::duration>(at);
 }
 
@@ -60,9 +63,9 @@ std::string FormatUtcTimestamp(DeviceClock::TimePoint a_at) {
     const hh_mm_ss<milliseconds> time{atMilliseconds - dayStart};
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
-                  static_cast<int>(time.subseconds().count()));
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
     return text;
 }
 

@@ -41,7 +41,9 @@ struct Bounds {
 
     // Growing. Encapsulate grows the box just enough to hold the point or box; Expand grows the
     // size by the amount (the extents by half of it) on each axis.
-    constexpr void Encapsulate(Vector3 a_point) { SetMinMax(Vector3::Min(Min(), a_point), Vector3::Max(Max(), a_point)); }
+    constexpr void Encapsulate(Vector3 a_point) {
+        SetMinMax(Vector3::Min(Min(), a_point), Vector3::Max(Max(), a_point));
+    }
     constexpr void Encapsulate(const Bounds& a_other) {
         SetMinMax(Vector3::Min(Min(), a_other.Min()), Vector3::Max(Max(), a_other.Max()));
     }
@@ -65,7 +67,9 @@ struct Bounds {
         return Vector3::Min(Vector3::Max(a_point, Min()), Max());
     }
     // The squared distance from a_point to the box, 0 inside.
-    [[nodiscard]] constexpr float SqrDistance(Vector3 a_point) const { return (a_point - ClosestPoint(a_point)).SqrMagnitude(); }
+    [[nodiscard]] constexpr float SqrDistance(Vector3 a_point) const {
+        return (a_point - ClosestPoint(a_point)).SqrMagnitude();
+    }
     // True when the ray meets the box at or ahead of its origin; a_distance is then the distance
     // along the ray to the entry point, 0 when the origin is inside, and 0 on a miss.
     [[nodiscard]] bool IntersectRay(const Ray& a_ray, float& a_distance) const;

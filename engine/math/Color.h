@@ -47,8 +47,12 @@ struct Color {
     [[nodiscard]] static constexpr Color Grey() { return Gray(); }
 
     // Channel arithmetic, alpha included: `*` of two colours tints, `+` adds light.
-    [[nodiscard]] friend constexpr Color operator+(Color a_x, Color a_y) { return Color{a_x.ToVector4() + a_y.ToVector4()}; }
-    [[nodiscard]] friend constexpr Color operator-(Color a_x, Color a_y) { return Color{a_x.ToVector4() - a_y.ToVector4()}; }
+    [[nodiscard]] friend constexpr Color operator+(Color a_x, Color a_y) {
+        return Color{a_x.ToVector4() + a_y.ToVector4()};
+    }
+    [[nodiscard]] friend constexpr Color operator-(Color a_x, Color a_y) {
+        return Color{a_x.ToVector4() - a_y.ToVector4()};
+    }
     [[nodiscard]] friend constexpr Color operator*(Color a_x, Color a_y) {
         return Color{Vector4::Scale(a_x.ToVector4(), a_y.ToVector4())};
     }

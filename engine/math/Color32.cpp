@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-std::uint8_t ToByte(float a_value) { return static_cast<std::uint8_t>(Mathf::Clamp(Mathf::RoundToInt(a_value), 0, 255)); }
+std::uint8_t ToByte(float a_value) {
+    return static_cast<std::uint8_t>(Mathf::Clamp(Mathf::RoundToInt(a_value), 0, 255));
+}
 
 } // namespace
 
@@ -14,7 +16,9 @@ Color32 Color32::FromColor(Color a_color) {
             ToByte(Mathf::Clamp01(a_color.b) * 255.0f), ToByte(Mathf::Clamp01(a_color.a) * 255.0f)};
 }
 
-Color32 Color32::Lerp(Color32 a_from, Color32 a_to, float a_t) { return LerpUnclamped(a_from, a_to, Mathf::Clamp01(a_t)); }
+Color32 Color32::Lerp(Color32 a_from, Color32 a_to, float a_t) {
+    return LerpUnclamped(a_from, a_to, Mathf::Clamp01(a_t));
+}
 
 Color32 Color32::LerpUnclamped(Color32 a_from, Color32 a_to, float a_t) {
     // Extrapolating past the ends saturates at 0 and 255 rather than wrapping around.

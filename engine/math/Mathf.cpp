@@ -6,10 +6,14 @@
 
 namespace engine {
 
-float Mathf::Abs(float a_value) { return std::fabs(a_value); }
+float Mathf::Abs(float a_value) {
+    return std::fabs(a_value);
+}
 
 // The default floating-point environment rounds to nearest, ties to even.
-float Mathf::Round(float a_value) { return std::nearbyint(a_value); }
+float Mathf::Round(float a_value) {
+    return std::nearbyint(a_value);
+}
 
 namespace {
 
@@ -23,11 +27,17 @@ int SaturatedInt(float a_whole) {
 
 } // namespace
 
-int Mathf::RoundToInt(float a_value) { return SaturatedInt(std::nearbyint(a_value)); }
+int Mathf::RoundToInt(float a_value) {
+    return SaturatedInt(std::nearbyint(a_value));
+}
 
-int Mathf::FloorToInt(float a_value) { return SaturatedInt(std::floor(a_value)); }
+int Mathf::FloorToInt(float a_value) {
+    return SaturatedInt(std::floor(a_value));
+}
 
-int Mathf::CeilToInt(float a_value) { return SaturatedInt(std::ceil(a_value)); }
+int Mathf::CeilToInt(float a_value) {
+    return SaturatedInt(std::ceil(a_value));
+}
 
 float Mathf::MoveTowards(float a_current, float a_target, float a_maxDelta) {
     if (std::fabs(a_target - a_current) <= a_maxDelta) return a_target;

@@ -33,16 +33,20 @@ double Cofactor(const Matrix4x4& a_m, int a_row, int a_column) {
 // Expansion along the first row.
 double DeterminantOf(const Matrix4x4& a_m) {
     double determinant = 0.0;
-    for (int column = 0; column < 4; ++column) determinant += a_m(0, column) * Cofactor(a_m, 0, column);
+    for (int column = 0; column < 4; ++column)
+        determinant += a_m(0, column) * Cofactor(a_m, 0, column);
     return determinant;
 }
 
 } // namespace
 
-Matrix4x4 Matrix4x4::Rotate(Quaternion a_rotation) { return TRS(Vector3::Zero(), a_rotation, Vector3::One()); }
+Matrix4x4 Matrix4x4::Rotate(Quaternion a_rotation) {
+    return TRS(Vector3::Zero(), a_rotation, Vector3::One());
+}
 
 Matrix4x4 Matrix4x4::TRS(Vector3 a_translation, Quaternion a_rotation, Vector3 a_scale) {
-    return {Vector4{a_rotation * Vector3::Right() * a_scale.x, 0.0f}, Vector4{a_rotation * Vector3::Up() * a_scale.y, 0.0f},
+    return {Vector4{a_rotation * Vector3::Right() * a_scale.x, 0.0f},
+            Vector4{a_rotation * Vector3::Up() * a_scale.y, 0.0f},
             Vector4{a_rotation * Vector3::Forward() * a_scale.z, 0.0f}, Vector4{a_translation, 1.0f}};
 }
 
@@ -62,7 +66,9 @@ Matrix4x4 Matrix4x4::Perspective(float a_fieldOfView, float a_aspect, float a_ne
     return result;
 }
 
-float Matrix4x4::Determinant() const { return static_cast<float>(DeterminantOf(*this)); }
+float Matrix4x4::Determinant() const {
+    return static_cast<float>(DeterminantOf(*this));
+}
 
 Matrix4x4 Matrix4x4::Inverse() const {
     // The adjugate over the determinant, in double so that well-conditioned matrices round-trip.
@@ -88,7 +94,8 @@ Vector3 Matrix4x4::LossyScale() const {
 Quaternion Matrix4x4::Rotation() const {
     const Vector3 scale = LossyScale();
     if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) return Quaternion::Identity();
-    return Quaternion::FromAxes(GetColumn(0).XYZ() / scale.x, GetColumn(1).XYZ() / scale.y, GetColumn(2).XYZ() / scale.z);
+    return Quaternion::FromAxes(GetColumn(0).XYZ() / scale.x, GetColumn(1).XYZ() / scale.y,
+                                GetColumn(2).XYZ() / scale.z);
 }
 
 } // namespace engine

@@ -33,11 +33,12 @@ public:
         return {{1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f}};
     }
     [[nodiscard]] static constexpr Matrix4x4 Translate(Vector3 a_offset) {
-        return {{1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 0.0f},
-                Vector4{a_offset, 1.0f}};
+        return {{1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 0.0f}, Vector4{a_offset, 1.0f}};
     }
     [[nodiscard]] static constexpr Matrix4x4 Scale(Vector3 a_scale) {
-        return {{a_scale.x, 0.0f, 0.0f, 0.0f}, {0.0f, a_scale.y, 0.0f, 0.0f}, {0.0f, 0.0f, a_scale.z, 0.0f},
+        return {{a_scale.x, 0.0f, 0.0f, 0.0f},
+                {0.0f, a_scale.y, 0.0f, 0.0f},
+                {0.0f, 0.0f, a_scale.z, 0.0f},
                 {0.0f, 0.0f, 0.0f, 1.0f}};
     }
     [[nodiscard]] static Matrix4x4 Rotate(Quaternion a_rotation);
@@ -71,18 +72,18 @@ public:
         return {m(a_row, 0), m(a_row, 1), m(a_row, 2), m(a_row, 3)};
     }
     constexpr void SetColumn(int a_column, Vector4 a_value) {
-        for (int row = 0; row < 4; ++row) (*this)(row, a_column) = a_value[row];
+        for (int row = 0; row < 4; ++row)
+            (*this)(row, a_column) = a_value[row];
     }
     constexpr void SetRow(int a_row, Vector4 a_value) {
-        for (int column = 0; column < 4; ++column) (*this)(a_row, column) = a_value[column];
+        for (int column = 0; column < 4; ++column)
+            (*this)(a_row, column) = a_value[column];
     }
 
     // Whole-matrix operations. Inverse of a singular matrix is the zero matrix.
     [[nodiscard]] float Determinant() const;
     [[nodiscard]] Matrix4x4 Inverse() const;
-    [[nodiscard]] constexpr Matrix4x4 Transpose() const {
-        return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)};
-    }
+    [[nodiscard]] constexpr Matrix4x4 Transpose() const { return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)}; }
     [[nodiscard]] constexpr bool IsIdentity() const { return *this == Identity(); }
 
     // Transforming. MultiplyPoint applies the projective divide by w (a point that projects to
@@ -107,7 +108,8 @@ public:
         return {a_a * a_b.GetColumn(0), a_a * a_b.GetColumn(1), a_a * a_b.GetColumn(2), a_a * a_b.GetColumn(3)};
     }
     [[nodiscard]] friend constexpr Vector4 operator*(const Matrix4x4& a_m, Vector4 a_v) {
-        return a_m.GetColumn(0) * a_v.x + a_m.GetColumn(1) * a_v.y + a_m.GetColumn(2) * a_v.z + a_m.GetColumn(3) * a_v.w;
+        return a_m.GetColumn(0) * a_v.x + a_m.GetColumn(1) * a_v.y + a_m.GetColumn(2) * a_v.z +
+               a_m.GetColumn(3) * a_v.w;
     }
     // Column by column with the vectors' tolerance.
     [[nodiscard]] friend constexpr bool operator==(const Matrix4x4& a_a, const Matrix4x4& a_b) {

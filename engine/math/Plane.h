@@ -19,7 +19,8 @@ public:
     // Construction.
     constexpr Plane() = default;
     Plane(Vector3 a_normal, float a_distance) : m_normal(a_normal.Normalized()), m_distance(a_distance) {}
-    Plane(Vector3 a_normal, Vector3 a_point) : m_normal(a_normal.Normalized()), m_distance(-Vector3::Dot(m_normal, a_point)) {}
+    Plane(Vector3 a_normal, Vector3 a_point)
+        : m_normal(a_normal.Normalized()), m_distance(-Vector3::Dot(m_normal, a_point)) {}
     // Through three points; the normal follows the left-handed winding a → b → c (clockwise seen
     // from the positive side).
     Plane(Vector3 a_a, Vector3 a_b, Vector3 a_c) : Plane(Vector3::Cross(a_b - a_a, a_c - a_a), a_a) {}
@@ -37,7 +38,9 @@ public:
 
     // Queries. GetSide is true on the positive side; a point on the plane is on neither, so
     // SameSide of two points on it is true.
-    [[nodiscard]] constexpr float GetDistanceToPoint(Vector3 a_point) const { return Vector3::Dot(m_normal, a_point) + m_distance; }
+    [[nodiscard]] constexpr float GetDistanceToPoint(Vector3 a_point) const {
+        return Vector3::Dot(m_normal, a_point) + m_distance;
+    }
     [[nodiscard]] constexpr bool GetSide(Vector3 a_point) const { return GetDistanceToPoint(a_point) > 0.0f; }
     [[nodiscard]] constexpr bool SameSide(Vector3 a_a, Vector3 a_b) const {
         const float distanceA = GetDistanceToPoint(a_a);

@@ -18,7 +18,9 @@ Quaternion Combine(Quaternion a_a, float a_weightA, Quaternion a_b, float a_weig
             a_a.z * a_weightA + a_b.z * a_weightB, a_a.w * a_weightA + a_b.w * a_weightB};
 }
 
-Quaternion Negated(Quaternion a_q) { return {-a_q.x, -a_q.y, -a_q.z, -a_q.w}; }
+Quaternion Negated(Quaternion a_q) {
+    return {-a_q.x, -a_q.y, -a_q.z, -a_q.w};
+}
 
 // Degrees into 0..360; a value that rounds up to 360 in float reads 0, and so does −0.
 float WrapDegrees(double a_degrees) {

@@ -26,7 +26,9 @@ constexpr float kTwoPi = 2.0f * Mathf::Pi;
 
 } // namespace
 
-Random::Random(std::uint64_t a_seed) { Seed(a_seed); }
+Random::Random(std::uint64_t a_seed) {
+    Seed(a_seed);
+}
 
 Random& Random::Shared() {
     static Random s_shared{EntropySeed()};
@@ -73,7 +75,9 @@ int Random::Range(int a_min, int a_max) {
     return a_min;
 }
 
-float Random::Value() { return static_cast<float>(NextBits() * (1.0 / 4294967295.0)); }
+float Random::Value() {
+    return static_cast<float>(NextBits() * (1.0 / 4294967295.0));
+}
 
 float Random::Range(float a_min, float a_max) {
     const double t = NextBits() * (1.0 / 4294967295.0);
@@ -97,7 +101,9 @@ Vector3 Random::OnUnitSphere() {
     return {ring * std::cos(angle), ring * std::sin(angle), height};
 }
 
-Vector3 Random::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
+Vector3 Random::InsideUnitSphere() {
+    return OnUnitSphere() * std::cbrt(Value());
+}
 
 Quaternion Random::RotationUniform() {
     // Shoemake's method: three uniform numbers give a uniform unit quaternion.

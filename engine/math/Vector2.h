@@ -41,7 +41,9 @@ struct Vector2 : detail::VectorBase<Vector2> {
     constexpr Vector2& operator*=(float a_f) { return *this = {x * a_f, y * a_f}; }
     constexpr Vector2& operator/=(float a_d) { return *this = {x / a_d, y / a_d}; }
     [[nodiscard]] friend constexpr Vector2 operator*(Vector2 a_a, Vector2 a_b) { return Scale(a_a, a_b); }
-    [[nodiscard]] friend constexpr Vector2 operator/(Vector2 a_a, Vector2 a_b) { return {a_a.x / a_b.x, a_a.y / a_b.y}; }
+    [[nodiscard]] friend constexpr Vector2 operator/(Vector2 a_a, Vector2 a_b) {
+        return {a_a.x / a_b.x, a_a.y / a_b.y};
+    }
 
     // Products and component-wise extremes.
     [[nodiscard]] static constexpr float Dot(Vector2 a_a, Vector2 a_b) { return a_a.x * a_b.x + a_a.y * a_b.y; }

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Vector3 Vector3::Slerp(Vector3 a_a, Vector3 a_b, float a_t) { return SlerpUnclamped(a_a, a_b, Mathf::Clamp01(a_t)); }
+Vector3 Vector3::Slerp(Vector3 a_a, Vector3 a_b, float a_t) {
+    return SlerpUnclamped(a_a, a_b, Mathf::Clamp01(a_t));
+}
 
 Vector3 Vector3::SlerpUnclamped(Vector3 a_a, Vector3 a_b, float a_t) {
     const float lengthA = a_a.Magnitude();

@@ -61,7 +61,9 @@ struct Vector4 : detail::VectorBase<Vector4> {
 
 private:
     friend struct detail::VectorBase<Vector4>;
-    static constexpr std::array<float Vector4::*, 4> Components() { return {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w}; }
+    static constexpr std::array<float Vector4::*, 4> Components() {
+        return {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
+    }
 };
 
 } // namespace engine

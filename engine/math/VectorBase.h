@@ -18,8 +18,7 @@
 
 namespace engine::detail {
 
-template <typename V>
-struct VectorBase {
+template <typename V> struct VectorBase {
     // Below this length a vector has no usable direction and normalises to zero.
     static constexpr float kNormalizeMinLength = 1e-5f;
     // Vectors whose difference has a squared length below this compare equal (a distance of 1e-5).
@@ -33,7 +32,9 @@ struct VectorBase {
     [[nodiscard]] friend constexpr V operator*(float a_factor, V a_v) { return a_v *= a_factor; }
     [[nodiscard]] friend constexpr V operator/(V a_v, float a_divisor) { return a_v /= a_divisor; }
     // Tolerant, hence not transitive.
-    [[nodiscard]] friend constexpr bool operator==(V a_a, V a_b) { return (a_a - a_b).SqrMagnitude() < kEqualSqrDistance; }
+    [[nodiscard]] friend constexpr bool operator==(V a_a, V a_b) {
+        return (a_a - a_b).SqrMagnitude() < kEqualSqrDistance;
+    }
 
     // Components by index in declaration order (x, y, z, w); another index throws std::out_of_range.
     [[nodiscard]] constexpr float operator[](int a_index) const { return Self().*Component(a_index); }
@@ -55,12 +56,15 @@ struct VectorBase {
 
     // Interpolation and movement. Lerp clamps t to 0..1.
     [[nodiscard]] static constexpr V LerpUnclamped(V a_a, V a_b, float a_t) { return a_a + (a_b - a_a) * a_t; }
-    [[nodiscard]] static constexpr V Lerp(V a_a, V a_b, float a_t) { return LerpUnclamped(a_a, a_b, Mathf::Clamp01(a_t)); }
+    [[nodiscard]] static constexpr V Lerp(V a_a, V a_b, float a_t) {
+        return LerpUnclamped(a_a, a_b, Mathf::Clamp01(a_t));
+    }
     // Moves by at most a_maxDistanceDelta and lands exactly on a_target.
     [[nodiscard]] static V MoveTowards(V a_current, V a_target, float a_maxDistanceDelta) {
         const V toTarget = a_target - a_current;
         const float sqrDistance = toTarget.SqrMagnitude();
-        if (sqrDistance == 0.0f || (a_maxDistanceDelta >= 0.0f && sqrDistance <= a_maxDistanceDelta * a_maxDistanceDelta))
+        if (sqrDistance == 0.0f ||
+            (a_maxDistanceDelta >= 0.0f && sqrDistance <= a_maxDistanceDelta * a_maxDistanceDelta))
             return a_target;
         return a_current + toTarget / std::sqrt(sqrDistance) * a_maxDistanceDelta;
     }

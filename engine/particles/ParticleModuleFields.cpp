@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void FieldKind<ParticleRange>::Read(const Json& a_json, ParticleRange& a_value, const JsonPath& a_path, FieldReadContext&) {
+void FieldKind<ParticleRange>::Read(const Json& a_json, ParticleRange& a_value, const JsonPath& a_path,
+                                    FieldReadContext&) {
     if (a_json.is_null()) {
         a_value = {};
         return;

@@ -17,37 +17,38 @@
 
 namespace engine {
 
-template <>
-struct EnumNames<ParticleSimulationSpace> {
+template <> struct EnumNames<ParticleSimulationSpace> {
     static constexpr std::array<std::pair<std::string_view, ParticleSimulationSpace>, 2> VALUES{
         {{"Local", ParticleSimulationSpace::Local}, {"World", ParticleSimulationSpace::World}}};
 };
 
-template <>
-struct FieldKind<ParticleRange> {
+template <> struct FieldKind<ParticleRange> {
     static void Read(const Json& a_json, ParticleRange& a_value, const JsonPath& a_path, FieldReadContext&);
 };
 
 // The modules and bursts: records that list their settings in TemplateFields().
 template <typename T>
-concept ParticleSettingsRecord = requires { T::TemplateFields(); };
+concept ParticleSettingsRecord = requires {
+    T::TemplateFields();
+};
 
-template <ParticleSettingsRecord T>
-struct FieldKind<T> {
+template <ParticleSettingsRecord T> struct FieldKind<T> {
     static void Read(const Json& a_json, T& a_value, const JsonPath& a_path, FieldReadContext& a_context) {
         if (a_json.is_null()) {
             a_value = T{};
             return;
         }
-        if (!a_json.is_object()) detail::ThrowFieldError(a_path, std::string("expected an object of settings, found ") + a_json.type_name());
+        if (!a_json.is_object())
+            detail::ThrowFieldError(a_path, std::string("expected an object of settings, found ") + a_json.type_name());
         static constexpr auto s_fields = T::TemplateFields();
         for (const auto& [key, value] : a_json.items()) {
             const bool known = std::apply(
                 [&](const auto&... a_binding) {
-                    return ((a_binding.m_name == key ? (FieldKind<typename std::remove_cvref_t<decltype(a_binding)>::MemberType>::Read(
-                                                            value, a_value.*(a_binding.m_member), a_path.Member(key), a_context),
-                                                        true)
-                                                     : false) ||
+                    return ((a_binding.m_name == key
+                                 ? (FieldKind<typename std::remove_cvref_t<decltype(a_binding)>::MemberType>::Read(
+                                        value, a_value.*(a_binding.m_member), a_path.Member(key), a_context),
+                                    true)
+                                 : false) ||
                             ...);
                 },
                 s_fields.m_bindings);

@@ -54,16 +54,14 @@ struct ParticleMainModule {
 
     static constexpr auto TemplateFields() {
         using M = ParticleMainModule;
-        return json::FieldList(json::Field("m_duration", &M::m_duration), json::Field("m_loop", &M::m_loop),
-                               json::Field("m_startDelay", &M::m_startDelay),
-                               json::Field("m_startLifetime", &M::m_startLifetime),
-                               json::Field("m_startSpeed", &M::m_startSpeed), json::Field("m_startSize", &M::m_startSize),
-                               json::Field("m_startColor", &M::m_startColor),
-                               json::Field("m_simulationSpeed", &M::m_simulationSpeed),
-                               json::Field("m_maxParticles", &M::m_maxParticles),
-                               json::Field("m_playOnAwake", &M::m_playOnAwake),
-                               json::Field("m_useUnscaledTime", &M::m_useUnscaledTime),
-                               json::Field("m_simulationSpace", &M::m_simulationSpace));
+        return json::FieldList(
+            json::Field("m_duration", &M::m_duration), json::Field("m_loop", &M::m_loop),
+            json::Field("m_startDelay", &M::m_startDelay), json::Field("m_startLifetime", &M::m_startLifetime),
+            json::Field("m_startSpeed", &M::m_startSpeed), json::Field("m_startSize", &M::m_startSize),
+            json::Field("m_startColor", &M::m_startColor), json::Field("m_simulationSpeed", &M::m_simulationSpeed),
+            json::Field("m_maxParticles", &M::m_maxParticles), json::Field("m_playOnAwake", &M::m_playOnAwake),
+            json::Field("m_useUnscaledTime", &M::m_useUnscaledTime),
+            json::Field("m_simulationSpace", &M::m_simulationSpace));
     }
 };
 
@@ -95,7 +93,8 @@ struct ParticleEmissionModule {
 
     static constexpr auto TemplateFields() {
         using E = ParticleEmissionModule;
-        return json::FieldList(json::Field("m_enabled", &E::m_enabled), json::Field("m_rateOverTime", &E::m_rateOverTime),
+        return json::FieldList(json::Field("m_enabled", &E::m_enabled),
+                               json::Field("m_rateOverTime", &E::m_rateOverTime),
                                json::Field("m_bursts", &E::m_bursts));
     }
 };

@@ -13,7 +13,9 @@ constexpr int kReservedCohorts = 32;
 
 } // namespace
 
-ParticleSimulation::ParticleSimulation(Random& a_random) : m_random(&a_random) { m_cohorts.reserve(kReservedCohorts); }
+ParticleSimulation::ParticleSimulation(Random& a_random) : m_random(&a_random) {
+    m_cohorts.reserve(kReservedCohorts);
+}
 
 ParticleSimulation::ParticleSimulation(const ParticleSimulation& a_other)
     : m_random(a_other.m_random), m_main(a_other.m_main), m_emission(a_other.m_emission),
@@ -51,7 +53,9 @@ void ParticleSimulation::Clear() {
     m_particleCount = 0;
 }
 
-void ParticleSimulation::Emit(int a_count) { Add(a_count, m_clock); }
+void ParticleSimulation::Emit(int a_count) {
+    Add(a_count, m_clock);
+}
 
 // Frame step
 

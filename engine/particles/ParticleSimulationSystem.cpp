@@ -14,7 +14,8 @@ ParticleSimulationSystem& ParticleSimulationSystem::Of(Runtime& a_runtime) {
 void ParticleSimulationSystem::Run(FrameStage /*a_stage*/) {
     const auto scaled = static_cast<float>(m_clock.DeltaTime());
     const auto real = static_cast<float>(m_clock.UnscaledDeltaTime());
-    m_systems.ForEach([&](ParticleSystem& a_system) { a_system.Advance(a_system.Main().m_useUnscaledTime ? real : scaled); });
+    m_systems.ForEach(
+        [&](ParticleSystem& a_system) { a_system.Advance(a_system.Main().m_useUnscaledTime ? real : scaled); });
 }
 
 } // namespace engine

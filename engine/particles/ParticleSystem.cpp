@@ -10,8 +10,7 @@ namespace engine {
 ParticleSystem::ParticleSystem(const ParticleSystem& a_other)
     : CopyableComponent<ParticleSystem>(a_other), ParticleSimulation(a_other) {}
 
-template <typename Fn>
-bool ParticleSystem::ForEachSystem(ParticleChildren a_children, Fn&& a_fn) const {
+template <typename Fn> bool ParticleSystem::ForEachSystem(ParticleChildren a_children, Fn&& a_fn) const {
     auto* const self = const_cast<ParticleSystem*>(this);
     if (a_children == ParticleChildren::Exclude || !HasObject()) return a_fn(*self);
     if (!a_fn(*self)) return false;

@@ -46,8 +46,7 @@ protected:
 private:
     // Calls a_fn on this system and, with Include, on the particle systems of the active objects below.
     // a_fn returns false to end the walk.
-    template <typename Fn>
-    bool ForEachSystem(ParticleChildren a_children, Fn&& a_fn) const;
+    template <typename Fn> bool ForEachSystem(ParticleChildren a_children, Fn&& a_fn) const;
 
     ParticleSimulationSystem* m_system{};
 };

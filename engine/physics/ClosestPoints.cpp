@@ -65,8 +65,8 @@ Vector3 ClosestPoints::OnBox(Vector3 a_point, const BoxShape& a_box) {
 PointPair ClosestPoints::SegmentBox(Vector3 a_start, Vector3 a_end, const BoxShape& a_box) {
     const Vector3 axis = a_end - a_start;
     if (axis.SqrMagnitude() < kDegenerateSqrLength) return {a_start, OnBox(a_start, a_box)};
-    const float best = ConvexSearch::Minimum(
-        [&](float a_t) { return SqrDistanceToBox(a_start + axis * a_t, a_box); }, 0.0f, 1.0f, kSegmentSearchSteps);
+    const float best = ConvexSearch::Minimum([&](float a_t) { return SqrDistanceToBox(a_start + axis * a_t, a_box); },
+                                             0.0f, 1.0f, kSegmentSearchSteps);
     const Vector3 onSegment = a_start + axis * best;
     return {onSegment, OnBox(onSegment, a_box)};
 }

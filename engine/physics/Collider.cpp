@@ -16,7 +16,9 @@ Bounds Collider::GetBounds() const {
     return WorldBounds(WorldShape());
 }
 
-int Collider::Layer() const { return Object().Layer(); }
+int Collider::Layer() const {
+    return Object().Layer();
+}
 
 std::optional<RaycastHit> Collider::Raycast(const Ray& a_ray, float a_maxDistance) {
     if (!IsRegistered()) return std::nullopt;

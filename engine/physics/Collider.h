@@ -51,7 +51,8 @@ public:
 
     // The fields every collider shows in templates; each shape lists them before its own.
     static auto SerializedFields() {
-        return json::FieldList(json::Field("m_center", &Collider::m_center), json::Field("m_isTrigger", &Collider::m_isTrigger));
+        return json::FieldList(json::Field("m_center", &Collider::m_center),
+                               json::Field("m_isTrigger", &Collider::m_isTrigger));
     }
 
 protected:

@@ -13,10 +13,11 @@
 namespace engine {
 namespace {
 
-[[nodiscard]] bool ValidPointer(int a_pointerId) { return a_pointerId >= 0 && a_pointerId < ColliderPointerInput::kMaxPointers; }
+[[nodiscard]] bool ValidPointer(int a_pointerId) {
+    return a_pointerId >= 0 && a_pointerId < ColliderPointerInput::kMaxPointers;
+}
 
-template <typename Hook>
-void Notify(Collider& a_collider, std::string_view a_hookName, Hook a_hook) {
+template <typename Hook> void Notify(Collider& a_collider, std::string_view a_hookName, Hook a_hook) {
     SceneObject& object = a_collider.Object();
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
     for (std::size_t index = 0; index < object.ComponentCount(); ++index) {
@@ -33,23 +34,28 @@ void ColliderPointerInput::PointerDown(int a_pointerId, Vector2 a_screenPosition
     Collider* collider = ColliderUnder(a_screenPosition);
     m_pressed[static_cast<std::size_t>(a_pointerId)] = collider;
     if (collider)
-        Notify(*collider, "OnPointerDownOnCollider", [](IColliderPointerHandler& a_handler) { a_handler.OnPointerDownOnCollider(); });
+        Notify(*collider, "OnPointerDownOnCollider",
+               [](IColliderPointerHandler& a_handler) { a_handler.OnPointerDownOnCollider(); });
 }
 
 void ColliderPointerInput::PointerUp(int a_pointerId, Vector2 a_screenPosition) {
     const Ref<Collider> pressed = Release(a_pointerId);
     // The up hook may have destroyed the collider; the handle then reads null.
     if (pressed && ColliderUnder(a_screenPosition) == pressed.Get())
-        Notify(*pressed, "OnPointerClickOnCollider", [](IColliderPointerHandler& a_handler) { a_handler.OnPointerClickOnCollider(); });
+        Notify(*pressed, "OnPointerClickOnCollider",
+               [](IColliderPointerHandler& a_handler) { a_handler.OnPointerClickOnCollider(); });
 }
 
-void ColliderPointerInput::PointerCancel(int a_pointerId) { static_cast<void>(Release(a_pointerId)); }
+void ColliderPointerInput::PointerCancel(int a_pointerId) {
+    static_cast<void>(Release(a_pointerId));
+}
 
 Ref<Collider> ColliderPointerInput::Release(int a_pointerId) {
     if (!ValidPointer(a_pointerId)) return nullptr;
     Ref<Collider> pressed = std::exchange(m_pressed[static_cast<std::size_t>(a_pointerId)], nullptr);
     if (pressed)
-        Notify(*pressed, "OnPointerUpOnCollider", [](IColliderPointerHandler& a_handler) { a_handler.OnPointerUpOnCollider(); });
+        Notify(*pressed, "OnPointerUpOnCollider",
+               [](IColliderPointerHandler& a_handler) { a_handler.OnPointerUpOnCollider(); });
     return pressed;
 }
 

@@ -51,7 +51,8 @@ public:
     // a_function must be positive at a_before and not positive at a_after. The result errs late by
     // at most the last interval, so it is never a point before the crossing.
     template <typename Function>
-    [[nodiscard]] static float FirstNonPositive(const Function& a_function, float a_before, float a_after, int a_steps) {
+    [[nodiscard]] static float FirstNonPositive(const Function& a_function, float a_before, float a_after,
+                                                int a_steps) {
         for (int step = 0; step < a_steps; ++step) {
             const float middle = 0.5f * (a_before + a_after);
             (a_function(middle) > 0.0f ? a_before : a_after) = middle;

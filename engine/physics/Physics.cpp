@@ -5,6 +5,8 @@
 
 namespace engine {
 
-PhysicsWorld& Physics::World() { return PhysicsSystem::Of(Runtime::Current()).World(); }
+PhysicsWorld& Physics::World() {
+    return PhysicsSystem::Of(Runtime::Current()).World();
+}
 
 } // namespace engine

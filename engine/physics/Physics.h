@@ -3,7 +3,8 @@
 // every query and its rules).
 //
 //   const engine::Ray ray = camera.ScreenPointToRay(touch);
-//   if (const auto hit = engine::Physics::World().SphereCast(ray, 0.25f, 10.0f, engine::QueryFilter{engine::LayerMask{512}}))
+//   if (const auto hit = engine::Physics::World().SphereCast(ray, 0.25f, 10.0f,
+//   engine::QueryFilter{engine::LayerMask{512}}))
 //       Strike(hit->GetTransform());
 //   for (const auto& near : engine::Physics::World().OverlapSphere(position, 1.025f)) { ... }
 //

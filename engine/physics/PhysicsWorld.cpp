@@ -17,7 +17,8 @@ namespace {
 
 PhysicsWorld::~PhysicsWorld() {
     // Colliders still registered (a world torn down before its scene) must not point back at it.
-    for (Collider* collider : m_colliders) collider->m_world = nullptr;
+    for (Collider* collider : m_colliders)
+        collider->m_world = nullptr;
 }
 
 void PhysicsWorld::Register(Collider& a_collider) {
@@ -40,9 +41,12 @@ bool PhysicsWorld::Accepts(const Collider& a_collider, QueryFilter a_filter) con
     if (a_collider.IsDestroyed() || !a_filter.m_layers.Contains(a_collider.Layer())) return false;
     if (!a_collider.IsTrigger()) return true;
     switch (a_filter.m_triggers) {
-    case QueryTriggers::Collide: return true;
-    case QueryTriggers::Ignore: return false;
-    case QueryTriggers::UseGlobal: break;
+    case QueryTriggers::Collide:
+        return true;
+    case QueryTriggers::Ignore:
+        return false;
+    case QueryTriggers::UseGlobal:
+        break;
     }
     return m_queriesHitTriggers;
 }
@@ -54,8 +58,7 @@ std::optional<RaycastHit> PhysicsWorld::Nearest(QueryFilter a_filter, const Cast
                                                                                  : std::nullopt;
 }
 
-template <typename Cast>
-std::vector<RaycastHit> PhysicsWorld::All(QueryFilter a_filter, const Cast& a_cast) const {
+template <typename Cast> std::vector<RaycastHit> PhysicsWorld::All(QueryFilter a_filter, const Cast& a_cast) const {
     std::vector<RaycastHit> hits;
     for (Collider* collider : m_colliders)
         if (Accepts(*collider, a_filter))

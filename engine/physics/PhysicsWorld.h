@@ -52,8 +52,8 @@ public:
                                                     QueryFilter a_filter = {}) const;
     [[nodiscard]] std::vector<RaycastHit> RaycastAll(const Ray& a_ray, float a_maxDistance = Mathf::Infinity,
                                                      QueryFilter a_filter = {}) const;
-    std::size_t RaycastNonAlloc(const Ray& a_ray, std::span<RaycastHit> a_results, float a_maxDistance = Mathf::Infinity,
-                                QueryFilter a_filter = {}) const;
+    std::size_t RaycastNonAlloc(const Ray& a_ray, std::span<RaycastHit> a_results,
+                                float a_maxDistance = Mathf::Infinity, QueryFilter a_filter = {}) const;
 
     // Spheres swept along a ray.
     [[nodiscard]] std::optional<RaycastHit> SphereCast(const Ray& a_ray, float a_radius,
@@ -95,8 +95,7 @@ private:
     [[nodiscard]] bool Accepts(const Collider& a_collider, QueryFilter a_filter) const;
     template <typename Cast>
     [[nodiscard]] std::optional<RaycastHit> Nearest(QueryFilter a_filter, const Cast& a_cast) const;
-    template <typename Cast>
-    [[nodiscard]] std::vector<RaycastHit> All(QueryFilter a_filter, const Cast& a_cast) const;
+    template <typename Cast> [[nodiscard]] std::vector<RaycastHit> All(QueryFilter a_filter, const Cast& a_cast) const;
     template <typename Cast>
     std::size_t NearestInto(QueryFilter a_filter, const Cast& a_cast, std::span<RaycastHit> a_results) const;
     [[nodiscard]] std::vector<Ref<Collider>> Overlapping(QueryFilter a_filter, const CapsuleShape& a_probe) const;

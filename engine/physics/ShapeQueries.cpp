@@ -31,7 +31,8 @@ struct BoxEntry {
 
 // The first distance at which the ray (unit direction) enters a sphere, none when it starts
 // strictly inside or the sphere lies behind. Doubles keep the discriminant precise for far shapes.
-[[nodiscard]] std::optional<double> EnterSphere(Vector3 a_origin, Vector3 a_direction, Vector3 a_center, double a_radius) {
+[[nodiscard]] std::optional<double> EnterSphere(Vector3 a_origin, Vector3 a_direction, Vector3 a_center,
+                                                double a_radius) {
     const Vector3 offset = a_origin - a_center;
     const double b = Vector3::Dot(a_direction, offset);
     const double c = static_cast<double>(offset.SqrMagnitude()) - a_radius * a_radius;
@@ -71,7 +72,8 @@ struct BoxEntry {
     if ((a_origin - nearest).SqrMagnitude() < a_radius * a_radius) return std::nullopt;
     std::optional<double> best;
     for (const std::optional<double> candidate :
-         {EnterSphere(a_origin, a_direction, a_point0, a_radius), EnterSphere(a_origin, a_direction, a_point1, a_radius),
+         {EnterSphere(a_origin, a_direction, a_point0, a_radius),
+          EnterSphere(a_origin, a_direction, a_point1, a_radius),
           EnterCylinderSide(a_origin, a_direction, a_point0, a_point1, a_radius)})
         if (candidate && (!best || *candidate < *best)) best = candidate;
     if (!best || *best > a_maxDistance) return std::nullopt;
@@ -150,7 +152,8 @@ struct BoxEntry {
     return ClosestPoints::SegmentShape(a_capsule.m_point0, a_capsule.m_point1, a_shape).Gap(a_capsule.m_radius);
 }
 
-[[nodiscard]] float SweptGap(const CapsuleShape& a_capsule, Vector3 a_direction, float a_distance, const Shape& a_shape) {
+[[nodiscard]] float SweptGap(const CapsuleShape& a_capsule, Vector3 a_direction, float a_distance,
+                             const Shape& a_shape) {
     const Vector3 offset = a_direction * a_distance;
     return Gap(CapsuleShape{a_capsule.m_point0 + offset, a_capsule.m_point1 + offset, a_capsule.m_radius}, a_shape);
 }
@@ -193,7 +196,8 @@ struct BoxEntry {
 // false separating axis out of a near-zero cross product.
 [[nodiscard]] bool BoxesOverlap(const BoxShape& a_first, const BoxShape& a_second) {
     constexpr float kParallelSlack = 1e-6f;
-    const std::array<Vector3, 3> axesA{a_first.ToWorldDirection(Vector3::Right()), a_first.ToWorldDirection(Vector3::Up()),
+    const std::array<Vector3, 3> axesA{a_first.ToWorldDirection(Vector3::Right()),
+                                       a_first.ToWorldDirection(Vector3::Up()),
                                        a_first.ToWorldDirection(Vector3::Forward())};
     const std::array<Vector3, 3> axesB{a_second.ToWorldDirection(Vector3::Right()),
                                        a_second.ToWorldDirection(Vector3::Up()),
@@ -215,7 +219,8 @@ struct BoxEntry {
     }
     for (int j = 0; j < 3; ++j) {
         const float reach = a[0] * absolute[0][j] + a[1] * absolute[1][j] + a[2] * absolute[2][j];
-        if (std::fabs(t[0] * rotation[0][j] + t[1] * rotation[1][j] + t[2] * rotation[2][j]) > reach + b[j]) return false;
+        if (std::fabs(t[0] * rotation[0][j] + t[1] * rotation[1][j] + t[2] * rotation[2][j]) > reach + b[j])
+            return false;
     }
     for (int i = 0; i < 3; ++i) {
         const int i1 = (i + 1) % 3;
@@ -332,7 +337,9 @@ bool ShapeQueries::Overlaps(const SphereShape& a_sphere, const Shape& a_shape) {
     return Gap(CapsuleShape{a_sphere.m_center, a_sphere.m_center, a_sphere.m_radius}, a_shape) <= 0.0f;
 }
 
-bool ShapeQueries::Overlaps(const CapsuleShape& a_capsule, const Shape& a_shape) { return Gap(a_capsule, a_shape) <= 0.0f; }
+bool ShapeQueries::Overlaps(const CapsuleShape& a_capsule, const Shape& a_shape) {
+    return Gap(a_capsule, a_shape) <= 0.0f;
+}
 
 bool ShapeQueries::Overlaps(const Shape& a_first, const Shape& a_second) {
     if (const std::optional<CapsuleShape> capsule = AsCapsule(a_first)) return Overlaps(*capsule, a_second);

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Vector3 BoxShape::ToLocalPoint(Vector3 a_world) const { return Quaternion::Inverse(m_rotation) * (a_world - m_center); }
+Vector3 BoxShape::ToLocalPoint(Vector3 a_world) const {
+    return Quaternion::Inverse(m_rotation) * (a_world - m_center);
+}
 
-Vector3 BoxShape::ToLocalDirection(Vector3 a_world) const { return Quaternion::Inverse(m_rotation) * a_world; }
+Vector3 BoxShape::ToLocalDirection(Vector3 a_world) const {
+    return Quaternion::Inverse(m_rotation) * a_world;
+}
 
 Bounds WorldBounds(const SphereShape& a_sphere) {
     return Bounds{a_sphere.m_center, Vector3::One() * (2.0f * a_sphere.m_radius)};

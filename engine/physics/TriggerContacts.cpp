@@ -19,10 +19,12 @@ void TriggerContacts::Step(std::span<Collider* const> a_colliders) {
     // pair still stands before it goes out, on both sides.
     for (const Event& event : m_events) {
         const Contact& contact = event.m_contact;
-        if (!StillRegistered(*contact.m_first, contact.m_firstId) || !StillRegistered(*contact.m_second, contact.m_secondId))
+        if (!StillRegistered(*contact.m_first, contact.m_firstId) ||
+            !StillRegistered(*contact.m_second, contact.m_secondId))
             continue;
         Deliver(event.m_phase, *contact.m_first, *contact.m_second);
-        if (!StillRegistered(*contact.m_first, contact.m_firstId) || !StillRegistered(*contact.m_second, contact.m_secondId))
+        if (!StillRegistered(*contact.m_first, contact.m_firstId) ||
+            !StillRegistered(*contact.m_second, contact.m_secondId))
             continue;
         Deliver(event.m_phase, *contact.m_second, *contact.m_first);
     }
@@ -99,9 +101,15 @@ void TriggerContacts::Deliver(Phase a_phase, Collider& a_self, Collider& a_other
         if (!listener || component.IsDestroyed()) continue;
         HookGuard::Run(kHookNames[static_cast<int>(a_phase)], component, [&] {
             switch (a_phase) {
-            case Phase::Enter: listener->OnTriggerEnter(a_other); break;
-            case Phase::Stay: listener->OnTriggerStay(a_other); break;
-            case Phase::Exit: listener->OnTriggerExit(a_other); break;
+            case Phase::Enter:
+                listener->OnTriggerEnter(a_other);
+                break;
+            case Phase::Stay:
+                listener->OnTriggerStay(a_other);
+                break;
+            case Phase::Exit:
+                listener->OnTriggerExit(a_other);
+                break;
             }
         });
     }

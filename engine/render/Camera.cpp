@@ -27,9 +27,11 @@ EnabledRegistry<Camera>& Cameras() {
 // The pixel box a world box covers on screen; the whole viewport when part of it is behind the camera.
 [[nodiscard]] Rect ScreenBox(const CameraView& a_view, const Bounds& a_bounds) {
     const Rect& viewport = a_view.PixelRectangle();
-    float xMin = Mathf::Infinity, yMin = Mathf::Infinity, xMax = Mathf::NegativeInfinity, yMax = Mathf::NegativeInfinity;
+    float xMin = Mathf::Infinity, yMin = Mathf::Infinity, xMax = Mathf::NegativeInfinity,
+          yMax = Mathf::NegativeInfinity;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 world{(corner & 1) ? a_bounds.Max().x : a_bounds.Min().x, (corner & 2) ? a_bounds.Max().y : a_bounds.Min().y,
+        const Vector3 world{(corner & 1) ? a_bounds.Max().x : a_bounds.Min().x,
+                            (corner & 2) ? a_bounds.Max().y : a_bounds.Min().y,
                             (corner & 4) ? a_bounds.Max().z : a_bounds.Min().z};
         const Vector3 screen = a_view.WorldToScreenPoint(world);
         if (!(screen.z > 0.0f)) return viewport;
@@ -46,7 +48,8 @@ void Fill(RenderTexture& a_target, const Rect& a_area, Color32 a_color) {
     const int y1 = std::clamp(static_cast<int>(std::ceil(a_area.YMax())), 0, a_target.Height());
     const std::span<Color32> pixels = a_target.Pixels();
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) pixels[static_cast<std::size_t>(y * a_target.Width() + x)] = a_color;
+        for (int x = x0; x < x1; ++x)
+            pixels[static_cast<std::size_t>(y * a_target.Width() + x)] = a_color;
 }
 
 } // namespace
@@ -57,7 +60,9 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-std::span<Camera* const> Camera::AllCameras() { return Cameras().Items(); }
+std::span<Camera* const> Camera::AllCameras() {
+    return Cameras().Items();
+}
 
 float Camera::Aspect() const {
     if (m_aspectFixed) return m_lens.m_aspect;
@@ -96,7 +101,8 @@ void Camera::Render() const {
     for (const Renderer* renderer : Renderer::AllRenderers())
         if (renderer->IsVisibleFrom(*this))
             drawn.push_back({view.WorldToViewportPoint(renderer->GetBounds().center).z, renderer});
-    std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a_x, const Drawn& a_y) { return a_x.m_depth > a_y.m_depth; });
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Drawn& a_x, const Drawn& a_y) { return a_x.m_depth > a_y.m_depth; });
     for (const Drawn& item : drawn) {
         Rect box = ScreenBox(view, item.m_renderer->GetBounds());
         const Rect& viewport = view.PixelRectangle();
@@ -106,8 +112,12 @@ void Camera::Render() const {
     }
 }
 
-void Camera::OnEnable() { Cameras().Add(*this); }
+void Camera::OnEnable() {
+    Cameras().Add(*this);
+}
 
-void Camera::OnDisable() { Cameras().Remove(*this); }
+void Camera::OnDisable() {
+    Cameras().Remove(*this);
+}
 
 } // namespace engine

@@ -69,9 +69,15 @@ public:
     [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 a_world) const { return View().WorldToScreenPoint(a_world); }
     [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 a_screen) const { return View().ScreenToWorldPoint(a_screen); }
     [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 a_world) const { return View().WorldToViewportPoint(a_world); }
-    [[nodiscard]] Vector3 ViewportToWorldPoint(Vector3 a_viewport) const { return View().ViewportToWorldPoint(a_viewport); }
-    [[nodiscard]] Vector3 ScreenToViewportPoint(Vector3 a_screen) const { return View().ScreenToViewportPoint(a_screen); }
-    [[nodiscard]] Vector3 ViewportToScreenPoint(Vector3 a_viewport) const { return View().ViewportToScreenPoint(a_viewport); }
+    [[nodiscard]] Vector3 ViewportToWorldPoint(Vector3 a_viewport) const {
+        return View().ViewportToWorldPoint(a_viewport);
+    }
+    [[nodiscard]] Vector3 ScreenToViewportPoint(Vector3 a_screen) const {
+        return View().ScreenToViewportPoint(a_screen);
+    }
+    [[nodiscard]] Vector3 ViewportToScreenPoint(Vector3 a_viewport) const {
+        return View().ViewportToScreenPoint(a_viewport);
+    }
     [[nodiscard]] Ray ScreenPointToRay(Vector3 a_screen) const { return View().ScreenPointToRay(a_screen); }
     [[nodiscard]] Ray ViewportPointToRay(Vector3 a_viewport) const { return View().ViewportPointToRay(a_viewport); }
     [[nodiscard]] Frustum FrustumPlanes() const { return View().FrustumPlanes(); }

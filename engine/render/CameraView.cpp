@@ -28,7 +28,9 @@ Matrix4x4 CameraView::ProjectionMatrix() const {
     return Matrix4x4::Perspective(m_lens.m_fieldOfView, m_lens.m_aspect, m_lens.m_nearClipPlane, m_lens.m_farClipPlane);
 }
 
-float CameraView::HalfHeightAtUnitDepth() const { return std::tan(m_lens.m_fieldOfView * 0.5f * Mathf::Deg2Rad); }
+float CameraView::HalfHeightAtUnitDepth() const {
+    return std::tan(m_lens.m_fieldOfView * 0.5f * Mathf::Deg2Rad);
+}
 
 Vector3 CameraView::WorldToViewportPoint(Vector3 a_world) const {
     // The same result as the projection matrix and the divide by w, without their rounding.
@@ -41,7 +43,8 @@ Vector3 CameraView::WorldToViewportPoint(Vector3 a_world) const {
 Vector3 CameraView::ViewportToWorldPoint(Vector3 a_viewport) const {
     const float halfHeight = HalfHeightAtUnitDepth() * a_viewport.z;
     const float halfWidth = halfHeight * m_lens.m_aspect;
-    const Vector3 local{(2.0f * a_viewport.x - 1.0f) * halfWidth, (2.0f * a_viewport.y - 1.0f) * halfHeight, a_viewport.z};
+    const Vector3 local{(2.0f * a_viewport.x - 1.0f) * halfWidth, (2.0f * a_viewport.y - 1.0f) * halfHeight,
+                        a_viewport.z};
     return m_position + m_rotation * local;
 }
 

@@ -3,9 +3,9 @@
 // field of view, aspect, clip planes) and the pixel rectangle it draws into. The Camera component
 // builds one from its transform and settings; tests and tools use it directly.
 //
-//   const engine::CameraView view{position, rotation, engine::CameraLens{60.0f, 1080.0f / 1920.0f}, {0, 0, 1080, 1920}};
-//   const engine::Ray tap = view.ScreenPointToRay({540.0f, 960.0f, 0.0f});   // along the view direction
-//   const engine::Vector3 ahead = view.ViewportToWorldPoint({0.5f, 0.5f, 6.0f}); // 6 units ahead
+//   const engine::CameraView view{position, rotation, engine::CameraLens{60.0f, 1080.0f / 1920.0f}, {0, 0, 1080,
+//   1920}}; const engine::Ray tap = view.ScreenPointToRay({540.0f, 960.0f, 0.0f});   // along the view direction const
+//   engine::Vector3 ahead = view.ViewportToWorldPoint({0.5f, 0.5f, 6.0f}); // 6 units ahead
 //
 // Conventions, as the engine's cameras keep them: the camera looks along its local +Z; viewport
 // coordinates are 0..1 from the bottom-left corner of the pixel rectangle; screen coordinates are
@@ -51,17 +51,25 @@ public:
     // Conversions between world, viewport and screen points.
     [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 a_world) const;
     [[nodiscard]] Vector3 ViewportToWorldPoint(Vector3 a_viewport) const;
-    [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 a_world) const { return ViewportToScreenPoint(WorldToViewportPoint(a_world)); }
-    [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 a_screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(a_screen)); }
+    [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 a_world) const {
+        return ViewportToScreenPoint(WorldToViewportPoint(a_world));
+    }
+    [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 a_screen) const {
+        return ViewportToWorldPoint(ScreenToViewportPoint(a_screen));
+    }
     [[nodiscard]] Vector3 ViewportToScreenPoint(Vector3 a_viewport) const;
     [[nodiscard]] Vector3 ScreenToViewportPoint(Vector3 a_screen) const;
 
     // Rays from the near plane through a point, along the line from the camera's position; the z of
     // the point is ignored.
     [[nodiscard]] Ray ViewportPointToRay(Vector3 a_viewport) const;
-    [[nodiscard]] Ray ScreenPointToRay(Vector3 a_screen) const { return ViewportPointToRay(ScreenToViewportPoint(a_screen)); }
+    [[nodiscard]] Ray ScreenPointToRay(Vector3 a_screen) const {
+        return ViewportPointToRay(ScreenToViewportPoint(a_screen));
+    }
 
-    [[nodiscard]] Frustum FrustumPlanes() const { return Frustum::FromMatrix(ProjectionMatrix() * WorldToCameraMatrix()); }
+    [[nodiscard]] Frustum FrustumPlanes() const {
+        return Frustum::FromMatrix(ProjectionMatrix() * WorldToCameraMatrix());
+    }
 
 private:
     // Half the view's height and width at distance 1.

@@ -14,8 +14,7 @@
 
 namespace engine {
 
-template <typename T>
-class EnabledRegistry {
+template <typename T> class EnabledRegistry {
 public:
     void Add(T& a_item) {
         if (std::find(m_items.begin(), m_items.end(), &a_item) == m_items.end()) m_items.push_back(&a_item);

@@ -38,6 +38,8 @@ bool Frustum::Intersects(const Bounds& a_bounds) const {
     return true;
 }
 
-bool Frustum::Contains(Vector3 a_point) const { return Intersects(Bounds{a_point, Vector3::Zero()}); }
+bool Frustum::Contains(Vector3 a_point) const {
+    return Intersects(Bounds{a_point, Vector3::Zero()});
+}
 
 } // namespace engine

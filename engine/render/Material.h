@@ -39,7 +39,9 @@ public:
     [[nodiscard]] Color GetMainColor() const { return GetColor(kColorProperty); }
     void SetMainColor(Color a_color) { SetColor(kColorProperty, a_color); }
     [[nodiscard]] std::shared_ptr<Texture2D> MainTexture() const { return GetTexture(kMainTextureProperty); }
-    void SetMainTexture(std::shared_ptr<Texture2D> a_texture) { SetTexture(kMainTextureProperty, std::move(a_texture)); }
+    void SetMainTexture(std::shared_ptr<Texture2D> a_texture) {
+        SetTexture(kMainTextureProperty, std::move(a_texture));
+    }
     [[nodiscard]] Vector2 MainTextureOffset() const { return GetTextureOffset(kMainTextureProperty); }
     void SetMainTextureOffset(Vector2 a_offset) { SetTextureOffset(kMainTextureProperty, a_offset); }
 

@@ -37,7 +37,8 @@ Vector2 MaterialProperties::GetTextureScale(std::string_view a_name) const {
 }
 
 void MaterialProperties::Overlay(const MaterialProperties& a_other) {
-    for (const auto& [name, value] : a_other.m_values) m_values.insert_or_assign(name, value);
+    for (const auto& [name, value] : a_other.m_values)
+        m_values.insert_or_assign(name, value);
 }
 
 void MaterialProperties::Lerp(const MaterialProperties& a_start, const MaterialProperties& a_end, float a_t) {

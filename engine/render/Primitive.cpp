@@ -16,10 +16,13 @@ constexpr const char* kDefaultNames[] = {"Plane", "Cube", "Sphere", "Capsule"};
 
 [[nodiscard]] Vector3 RendererSize(PrimitiveType a_type) {
     switch (a_type) {
-    case PrimitiveType::Plane: return {Primitive::kPlaneSide, 0.0f, Primitive::kPlaneSide};
-    case PrimitiveType::Capsule: return {1.0f, 2.0f, 1.0f};
+    case PrimitiveType::Plane:
+        return {Primitive::kPlaneSide, 0.0f, Primitive::kPlaneSide};
+    case PrimitiveType::Capsule:
+        return {1.0f, 2.0f, 1.0f};
     case PrimitiveType::Cube:
-    case PrimitiveType::Sphere: break;
+    case PrimitiveType::Sphere:
+        break;
     }
     return Vector3::One();
 }
@@ -27,9 +30,15 @@ constexpr const char* kDefaultNames[] = {"Plane", "Cube", "Sphere", "Capsule"};
 void AddCollider(SceneObject& a_object, PrimitiveType a_type) {
     switch (a_type) {
     case PrimitiveType::Plane:
-    case PrimitiveType::Cube: a_object.AddComponent<BoxCollider>().SetSize(RendererSize(a_type)); return;
-    case PrimitiveType::Sphere: a_object.AddComponent<SphereCollider>(); return;
-    case PrimitiveType::Capsule: a_object.AddComponent<CapsuleCollider>(); return;
+    case PrimitiveType::Cube:
+        a_object.AddComponent<BoxCollider>().SetSize(RendererSize(a_type));
+        return;
+    case PrimitiveType::Sphere:
+        a_object.AddComponent<SphereCollider>();
+        return;
+    case PrimitiveType::Capsule:
+        a_object.AddComponent<CapsuleCollider>();
+        return;
     }
 }
 

@@ -3,8 +3,10 @@
 // object templates) can carry them.
 //
 //   engine::RegisterRenderComponents();       // through RegisterEngineComponents(), at start
-//   // template JSON: {"type": "Renderer", "fields": {"m_materials": ["sa_c3_s2_i15_mat"], "m_localBounds": {"size": [1, 1, 1]}}}
-//   //                {"type": "SpriteRenderer", "fields": {"m_sprite": "Sprites/Coin", "m_flipX": true, "m_sortingOrder": 2}}
+//   // template JSON: {"type": "Renderer", "fields": {"m_materials": ["sa_c3_s2_i15_mat"], "m_localBounds": {"size":
+//   [1, 1, 1]}}}
+//   //                {"type": "SpriteRenderer", "fields": {"m_sprite": "Sprites/Coin", "m_flipX": true,
+//   "m_sortingOrder": 2}}
 //
 // Renderer fields: m_materials (a list of material asset paths, resolved through the AssetResolver; an
 // asset bundle answers the names of its own materials while one of its templates is read) and

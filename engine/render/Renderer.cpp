@@ -19,14 +19,18 @@ Renderer::Renderer(const Renderer& a_other)
     : CopyableComponent(a_other), m_materials(a_other.m_materials), m_ownMaterial(a_other.m_materials.size(), false),
       m_propertyBlock(a_other.m_propertyBlock), m_localBounds(a_other.m_localBounds) {}
 
-std::span<Renderer* const> Renderer::AllRenderers() { return Renderers().Items(); }
+std::span<Renderer* const> Renderer::AllRenderers() {
+    return Renderers().Items();
+}
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> a_materials) {
     m_materials = std::move(a_materials);
     m_ownMaterial.assign(m_materials.size(), false);
 }
 
-std::shared_ptr<Material> Renderer::GetSharedMaterial() const { return m_materials.empty() ? nullptr : m_materials.front(); }
+std::shared_ptr<Material> Renderer::GetSharedMaterial() const {
+    return m_materials.empty() ? nullptr : m_materials.front();
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> a_material) {
     if (m_materials.empty()) {
@@ -76,15 +80,20 @@ bool Renderer::IsVisibleFrom(const Camera& a_camera) const {
 }
 
 Color Renderer::DisplayColor() const {
-    if (m_propertyBlock.HasProperty(Material::kColorProperty)) return m_propertyBlock.GetColor(Material::kColorProperty);
+    if (m_propertyBlock.HasProperty(Material::kColorProperty))
+        return m_propertyBlock.GetColor(Material::kColorProperty);
     for (const std::shared_ptr<Material>& material : m_materials)
         if (material && material->HasProperty(Material::kColorProperty)) return material->GetMainColor();
     return Color::White();
 }
 
-void Renderer::OnEnable() { Renderers().Add(*this); }
+void Renderer::OnEnable() {
+    Renderers().Add(*this);
+}
 
-void Renderer::OnDisable() { Renderers().Remove(*this); }
+void Renderer::OnDisable() {
+    Renderers().Remove(*this);
+}
 
 void Renderer::InstantiateMaterials() {
     // A template sets the shared list without the flags; its slots are shared ones.

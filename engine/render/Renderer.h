@@ -71,7 +71,9 @@ public:
 
     // Templates give the shared materials by asset path and the mesh's local box. A renderer whose box
     // comes from what it draws lists the materials alone.
-    static constexpr auto MaterialFields() { return json::FieldList(json::Field("m_materials", &Renderer::m_materials)); }
+    static constexpr auto MaterialFields() {
+        return json::FieldList(json::Field("m_materials", &Renderer::m_materials));
+    }
     static constexpr auto SerializedFields() {
         return json::FieldList(MaterialFields(), json::Field("m_localBounds", &Renderer::m_localBounds));
     }

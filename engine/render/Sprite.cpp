@@ -12,7 +12,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> a_texture, Rec
                                        float a_pixelsPerUnit) {
     if (!a_texture) throw std::invalid_argument("Sprite::Create needs a texture");
     if (a_rect.width <= 0.0f || a_rect.height <= 0.0f || a_rect.XMin() < 0.0f || a_rect.YMin() < 0.0f ||
-        a_rect.XMax() > static_cast<float>(a_texture->Width()) || a_rect.YMax() > static_cast<float>(a_texture->Height()))
+        a_rect.XMax() > static_cast<float>(a_texture->Width()) ||
+        a_rect.YMax() > static_cast<float>(a_texture->Height()))
         throw std::invalid_argument("Sprite::Create: the rectangle must lie inside the texture");
     if (!(a_pixelsPerUnit > 0.0f)) throw std::invalid_argument("Sprite::Create: pixels per unit must be above 0");
     const Vector2 pivot{a_normalizedPivot.x * a_rect.width, a_normalizedPivot.y * a_rect.height};
@@ -41,7 +42,8 @@ void Sprite::OverrideGeometry(std::span<const Vector2> a_vertices, std::span<con
     if (a_triangles.empty() || a_triangles.size() % 3 != 0)
         throw std::invalid_argument("Sprite::OverrideGeometry: triangles come in threes");
     for (const std::uint16_t index : a_triangles)
-        if (index >= a_vertices.size()) throw std::invalid_argument("Sprite::OverrideGeometry: index past the vertices");
+        if (index >= a_vertices.size())
+            throw std::invalid_argument("Sprite::OverrideGeometry: index past the vertices");
     SetMesh(a_vertices, a_triangles);
 }
 

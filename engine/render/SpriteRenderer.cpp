@@ -21,6 +21,8 @@ Bounds SpriteRenderer::LocalBounds() const {
     return local;
 }
 
-Color SpriteRenderer::DisplayColor() const { return m_color * Renderer::DisplayColor(); }
+Color SpriteRenderer::DisplayColor() const {
+    return m_color * Renderer::DisplayColor();
+}
 
 } // namespace engine

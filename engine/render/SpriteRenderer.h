@@ -51,7 +51,8 @@ public:
     // Templates give the sprite by asset path, the materials as any renderer, and the drawing settings.
     static constexpr auto SerializedFields() {
         return json::FieldList(Renderer::MaterialFields(), json::Field("m_sprite", &SpriteRenderer::m_sprite),
-                               json::Field("m_color", &SpriteRenderer::m_color), json::Field("m_flipX", &SpriteRenderer::m_flipX),
+                               json::Field("m_color", &SpriteRenderer::m_color),
+                               json::Field("m_flipX", &SpriteRenderer::m_flipX),
                                json::Field("m_flipY", &SpriteRenderer::m_flipY),
                                json::Field("m_sortingOrder", &SpriteRenderer::m_sortingOrder));
     }

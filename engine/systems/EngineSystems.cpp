@@ -16,15 +16,13 @@
 namespace engine {
 namespace {
 
-template <typename T>
-void RequireAbsent(const Runtime& a_runtime, std::string_view a_name) {
+template <typename T> void RequireAbsent(const Runtime& a_runtime, std::string_view a_name) {
     if (a_runtime.GetSystem<T>() != nullptr)
         throw std::logic_error("EngineSystems::InstallAll: the runtime already has a " + std::string(a_name) +
                                "; install the engine's systems once per runtime");
 }
 
-template <typename T>
-T& RequirePresent(const Runtime& a_runtime, std::string_view a_name) {
+template <typename T> T& RequirePresent(const Runtime& a_runtime, std::string_view a_name) {
     T* const system = a_runtime.GetSystem<T>();
     if (system == nullptr)
         throw std::logic_error("EngineSystems::Of: the runtime has no " + std::string(a_name) +
@@ -34,7 +32,8 @@ T& RequirePresent(const Runtime& a_runtime, std::string_view a_name) {
 
 } // namespace
 
-EngineSystems EngineSystems::InstallAll(Runtime& a_runtime, const std::filesystem::path& a_dataFolder, DeviceInfo a_info) {
+EngineSystems EngineSystems::InstallAll(Runtime& a_runtime, const std::filesystem::path& a_dataFolder,
+                                        DeviceInfo a_info) {
     RequireAbsent<DeviceSystem>(a_runtime, "DeviceSystem");
     RequireAbsent<InputSystem>(a_runtime, "InputSystem");
     RequireAbsent<tween::TweenSystem>(a_runtime, "TweenSystem");
@@ -49,7 +48,8 @@ EngineSystems EngineSystems::InstallAll(Runtime& a_runtime, const std::filesyste
 }
 
 EngineSystems EngineSystems::Of(const Runtime& a_runtime) {
-    return EngineSystems{RequirePresent<DeviceSystem>(a_runtime, "DeviceSystem"), RequirePresent<InputSystem>(a_runtime, "InputSystem"),
+    return EngineSystems{RequirePresent<DeviceSystem>(a_runtime, "DeviceSystem"),
+                         RequirePresent<InputSystem>(a_runtime, "InputSystem"),
                          RequirePresent<PhysicsSystem>(a_runtime, "PhysicsSystem"),
                          RequirePresent<tween::TweenSystem>(a_runtime, "TweenSystem")};
 }

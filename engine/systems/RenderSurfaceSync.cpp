@@ -10,7 +10,9 @@ RenderSurfaceSync::RenderSurfaceSync(const ScreenState& a_screen)
     RenderSurface::SetSize(m_screen.Width(), m_screen.Height());
 }
 
-RenderSurfaceSync::~RenderSurfaceSync() { RenderSurface::SetSize(m_foundWidth, m_foundHeight); }
+RenderSurfaceSync::~RenderSurfaceSync() {
+    RenderSurface::SetSize(m_foundWidth, m_foundHeight);
+}
 
 void RenderSurfaceSync::Run(FrameStage /*a_stage*/) {
     // The screen never holds a side below one pixel, so setting the surface cannot throw.

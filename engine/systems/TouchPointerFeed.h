@@ -4,8 +4,9 @@
 // over the same collider), one the system cancels is released without a click.
 //
 //   InputSystem& input = InputSystem::AddTo(runtime);
-//   runtime.AddSystem<TouchPointerFeed>({FrameStage::Input}, input.State(), PhysicsSystem::Install(runtime).Pointers());
-//   input.State().Script().Tap(0, {540.0f, 960.0f});   // next frame: down; the one after: up and click
+//   runtime.AddSystem<TouchPointerFeed>({FrameStage::Input}, input.State(),
+//   PhysicsSystem::Install(runtime).Pointers()); input.State().Script().Tap(0, {540.0f, 960.0f});   // next frame:
+//   down; the one after: up and click
 //
 // It runs at the input stage and must come after the InputSystem there, so that it reads the touches
 // of the frame that has just begun; EngineSystems::InstallAll adds it in that place. The pointer hooks
@@ -22,7 +23,8 @@ class InputState;
 
 class TouchPointerFeed : public ISystem {
 public:
-    TouchPointerFeed(const InputState& a_input, ColliderPointerInput& a_pointers) : m_input(a_input), m_pointers(a_pointers) {}
+    TouchPointerFeed(const InputState& a_input, ColliderPointerInput& a_pointers)
+        : m_input(a_input), m_pointers(a_pointers) {}
     TouchPointerFeed(const TouchPointerFeed&) = delete;
     TouchPointerFeed& operator=(const TouchPointerFeed&) = delete;
 

@@ -14,13 +14,18 @@ constexpr float kInOutBackStretch = 1.525f;
 
 float Power(float a_t, int a_exponent) {
     float result = 1.0f;
-    for (int i = 0; i < a_exponent; ++i) result *= a_t;
+    for (int i = 0; i < a_exponent; ++i)
+        result *= a_t;
     return result;
 }
 
 // The polynomial family (Quad to Quint) differs only in its exponent.
-float InPower(float a_t, int a_exponent) { return Power(a_t, a_exponent); }
-float OutPower(float a_t, int a_exponent) { return 1.0f - Power(1.0f - a_t, a_exponent); }
+float InPower(float a_t, int a_exponent) {
+    return Power(a_t, a_exponent);
+}
+float OutPower(float a_t, int a_exponent) {
+    return 1.0f - Power(1.0f - a_t, a_exponent);
+}
 float InOutPower(float a_t, int a_exponent) {
     return a_t < 0.5f ? Power(2.0f, a_exponent - 1) * Power(a_t, a_exponent)
                       : 1.0f - Power(-2.0f * a_t + 2.0f, a_exponent) / 2.0f;

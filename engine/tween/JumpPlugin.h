@@ -15,8 +15,7 @@
 
 namespace engine::tween {
 
-template <typename V>
-class JumpPlugin {
+template <typename V> class JumpPlugin {
 public:
     using Value = V;
 

@@ -32,8 +32,7 @@ template <typename Target, typename Getter>
 using PropertyValue = std::decay_t<std::invoke_result_t<Getter&, const Target&>>;
 
 // Gives a tween on a_target its target key and, when the type has one, its liveness token.
-template <typename Target>
-Tween BindToTarget(Tween a_tween, const Target& a_target) {
+template <typename Target> Tween BindToTarget(Tween a_tween, const Target& a_target) {
     a_tween.SetTarget(&a_target);
     if constexpr (requires { TweenLiveness(a_target); }) a_tween.SetLiveness(TweenLiveness(a_target));
     return a_tween;
@@ -89,10 +88,10 @@ template <typename Target, typename Getter, typename Setter>
 Tween FadeProperty(TweenEngine& a_engine, Target& a_target, Getter a_getColor, Setter a_setColor, float a_alpha,
                    float a_duration) {
     return ToProperty(
-        a_engine, a_target,
-        [a_getColor](const Target& a_object) { return Color(std::invoke(a_getColor, a_object)).a; },
+        a_engine, a_target, [a_getColor](const Target& a_object) { return Color(std::invoke(a_getColor, a_object)).a; },
         [a_getColor, a_setColor](Target& a_object, float a_value) {
-            std::invoke(a_setColor, a_object, Color(std::invoke(a_getColor, std::as_const(a_object))).WithAlpha(a_value));
+            std::invoke(a_setColor, a_object,
+                        Color(std::invoke(a_getColor, std::as_const(a_object))).WithAlpha(a_value));
         },
         a_alpha, a_duration);
 }

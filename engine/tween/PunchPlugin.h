@@ -25,8 +25,7 @@ struct PunchOptions {
 };
 
 // Value is Vector2 or Vector3. The tween it drives is relative with no change, so its end is its start.
-template <typename V>
-class PunchPlugin {
+template <typename V> class PunchPlugin {
 public:
     using Value = V;
 

@@ -30,18 +30,21 @@ detail::SequenceNode* Building(TweenId a_id, const char* a_operation) {
 detail::TweenNode* Joining(const detail::SequenceNode& a_sequence, const Tween& a_tween, const char* a_operation) {
     detail::TweenNode* child = TweenEngine::Find(a_tween.Id());
     const char* reason = nullptr;
-    if (child == nullptr) reason = "the tween is not active";
-    else if (child == &a_sequence) reason = "a sequence cannot contain itself";
-    else if (&child->Engine() != &a_sequence.Engine()) reason = "the tween belongs to another tween engine";
-    else if (!child->IsFresh()) reason = "the tween already played or is inside another sequence";
+    if (child == nullptr)
+        reason = "the tween is not active";
+    else if (child == &a_sequence)
+        reason = "a sequence cannot contain itself";
+    else if (&child->Engine() != &a_sequence.Engine())
+        reason = "the tween belongs to another tween engine";
+    else if (!child->IsFresh())
+        reason = "the tween already played or is inside another sequence";
     if (reason == nullptr) return child;
     Log::Warning(std::string("tween: sequence ") + a_operation + " was ignored: " + reason +
                  "; add a newly made tween");
     return nullptr;
 }
 
-template <typename Add>
-void AddTween(TweenId a_sequence, const Tween& a_tween, const char* a_operation, Add&& a_add) {
+template <typename Add> void AddTween(TweenId a_sequence, const Tween& a_tween, const char* a_operation, Add&& a_add) {
     if (detail::SequenceNode* node = Building(a_sequence, a_operation))
         if (detail::TweenNode* child = Joining(*node, a_tween, a_operation)) a_add(*node, *child);
 }
@@ -49,30 +52,26 @@ void AddTween(TweenId a_sequence, const Tween& a_tween, const char* a_operation,
 } // namespace
 
 Sequence Sequence::Append(const Tween& a_tween) const {
-    AddTween(Id(), a_tween, "Append", [](detail::SequenceNode& a_node, detail::TweenNode& a_child) {
-        a_node.Append(a_child);
-    });
+    AddTween(Id(), a_tween, "Append",
+             [](detail::SequenceNode& a_node, detail::TweenNode& a_child) { a_node.Append(a_child); });
     return *this;
 }
 
 Sequence Sequence::Prepend(const Tween& a_tween) const {
-    AddTween(Id(), a_tween, "Prepend", [](detail::SequenceNode& a_node, detail::TweenNode& a_child) {
-        a_node.Prepend(a_child);
-    });
+    AddTween(Id(), a_tween, "Prepend",
+             [](detail::SequenceNode& a_node, detail::TweenNode& a_child) { a_node.Prepend(a_child); });
     return *this;
 }
 
 Sequence Sequence::Join(const Tween& a_tween) const {
-    AddTween(Id(), a_tween, "Join", [](detail::SequenceNode& a_node, detail::TweenNode& a_child) {
-        a_node.Join(a_child);
-    });
+    AddTween(Id(), a_tween, "Join",
+             [](detail::SequenceNode& a_node, detail::TweenNode& a_child) { a_node.Join(a_child); });
     return *this;
 }
 
 Sequence Sequence::Insert(float a_at, const Tween& a_tween) const {
-    AddTween(Id(), a_tween, "Insert", [a_at](detail::SequenceNode& a_node, detail::TweenNode& a_child) {
-        a_node.Insert(a_at, a_child);
-    });
+    AddTween(Id(), a_tween, "Insert",
+             [a_at](detail::SequenceNode& a_node, detail::TweenNode& a_child) { a_node.Insert(a_at, a_child); });
     return *this;
 }
 

@@ -11,8 +11,12 @@ constexpr double kBeforeStart = -1.0;
 // Walking through more loops than this in one step would only repeat the same callbacks; the rest is skipped.
 constexpr int kMaxLoopsWalkedPerMove = 16;
 
-bool Reached(double a_at, double a_timeline) { return a_at <= a_timeline + kTimeTolerance; }
-bool ReachedGoingBack(double a_at, double a_timeline) { return a_at >= a_timeline - kTimeTolerance; }
+bool Reached(double a_at, double a_timeline) {
+    return a_at <= a_timeline + kTimeTolerance;
+}
+bool ReachedGoingBack(double a_at, double a_timeline) {
+    return a_at >= a_timeline - kTimeTolerance;
+}
 
 } // namespace
 
@@ -26,7 +30,8 @@ void SequenceNode::InsertEntry(double a_at, TweenNode& a_child) {
 }
 
 void SequenceNode::Shift(double a_seconds) {
-    for (Entry& entry : m_entries) entry.m_at += a_seconds;
+    for (Entry& entry : m_entries)
+        entry.m_at += a_seconds;
     m_joinAt += a_seconds;
     SetLoopDuration(LoopDuration() + a_seconds);
 }
@@ -42,7 +47,9 @@ void SequenceNode::Prepend(TweenNode& a_child) {
     InsertEntry(0.0, a_child);
 }
 
-void SequenceNode::Join(TweenNode& a_child) { InsertEntry(m_joinAt, a_child); }
+void SequenceNode::Join(TweenNode& a_child) {
+    InsertEntry(m_joinAt, a_child);
+}
 
 void SequenceNode::Insert(double a_at, TweenNode& a_child) {
     m_joinAt = std::max(0.0, a_at);
@@ -57,7 +64,9 @@ void SequenceNode::PrependInterval(double a_seconds) {
     if (a_seconds > 0.0) Shift(a_seconds);
 }
 
-void SequenceNode::AppendCallback(Callback a_callback) { InsertCallback(LoopDuration(), std::move(a_callback)); }
+void SequenceNode::AppendCallback(Callback a_callback) {
+    InsertCallback(LoopDuration(), std::move(a_callback));
+}
 
 void SequenceNode::InsertCallback(double a_at, Callback a_callback) {
     const double at = std::max(0.0, a_at);

@@ -32,8 +32,7 @@ public:
     void InsertCallback(double a_at, Callback a_callback);
 
     // The child tweens, for the engine to kill with the sequence.
-    template <typename Fn>
-    void ForEachChild(Fn&& a_fn) const {
+    template <typename Fn> void ForEachChild(Fn&& a_fn) const {
         for (const Entry& entry : m_entries)
             if (entry.m_tween != nullptr) a_fn(*entry.m_tween);
     }

@@ -24,8 +24,9 @@ std::vector<Vector3> ShakeOffsets(Vector3 a_strength, float a_duration, const Sh
     const int count = std::max(2, static_cast<int>(std::lround(a_options.m_vibrato * std::max(0.0f, a_duration))));
     const float randomness = Mathf::Clamp(a_options.m_randomness, 0.0f, 180.0f);
     const bool planar = a_strength.z == 0.0f;
-    Vector3 direction = planar ? Quaternion::AngleAxis(a_random.Range(0.0f, 360.0f), Vector3::Forward()) * Vector3::Right()
-                               : a_random.OnUnitSphere();
+    Vector3 direction = planar
+                            ? Quaternion::AngleAxis(a_random.Range(0.0f, 360.0f), Vector3::Forward()) * Vector3::Right()
+                            : a_random.OnUnitSphere();
     std::vector<Vector3> offsets;
     offsets.reserve(static_cast<std::size_t>(count) + 1);
     offsets.push_back(Vector3::Zero());

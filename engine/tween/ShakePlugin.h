@@ -38,8 +38,7 @@ namespace detail {
 } // namespace detail
 
 // Value is Vector2 or Vector3. The tween it drives is relative with no change, so its end is its start.
-template <typename V>
-class ShakePlugin {
+template <typename V> class ShakePlugin {
 public:
     using Value = V;
 
@@ -58,14 +57,17 @@ public:
         const float segments = static_cast<float>(m_offsets.size() - 1);
         const float position = a_fraction * segments;
         const auto index = static_cast<std::size_t>(std::floor(position));
-        const Value offset = Value::LerpUnclamped(m_offsets[index], m_offsets[index + 1], position - std::floor(position));
+        const Value offset =
+            Value::LerpUnclamped(m_offsets[index], m_offsets[index + 1], position - std::floor(position));
         return detail::SnapValue(a_start + offset, m_snapping);
     }
 
 private:
     static Value Narrow(const Vector3& a_offset) {
-        if constexpr (std::is_same_v<Value, Vector2>) return a_offset.XY();
-        else return a_offset;
+        if constexpr (std::is_same_v<Value, Vector2>)
+            return a_offset.XY();
+        else
+            return a_offset;
     }
 
     std::vector<Value> m_offsets;

@@ -53,8 +53,9 @@ Tween ToAxis(TweenEngine& a_engine, Transform& a_transform, VectorProperty a_pro
 
 Tween PunchOn(TweenEngine& a_engine, Transform& a_transform, VectorProperty a_property, Vector3 a_punch,
               float a_duration, PunchOptions a_options) {
-    return EffectOnProperty(a_transform, a_property.m_get, a_property.m_set,
-                  [&](auto a_get, auto a_set) { return a_engine.Punch(a_get, a_set, a_punch, a_duration, a_options); });
+    return EffectOnProperty(a_transform, a_property.m_get, a_property.m_set, [&](auto a_get, auto a_set) {
+        return a_engine.Punch(a_get, a_set, a_punch, a_duration, a_options);
+    });
 }
 
 Tween ShakeOn(TweenEngine& a_engine, Transform& a_transform, VectorProperty a_property, float a_duration,

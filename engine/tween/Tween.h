@@ -26,8 +26,7 @@ enum class Hook;
 } // namespace detail
 
 // What every handle offers; Self is the handle type that the chained settings give back.
-template <typename Self>
-class TweenControls {
+template <typename Self> class TweenControls {
 public:
     // Reading. Elapsed counts all loops played, without the delay; Duration is one loop.
     [[nodiscard]] bool IsActive() const;
@@ -83,8 +82,7 @@ protected:
 
 private:
     // Applies a_change to a_node when there is one; the handle itself for chaining.
-    template <typename Fn>
-    Self Change(detail::TweenNode* a_node, Fn&& a_change) const;
+    template <typename Fn> Self Change(detail::TweenNode* a_node, Fn&& a_change) const;
     Self Hooked(detail::Hook a_hook, std::function<void()> a_callback) const;
 
     TweenId m_id{};

@@ -21,8 +21,7 @@ std::vector<RegisteredEngine>& Registry() {
     return s_registry;
 }
 
-template <typename T>
-T NextGeneration(T a_generation) {
+template <typename T> T NextGeneration(T a_generation) {
     return a_generation == std::numeric_limits<T>::max() ? T{1} : static_cast<T>(a_generation + 1);
 }
 
@@ -77,7 +76,9 @@ TweenId TweenEngine::Adopt(std::unique_ptr<detail::TweenNode> a_node) {
     return id;
 }
 
-Sequence TweenEngine::NewSequence() { return Sequence(Adopt(std::make_unique<detail::SequenceNode>(*this))); }
+Sequence TweenEngine::NewSequence() {
+    return Sequence(Adopt(std::make_unique<detail::SequenceNode>(*this)));
+}
 
 detail::TweenNode* TweenEngine::Find(TweenId a_id) {
     if (!a_id) return nullptr;
@@ -107,8 +108,10 @@ void TweenEngine::Retire(detail::TweenNode& a_node, detail::Callbacks a_hooks) {
 
 void TweenEngine::Kill(detail::TweenNode& a_node, KillMode a_mode) {
     const Scope scope(*this);
-    if (a_mode == KillMode::Complete) a_node.Complete();
-    else Retire(a_node, detail::Callbacks::Run);
+    if (a_mode == KillMode::Complete)
+        a_node.Complete();
+    else
+        Retire(a_node, detail::Callbacks::Run);
 }
 
 int TweenEngine::KillTarget(const void* a_target, KillMode a_mode) {
@@ -153,8 +156,8 @@ bool TweenEngine::IsTweening(const void* a_target) const {
 }
 
 std::size_t TweenEngine::ActiveCount() const {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        m_slots, [](const Slot& a_slot) { return a_slot.m_node && !a_slot.m_node->IsKilled(); }));
+    return static_cast<std::size_t>(
+        std::ranges::count_if(m_slots, [](const Slot& a_slot) { return a_slot.m_node && !a_slot.m_node->IsKilled(); }));
 }
 
 void TweenEngine::Update(double a_scaledDelta, double a_unscaledDelta) {
@@ -180,9 +183,8 @@ void TweenEngine::Collect() {
     // freed by the next round of the loop.
     ++m_depth;
     while (!m_garbage.empty()) {
-        std::erase_if(m_roots, [](const detail::TweenNode* a_node) {
-            return a_node->IsKilled() || a_node->Parent() != nullptr;
-        });
+        std::erase_if(
+            m_roots, [](const detail::TweenNode* a_node) { return a_node->IsKilled() || a_node->Parent() != nullptr; });
         for (const std::uint32_t index : m_garbage) {
             m_dying.push_back(std::move(m_slots[index].m_node));
             m_freeSlots.push_back(index);

@@ -29,8 +29,7 @@
 
 namespace engine::tween {
 
-template <typename Getter>
-using GetterValue = std::decay_t<std::invoke_result_t<Getter&>>;
+template <typename Getter> using GetterValue = std::decay_t<std::invoke_result_t<Getter&>>;
 
 class TweenEngine {
 public:
@@ -48,8 +47,8 @@ public:
     // Value tweens from whatever the getter reads when the tween first plays to a_end, in a_duration seconds.
     // The value type is the getter's: float, int, Vector2/3/4 or Quaternion.
     template <typename Getter, typename Setter, typename Value = GetterValue<Getter>>
-        requires HasDefaultPlugin<Value>
-    Tween To(Getter a_getter, Setter a_setter, std::type_identity_t<Value> a_end, float a_duration) {
+    requires HasDefaultPlugin<Value> Tween To(Getter a_getter, Setter a_setter, std::type_identity_t<Value> a_end,
+                                              float a_duration) {
         return To(typename DefaultPluginFor<Value>::Type{}, std::move(a_getter), std::move(a_setter), std::move(a_end),
                   a_duration);
     }
@@ -75,8 +74,8 @@ public:
     template <typename Getter, typename Setter, typename Value = GetterValue<Getter>>
     Tween Jump(Getter a_getter, Setter a_setter, std::type_identity_t<Value> a_end, float a_power, int a_jumps,
                float a_duration, Snapping a_snapping = Snapping::Off) {
-        return Effect(JumpPlugin<Value>(a_power, a_jumps, a_snapping), std::move(a_getter), std::move(a_setter),
-                      a_end, a_duration, ValueMode::Absolute);
+        return Effect(JumpPlugin<Value>(a_power, a_jumps, a_snapping), std::move(a_getter), std::move(a_setter), a_end,
+                      a_duration, ValueMode::Absolute);
     }
 
     // A shake around the current value, for Vector2 or Vector3 values, ending exactly where it started. The
@@ -108,8 +107,7 @@ public:
     // For the handles and the nodes of this folder.
     [[nodiscard]] static detail::TweenNode* Find(TweenId a_id);
     // Runs an operation that may run callbacks; whatever it kills is freed after it, never under it.
-    template <typename Fn>
-    void Operate(Fn&& a_fn) {
+    template <typename Fn> void Operate(Fn&& a_fn) {
         const Scope scope(*this);
         a_fn();
     }

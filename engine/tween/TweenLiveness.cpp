@@ -5,8 +5,12 @@
 
 namespace engine {
 
-std::weak_ptr<const void> TweenLiveness(const Component& a_component) { return a_component.GetLifetime().Token(); }
+std::weak_ptr<const void> TweenLiveness(const Component& a_component) {
+    return a_component.GetLifetime().Token();
+}
 
-std::weak_ptr<const void> TweenLiveness(const SceneObject& a_object) { return a_object.GetLifetime().Token(); }
+std::weak_ptr<const void> TweenLiveness(const SceneObject& a_object) {
+    return a_object.GetLifetime().Token();
+}
 
 } // namespace engine

@@ -18,7 +18,9 @@ constexpr int kMaxStepNotificationsPerMove = 64;
 
 } // namespace
 
-bool Pass::Interrupted() const { return m_root->IsKilled() || m_root->Jumps() != m_jumps; }
+bool Pass::Interrupted() const {
+    return m_root->IsKilled() || m_root->Jumps() != m_jumps;
+}
 
 TweenNode::TweenNode(TweenEngine& a_engine, float a_duration, Ease a_ease)
     : m_engine(a_engine), m_duration(std::max(0.0, static_cast<double>(a_duration))), m_ease(a_ease) {
@@ -27,7 +29,8 @@ TweenNode::TweenNode(TweenEngine& a_engine, float a_duration, Ease a_ease)
 
 const TweenNode& TweenNode::Root() const {
     const TweenNode* node = this;
-    while (node->m_parent != nullptr) node = node->m_parent;
+    while (node->m_parent != nullptr)
+        node = node->m_parent;
     return *node;
 }
 
@@ -45,7 +48,9 @@ void TweenNode::SetLiveness(std::weak_ptr<const void> a_token) {
     m_hasLiveness = true;
 }
 
-bool TweenNode::TargetGone() const { return m_broken || (m_hasLiveness && m_liveness.expired()); }
+bool TweenNode::TargetGone() const {
+    return m_broken || (m_hasLiveness && m_liveness.expired());
+}
 
 void TweenNode::SetEase(Ease a_ease, float a_amplitude, float a_period) {
     m_ease = a_ease;
@@ -80,11 +85,17 @@ TweenNode::Callback& TweenNode::HookSlot(Hook a_hook) {
     return m_onKill;
 }
 
-void TweenNode::SetHook(Hook a_hook, Callback a_callback) { HookSlot(a_hook) = std::move(a_callback); }
+void TweenNode::SetHook(Hook a_hook, Callback a_callback) {
+    HookSlot(a_hook) = std::move(a_callback);
+}
 
-bool TweenNode::MakeFrom(ValueMode) { return false; }
+bool TweenNode::MakeFrom(ValueMode) {
+    return false;
+}
 
-bool TweenNode::MakeRelative() { return false; }
+bool TweenNode::MakeRelative() {
+    return false;
+}
 
 bool TweenNode::IsPlaying() const {
     const TweenNode& root = Root();
@@ -96,7 +107,9 @@ double TweenNode::FullDuration() const {
     return m_loops < 0 ? std::numeric_limits<double>::infinity() : m_duration * m_loops;
 }
 
-int TweenNode::Loops() const { return m_duration <= 0.0 ? 1 : m_loops; }
+int TweenNode::Loops() const {
+    return m_duration <= 0.0 ? 1 : m_loops;
+}
 
 int TweenNode::EndsPassed(double a_position) const {
     if (m_duration <= 0.0) return m_complete ? 1 : 0;
@@ -202,8 +215,10 @@ void TweenNode::Advance(double a_scaledDelta, double a_unscaledDelta) {
     }
     const Pass pass = OpenPass(Callbacks::Run);
     if (!MoveTo(m_position + delta, pass, 0)) return;
-    if (TargetGone()) m_engine.Retire(*this, Callbacks::Skip);
-    else if (m_complete) m_engine.Retire(*this, Callbacks::Run);
+    if (TargetGone())
+        m_engine.Retire(*this, Callbacks::Skip);
+    else if (m_complete)
+        m_engine.Retire(*this, Callbacks::Run);
 }
 
 void TweenNode::Play() {

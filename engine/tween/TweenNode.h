@@ -136,8 +136,7 @@ protected:
     // The callback may replace itself while it runs.
     void Notify(Callback& a_callback, std::string_view a_name);
     // Runs a getter or setter; a throw is logged and the tween is treated as gone from then on.
-    template <typename Fn>
-    bool Guard(std::string_view a_name, Fn&& a_fn) {
+    template <typename Fn> bool Guard(std::string_view a_name, Fn&& a_fn) {
         try {
             a_fn();
             return true;

@@ -27,16 +27,15 @@
 namespace engine::tween {
 
 template <typename P>
-concept TweenPlugin = std::copy_constructible<P> && requires(const P& a_plugin, const typename P::Value& a_value,
-                                                             float a_fraction) {
+concept TweenPlugin = std::copy_constructible<P> &&
+    requires(const P& a_plugin, const typename P::Value& a_value, float a_fraction) {
     { a_plugin.ChangeBetween(a_value, a_value) } -> std::convertible_to<typename P::Value>;
     { a_plugin.Offset(a_value, a_value, a_fraction) } -> std::convertible_to<typename P::Value>;
     { a_plugin.Evaluate(a_value, a_value, a_fraction) } -> std::convertible_to<typename P::Value>;
 };
 
 // Any value with +, − and × float: floats, vectors and colours change along a straight line.
-template <typename T>
-struct LinearPlugin {
+template <typename T> struct LinearPlugin {
     using Value = T;
     [[nodiscard]] Value ChangeBetween(const Value& a_start, const Value& a_end) const { return a_end - a_start; }
     [[nodiscard]] Value Offset(const Value& a_value, const Value& a_change, float a_times) const {
@@ -73,26 +72,21 @@ struct QuaternionPlugin {
 
 // The plug-in a value type gets when none is named.
 template <typename T>
-inline constexpr bool kChangesLinearly = std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
-                                         std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
-                                         std::is_same_v<T, Color>;
+inline constexpr bool kChangesLinearly =
+    std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+    std::is_same_v<T, Vector4> || std::is_same_v<T, Color>;
+template <typename T> struct DefaultPluginFor;
 template <typename T>
-struct DefaultPluginFor;
-template <typename T>
-    requires kChangesLinearly<T>
+requires kChangesLinearly<T>
 struct DefaultPluginFor<T> {
     using Type = LinearPlugin<T>;
 };
-template <>
-struct DefaultPluginFor<int> {
-    using Type = IntPlugin;
-};
-template <>
-struct DefaultPluginFor<Quaternion> {
-    using Type = QuaternionPlugin;
-};
+template <> struct DefaultPluginFor<int> { using Type = IntPlugin; };
+template <> struct DefaultPluginFor<Quaternion> { using Type = QuaternionPlugin; };
 
 template <typename T>
-concept HasDefaultPlugin = requires { typename DefaultPluginFor<T>::Type; };
+concept HasDefaultPlugin = requires {
+    typename DefaultPluginFor<T>::Type;
+};
 
 } // namespace engine::tween

@@ -16,8 +16,7 @@
 
 namespace engine::tween::detail {
 
-template <TweenPlugin Plugin>
-class ValueTweenNode final : public TweenNode {
+template <TweenPlugin Plugin> class ValueTweenNode final : public TweenNode {
 public:
     using Value = typename Plugin::Value;
     using Getter = std::function<Value()>;

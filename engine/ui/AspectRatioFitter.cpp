@@ -21,7 +21,8 @@ void AspectRatioFitter::UpdateRect() {
     RectTransform* rect = GetRectTransform();
     if (!IsActive() || rect == nullptr) return;
     switch (m_aspectMode) {
-    case AspectMode::None: return;
+    case AspectMode::None:
+        return;
     case AspectMode::HeightControlsWidth:
         rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, rect->GetRect().height * m_aspectRatio);
         return;
@@ -36,8 +37,10 @@ void AspectRatioFitter::UpdateRect() {
         // Fitting is limited by the parent's tighter side, enveloping by its looser one.
         const bool limitedByWidth = (parent.y * m_aspectRatio < parent.x) != (m_aspectMode == AspectMode::FitInParent);
         Vector2 sizeDelta = Vector2::Zero();
-        if (limitedByWidth) sizeDelta.y = SizeDeltaToProduceSize(parent.x / m_aspectRatio, 1);
-        else sizeDelta.x = SizeDeltaToProduceSize(parent.y * m_aspectRatio, 0);
+        if (limitedByWidth)
+            sizeDelta.y = SizeDeltaToProduceSize(parent.x / m_aspectRatio, 1);
+        else
+            sizeDelta.x = SizeDeltaToProduceSize(parent.y * m_aspectRatio, 0);
         rect->SetSizeDelta(sizeDelta);
         return;
     }

@@ -56,12 +56,11 @@ private:
 } // namespace engine::ui
 
 // The names templates give these values by.
-template <>
-struct engine::EnumNames<engine::ui::AspectRatioFitter::AspectMode> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::AspectRatioFitter::AspectMode>, 5> VALUES{{
-        {"None", engine::ui::AspectRatioFitter::AspectMode::None},
-        {"WidthControlsHeight", engine::ui::AspectRatioFitter::AspectMode::WidthControlsHeight},
-        {"HeightControlsWidth", engine::ui::AspectRatioFitter::AspectMode::HeightControlsWidth},
-        {"FitInParent", engine::ui::AspectRatioFitter::AspectMode::FitInParent},
-        {"EnvelopeParent", engine::ui::AspectRatioFitter::AspectMode::EnvelopeParent}}};
+template <> struct engine::EnumNames<engine::ui::AspectRatioFitter::AspectMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::AspectRatioFitter::AspectMode>, 5> VALUES{
+        {{"None", engine::ui::AspectRatioFitter::AspectMode::None},
+         {"WidthControlsHeight", engine::ui::AspectRatioFitter::AspectMode::WidthControlsHeight},
+         {"HeightControlsWidth", engine::ui::AspectRatioFitter::AspectMode::HeightControlsWidth},
+         {"FitInParent", engine::ui::AspectRatioFitter::AspectMode::FitInParent},
+         {"EnvelopeParent", engine::ui::AspectRatioFitter::AspectMode::EnvelopeParent}}};
 };

@@ -26,7 +26,9 @@ void Canvas::SetWorldCamera(Camera* a_camera) {
     if (IsActive() && IsRootCanvas()) UpdateRootPlacement(UiSystem::ScreenSize(), UiSystem::ScreenDpi());
 }
 
-float Canvas::ScaleFactor() const { return IsRootCanvas() ? m_scaleFactor : RootCanvas().m_scaleFactor; }
+float Canvas::ScaleFactor() const {
+    return IsRootCanvas() ? m_scaleFactor : RootCanvas().m_scaleFactor;
+}
 
 void Canvas::SetScaleFactor(float a_factor) {
     if (!(a_factor > 0.0f)) throw std::invalid_argument("Canvas::SetScaleFactor needs a factor above 0");
@@ -46,7 +48,8 @@ Canvas* Canvas::ParentCanvas() const {
 
 const Canvas& Canvas::RootCanvas() const {
     const Canvas* root = this;
-    while (const Canvas* parent = root->ParentCanvas()) root = parent;
+    while (const Canvas* parent = root->ParentCanvas())
+        root = parent;
     return *root;
 }
 
@@ -70,9 +73,12 @@ bool Canvas::IsScreenOverlay() const {
 const Camera* Canvas::EventCamera() const {
     const Canvas& root = RootCanvas();
     switch (root.m_renderMode) {
-    case RenderMode::ScreenSpaceOverlay: return nullptr;
-    case RenderMode::ScreenSpaceCamera: return root.m_worldCamera.Get();
-    case RenderMode::WorldSpace: return root.m_worldCamera != nullptr ? root.m_worldCamera.Get() : Camera::Main();
+    case RenderMode::ScreenSpaceOverlay:
+        return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+        return root.m_worldCamera.Get();
+    case RenderMode::WorldSpace:
+        return root.m_worldCamera != nullptr ? root.m_worldCamera.Get() : Camera::Main();
     }
     return nullptr;
 }
@@ -116,7 +122,9 @@ void Canvas::PlaceBeforeCamera(RectTransform& a_rect, const Camera& a_camera) co
     a_rect.SetPosition(eye.Position() + eye.Forward() * m_planeDistance);
 }
 
-void Canvas::OnCreate() { EnsureRectTransform(Object()); }
+void Canvas::OnCreate() {
+    EnsureRectTransform(Object());
+}
 
 void Canvas::OnEnable() {
     UiSystem::Ensure(Object().GetScene()->GetRuntime()).Register(*this);
@@ -127,6 +135,8 @@ void Canvas::OnDisable() {
     if (UiSystem* system = UiSystem::Of(Object())) system->Unregister(*this);
 }
 
-void Canvas::RemapReferences(const CloneContext& a_context) { a_context.Remap(m_worldCamera); }
+void Canvas::RemapReferences(const CloneContext& a_context) {
+    a_context.Remap(m_worldCamera);
+}
 
 } // namespace engine::ui

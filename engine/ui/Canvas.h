@@ -77,7 +77,8 @@ public:
     static void ForceUpdateCanvases();
 
     static auto SerializedFields() {
-        return json::FieldList(json::Field("m_renderMode", &Canvas::m_renderMode), json::Field("m_sortingOrder", &Canvas::m_sortingOrder),
+        return json::FieldList(json::Field("m_renderMode", &Canvas::m_renderMode),
+                               json::Field("m_sortingOrder", &Canvas::m_sortingOrder),
                                json::Field("m_overrideSorting", &Canvas::m_overrideSorting),
                                json::Field("m_planeDistance", &Canvas::m_planeDistance));
     }
@@ -107,10 +108,9 @@ private:
 } // namespace engine::ui
 
 // The names templates give these values by.
-template <>
-struct engine::EnumNames<engine::ui::RenderMode> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::RenderMode>, 3> VALUES{{
-        {"ScreenSpaceOverlay", engine::ui::RenderMode::ScreenSpaceOverlay},
-        {"ScreenSpaceCamera", engine::ui::RenderMode::ScreenSpaceCamera},
-        {"WorldSpace", engine::ui::RenderMode::WorldSpace}}};
+template <> struct engine::EnumNames<engine::ui::RenderMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::RenderMode>, 3> VALUES{
+        {{"ScreenSpaceOverlay", engine::ui::RenderMode::ScreenSpaceOverlay},
+         {"ScreenSpaceCamera", engine::ui::RenderMode::ScreenSpaceCamera},
+         {"WorldSpace", engine::ui::RenderMode::WorldSpace}}};
 };

@@ -8,8 +8,7 @@ namespace {
 
 // Visits the enabled groups on a_object and above, object by object, until a visited object holds a
 // group that ignores its parents.
-template <typename Visit>
-void ForEachGroupUp(const SceneObject& a_object, Visit&& a_visit) {
+template <typename Visit> void ForEachGroupUp(const SceneObject& a_object, Visit&& a_visit) {
     for (const SceneObject* object = &a_object; object != nullptr; object = object->Parent()) {
         bool stop = false;
         for (std::size_t index = 0; index < object->ComponentCount(); ++index) {
@@ -24,7 +23,9 @@ void ForEachGroupUp(const SceneObject& a_object, Visit&& a_visit) {
 
 } // namespace
 
-void CanvasGroup::SetAlpha(float a_alpha) { m_alpha = Mathf::Clamp01(a_alpha); }
+void CanvasGroup::SetAlpha(float a_alpha) {
+    m_alpha = Mathf::Clamp01(a_alpha);
+}
 
 void CanvasGroup::SetInteractable(bool a_interactable) {
     if (m_interactable == a_interactable) return;
@@ -60,7 +61,8 @@ void CanvasGroup::NotifyChanged() const {
     if (!HasObject()) return;
     Object().VisitDepthFirst(IncludeInactive::No, [](const SceneObject& a_object) {
         for (std::size_t index = 0; index < a_object.ComponentCount(); ++index)
-            if (auto* behaviour = dynamic_cast<UiBehaviour*>(&a_object.GetComponentAt(index))) behaviour->OnCanvasGroupChanged();
+            if (auto* behaviour = dynamic_cast<UiBehaviour*>(&a_object.GetComponentAt(index)))
+                behaviour->OnCanvasGroupChanged();
         return true;
     });
 }

@@ -45,7 +45,8 @@ public:
     [[nodiscard]] static float GroupAlpha(const SceneObject& a_object);
 
     static auto SerializedFields() {
-        return json::FieldList(json::Field("m_alpha", &CanvasGroup::m_alpha), json::Field("m_interactable", &CanvasGroup::m_interactable),
+        return json::FieldList(json::Field("m_alpha", &CanvasGroup::m_alpha),
+                               json::Field("m_interactable", &CanvasGroup::m_interactable),
                                json::Field("m_blocksRaycasts", &CanvasGroup::m_blocksRaycasts),
                                json::Field("m_ignoreParentGroups", &CanvasGroup::m_ignoreParentGroups));
     }

@@ -13,11 +13,16 @@ namespace {
 
 [[nodiscard]] float UnitsPerInch(CanvasScaler::Unit a_unit) {
     switch (a_unit) {
-    case CanvasScaler::Unit::Centimeters: return 2.54f;
-    case CanvasScaler::Unit::Millimeters: return 25.4f;
-    case CanvasScaler::Unit::Inches: return 1.0f;
-    case CanvasScaler::Unit::Points: return 72.0f;
-    case CanvasScaler::Unit::Picas: return 6.0f;
+    case CanvasScaler::Unit::Centimeters:
+        return 2.54f;
+    case CanvasScaler::Unit::Millimeters:
+        return 25.4f;
+    case CanvasScaler::Unit::Inches:
+        return 1.0f;
+    case CanvasScaler::Unit::Points:
+        return 72.0f;
+    case CanvasScaler::Unit::Picas:
+        return 6.0f;
     }
     throw std::out_of_range("unknown CanvasScaler unit");
 }
@@ -35,12 +40,16 @@ void CanvasScaler::SetReferenceResolution(Vector2 a_resolution) {
     m_referenceResolution = a_resolution;
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float a_match) { m_matchWidthOrHeight = Mathf::Clamp01(a_match); }
+void CanvasScaler::SetMatchWidthOrHeight(float a_match) {
+    m_matchWidthOrHeight = Mathf::Clamp01(a_match);
+}
 
 CanvasScaler::Scaling CanvasScaler::ScalingFor(Vector2 a_screenSize, float a_screenDpi) const {
     switch (m_scaleMode) {
-    case ScaleMode::ConstantPixelSize: return {m_scaleFactor, m_referencePixelsPerUnit};
-    case ScaleMode::ScaleWithScreenSize: return {ScaleWithScreenSize(a_screenSize), m_referencePixelsPerUnit};
+    case ScaleMode::ConstantPixelSize:
+        return {m_scaleFactor, m_referencePixelsPerUnit};
+    case ScaleMode::ScaleWithScreenSize:
+        return {ScaleWithScreenSize(a_screenSize), m_referencePixelsPerUnit};
     case ScaleMode::ConstantPhysicalSize: {
         const float dpi = a_screenDpi > 0.0f ? a_screenDpi : m_fallbackScreenDpi;
         const float target = UnitsPerInch(m_physicalUnit);
@@ -60,8 +69,10 @@ float CanvasScaler::ScaleWithScreenSize(Vector2 a_screenSize) const {
         const float blended = Mathf::Lerp(std::log2(widthRatio), std::log2(heightRatio), m_matchWidthOrHeight);
         return std::exp2(blended);
     }
-    case ScreenMatchMode::Expand: return std::min(widthRatio, heightRatio);
-    case ScreenMatchMode::Shrink: return std::max(widthRatio, heightRatio);
+    case ScreenMatchMode::Expand:
+        return std::min(widthRatio, heightRatio);
+    case ScreenMatchMode::Shrink:
+        return std::max(widthRatio, heightRatio);
     }
     throw std::out_of_range("unknown CanvasScaler match mode");
 }

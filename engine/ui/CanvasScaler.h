@@ -64,7 +64,8 @@ public:
     [[nodiscard]] Scaling ScalingFor(Vector2 a_screenSize, float a_screenDpi) const;
 
     static auto SerializedFields() {
-        return json::FieldList(json::Field("m_uiScaleMode", &CanvasScaler::m_scaleMode), json::Field("m_scaleFactor", &CanvasScaler::m_scaleFactor),
+        return json::FieldList(json::Field("m_uiScaleMode", &CanvasScaler::m_scaleMode),
+                               json::Field("m_scaleFactor", &CanvasScaler::m_scaleFactor),
                                json::Field("m_referenceResolution", &CanvasScaler::m_referenceResolution),
                                json::Field("m_screenMatchMode", &CanvasScaler::m_screenMatchMode),
                                json::Field("m_matchWidthOrHeight", &CanvasScaler::m_matchWidthOrHeight),
@@ -94,28 +95,25 @@ private:
 } // namespace engine::ui
 
 // The names templates give these values by.
-template <>
-struct engine::EnumNames<engine::ui::CanvasScaler::ScaleMode> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::CanvasScaler::ScaleMode>, 3> VALUES{{
-        {"ConstantPixelSize", engine::ui::CanvasScaler::ScaleMode::ConstantPixelSize},
-        {"ScaleWithScreenSize", engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize},
-        {"ConstantPhysicalSize", engine::ui::CanvasScaler::ScaleMode::ConstantPhysicalSize}}};
+template <> struct engine::EnumNames<engine::ui::CanvasScaler::ScaleMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::CanvasScaler::ScaleMode>, 3> VALUES{
+        {{"ConstantPixelSize", engine::ui::CanvasScaler::ScaleMode::ConstantPixelSize},
+         {"ScaleWithScreenSize", engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize},
+         {"ConstantPhysicalSize", engine::ui::CanvasScaler::ScaleMode::ConstantPhysicalSize}}};
 };
 
-template <>
-struct engine::EnumNames<engine::ui::CanvasScaler::ScreenMatchMode> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::CanvasScaler::ScreenMatchMode>, 3> VALUES{{
-        {"MatchWidthOrHeight", engine::ui::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
-        {"Expand", engine::ui::CanvasScaler::ScreenMatchMode::Expand},
-        {"Shrink", engine::ui::CanvasScaler::ScreenMatchMode::Shrink}}};
+template <> struct engine::EnumNames<engine::ui::CanvasScaler::ScreenMatchMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::CanvasScaler::ScreenMatchMode>, 3> VALUES{
+        {{"MatchWidthOrHeight", engine::ui::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+         {"Expand", engine::ui::CanvasScaler::ScreenMatchMode::Expand},
+         {"Shrink", engine::ui::CanvasScaler::ScreenMatchMode::Shrink}}};
 };
 
-template <>
-struct engine::EnumNames<engine::ui::CanvasScaler::Unit> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::CanvasScaler::Unit>, 5> VALUES{{
-        {"Centimeters", engine::ui::CanvasScaler::Unit::Centimeters},
-        {"Millimeters", engine::ui::CanvasScaler::Unit::Millimeters},
-        {"Inches", engine::ui::CanvasScaler::Unit::Inches},
-        {"Points", engine::ui::CanvasScaler::Unit::Points},
-        {"Picas", engine::ui::CanvasScaler::Unit::Picas}}};
+template <> struct engine::EnumNames<engine::ui::CanvasScaler::Unit> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::CanvasScaler::Unit>, 5> VALUES{
+        {{"Centimeters", engine::ui::CanvasScaler::Unit::Centimeters},
+         {"Millimeters", engine::ui::CanvasScaler::Unit::Millimeters},
+         {"Inches", engine::ui::CanvasScaler::Unit::Inches},
+         {"Points", engine::ui::CanvasScaler::Unit::Points},
+         {"Picas", engine::ui::CanvasScaler::Unit::Picas}}};
 };

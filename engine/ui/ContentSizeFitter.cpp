@@ -20,8 +20,10 @@ void ContentSizeFitter::FitAlongAxis(int a_axis) {
     RectTransform* rect = GetRectTransform();
     const FitMode mode = a_axis == 0 ? m_horizontalFit : m_verticalFit;
     if (rect == nullptr || mode == FitMode::Unconstrained) return;
-    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, a_axis) : LayoutUtility::GetPreferredSize(*rect, a_axis);
-    rect->SetSizeWithCurrentAnchors(a_axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, a_axis)
+                                                : LayoutUtility::GetPreferredSize(*rect, a_axis);
+    rect->SetSizeWithCurrentAnchors(a_axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                    size);
 }
 
 void ContentSizeFitter::SetDirty() {

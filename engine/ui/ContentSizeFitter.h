@@ -54,10 +54,9 @@ private:
 } // namespace engine::ui
 
 // The names templates give these values by.
-template <>
-struct engine::EnumNames<engine::ui::ContentSizeFitter::FitMode> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::ContentSizeFitter::FitMode>, 3> VALUES{{
-        {"Unconstrained", engine::ui::ContentSizeFitter::FitMode::Unconstrained},
-        {"MinSize", engine::ui::ContentSizeFitter::FitMode::MinSize},
-        {"PreferredSize", engine::ui::ContentSizeFitter::FitMode::PreferredSize}}};
+template <> struct engine::EnumNames<engine::ui::ContentSizeFitter::FitMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::ContentSizeFitter::FitMode>, 3> VALUES{
+        {{"Unconstrained", engine::ui::ContentSizeFitter::FitMode::Unconstrained},
+         {"MinSize", engine::ui::ContentSizeFitter::FitMode::MinSize},
+         {"PreferredSize", engine::ui::ContentSizeFitter::FitMode::PreferredSize}}};
 };

@@ -16,14 +16,19 @@ PointerSample EnginePointerInput::Pointer() const {
     return sample;
 }
 
-std::string_view EnginePointerInput::TypedText() const { return Input::IsInstalled() ? Input::InputString() : std::string_view{}; }
+std::string_view EnginePointerInput::TypedText() const {
+    return Input::IsInstalled() ? Input::InputString() : std::string_view{};
+}
 
 bool EnginePointerInput::KeyDown(UiKey a_key) const {
     if (!Input::IsInstalled()) return false;
     switch (a_key) {
-    case UiKey::Submit: return Input::GetKeyDown(KeyCode::Return);
-    case UiKey::Cancel: return Input::GetKeyDown(KeyCode::Escape);
-    case UiKey::Backspace: return Input::GetKeyDown(KeyCode::Backspace);
+    case UiKey::Submit:
+        return Input::GetKeyDown(KeyCode::Return);
+    case UiKey::Cancel:
+        return Input::GetKeyDown(KeyCode::Escape);
+    case UiKey::Backspace:
+        return Input::GetKeyDown(KeyCode::Backspace);
     }
     return false;
 }

@@ -4,7 +4,9 @@
 
 namespace engine::ui {
 
-PointerInput* BaseEventData::Input() const { return m_eventSystem != nullptr ? m_eventSystem->ProcessingInput() : nullptr; }
+PointerInput* BaseEventData::Input() const {
+    return m_eventSystem != nullptr ? m_eventSystem->ProcessingInput() : nullptr;
+}
 
 SceneObject* BaseEventData::SelectedObject() const {
     return m_eventSystem != nullptr ? m_eventSystem->CurrentSelectedGameObject() : nullptr;

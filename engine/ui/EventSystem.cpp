@@ -18,7 +18,8 @@ namespace {
 
 [[nodiscard]] int Depth(const SceneObject& a_object) {
     int depth = 0;
-    for (const SceneObject* parent = a_object.Parent(); parent != nullptr; parent = parent->Parent()) ++depth;
+    for (const SceneObject* parent = a_object.Parent(); parent != nullptr; parent = parent->Parent())
+        ++depth;
     return depth;
 }
 
@@ -28,8 +29,10 @@ namespace {
     const SceneObject* second = &a_second;
     int firstDepth = Depth(*first);
     int secondDepth = Depth(*second);
-    for (; firstDepth > secondDepth; --firstDepth) first = first->Parent();
-    for (; secondDepth > firstDepth; --secondDepth) second = second->Parent();
+    for (; firstDepth > secondDepth; --firstDepth)
+        first = first->Parent();
+    for (; secondDepth > firstDepth; --secondDepth)
+        second = second->Parent();
     // One lies inside the other: the inner one is drawn over its ancestor.
     if (first == second) return Depth(a_first) > Depth(a_second);
     while (first->Parent() != second->Parent()) {
@@ -49,7 +52,8 @@ namespace {
     if (a_first.m_sortOrderPriority != a_second.m_sortOrderPriority)
         return a_first.m_sortOrderPriority > a_second.m_sortOrderPriority;
     if (a_first.m_sortingOrder != a_second.m_sortingOrder) return a_first.m_sortingOrder > a_second.m_sortingOrder;
-    if (a_first.m_batchRoot != a_second.m_batchRoot && a_first.m_batchRoot != nullptr && a_second.m_batchRoot != nullptr)
+    if (a_first.m_batchRoot != a_second.m_batchRoot && a_first.m_batchRoot != nullptr &&
+        a_second.m_batchRoot != nullptr)
         return LaterInHierarchy(*a_first.m_batchRoot, *a_second.m_batchRoot);
     if (a_first.m_depth != a_second.m_depth) return a_first.m_depth > a_second.m_depth;
     if (a_first.m_distance != a_second.m_distance) return a_first.m_distance < a_second.m_distance;
@@ -61,8 +65,8 @@ namespace {
 EventSystem::EventSystem() : m_module(std::make_unique<PointerInputModule>(*this)) {}
 
 EventSystem::EventSystem(const EventSystem& a_other)
-    : CopyableComponent(a_other), m_module(std::make_unique<PointerInputModule>(*this)), m_dragThreshold(a_other.m_dragThreshold),
-      m_sendNavigationEvents(a_other.m_sendNavigationEvents) {}
+    : CopyableComponent(a_other), m_module(std::make_unique<PointerInputModule>(*this)),
+      m_dragThreshold(a_other.m_dragThreshold), m_sendNavigationEvents(a_other.m_sendNavigationEvents) {}
 
 EventSystem::~EventSystem() = default;
 
@@ -109,13 +113,18 @@ void EventSystem::RaycastAll(Vector2 a_screenPoint, std::vector<RaycastResult>& 
     a_results.clear();
     const UiSystem* system = UiSystem::Of(Object());
     if (system == nullptr) return;
-    for (const GraphicRaycaster* raycaster : system->Raycasters()) raycaster->Raycast(a_screenPoint, system->ScreenSize(), a_results);
+    for (const GraphicRaycaster* raycaster : system->Raycasters())
+        raycaster->Raycast(a_screenPoint, system->ScreenSize(), a_results);
     std::sort(a_results.begin(), a_results.end(), DrawnAbove);
 }
 
-bool EventSystem::IsPointerOverGameObject() const { return m_module->Pointer().m_pointerEnter != nullptr; }
+bool EventSystem::IsPointerOverGameObject() const {
+    return m_module->Pointer().m_pointerEnter != nullptr;
+}
 
-const PointerEventData& EventSystem::Pointer() const { return m_module->Pointer(); }
+const PointerEventData& EventSystem::Pointer() const {
+    return m_module->Pointer();
+}
 
 void EventSystem::Process(PointerInput& a_input) {
     if (!IsActive()) return;
@@ -124,7 +133,9 @@ void EventSystem::Process(PointerInput& a_input) {
     m_processing = nullptr;
 }
 
-void EventSystem::OnEnable() { UiSystem::Ensure(Object().GetScene()->GetRuntime()).Register(*this); }
+void EventSystem::OnEnable() {
+    UiSystem::Ensure(Object().GetScene()->GetRuntime()).Register(*this);
+}
 
 void EventSystem::OnDisable() {
     m_module->Deactivate();

@@ -3,7 +3,8 @@
 namespace engine::ui {
 
 EventTrigger::EventTrigger(const EventTrigger& a_other) : CopyableComponent(a_other) {
-    for (const auto& entry : a_other.m_entries) AddEntry(entry->m_eventId);
+    for (const auto& entry : a_other.m_entries)
+        AddEntry(entry->m_eventId);
 }
 
 UiEvent<BaseEventData&>& EventTrigger::AddEntry(EventTriggerType a_eventId) {

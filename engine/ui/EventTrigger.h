@@ -79,7 +79,9 @@ public:
     void OnPointerDown(PointerEventData& a_data) override { Run(EventTriggerType::PointerDown, a_data); }
     void OnPointerUp(PointerEventData& a_data) override { Run(EventTriggerType::PointerUp, a_data); }
     void OnPointerClick(PointerEventData& a_data) override { Run(EventTriggerType::PointerClick, a_data); }
-    void OnInitializePotentialDrag(PointerEventData& a_data) override { Run(EventTriggerType::InitializePotentialDrag, a_data); }
+    void OnInitializePotentialDrag(PointerEventData& a_data) override {
+        Run(EventTriggerType::InitializePotentialDrag, a_data);
+    }
     void OnBeginDrag(PointerEventData& a_data) override { Run(EventTriggerType::BeginDrag, a_data); }
     void OnDrag(PointerEventData& a_data) override { Run(EventTriggerType::Drag, a_data); }
     void OnEndDrag(PointerEventData& a_data) override { Run(EventTriggerType::EndDrag, a_data); }
@@ -101,23 +103,22 @@ private:
 } // namespace engine::ui
 
 // The names templates give these values by.
-template <>
-struct engine::EnumNames<engine::ui::EventTriggerType> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::EventTriggerType>, 16> VALUES{{
-        {"PointerEnter", engine::ui::EventTriggerType::PointerEnter},
-        {"PointerExit", engine::ui::EventTriggerType::PointerExit},
-        {"PointerDown", engine::ui::EventTriggerType::PointerDown},
-        {"PointerUp", engine::ui::EventTriggerType::PointerUp},
-        {"PointerClick", engine::ui::EventTriggerType::PointerClick},
-        {"Drag", engine::ui::EventTriggerType::Drag},
-        {"Drop", engine::ui::EventTriggerType::Drop},
-        {"Scroll", engine::ui::EventTriggerType::Scroll},
-        {"UpdateSelected", engine::ui::EventTriggerType::UpdateSelected},
-        {"Select", engine::ui::EventTriggerType::Select},
-        {"Deselect", engine::ui::EventTriggerType::Deselect},
-        {"InitializePotentialDrag", engine::ui::EventTriggerType::InitializePotentialDrag},
-        {"BeginDrag", engine::ui::EventTriggerType::BeginDrag},
-        {"EndDrag", engine::ui::EventTriggerType::EndDrag},
-        {"Submit", engine::ui::EventTriggerType::Submit},
-        {"Cancel", engine::ui::EventTriggerType::Cancel}}};
+template <> struct engine::EnumNames<engine::ui::EventTriggerType> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::EventTriggerType>, 16> VALUES{
+        {{"PointerEnter", engine::ui::EventTriggerType::PointerEnter},
+         {"PointerExit", engine::ui::EventTriggerType::PointerExit},
+         {"PointerDown", engine::ui::EventTriggerType::PointerDown},
+         {"PointerUp", engine::ui::EventTriggerType::PointerUp},
+         {"PointerClick", engine::ui::EventTriggerType::PointerClick},
+         {"Drag", engine::ui::EventTriggerType::Drag},
+         {"Drop", engine::ui::EventTriggerType::Drop},
+         {"Scroll", engine::ui::EventTriggerType::Scroll},
+         {"UpdateSelected", engine::ui::EventTriggerType::UpdateSelected},
+         {"Select", engine::ui::EventTriggerType::Select},
+         {"Deselect", engine::ui::EventTriggerType::Deselect},
+         {"InitializePotentialDrag", engine::ui::EventTriggerType::InitializePotentialDrag},
+         {"BeginDrag", engine::ui::EventTriggerType::BeginDrag},
+         {"EndDrag", engine::ui::EventTriggerType::EndDrag},
+         {"Submit", engine::ui::EventTriggerType::Submit},
+         {"Cancel", engine::ui::EventTriggerType::Cancel}}};
 };

@@ -24,8 +24,7 @@ public:
     ExecuteEvents() = delete;
 
     // Delivers to the handlers on a_target; true when it had any.
-    template <typename Event>
-    static bool Execute(SceneObject* a_target, typename Event::Data& a_data) {
+    template <typename Event> static bool Execute(SceneObject* a_target, typename Event::Data& a_data) {
         if (a_target == nullptr || a_target->IsDestroyed()) return false;
         bool handled = false;
         const std::size_t count = a_target->ComponentCount();
@@ -39,8 +38,7 @@ public:
         return handled;
     }
 
-    template <typename Event>
-    [[nodiscard]] static bool CanHandle(const SceneObject& a_object) {
+    template <typename Event> [[nodiscard]] static bool CanHandle(const SceneObject& a_object) {
         if (a_object.IsDestroyed()) return false;
         for (std::size_t index = 0; index < a_object.ComponentCount(); ++index)
             if (AsHandler<Event>(a_object.GetComponentAt(index)) != nullptr) return true;
@@ -48,24 +46,21 @@ public:
     }
 
     // a_root or the first object above it with a handler; null when none.
-    template <typename Event>
-    [[nodiscard]] static SceneObject* GetEventHandler(SceneObject* a_root) {
+    template <typename Event> [[nodiscard]] static SceneObject* GetEventHandler(SceneObject* a_root) {
         for (SceneObject* object = a_root; object != nullptr; object = object->Parent())
             if (CanHandle<Event>(*object)) return object;
         return nullptr;
     }
 
     // Delivers to the first object from a_root up that has a handler, and answers it.
-    template <typename Event>
-    static SceneObject* ExecuteHierarchy(SceneObject* a_root, typename Event::Data& a_data) {
+    template <typename Event> static SceneObject* ExecuteHierarchy(SceneObject* a_root, typename Event::Data& a_data) {
         for (SceneObject* object = a_root; object != nullptr; object = object->Parent())
             if (Execute<Event>(object, a_data)) return object;
         return nullptr;
     }
 
 private:
-    template <typename Event>
-    [[nodiscard]] static typename Event::Handler* AsHandler(Component& a_component) {
+    template <typename Event> [[nodiscard]] static typename Event::Handler* AsHandler(Component& a_component) {
         if (a_component.IsDestroyed() || !a_component.IsActiveAndEnabled()) return nullptr;
         return dynamic_cast<typename Event::Handler*>(&a_component);
     }

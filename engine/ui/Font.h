@@ -23,8 +23,8 @@ public:
     static constexpr float kDefaultAdvanceRatio = 0.5f;
     static constexpr float kDefaultLineHeightRatio = 1.0f;
 
-    explicit Font(std::string a_name, std::vector<std::string> a_fontNames = {}, float a_advanceRatio = kDefaultAdvanceRatio,
-                  float a_lineHeightRatio = kDefaultLineHeightRatio)
+    explicit Font(std::string a_name, std::vector<std::string> a_fontNames = {},
+                  float a_advanceRatio = kDefaultAdvanceRatio, float a_lineHeightRatio = kDefaultLineHeightRatio)
         : m_name(std::move(a_name)), m_fontNames(std::move(a_fontNames)), m_advanceRatio(a_advanceRatio),
           m_lineHeightRatio(a_lineHeightRatio) {}
 

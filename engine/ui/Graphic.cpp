@@ -23,7 +23,8 @@ bool Graphic::Raycast(Vector2 a_screenPoint) const {
         for (std::size_t index = 0; index < object->ComponentCount(); ++index) {
             const Component& component = object->GetComponentAt(index);
             if (component.IsDestroyed()) continue;
-            if (const auto* canvas = dynamic_cast<const Canvas*>(&component); canvas != nullptr && canvas->OverrideSorting())
+            if (const auto* canvas = dynamic_cast<const Canvas*>(&component);
+                canvas != nullptr && canvas->OverrideSorting())
                 lastObject = true;
             const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(&component);
             if (filter == nullptr) continue;

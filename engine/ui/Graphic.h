@@ -35,7 +35,9 @@ public:
     void SetColor(Color a_color) { m_color = a_color; }
     // Shared with whoever else uses it; null draws with the default material.
     [[nodiscard]] const std::shared_ptr<Material>& GetMaterial() const noexcept { return m_material.Shared(); }
-    void SetMaterial(std::shared_ptr<Material> a_material) { m_material = AssetRef<Material>({}, std::move(a_material)); }
+    void SetMaterial(std::shared_ptr<Material> a_material) {
+        m_material = AssetRef<Material>({}, std::move(a_material));
+    }
     // The colour a control's transition lays over the graphic, as the canvas renderer's colour does.
     [[nodiscard]] Color Tint() const noexcept { return m_tint; }
     void SetTint(Color a_tint) { m_tint = a_tint; }
@@ -56,7 +58,8 @@ public:
     void OnRectTransformDimensionsChange() override { SetLayoutDirty(); }
 
     static auto SerializedFields() {
-        return json::FieldList(json::Field("m_color", &Graphic::m_color), json::Field("m_raycastTarget", &Graphic::m_raycastTarget),
+        return json::FieldList(json::Field("m_color", &Graphic::m_color),
+                               json::Field("m_raycastTarget", &Graphic::m_raycastTarget),
                                json::Field("m_material", &Graphic::m_material));
     }
 

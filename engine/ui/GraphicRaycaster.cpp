@@ -49,7 +49,8 @@ Canvas* GraphicRaycaster::GetCanvas() const {
     return canvas != nullptr && canvas->IsActive() ? canvas : nullptr;
 }
 
-void GraphicRaycaster::Raycast(Vector2 a_screenPoint, Vector2 a_screenSize, std::vector<RaycastResult>& a_results) const {
+void GraphicRaycaster::Raycast(Vector2 a_screenPoint, Vector2 a_screenSize,
+                               std::vector<RaycastResult>& a_results) const {
     const Canvas* canvas = GetCanvas();
     if (!IsActive() || canvas == nullptr) return;
     const Camera* camera = canvas->EventCamera();
@@ -59,10 +60,14 @@ void GraphicRaycaster::Raycast(Vector2 a_screenPoint, Vector2 a_screenSize, std:
     // The drawing batch: up to the first canvas that sorts on its own.
     const Canvas* batchRoot = canvas;
     while (!batchRoot->OverrideSorting())
-        if (const Canvas* parent = batchRoot->ParentCanvas()) batchRoot = parent;
-        else break;
+        if (const Canvas* parent = batchRoot->ParentCanvas())
+            batchRoot = parent;
+        else
+            break;
     const int sortOrderPriority = camera == nullptr ? canvas->EffectiveSortingOrder() : RaycastResult::kLowestPriority;
-    Walk walk{*canvas, *batchRoot, camera, RectTransformUtility::ScreenPointToRay(a_screenPoint, camera), a_screenPoint, a_results, sortOrderPriority};
+    Walk walk{
+        *canvas,       *batchRoot, camera,           RectTransformUtility::ScreenPointToRay(a_screenPoint, camera),
+        a_screenPoint, a_results,  sortOrderPriority};
     Visit(batchRoot->Object(), batchRoot, walk);
 }
 
@@ -78,14 +83,18 @@ void GraphicRaycaster::Visit(SceneObject& a_object, const Canvas* a_owner, Walk&
         const int depth = a_walk.m_depth++;
         if (a_owner != &a_walk.m_canvas || !graphic->RaycastTarget()) continue;
         const RectTransform* rect = graphic->GetRectTransform();
-        if (rect == nullptr || !RectTransformUtility::RectangleContainsScreenPoint(*rect, a_walk.m_point, a_walk.m_camera)) continue;
-        if (a_walk.m_camera != nullptr && a_walk.m_camera->WorldToScreenPoint(rect->Position()).z > a_walk.m_camera->FarClipPlane())
+        if (rect == nullptr ||
+            !RectTransformUtility::RectangleContainsScreenPoint(*rect, a_walk.m_point, a_walk.m_camera))
+            continue;
+        if (a_walk.m_camera != nullptr &&
+            a_walk.m_camera->WorldToScreenPoint(rect->Position()).z > a_walk.m_camera->FarClipPlane())
             continue;
         if (m_ignoreReversedGraphics && !FacesViewer(*rect, a_walk.m_camera)) continue;
         float distance = 0.0f;
         if (a_walk.m_camera != nullptr) {
             const Vector3 normal = rect->Forward();
-            distance = Vector3::Dot(normal, rect->Position() - a_walk.m_ray.Origin()) / Vector3::Dot(normal, a_walk.m_ray.Direction());
+            distance = Vector3::Dot(normal, rect->Position() - a_walk.m_ray.Origin()) /
+                       Vector3::Dot(normal, a_walk.m_ray.Direction());
             if (distance < 0.0f) continue;
         }
         if (!graphic->Raycast(a_walk.m_point)) continue;
@@ -100,14 +109,18 @@ void GraphicRaycaster::Visit(SceneObject& a_object, const Canvas* a_owner, Walk&
         hit.m_sortingOrder = a_walk.m_canvas.EffectiveSortingOrder();
         hit.m_sortOrderPriority = a_walk.m_sortOrderPriority;
         hit.m_batchRoot = &a_walk.m_batchRoot.Object();
-        hit.m_worldPosition = a_walk.m_camera != nullptr ? a_walk.m_ray.GetPoint(distance)
-                                                         : Vector3{a_walk.m_point.x, a_walk.m_point.y, rect->Position().z};
+        hit.m_worldPosition = a_walk.m_camera != nullptr
+                                  ? a_walk.m_ray.GetPoint(distance)
+                                  : Vector3{a_walk.m_point.x, a_walk.m_point.y, rect->Position().z};
         hit.m_screenPosition = a_walk.m_point;
     }
-    for (std::size_t index = 0; index < a_object.ChildCount(); ++index) Visit(a_object.GetChild(index), a_owner, a_walk);
+    for (std::size_t index = 0; index < a_object.ChildCount(); ++index)
+        Visit(a_object.GetChild(index), a_owner, a_walk);
 }
 
-void GraphicRaycaster::OnEnable() { UiSystem::Ensure(Object().GetScene()->GetRuntime()).Register(*this); }
+void GraphicRaycaster::OnEnable() {
+    UiSystem::Ensure(Object().GetScene()->GetRuntime()).Register(*this);
+}
 
 void GraphicRaycaster::OnDisable() {
     if (UiSystem* system = UiSystem::Of(Object())) system->Unregister(*this);

@@ -14,7 +14,8 @@ namespace {
 template <typename Visit>
 void ForEachInOrder(const std::vector<RectTransform*>& a_children, bool a_reverse, Visit&& a_visit) {
     const std::size_t count = a_children.size();
-    for (std::size_t step = 0; step < count; ++step) a_visit(*a_children[a_reverse ? count - 1 - step : step]);
+    for (std::size_t step = 0; step < count; ++step)
+        a_visit(*a_children[a_reverse ? count - 1 - step : step]);
 }
 
 } // namespace
@@ -50,8 +51,10 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int a_axis, Direction a_dire
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int a_axis, Direction a_direction) {
-    if ((a_direction == Direction::Vertical) != (a_axis == 1)) PlaceAcross(a_axis);
-    else PlaceAlong(a_axis);
+    if ((a_direction == Direction::Vertical) != (a_axis == 1))
+        PlaceAcross(a_axis);
+    else
+        PlaceAlong(a_axis);
 }
 
 void HorizontalOrVerticalLayoutGroup::PlaceAcross(int a_axis) {
@@ -85,7 +88,8 @@ void HorizontalOrVerticalLayoutGroup::PlaceAlong(int a_axis) {
     }
     float minToPreferred = 0.0f;
     if (TotalMinSize(a_axis) != TotalPreferredSize(a_axis))
-        minToPreferred = Mathf::Clamp01((size - TotalMinSize(a_axis)) / (TotalPreferredSize(a_axis) - TotalMinSize(a_axis)));
+        minToPreferred =
+            Mathf::Clamp01((size - TotalMinSize(a_axis)) / (TotalPreferredSize(a_axis) - TotalMinSize(a_axis)));
     ForEachInOrder(RectChildren(), m_reverseArrangement, [&](RectTransform& a_child) {
         const ChildSizes sizes = GetChildSizes(a_child, a_axis);
         const float scale = ScaleOf(a_child, a_axis);

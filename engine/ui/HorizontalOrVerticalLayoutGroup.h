@@ -70,9 +70,13 @@ private:
     };
 
     [[nodiscard]] ChildSizes GetChildSizes(const RectTransform& a_child, int a_axis) const;
-    [[nodiscard]] bool ControlsSize(int a_axis) const { return a_axis == 0 ? m_childControlWidth : m_childControlHeight; }
+    [[nodiscard]] bool ControlsSize(int a_axis) const {
+        return a_axis == 0 ? m_childControlWidth : m_childControlHeight;
+    }
     [[nodiscard]] bool UsesScale(int a_axis) const { return a_axis == 0 ? m_childScaleWidth : m_childScaleHeight; }
-    [[nodiscard]] bool ForcesExpand(int a_axis) const { return a_axis == 0 ? m_childForceExpandWidth : m_childForceExpandHeight; }
+    [[nodiscard]] bool ForcesExpand(int a_axis) const {
+        return a_axis == 0 ? m_childForceExpandWidth : m_childForceExpandHeight;
+    }
     [[nodiscard]] float ScaleOf(const RectTransform& a_child, int a_axis) const;
     void PlaceAcross(int a_axis);
     void PlaceAlong(int a_axis);

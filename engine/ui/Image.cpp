@@ -21,10 +21,13 @@ void Image::SetType(Type a_type) {
     SetLayoutDirty();
 }
 
-void Image::SetFillAmount(float a_amount) { m_fillAmount = Mathf::Clamp01(a_amount); }
+void Image::SetFillAmount(float a_amount) {
+    m_fillAmount = Mathf::Clamp01(a_amount);
+}
 
 void Image::SetPixelsPerUnitMultiplier(float a_multiplier) {
-    if (!(a_multiplier > 0.0f)) throw std::invalid_argument("Image::SetPixelsPerUnitMultiplier needs a multiplier above 0");
+    if (!(a_multiplier > 0.0f))
+        throw std::invalid_argument("Image::SetPixelsPerUnitMultiplier needs a multiplier above 0");
     m_pixelsPerUnitMultiplier = a_multiplier;
     SetLayoutDirty();
 }
@@ -32,7 +35,8 @@ void Image::SetPixelsPerUnitMultiplier(float a_multiplier) {
 float Image::PixelsPerUnit() const {
     const float spritePixelsPerUnit = m_sprite ? m_sprite->PixelsPerUnit() : Sprite::kDefaultPixelsPerUnit;
     const Canvas* canvas = GetCanvas();
-    const float reference = canvas != nullptr ? canvas->ReferencePixelsPerUnit() : Canvas::kDefaultReferencePixelsPerUnit;
+    const float reference =
+        canvas != nullptr ? canvas->ReferencePixelsPerUnit() : Canvas::kDefaultReferencePixelsPerUnit;
     return spritePixelsPerUnit / reference;
 }
 

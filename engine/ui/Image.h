@@ -4,7 +4,7 @@
 //
 //   Image& icon = CreateUiObject("Icon", &card).AddComponent<Image>();
 //   icon.SetSprite(sprite);  icon.SetNativeSize();           // as big as the sprite's pixels
-//   timer.SetType(Image::Type::Filled);  timer.SetFillMethod(Image::FillMethod::Radial360);  timer.SetFillAmount(0.25f);
+//   timer.SetType(Image::Type::Filled);  timer.SetFillMethod(Image::FillMethod::Radial360); timer.SetFillAmount(0.25f);
 //
 // Sizes: one sprite pixel is 1 / PixelsPerUnit canvas units, PixelsPerUnit being the sprite's pixels
 // per unit over the canvas's reference pixels per unit (100 without a canvas); a simple or filled image
@@ -72,11 +72,13 @@ public:
     [[nodiscard]] float PreferredHeight() const override { return PreferredSize(1); }
 
     static auto SerializedFields() {
-        return json::FieldList(Graphic::SerializedFields(), json::Field("m_sprite", &Image::m_sprite), json::Field("m_type", &Image::m_type),
-                               json::Field("m_preserveAspect", &Image::m_preserveAspect), json::Field("m_fillCenter", &Image::m_fillCenter),
-                               json::Field("m_fillMethod", &Image::m_fillMethod), json::Field("m_fillAmount", &Image::m_fillAmount),
-                               json::Field("m_fillClockwise", &Image::m_fillClockwise), json::Field("m_fillOrigin", &Image::m_fillOrigin),
-                               json::Field("m_pixelsPerUnitMultiplier", &Image::m_pixelsPerUnitMultiplier));
+        return json::FieldList(
+            Graphic::SerializedFields(), json::Field("m_sprite", &Image::m_sprite),
+            json::Field("m_type", &Image::m_type), json::Field("m_preserveAspect", &Image::m_preserveAspect),
+            json::Field("m_fillCenter", &Image::m_fillCenter), json::Field("m_fillMethod", &Image::m_fillMethod),
+            json::Field("m_fillAmount", &Image::m_fillAmount), json::Field("m_fillClockwise", &Image::m_fillClockwise),
+            json::Field("m_fillOrigin", &Image::m_fillOrigin),
+            json::Field("m_pixelsPerUnitMultiplier", &Image::m_pixelsPerUnitMultiplier));
     }
 
 private:
@@ -96,21 +98,19 @@ private:
 } // namespace engine::ui
 
 // The names templates give these values by.
-template <>
-struct engine::EnumNames<engine::ui::Image::Type> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::Image::Type>, 4> VALUES{{
-        {"Simple", engine::ui::Image::Type::Simple},
-        {"Sliced", engine::ui::Image::Type::Sliced},
-        {"Tiled", engine::ui::Image::Type::Tiled},
-        {"Filled", engine::ui::Image::Type::Filled}}};
+template <> struct engine::EnumNames<engine::ui::Image::Type> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::Image::Type>, 4> VALUES{
+        {{"Simple", engine::ui::Image::Type::Simple},
+         {"Sliced", engine::ui::Image::Type::Sliced},
+         {"Tiled", engine::ui::Image::Type::Tiled},
+         {"Filled", engine::ui::Image::Type::Filled}}};
 };
 
-template <>
-struct engine::EnumNames<engine::ui::Image::FillMethod> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::Image::FillMethod>, 5> VALUES{{
-        {"Horizontal", engine::ui::Image::FillMethod::Horizontal},
-        {"Vertical", engine::ui::Image::FillMethod::Vertical},
-        {"Radial90", engine::ui::Image::FillMethod::Radial90},
-        {"Radial180", engine::ui::Image::FillMethod::Radial180},
-        {"Radial360", engine::ui::Image::FillMethod::Radial360}}};
+template <> struct engine::EnumNames<engine::ui::Image::FillMethod> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::Image::FillMethod>, 5> VALUES{
+        {{"Horizontal", engine::ui::Image::FillMethod::Horizontal},
+         {"Vertical", engine::ui::Image::FillMethod::Vertical},
+         {"Radial90", engine::ui::Image::FillMethod::Radial90},
+         {"Radial180", engine::ui::Image::FillMethod::Radial180},
+         {"Radial360", engine::ui::Image::FillMethod::Radial360}}};
 };

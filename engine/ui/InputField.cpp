@@ -53,17 +53,22 @@ constexpr char32_t kRefused = 0;
            (a_character >= U'0' && a_character <= U'9');
 }
 
-[[nodiscard]] bool IsSpaceOrApostrophe(char32_t a_character) { return a_character == U' ' || a_character == U'\''; }
+[[nodiscard]] bool IsSpaceOrApostrophe(char32_t a_character) {
+    return a_character == U' ' || a_character == U'\'';
+}
 
-[[nodiscard]] int Length(const std::u32string& a_text) { return static_cast<int>(a_text.size()); }
+[[nodiscard]] int Length(const std::u32string& a_text) {
+    return static_cast<int>(a_text.size());
+}
 
 } // namespace
 
 InputField::InputField(const InputField& a_other)
-    : CopyableComponent(a_other), m_text(a_other.m_text), m_characters(a_other.m_characters), m_textComponent(a_other.m_textComponent),
-      m_placeholder(a_other.m_placeholder), m_contentType(a_other.m_contentType), m_lineType(a_other.m_lineType),
-      m_validation(a_other.m_validation), m_inputType(a_other.m_inputType), m_characterLimit(a_other.m_characterLimit),
-      m_readOnly(a_other.m_readOnly), m_onFocusSelectAll(a_other.m_onFocusSelectAll) {}
+    : CopyableComponent(a_other), m_text(a_other.m_text), m_characters(a_other.m_characters),
+      m_textComponent(a_other.m_textComponent), m_placeholder(a_other.m_placeholder),
+      m_contentType(a_other.m_contentType), m_lineType(a_other.m_lineType), m_validation(a_other.m_validation),
+      m_inputType(a_other.m_inputType), m_characterLimit(a_other.m_characterLimit), m_readOnly(a_other.m_readOnly),
+      m_onFocusSelectAll(a_other.m_onFocusSelectAll) {}
 
 void InputField::SetTextComponent(TextGraphic* a_label) {
     m_textComponent = a_label;
@@ -83,24 +88,41 @@ void InputField::SetContentType(ContentType a_type) {
         m_inputType = a_type == ContentType::Standard ? InputType::Standard : InputType::AutoCorrect;
         m_validation = CharacterValidation::None;
         return;
-    case ContentType::IntegerNumber: m_validation = CharacterValidation::Integer; break;
-    case ContentType::DecimalNumber: m_validation = CharacterValidation::Decimal; break;
-    case ContentType::Alphanumeric: m_validation = CharacterValidation::Alphanumeric; break;
-    case ContentType::Name: m_validation = CharacterValidation::Name; break;
-    case ContentType::EmailAddress: m_validation = CharacterValidation::EmailAddress; break;
-    case ContentType::Password: m_validation = CharacterValidation::None; break;
-    case ContentType::Pin: m_validation = CharacterValidation::Integer; break;
-    case ContentType::Custom: return;
+    case ContentType::IntegerNumber:
+        m_validation = CharacterValidation::Integer;
+        break;
+    case ContentType::DecimalNumber:
+        m_validation = CharacterValidation::Decimal;
+        break;
+    case ContentType::Alphanumeric:
+        m_validation = CharacterValidation::Alphanumeric;
+        break;
+    case ContentType::Name:
+        m_validation = CharacterValidation::Name;
+        break;
+    case ContentType::EmailAddress:
+        m_validation = CharacterValidation::EmailAddress;
+        break;
+    case ContentType::Password:
+        m_validation = CharacterValidation::None;
+        break;
+    case ContentType::Pin:
+        m_validation = CharacterValidation::Integer;
+        break;
+    case ContentType::Custom:
+        return;
     }
     m_lineType = LineType::SingleLine;
-    m_inputType = a_type == ContentType::Password || a_type == ContentType::Pin ? InputType::Password : InputType::Standard;
+    m_inputType =
+        a_type == ContentType::Password || a_type == ContentType::Pin ? InputType::Password : InputType::Standard;
     UpdateLabel();
 }
 
 void InputField::SetLineType(LineType a_type) {
     m_lineType = a_type;
     // A field that may span lines is no longer one of the single-line content types.
-    if (a_type != LineType::SingleLine && m_contentType != ContentType::Standard && m_contentType != ContentType::Autocorrected)
+    if (a_type != LineType::SingleLine && m_contentType != ContentType::Standard &&
+        m_contentType != ContentType::Autocorrected)
         m_contentType = ContentType::Custom;
 }
 
@@ -140,7 +162,9 @@ void InputField::DeactivateInputField() {
     m_onEndEdit.Invoke(m_text);
 }
 
-void InputField::SetCaretPosition(int a_position) { SetSelection(a_position, a_position); }
+void InputField::SetCaretPosition(int a_position) {
+    SetSelection(a_position, a_position);
+}
 
 void InputField::SetSelection(int a_anchor, int a_focus) {
     m_anchor = a_anchor;
@@ -177,7 +201,8 @@ void InputField::OnUpdateSelected(BaseEventData& a_data) {
             break;
         }
         const bool typedReturn = typed.find_first_of(U"\r\n") != std::u32string::npos;
-        if (!finish && !typedReturn && input->KeyDown(UiKey::Submit) && KeyPressed(U'\n') == Edit::Finish) finish = submitted = true;
+        if (!finish && !typedReturn && input->KeyDown(UiKey::Submit) && KeyPressed(U'\n') == Edit::Finish)
+            finish = submitted = true;
     }
     a_data.Use();
     if (!finish) return;
@@ -228,7 +253,10 @@ void InputField::RemapReferences(const CloneContext& a_context) {
 void InputField::Assign(std::string_view a_text, Notify a_notify) {
     std::u32string value = Decode(a_text);
     std::erase(value, U'\0');
-    if (m_lineType == LineType::SingleLine) std::erase_if(value, [](char32_t a_character) { return a_character == U'\n' || a_character == U'\t' || a_character == U'\r'; });
+    if (m_lineType == LineType::SingleLine)
+        std::erase_if(value, [](char32_t a_character) {
+            return a_character == U'\n' || a_character == U'\t' || a_character == U'\r';
+        });
     const std::size_t limit = m_characterLimit > 0 ? static_cast<std::size_t>(m_characterLimit) : value.size();
     std::u32string accepted;
     if (m_validation == CharacterValidation::None) {
@@ -250,7 +278,9 @@ void InputField::Assign(std::string_view a_text, Notify a_notify) {
 
 InputField::Edit InputField::KeyPressed(char32_t a_character) {
     switch (a_character) {
-    case U'\b': Backspace(); return Edit::Continue;
+    case U'\b':
+        Backspace();
+        return Edit::Continue;
     case U'\r':
     case U'\n':
         if (m_lineType != LineType::MultiLineNewline) return Edit::Finish;
@@ -259,13 +289,16 @@ InputField::Edit InputField::KeyPressed(char32_t a_character) {
     case U'\t':
         if (MultiLine()) Append(a_character);
         return Edit::Continue;
-    default: Append(a_character); return Edit::Continue;
+    default:
+        Append(a_character);
+        return Edit::Continue;
     }
 }
 
 void InputField::Append(char32_t a_character) {
     if (m_readOnly) return;
-    if (m_validation != CharacterValidation::None) a_character = Validate(m_characters, std::min(m_caret, m_anchor), a_character);
+    if (m_validation != CharacterValidation::None)
+        a_character = Validate(m_characters, std::min(m_caret, m_anchor), a_character);
     if (a_character != kRefused) Insert(a_character);
 }
 
@@ -307,7 +340,8 @@ char32_t InputField::Validate(const std::u32string& a_text, int a_position, char
     const int length = Length(a_text);
     const auto at = [&a_text](int a_index) { return a_text[static_cast<std::size_t>(a_index)]; };
     switch (m_validation) {
-    case CharacterValidation::None: return a_character;
+    case CharacterValidation::None:
+        return a_character;
     case CharacterValidation::Integer:
     case CharacterValidation::Decimal: {
         const bool startsWithDash = length > 0 && at(0) == U'-';
@@ -322,7 +356,8 @@ char32_t InputField::Validate(const std::u32string& a_text, int a_position, char
             return a_character;
         return kRefused;
     }
-    case CharacterValidation::Alphanumeric: return IsAsciiLetterOrDigit(a_character) ? a_character : kRefused;
+    case CharacterValidation::Alphanumeric:
+        return IsAsciiLetterOrDigit(a_character) ? a_character : kRefused;
     case CharacterValidation::Name: {
         const auto character = static_cast<UChar32>(a_character);
         const bool afterSpace = a_position == 0 || at(a_position - 1) == U' ';
@@ -370,7 +405,8 @@ void InputField::Commit(Notify a_notify) {
 
 void InputField::UpdateLabel() const {
     if (TextGraphic* label = m_textComponent.Get())
-        label->SetText(m_inputType == InputType::Password ? Encode(std::u32string(m_characters.size(), kAsterisk)) : m_text);
+        label->SetText(m_inputType == InputType::Password ? Encode(std::u32string(m_characters.size(), kAsterisk))
+                                                          : m_text);
     if (Graphic* placeholder = m_placeholder.Get()) placeholder->SetEnabled(m_characters.empty());
 }
 

@@ -35,9 +35,22 @@ namespace engine::ui {
 class Graphic;
 class TextGraphic;
 
-class InputField : public CopyableComponent<InputField, Selectable>, public IUpdateSelectedHandler, public ISubmitHandler {
+class InputField : public CopyableComponent<InputField, Selectable>,
+                   public IUpdateSelectedHandler,
+                   public ISubmitHandler {
 public:
-    enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom };
+    enum class ContentType {
+        Standard,
+        Autocorrected,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin,
+        Custom
+    };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
     enum class CharacterValidation { None, Integer, Decimal, Alphanumeric, Name, EmailAddress };
     enum class InputType { Standard, AutoCorrect, Password };
@@ -101,10 +114,14 @@ public:
     static auto SerializedFields() {
         return json::FieldList(Selectable::SerializedFields(), json::Field("m_text", &InputField::m_text),
                                json::Field("m_textComponent", &InputField::m_textComponent),
-                               json::Field("m_placeholder", &InputField::m_placeholder), json::Field("m_contentType", &InputField::m_contentType),
-                               json::Field("m_lineType", &InputField::m_lineType), json::Field("m_characterValidation", &InputField::m_validation),
-                               json::Field("m_inputType", &InputField::m_inputType), json::Field("m_characterLimit", &InputField::m_characterLimit),
-                               json::Field("m_readOnly", &InputField::m_readOnly), json::Field("m_onFocusSelectAll", &InputField::m_onFocusSelectAll));
+                               json::Field("m_placeholder", &InputField::m_placeholder),
+                               json::Field("m_contentType", &InputField::m_contentType),
+                               json::Field("m_lineType", &InputField::m_lineType),
+                               json::Field("m_characterValidation", &InputField::m_validation),
+                               json::Field("m_inputType", &InputField::m_inputType),
+                               json::Field("m_characterLimit", &InputField::m_characterLimit),
+                               json::Field("m_readOnly", &InputField::m_readOnly),
+                               json::Field("m_onFocusSelectAll", &InputField::m_onFocusSelectAll));
     }
     void OnFieldsRead() override;
 
@@ -156,44 +173,40 @@ private:
 } // namespace engine::ui
 
 // The names templates give these values by.
-template <>
-struct engine::EnumNames<engine::ui::InputField::ContentType> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::InputField::ContentType>, 10> VALUES{{
-        {"Standard", engine::ui::InputField::ContentType::Standard},
-        {"Autocorrected", engine::ui::InputField::ContentType::Autocorrected},
-        {"IntegerNumber", engine::ui::InputField::ContentType::IntegerNumber},
-        {"DecimalNumber", engine::ui::InputField::ContentType::DecimalNumber},
-        {"Alphanumeric", engine::ui::InputField::ContentType::Alphanumeric},
-        {"Name", engine::ui::InputField::ContentType::Name},
-        {"EmailAddress", engine::ui::InputField::ContentType::EmailAddress},
-        {"Password", engine::ui::InputField::ContentType::Password},
-        {"Pin", engine::ui::InputField::ContentType::Pin},
-        {"Custom", engine::ui::InputField::ContentType::Custom}}};
+template <> struct engine::EnumNames<engine::ui::InputField::ContentType> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::InputField::ContentType>, 10> VALUES{
+        {{"Standard", engine::ui::InputField::ContentType::Standard},
+         {"Autocorrected", engine::ui::InputField::ContentType::Autocorrected},
+         {"IntegerNumber", engine::ui::InputField::ContentType::IntegerNumber},
+         {"DecimalNumber", engine::ui::InputField::ContentType::DecimalNumber},
+         {"Alphanumeric", engine::ui::InputField::ContentType::Alphanumeric},
+         {"Name", engine::ui::InputField::ContentType::Name},
+         {"EmailAddress", engine::ui::InputField::ContentType::EmailAddress},
+         {"Password", engine::ui::InputField::ContentType::Password},
+         {"Pin", engine::ui::InputField::ContentType::Pin},
+         {"Custom", engine::ui::InputField::ContentType::Custom}}};
 };
 
-template <>
-struct engine::EnumNames<engine::ui::InputField::LineType> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::InputField::LineType>, 3> VALUES{{
-        {"SingleLine", engine::ui::InputField::LineType::SingleLine},
-        {"MultiLineSubmit", engine::ui::InputField::LineType::MultiLineSubmit},
-        {"MultiLineNewline", engine::ui::InputField::LineType::MultiLineNewline}}};
+template <> struct engine::EnumNames<engine::ui::InputField::LineType> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::InputField::LineType>, 3> VALUES{
+        {{"SingleLine", engine::ui::InputField::LineType::SingleLine},
+         {"MultiLineSubmit", engine::ui::InputField::LineType::MultiLineSubmit},
+         {"MultiLineNewline", engine::ui::InputField::LineType::MultiLineNewline}}};
 };
 
-template <>
-struct engine::EnumNames<engine::ui::InputField::CharacterValidation> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::InputField::CharacterValidation>, 6> VALUES{{
-        {"None", engine::ui::InputField::CharacterValidation::None},
-        {"Integer", engine::ui::InputField::CharacterValidation::Integer},
-        {"Decimal", engine::ui::InputField::CharacterValidation::Decimal},
-        {"Alphanumeric", engine::ui::InputField::CharacterValidation::Alphanumeric},
-        {"Name", engine::ui::InputField::CharacterValidation::Name},
-        {"EmailAddress", engine::ui::InputField::CharacterValidation::EmailAddress}}};
+template <> struct engine::EnumNames<engine::ui::InputField::CharacterValidation> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::InputField::CharacterValidation>, 6> VALUES{
+        {{"None", engine::ui::InputField::CharacterValidation::None},
+         {"Integer", engine::ui::InputField::CharacterValidation::Integer},
+         {"Decimal", engine::ui::InputField::CharacterValidation::Decimal},
+         {"Alphanumeric", engine::ui::InputField::CharacterValidation::Alphanumeric},
+         {"Name", engine::ui::InputField::CharacterValidation::Name},
+         {"EmailAddress", engine::ui::InputField::CharacterValidation::EmailAddress}}};
 };
 
-template <>
-struct engine::EnumNames<engine::ui::InputField::InputType> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::InputField::InputType>, 3> VALUES{{
-        {"Standard", engine::ui::InputField::InputType::Standard},
-        {"AutoCorrect", engine::ui::InputField::InputType::AutoCorrect},
-        {"Password", engine::ui::InputField::InputType::Password}}};
+template <> struct engine::EnumNames<engine::ui::InputField::InputType> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::InputField::InputType>, 3> VALUES{
+        {{"Standard", engine::ui::InputField::InputType::Standard},
+         {"AutoCorrect", engine::ui::InputField::InputType::AutoCorrect},
+         {"Password", engine::ui::InputField::InputType::Password}}};
 };

@@ -43,11 +43,10 @@ private:
 } // namespace engine::ui
 
 // The names templates give these values by.
-template <>
-struct engine::EnumNames<engine::ui::FontStyle> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::FontStyle>, 4> VALUES{{
-        {"Normal", engine::ui::FontStyle::Normal},
-        {"Bold", engine::ui::FontStyle::Bold},
-        {"Italic", engine::ui::FontStyle::Italic},
-        {"BoldAndItalic", engine::ui::FontStyle::BoldAndItalic}}};
+template <> struct engine::EnumNames<engine::ui::FontStyle> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::FontStyle>, 4> VALUES{
+        {{"Normal", engine::ui::FontStyle::Normal},
+         {"Bold", engine::ui::FontStyle::Bold},
+         {"Italic", engine::ui::FontStyle::Italic},
+         {"BoldAndItalic", engine::ui::FontStyle::BoldAndItalic}}};
 };

@@ -15,7 +15,9 @@
 
 namespace engine::ui {
 
-class LayoutElement : public CopyableComponent<LayoutElement, UiBehaviour>, public ILayoutElement, public ILayoutIgnorer {
+class LayoutElement : public CopyableComponent<LayoutElement, UiBehaviour>,
+                      public ILayoutElement,
+                      public ILayoutIgnorer {
 public:
     LayoutElement() = default;
 
@@ -38,7 +40,8 @@ public:
     void SetLayoutPriority(int a_priority) { Set(m_layoutPriority, a_priority); }
 
     static auto SerializedFields() {
-        return json::FieldList(json::Field("m_ignoreLayout", &LayoutElement::m_ignoreLayout), json::Field("m_minWidth", &LayoutElement::m_minWidth),
+        return json::FieldList(json::Field("m_ignoreLayout", &LayoutElement::m_ignoreLayout),
+                               json::Field("m_minWidth", &LayoutElement::m_minWidth),
                                json::Field("m_minHeight", &LayoutElement::m_minHeight),
                                json::Field("m_preferredWidth", &LayoutElement::m_preferredWidth),
                                json::Field("m_preferredHeight", &LayoutElement::m_preferredHeight),
@@ -52,8 +55,7 @@ protected:
     void OnDisable() override { SetDirty(); }
 
 private:
-    template <typename T>
-    void Set(T& a_field, T a_value) {
+    template <typename T> void Set(T& a_field, T a_value) {
         if (Replace(a_field, a_value)) SetDirty();
     }
     void SetDirty();

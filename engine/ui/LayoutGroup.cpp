@@ -24,9 +24,13 @@ namespace {
 
 } // namespace
 
-void LayoutGroup::SetPadding(RectOffset a_padding) { Set(m_padding, a_padding); }
+void LayoutGroup::SetPadding(RectOffset a_padding) {
+    Set(m_padding, a_padding);
+}
 
-void LayoutGroup::SetChildAlignment(TextAnchor a_alignment) { Set(m_childAlignment, a_alignment); }
+void LayoutGroup::SetChildAlignment(TextAnchor a_alignment) {
+    Set(m_childAlignment, a_alignment);
+}
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_rectChildren.clear();
@@ -75,7 +79,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& a_child, int a_axis, float a_
     a_child.SetSizeDelta(sizeDelta);
     Vector2 anchored = a_child.AnchoredPosition();
     const float pivot = a_child.Pivot()[a_axis];
-    anchored[a_axis] = a_axis == 0 ? a_position + a_size * pivot * a_scale : -a_position - a_size * (1.0f - pivot) * a_scale;
+    anchored[a_axis] =
+        a_axis == 0 ? a_position + a_size * pivot * a_scale : -a_position - a_size * (1.0f - pivot) * a_scale;
     a_child.SetAnchoredPosition(anchored);
 }
 

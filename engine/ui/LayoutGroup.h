@@ -43,7 +43,8 @@ public:
     void OnRectTransformDimensionsChange() override;
 
     static auto SerializedFields() {
-        return json::FieldList(json::Field("m_padding", &LayoutGroup::m_padding), json::Field("m_childAlignment", &LayoutGroup::m_childAlignment));
+        return json::FieldList(json::Field("m_padding", &LayoutGroup::m_padding),
+                               json::Field("m_childAlignment", &LayoutGroup::m_childAlignment));
     }
 
 protected:
@@ -71,8 +72,7 @@ protected:
     static void SetChildAlongAxis(RectTransform& a_child, int a_axis, float a_position, float a_size, float a_scale);
     static void SetChildAlongAxis(RectTransform& a_child, int a_axis, float a_position, float a_scale);
 
-    template <typename T>
-    void Set(T& a_field, T a_value) {
+    template <typename T> void Set(T& a_field, T a_value) {
         if (Replace(a_field, a_value)) SetDirty();
     }
     void SetDirty();

@@ -9,8 +9,7 @@
 namespace engine::ui {
 namespace {
 
-template <typename Role>
-[[nodiscard]] bool HasActive(const SceneObject& a_object) {
+template <typename Role> [[nodiscard]] bool HasActive(const SceneObject& a_object) {
     for (std::size_t index = 0; index < a_object.ComponentCount(); ++index) {
         Component& component = a_object.GetComponentAt(index);
         if (!component.IsDestroyed() && component.IsActiveAndEnabled() && dynamic_cast<Role*>(&component) != nullptr)
@@ -19,8 +18,7 @@ template <typename Role>
     return false;
 }
 
-template <typename Role>
-[[nodiscard]] bool HasAny(const SceneObject& a_object) {
+template <typename Role> [[nodiscard]] bool HasAny(const SceneObject& a_object) {
     for (std::size_t index = 0; index < a_object.ComponentCount(); ++index) {
         Component& component = a_object.GetComponentAt(index);
         if (!component.IsDestroyed() && dynamic_cast<Role*>(&component) != nullptr) return true;
@@ -30,8 +28,7 @@ template <typename Role>
 
 // Runs a_call on the object's active components of the given role, by index so that a call may add
 // components without invalidating the walk.
-template <typename Role, typename Call>
-void ForEachActive(const SceneObject& a_object, Call&& a_call) {
+template <typename Role, typename Call> void ForEachActive(const SceneObject& a_object, Call&& a_call) {
     for (std::size_t index = 0; index < a_object.ComponentCount(); ++index) {
         Component& component = a_object.GetComponentAt(index);
         if (component.IsDestroyed() || !component.IsActiveAndEnabled()) continue;
@@ -40,8 +37,7 @@ void ForEachActive(const SceneObject& a_object, Call&& a_call) {
 }
 
 // The children that take part in layout: those not being destroyed, with a RectTransform.
-template <typename Call>
-void ForEachChildRect(const SceneObject& a_object, Call&& a_call) {
+template <typename Call> void ForEachChildRect(const SceneObject& a_object, Call&& a_call) {
     for (std::size_t index = 0; index < a_object.ChildCount(); ++index) {
         const SceneObject& child = a_object.GetChild(index);
         if (child.IsDestroyed()) continue;
@@ -91,8 +87,10 @@ void LayoutRebuilder::Calculate(RectTransform& a_rect, Pass a_pass) {
     // Children first: a parent's sizes are made of its children's.
     ForEachChildRect(object, [a_pass](RectTransform& a_child) { Calculate(a_child, a_pass); });
     ForEachActive<ILayoutElement>(object, [a_pass](ILayoutElement& a_element) {
-        if (a_pass == Pass::Horizontal) a_element.CalculateLayoutInputHorizontal();
-        else a_element.CalculateLayoutInputVertical();
+        if (a_pass == Pass::Horizontal)
+            a_element.CalculateLayoutInputHorizontal();
+        else
+            a_element.CalculateLayoutInputVertical();
     });
 }
 
@@ -100,8 +98,10 @@ void LayoutRebuilder::Control(RectTransform& a_rect, Pass a_pass) {
     const SceneObject& object = a_rect.Object();
     if (!HasActive<ILayoutController>(object)) return;
     const auto place = [a_pass](ILayoutController& a_controller) {
-        if (a_pass == Pass::Horizontal) a_controller.SetLayoutHorizontal();
-        else a_controller.SetLayoutVertical();
+        if (a_pass == Pass::Horizontal)
+            a_controller.SetLayoutHorizontal();
+        else
+            a_controller.SetLayoutVertical();
     };
     // A fitter sizes its own rectangle before a group on the same object places children inside it.
     ForEachActive<ILayoutSelfController>(object, place);

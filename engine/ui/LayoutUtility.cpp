@@ -14,13 +14,14 @@ float LayoutUtility::GetMinSize(const RectTransform& a_rect, int a_axis) {
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& a_rect, int a_axis) {
-    const float preferred =
-        GetLayoutProperty(a_rect, a_axis == 0 ? &ILayoutElement::PreferredWidth : &ILayoutElement::PreferredHeight, 0.0f);
+    const float preferred = GetLayoutProperty(
+        a_rect, a_axis == 0 ? &ILayoutElement::PreferredWidth : &ILayoutElement::PreferredHeight, 0.0f);
     return std::max(GetMinSize(a_rect, a_axis), preferred);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& a_rect, int a_axis) {
-    return GetLayoutProperty(a_rect, a_axis == 0 ? &ILayoutElement::FlexibleWidth : &ILayoutElement::FlexibleHeight, 0.0f);
+    return GetLayoutProperty(a_rect, a_axis == 0 ? &ILayoutElement::FlexibleWidth : &ILayoutElement::FlexibleHeight,
+                             0.0f);
 }
 
 float LayoutUtility::GetLayoutProperty(const RectTransform& a_rect, Property a_property, float a_default) {

@@ -23,13 +23,15 @@ constexpr std::size_t kExpectedHoverDepth = 16;
     return nullptr;
 }
 
-[[nodiscard]] bool ShouldStartDrag(Vector2 a_pressPosition, Vector2 a_position, float a_threshold, bool a_useThreshold) {
+[[nodiscard]] bool ShouldStartDrag(Vector2 a_pressPosition, Vector2 a_position, float a_threshold,
+                                   bool a_useThreshold) {
     return !a_useThreshold || (a_pressPosition - a_position).SqrMagnitude() >= a_threshold * a_threshold;
 }
 
 } // namespace
 
-PointerInputModule::PointerInputModule(EventSystem& a_eventSystem) : m_eventSystem(a_eventSystem), m_pointer(&a_eventSystem) {
+PointerInputModule::PointerInputModule(EventSystem& a_eventSystem)
+    : m_eventSystem(a_eventSystem), m_pointer(&a_eventSystem) {
     m_hits.reserve(kExpectedHits);
     m_pointer.m_hovered.reserve(kExpectedHoverDepth);
 }
@@ -118,7 +120,8 @@ void PointerInputModule::Press(SceneObject* a_over, PointerKind a_kind) {
     pointer.m_rawPointerPress = a_over;
     pointer.m_pointerClick = clickHandler;
     pointer.m_pointerDrag = ExecuteEvents::GetEventHandler<DragEvent>(a_over);
-    if (SceneObject* drag = pointer.m_pointerDrag.Get()) ExecuteEvents::Execute<InitializePotentialDragEvent>(drag, pointer);
+    if (SceneObject* drag = pointer.m_pointerDrag.Get())
+        ExecuteEvents::Execute<InitializePotentialDragEvent>(drag, pointer);
 }
 
 void PointerInputModule::Release(SceneObject* a_over, PointerKind a_kind) {
@@ -153,8 +156,8 @@ void PointerInputModule::ProcessDrag() {
     SceneObject* drag = pointer.m_pointerDrag.Get();
     if (!pointer.IsPointerMoving() || drag == nullptr) return;
     if (!pointer.m_dragging &&
-        ShouldStartDrag(pointer.m_pressPosition, pointer.m_position, static_cast<float>(m_eventSystem.PixelDragThreshold()),
-                        pointer.m_useDragThreshold)) {
+        ShouldStartDrag(pointer.m_pressPosition, pointer.m_position,
+                        static_cast<float>(m_eventSystem.PixelDragThreshold()), pointer.m_useDragThreshold)) {
         ExecuteEvents::Execute<BeginDragEvent>(drag, pointer);
         pointer.m_dragging = true;
     }
@@ -190,7 +193,8 @@ void PointerInputModule::HandlePointerExitAndEnter(SceneObject* a_newEnter) {
     SceneObject* commonRoot = FindCommonRoot(entered, a_newEnter);
     for (SceneObject* object = entered; object != nullptr && object != commonRoot; object = object->Parent()) {
         ExecuteEvents::Execute<PointerExitEvent>(object, pointer);
-        std::erase_if(pointer.m_hovered, [object](const Ref<SceneObject>& a_hovered) { return a_hovered.Get() == object; });
+        std::erase_if(pointer.m_hovered,
+                      [object](const Ref<SceneObject>& a_hovered) { return a_hovered.Get() == object; });
     }
     pointer.m_pointerEnter = a_newEnter;
     for (SceneObject* object = a_newEnter; object != nullptr && object != commonRoot; object = object->Parent()) {
@@ -201,7 +205,8 @@ void PointerInputModule::HandlePointerExitAndEnter(SceneObject* a_newEnter) {
 
 void PointerInputModule::DeselectIfSelectionChanged(SceneObject* a_over) {
     SceneObject* selectable = ExecuteEvents::GetEventHandler<SelectEvent>(a_over);
-    if (selectable != m_eventSystem.CurrentSelectedGameObject()) m_eventSystem.SetSelectedGameObject(nullptr, m_pointer);
+    if (selectable != m_eventSystem.CurrentSelectedGameObject())
+        m_eventSystem.SetSelectedGameObject(nullptr, m_pointer);
 }
 
 float PointerInputModule::Now() const {

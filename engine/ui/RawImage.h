@@ -41,7 +41,9 @@ public:
     void SetNativeSize();
 
     // The texture is set in code: it is most often a camera's render texture, made at run time.
-    static auto SerializedFields() { return json::FieldList(Graphic::SerializedFields(), json::Field("m_uvRect", &RawImage::m_uvRect)); }
+    static auto SerializedFields() {
+        return json::FieldList(Graphic::SerializedFields(), json::Field("m_uvRect", &RawImage::m_uvRect));
+    }
 
 private:
     TextureSource m_texture{};

@@ -8,9 +8,13 @@
 namespace engine::ui {
 namespace {
 
-[[nodiscard]] bool SamePoint(Vector2 a_a, Vector2 a_b) { return a_a.x == a_b.x && a_a.y == a_b.y; }
+[[nodiscard]] bool SamePoint(Vector2 a_a, Vector2 a_b) {
+    return a_a.x == a_b.x && a_a.y == a_b.y;
+}
 
-[[nodiscard]] int Index(RectTransform::Axis a_axis) { return static_cast<int>(a_axis); }
+[[nodiscard]] int Index(RectTransform::Axis a_axis) {
+    return static_cast<int>(a_axis);
+}
 
 } // namespace
 
@@ -58,7 +62,9 @@ void RectTransform::SetSizeDelta(Vector2 a_sizeDelta) {
     Refresh(KeepAnchored::Yes);
 }
 
-Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(m_sizeDelta, m_pivot); }
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Vector2::Scale(m_sizeDelta, m_pivot);
+}
 
 void RectTransform::SetOffsetMin(Vector2 a_offset) {
     const Vector2 change = a_offset - OffsetMin();
@@ -85,13 +91,15 @@ RectTransform::Corners RectTransform::GetLocalCorners() const {
     const float bottom = m_rect.YMin();
     const float right = m_rect.XMax();
     const float top = m_rect.YMax();
-    return {Vector3{left, bottom, 0.0f}, Vector3{left, top, 0.0f}, Vector3{right, top, 0.0f}, Vector3{right, bottom, 0.0f}};
+    return {Vector3{left, bottom, 0.0f}, Vector3{left, top, 0.0f}, Vector3{right, top, 0.0f},
+            Vector3{right, bottom, 0.0f}};
 }
 
 RectTransform::Corners RectTransform::GetWorldCorners() const {
     Corners corners = GetLocalCorners();
     const Matrix4x4 toWorld = LocalToWorldMatrix();
-    for (Vector3& corner : corners) corner = toWorld.MultiplyPoint3x4(corner);
+    for (Vector3& corner : corners)
+        corner = toWorld.MultiplyPoint3x4(corner);
     return corners;
 }
 
@@ -132,7 +140,9 @@ void RectTransform::OnFieldsRead() {
     SetAnchoredPosition(m_templateAnchoredPosition);
 }
 
-void RectTransform::OnChildrenChanged() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+void RectTransform::OnChildrenChanged() {
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
+}
 
 Vector2 RectTransform::AnchorReference(const Rect& a_parentRect) const {
     const Vector2 fraction = m_anchorMin + Vector2::Scale(m_anchorMax - m_anchorMin, m_pivot);

@@ -80,7 +80,8 @@ public:
     // the local position follow from it; z comes from the local position).
     static auto SerializedFields() {
         return json::FieldList(Transform::SerializedFields(), json::Field("m_anchorMin", &RectTransform::m_anchorMin),
-                               json::Field("m_anchorMax", &RectTransform::m_anchorMax), json::Field("m_pivot", &RectTransform::m_pivot),
+                               json::Field("m_anchorMax", &RectTransform::m_anchorMax),
+                               json::Field("m_pivot", &RectTransform::m_pivot),
                                json::Field("m_sizeDelta", &RectTransform::m_sizeDelta),
                                json::Field("m_anchoredPosition", &RectTransform::m_templateAnchoredPosition));
     }

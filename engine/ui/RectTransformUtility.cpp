@@ -1,6 +1,5 @@
 #include "engine/ui/RectTransformUtility.h"
 
-
 #include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -23,7 +22,8 @@ Vector2 RectTransformUtility::WorldToScreenPoint(Vector3 a_worldPoint, const Cam
     return {screen.x, screen.y};
 }
 
-std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& a_rect, Vector2 a_screenPoint,
+std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& a_rect,
+                                                                                Vector2 a_screenPoint,
                                                                                 const Camera* a_camera) {
     const Ray ray = ScreenPointToRay(a_screenPoint, a_camera);
     const Plane plane{a_rect.Rotation() * Vector3::Back(), a_rect.Position()};
@@ -32,7 +32,8 @@ std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(
     return ray.GetPoint(distance);
 }
 
-std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& a_rect, Vector2 a_screenPoint,
+std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& a_rect,
+                                                                                Vector2 a_screenPoint,
                                                                                 const Camera* a_camera) {
     const std::optional<Vector3> world = ScreenPointToWorldPointInRectangle(a_rect, a_screenPoint, a_camera);
     if (!world) return std::nullopt;
@@ -40,7 +41,8 @@ std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(
     return Vector2{local.x, local.y};
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& a_rect, Vector2 a_screenPoint, const Camera* a_camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& a_rect, Vector2 a_screenPoint,
+                                                        const Camera* a_camera) {
     const std::optional<Vector2> local = ScreenPointToLocalPointInRectangle(a_rect, a_screenPoint, a_camera);
     return local && a_rect.GetRect().Contains(*local);
 }

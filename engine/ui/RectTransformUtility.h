@@ -32,10 +32,12 @@ public:
     [[nodiscard]] static Ray ScreenPointToRay(Vector2 a_screenPoint, const Camera* a_camera = nullptr);
     [[nodiscard]] static Vector2 WorldToScreenPoint(Vector3 a_worldPoint, const Camera* a_camera = nullptr);
     // The point of the rectangle's plane under a screen point; none when the plane is edge-on or behind.
-    [[nodiscard]] static std::optional<Vector3> ScreenPointToWorldPointInRectangle(const RectTransform& a_rect, Vector2 a_screenPoint,
+    [[nodiscard]] static std::optional<Vector3> ScreenPointToWorldPointInRectangle(const RectTransform& a_rect,
+                                                                                   Vector2 a_screenPoint,
                                                                                    const Camera* a_camera = nullptr);
     // The same point in the rectangle's local space (relative to its pivot).
-    [[nodiscard]] static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& a_rect, Vector2 a_screenPoint,
+    [[nodiscard]] static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& a_rect,
+                                                                                   Vector2 a_screenPoint,
                                                                                    const Camera* a_camera = nullptr);
     // Includes the left and bottom edges, excludes the right and top ones.
     [[nodiscard]] static bool RectangleContainsScreenPoint(const RectTransform& a_rect, Vector2 a_screenPoint,

@@ -21,10 +21,13 @@ namespace {
 
 // Content pulled past an edge by a_overStretching moves less and less the further it goes.
 [[nodiscard]] float RubberDelta(float a_overStretching, float a_viewSize) {
-    return (1.0f - 1.0f / (std::fabs(a_overStretching) * 0.55f / a_viewSize + 1.0f)) * a_viewSize * Mathf::Sign(a_overStretching);
+    return (1.0f - 1.0f / (std::fabs(a_overStretching) * 0.55f / a_viewSize + 1.0f)) * a_viewSize *
+           Mathf::Sign(a_overStretching);
 }
 
-[[nodiscard]] bool IsLeft(const PointerEventData& a_data) { return a_data.m_button == PointerButton::Left; }
+[[nodiscard]] bool IsLeft(const PointerEventData& a_data) {
+    return a_data.m_button == PointerButton::Left;
+}
 
 } // namespace
 
@@ -58,14 +61,16 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& a_data) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& a_data) {
     if (!IsLeft(a_data) || !IsActive() || m_content == nullptr) return;
-    m_pointerStartLocalCursor = RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), a_data.m_position).value_or(Vector2::Zero());
+    m_pointerStartLocalCursor = RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), a_data.m_position)
+                                    .value_or(Vector2::Zero());
     m_contentStartPosition = m_content->AnchoredPosition();
     m_dragging = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& a_data) {
     if (!m_dragging || !IsLeft(a_data) || !IsActive() || m_content == nullptr) return;
-    const std::optional<Vector2> cursor = RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), a_data.m_position);
+    const std::optional<Vector2> cursor =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), a_data.m_position);
     if (!cursor) return;
     const Bounds bounds = CurrentBounds();
     Vector2 position = m_contentStartPosition + (*cursor - m_pointerStartLocalCursor);
@@ -98,11 +103,14 @@ void ScrollRect::OnScroll(PointerEventData& a_data) {
     }
     if (a_data.IsScrolling()) m_scrolling = true;
     Vector2 position = m_content->AnchoredPosition() + delta * m_scrollSensitivity;
-    if (m_movementType == MovementType::Clamped) position += CalculateOffset(CurrentBounds(), position - m_content->AnchoredPosition());
+    if (m_movementType == MovementType::Clamped)
+        position += CalculateOffset(CurrentBounds(), position - m_content->AnchoredPosition());
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEnable() { AddScrollbarListeners(); }
+void ScrollRect::OnEnable() {
+    AddScrollbarListeners();
+}
 
 void ScrollRect::OnDisable() {
     RemoveScrollbarListeners();
@@ -127,8 +135,8 @@ void ScrollRect::OnAfterFrame() {
                     // Out of bounds: spring back, three times slower while a scroll wheel pushes.
                     float speed = m_velocity[axis];
                     const float smoothTime = m_scrolling ? m_elasticity * 3.0f : m_elasticity;
-                    position[axis] =
-                        Mathf::SmoothDamp(anchored[axis], anchored[axis] + offset[axis], speed, smoothTime, Mathf::Infinity, deltaTime);
+                    position[axis] = Mathf::SmoothDamp(anchored[axis], anchored[axis] + offset[axis], speed, smoothTime,
+                                                       Mathf::Infinity, deltaTime);
                     if (std::fabs(speed) < 1.0f) speed = 0.0f;
                     m_velocity[axis] = speed;
                 } else if (m_inertia) {
@@ -152,7 +160,8 @@ void ScrollRect::OnAfterFrame() {
     }
     const Bounds moved = CurrentBounds();
     const Vector2 position = content->AnchoredPosition();
-    if (moved.m_view != m_prevBounds.m_view || moved.m_content != m_prevBounds.m_content || !(position == m_prevPosition)) {
+    if (moved.m_view != m_prevBounds.m_view || moved.m_content != m_prevBounds.m_content ||
+        !(position == m_prevPosition)) {
         UpdateScrollbars(moved, offset);
         m_onValueChanged.Invoke(NormalizedPosition());
         m_prevPosition = position;
@@ -208,14 +217,18 @@ Vector2 ScrollRect::CalculateOffset(const Bounds& a_bounds, Vector2 a_delta) con
     if (m_horizontal) {
         const float maxOffset = a_bounds.m_view.XMax() - high.x;
         const float minOffset = a_bounds.m_view.XMin() - low.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (m_vertical) {
         const float maxOffset = a_bounds.m_view.YMax() - high.y;
         const float minOffset = a_bounds.m_view.YMin() - low.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -226,7 +239,8 @@ float ScrollRect::NormalizedOnAxis(int a_axis) const {
     const float viewSize = bounds.m_view.Size()[a_axis];
     const float viewMin = bounds.m_view.Min()[a_axis];
     const float contentMin = bounds.m_content.Min()[a_axis];
-    if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize)) return viewMin > contentMin ? 1.0f : 0.0f;
+    if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize))
+        return viewMin > contentMin ? 1.0f : 0.0f;
     return (viewMin - contentMin) / (contentSize - viewSize);
 }
 
@@ -258,7 +272,8 @@ void ScrollRect::UpdateScrollbars(const Bounds& a_bounds, Vector2 a_offset) {
         if (a_scrollbar == nullptr) return;
         const float contentSize = a_bounds.m_content.Size()[a_axis];
         const float viewSize = a_bounds.m_view.Size()[a_axis];
-        a_scrollbar->SetSize(contentSize > 0.0f ? Mathf::Clamp01((viewSize - std::fabs(a_offset[a_axis])) / contentSize) : 1.0f);
+        a_scrollbar->SetSize(contentSize > 0.0f ? Mathf::Clamp01((viewSize - std::fabs(a_offset[a_axis])) / contentSize)
+                                                : 1.0f);
         a_scrollbar->SetValue(NormalizedOnAxis(a_axis));
     };
     update(m_horizontalScrollbar.Get(), 0);
@@ -274,7 +289,8 @@ void ScrollRect::AddScrollbarListeners() {
 
 void ScrollRect::RemoveScrollbarListeners() {
     if (Scrollbar* bar = m_horizontalScrollbar.Get())
-        bar->OnValueChanged().RemoveListener(Delegate<float>::Bind<&ScrollRect::SetHorizontalNormalizedPosition>(*this));
+        bar->OnValueChanged().RemoveListener(
+            Delegate<float>::Bind<&ScrollRect::SetHorizontalNormalizedPosition>(*this));
     if (Scrollbar* bar = m_verticalScrollbar.Get())
         bar->OnValueChanged().RemoveListener(Delegate<float>::Bind<&ScrollRect::SetVerticalNormalizedPosition>(*this));
 }

@@ -77,7 +77,9 @@ public:
     void SetVelocity(Vector2 a_velocity) { m_velocity = a_velocity; }
     void StopMovement() { m_velocity = Vector2::Zero(); }
     [[nodiscard]] bool IsDragging() const noexcept { return m_dragging; }
-    [[nodiscard]] Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+    [[nodiscard]] Vector2 NormalizedPosition() const {
+        return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 a_position);
     [[nodiscard]] float HorizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
     void SetHorizontalNormalizedPosition(float a_position) { SetNormalizedOnAxis(a_position, 0); }
@@ -93,13 +95,15 @@ public:
     void OnScroll(PointerEventData& a_data) override;
 
     static auto SerializedFields() {
-        return json::FieldList(json::Field("m_content", &ScrollRect::m_content), json::Field("m_viewport", &ScrollRect::m_viewport),
-                               json::Field("m_horizontalScrollbar", &ScrollRect::m_horizontalScrollbar),
-                               json::Field("m_verticalScrollbar", &ScrollRect::m_verticalScrollbar),
-                               json::Field("m_horizontal", &ScrollRect::m_horizontal), json::Field("m_vertical", &ScrollRect::m_vertical),
-                               json::Field("m_movementType", &ScrollRect::m_movementType), json::Field("m_elasticity", &ScrollRect::m_elasticity),
-                               json::Field("m_inertia", &ScrollRect::m_inertia), json::Field("m_decelerationRate", &ScrollRect::m_decelerationRate),
-                               json::Field("m_scrollSensitivity", &ScrollRect::m_scrollSensitivity));
+        return json::FieldList(
+            json::Field("m_content", &ScrollRect::m_content), json::Field("m_viewport", &ScrollRect::m_viewport),
+            json::Field("m_horizontalScrollbar", &ScrollRect::m_horizontalScrollbar),
+            json::Field("m_verticalScrollbar", &ScrollRect::m_verticalScrollbar),
+            json::Field("m_horizontal", &ScrollRect::m_horizontal), json::Field("m_vertical", &ScrollRect::m_vertical),
+            json::Field("m_movementType", &ScrollRect::m_movementType),
+            json::Field("m_elasticity", &ScrollRect::m_elasticity), json::Field("m_inertia", &ScrollRect::m_inertia),
+            json::Field("m_decelerationRate", &ScrollRect::m_decelerationRate),
+            json::Field("m_scrollSensitivity", &ScrollRect::m_scrollSensitivity));
     }
 
 protected:
@@ -151,10 +155,9 @@ private:
 } // namespace engine::ui
 
 // The names templates give these values by.
-template <>
-struct engine::EnumNames<engine::ui::ScrollRect::MovementType> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::ScrollRect::MovementType>, 3> VALUES{{
-        {"Unrestricted", engine::ui::ScrollRect::MovementType::Unrestricted},
-        {"Elastic", engine::ui::ScrollRect::MovementType::Elastic},
-        {"Clamped", engine::ui::ScrollRect::MovementType::Clamped}}};
+template <> struct engine::EnumNames<engine::ui::ScrollRect::MovementType> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::ScrollRect::MovementType>, 3> VALUES{
+        {{"Unrestricted", engine::ui::ScrollRect::MovementType::Unrestricted},
+         {"Elastic", engine::ui::ScrollRect::MovementType::Elastic},
+         {"Clamped", engine::ui::ScrollRect::MovementType::Clamped}}};
 };

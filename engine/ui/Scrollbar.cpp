@@ -44,7 +44,8 @@ void Scrollbar::OnBeginDrag(PointerEventData& a_data) {
     m_offset = Vector2::Zero();
     const Vector2 pressed = a_data.m_pointerPressRaycast.m_screenPosition;
     if (RectTransformUtility::RectangleContainsScreenPoint(*handle, pressed))
-        if (const std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, pressed))
+        if (const std::optional<Vector2> local =
+                RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, pressed))
             m_offset = *local - handle->GetRect().Center();
 }
 
@@ -52,7 +53,8 @@ void Scrollbar::OnDrag(PointerEventData& a_data) {
     const RectTransform* container = ContainerRect();
     const RectTransform* handle = m_handleRect.Get();
     if (!MayDrag(a_data) || container == nullptr || handle == nullptr) return;
-    const std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, a_data.m_position);
+    const std::optional<Vector2> local =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, a_data.m_position);
     if (!local) return;
     const Vector2 handleCentre = *local - m_offset - container->GetRect().Position();
     const Vector2 handleCorner = handleCentre - (handle->GetRect().Size() - handle->SizeDelta()) * 0.5f;

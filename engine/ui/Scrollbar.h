@@ -50,9 +50,10 @@ public:
     void OnInitializePotentialDrag(PointerEventData& a_data) override { a_data.m_useDragThreshold = false; }
 
     static auto SerializedFields() {
-        return json::FieldList(Selectable::SerializedFields(), json::Field("m_value", &Scrollbar::m_value), json::Field("m_size", &Scrollbar::m_size),
-                               json::Field("m_numberOfSteps", &Scrollbar::m_numberOfSteps), json::Field("m_direction", &Scrollbar::m_direction),
-                               json::Field("m_handleRect", &Scrollbar::m_handleRect));
+        return json::FieldList(
+            Selectable::SerializedFields(), json::Field("m_value", &Scrollbar::m_value),
+            json::Field("m_size", &Scrollbar::m_size), json::Field("m_numberOfSteps", &Scrollbar::m_numberOfSteps),
+            json::Field("m_direction", &Scrollbar::m_direction), json::Field("m_handleRect", &Scrollbar::m_handleRect));
     }
 
 protected:
@@ -60,7 +61,6 @@ protected:
     void RemapReferences(const CloneContext& a_context) override;
 
 private:
-
     void Set(float a_value, Notify a_notify);
     void UpdateVisuals();
     [[nodiscard]] RectTransform* ContainerRect() const;

@@ -17,7 +17,8 @@ void Selectable::SetInteractable(bool a_interactable) {
     m_interactable = a_interactable;
     // A control that stops being interactable gives up the selection, as the engine does.
     if (!m_interactable && m_hasSelection)
-        if (EventSystem* eventSystem = EventSystem::Current(); eventSystem != nullptr && eventSystem->CurrentSelectedGameObject() == &Object())
+        if (EventSystem* eventSystem = EventSystem::Current();
+            eventSystem != nullptr && eventSystem->CurrentSelectedGameObject() == &Object())
             eventSystem->SetSelectedGameObject(nullptr);
     EvaluateAndTransition();
 }
@@ -100,7 +101,9 @@ void Selectable::OnDisable() {
     DoStateTransition(SelectionState::Normal);
 }
 
-void Selectable::RemapReferences(const CloneContext& a_context) { a_context.Remap(m_targetGraphic); }
+void Selectable::RemapReferences(const CloneContext& a_context) {
+    a_context.Remap(m_targetGraphic);
+}
 
 void Selectable::EvaluateAndTransition() {
     if (!IsActive()) return;
@@ -120,11 +123,21 @@ void Selectable::DoStateTransition(SelectionState a_state) {
     }
     Color tint = m_colors.m_normalColor;
     switch (a_state) {
-    case SelectionState::Normal: tint = m_colors.m_normalColor; break;
-    case SelectionState::Highlighted: tint = m_colors.m_highlightedColor; break;
-    case SelectionState::Pressed: tint = m_colors.m_pressedColor; break;
-    case SelectionState::Selected: tint = m_colors.m_selectedColor; break;
-    case SelectionState::Disabled: tint = m_colors.m_disabledColor; break;
+    case SelectionState::Normal:
+        tint = m_colors.m_normalColor;
+        break;
+    case SelectionState::Highlighted:
+        tint = m_colors.m_highlightedColor;
+        break;
+    case SelectionState::Pressed:
+        tint = m_colors.m_pressedColor;
+        break;
+    case SelectionState::Selected:
+        tint = m_colors.m_selectedColor;
+        break;
+    case SelectionState::Disabled:
+        tint = m_colors.m_disabledColor;
+        break;
     }
     target->SetTint(tint * m_colors.m_colorMultiplier);
 }

@@ -72,8 +72,10 @@ public:
     void OnCanvasGroupChanged() override { EvaluateAndTransition(); }
 
     static auto SerializedFields() {
-        return json::FieldList(json::Field("m_interactable", &Selectable::m_interactable), json::Field("m_transition", &Selectable::m_transition),
-                               json::Field("m_colors", &Selectable::m_colors), json::Field("m_targetGraphic", &Selectable::m_targetGraphic),
+        return json::FieldList(json::Field("m_interactable", &Selectable::m_interactable),
+                               json::Field("m_transition", &Selectable::m_transition),
+                               json::Field("m_colors", &Selectable::m_colors),
+                               json::Field("m_targetGraphic", &Selectable::m_targetGraphic),
                                json::Field("m_navigation", &Selectable::m_navigation));
     }
 
@@ -105,16 +107,14 @@ private:
 } // namespace engine::ui
 
 // The names templates give these values by.
-template <>
-struct engine::EnumNames<engine::ui::Selectable::Transition> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::Selectable::Transition>, 2> VALUES{{
-        {"None", engine::ui::Selectable::Transition::None},
-        {"ColorTint", engine::ui::Selectable::Transition::ColorTint}}};
+template <> struct engine::EnumNames<engine::ui::Selectable::Transition> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::Selectable::Transition>, 2> VALUES{
+        {{"None", engine::ui::Selectable::Transition::None},
+         {"ColorTint", engine::ui::Selectable::Transition::ColorTint}}};
 };
 
-template <>
-struct engine::EnumNames<engine::ui::Selectable::Navigation> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::Selectable::Navigation>, 2> VALUES{{
-        {"None", engine::ui::Selectable::Navigation::None},
-        {"Automatic", engine::ui::Selectable::Navigation::Automatic}}};
+template <> struct engine::EnumNames<engine::ui::Selectable::Navigation> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::Selectable::Navigation>, 2> VALUES{
+        {{"None", engine::ui::Selectable::Navigation::None},
+         {"Automatic", engine::ui::Selectable::Navigation::Automatic}}};
 };

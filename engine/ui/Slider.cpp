@@ -34,14 +34,18 @@ void Slider::SetWholeNumbers(bool a_whole) {
     UpdateVisuals();
 }
 
-float Slider::Value() const { return m_wholeNumbers ? std::round(m_value) : m_value; }
+float Slider::Value() const {
+    return m_wholeNumbers ? std::round(m_value) : m_value;
+}
 
 float Slider::NormalizedValue() const {
     if (Mathf::Approximately(m_minValue, m_maxValue)) return 0.0f;
     return Mathf::InverseLerp(m_minValue, m_maxValue, Value());
 }
 
-void Slider::SetNormalizedValue(float a_value) { SetValue(Mathf::Lerp(m_minValue, m_maxValue, a_value)); }
+void Slider::SetNormalizedValue(float a_value) {
+    SetValue(Mathf::Lerp(m_minValue, m_maxValue, a_value));
+}
 
 void Slider::SetDirection(SliderDirection a_direction) {
     m_direction = a_direction;
@@ -64,9 +68,11 @@ void Slider::OnPointerDown(PointerEventData& a_data) {
     m_offset = Vector2::Zero();
     const RectTransform* handle = m_handleRect.Get();
     const Vector2 pressed = a_data.m_pointerPressRaycast.m_screenPosition;
-    if (handle != nullptr && ParentRect(handle) != nullptr && RectTransformUtility::RectangleContainsScreenPoint(*handle, pressed)) {
+    if (handle != nullptr && ParentRect(handle) != nullptr &&
+        RectTransformUtility::RectangleContainsScreenPoint(*handle, pressed)) {
         // Pressed on the handle: keep where on the handle it was taken, so it does not jump.
-        if (const std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, pressed))
+        if (const std::optional<Vector2> local =
+                RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, pressed))
             m_offset = *local;
     } else {
         UpdateDrag(a_data);
@@ -109,8 +115,10 @@ void Slider::UpdateVisuals() {
     if (RectTransform* fill = m_fillRect.Get(); fill != nullptr && ParentRect(fill) != nullptr) {
         Vector2 anchorMin = Vector2::Zero();
         Vector2 anchorMax = Vector2::One();
-        if (reversed) anchorMin[axis] = 1.0f - normalized;
-        else anchorMax[axis] = normalized;
+        if (reversed)
+            anchorMin[axis] = 1.0f - normalized;
+        else
+            anchorMax[axis] = normalized;
         fill->SetAnchors(anchorMin, anchorMax);
     }
     if (RectTransform* handle = m_handleRect.Get(); handle != nullptr && ParentRect(handle) != nullptr) {
@@ -125,7 +133,8 @@ void Slider::UpdateDrag(const PointerEventData& a_data) {
     const RectTransform* clickRect = ClickRect();
     const int axis = SliderAxis(m_direction);
     if (clickRect == nullptr || clickRect->GetRect().Size()[axis] <= 0.0f) return;
-    const std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*clickRect, a_data.m_position);
+    const std::optional<Vector2> local =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*clickRect, a_data.m_position);
     if (!local) return;
     const Vector2 fromCorner = *local - clickRect->GetRect().Position() - m_offset;
     const float fraction = Mathf::Clamp01(fromCorner[axis] / clickRect->GetRect().Size()[axis]);

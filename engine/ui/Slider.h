@@ -24,7 +24,9 @@ namespace engine::ui {
 
 class RectTransform;
 
-class Slider : public CopyableComponent<Slider, Selectable>, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public CopyableComponent<Slider, Selectable>,
+               public IDragHandler,
+               public IInitializePotentialDragHandler {
 public:
     Slider() = default;
 
@@ -57,10 +59,11 @@ public:
     void OnInitializePotentialDrag(PointerEventData& a_data) override { a_data.m_useDragThreshold = false; }
 
     static auto SerializedFields() {
-        return json::FieldList(Selectable::SerializedFields(), json::Field("m_minValue", &Slider::m_minValue),
-                               json::Field("m_maxValue", &Slider::m_maxValue), json::Field("m_wholeNumbers", &Slider::m_wholeNumbers),
-                               json::Field("m_value", &Slider::m_value), json::Field("m_direction", &Slider::m_direction),
-                               json::Field("m_fillRect", &Slider::m_fillRect), json::Field("m_handleRect", &Slider::m_handleRect));
+        return json::FieldList(
+            Selectable::SerializedFields(), json::Field("m_minValue", &Slider::m_minValue),
+            json::Field("m_maxValue", &Slider::m_maxValue), json::Field("m_wholeNumbers", &Slider::m_wholeNumbers),
+            json::Field("m_value", &Slider::m_value), json::Field("m_direction", &Slider::m_direction),
+            json::Field("m_fillRect", &Slider::m_fillRect), json::Field("m_handleRect", &Slider::m_handleRect));
     }
 
 protected:
@@ -68,7 +71,6 @@ protected:
     void RemapReferences(const CloneContext& a_context) override;
 
 private:
-
     void Set(float a_value, Notify a_notify);
     [[nodiscard]] float ClampValue(float a_value) const;
     void UpdateVisuals();

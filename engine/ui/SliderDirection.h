@@ -28,11 +28,10 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 } // namespace engine::ui
 
 // The names templates give these values by.
-template <>
-struct engine::EnumNames<engine::ui::SliderDirection> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::SliderDirection>, 4> VALUES{{
-        {"LeftToRight", engine::ui::SliderDirection::LeftToRight},
-        {"RightToLeft", engine::ui::SliderDirection::RightToLeft},
-        {"BottomToTop", engine::ui::SliderDirection::BottomToTop},
-        {"TopToBottom", engine::ui::SliderDirection::TopToBottom}}};
+template <> struct engine::EnumNames<engine::ui::SliderDirection> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::SliderDirection>, 4> VALUES{
+        {{"LeftToRight", engine::ui::SliderDirection::LeftToRight},
+         {"RightToLeft", engine::ui::SliderDirection::RightToLeft},
+         {"BottomToTop", engine::ui::SliderDirection::BottomToTop},
+         {"TopToBottom", engine::ui::SliderDirection::TopToBottom}}};
 };

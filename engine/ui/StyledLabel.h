@@ -42,10 +42,13 @@ public:
     [[nodiscard]] FontStyles GetFontStyles() const noexcept { return m_fontStyles; }
     void SetFontStyles(FontStyles a_styles) { m_fontStyles = a_styles; }
     [[nodiscard]] bool WordWrapping() const noexcept { return HorizontalOverflow() == HorizontalWrapMode::Wrap; }
-    void SetWordWrapping(bool a_wrap) { SetHorizontalOverflow(a_wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow); }
+    void SetWordWrapping(bool a_wrap) {
+        SetHorizontalOverflow(a_wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow);
+    }
 
     static auto SerializedFields() {
-        return json::FieldList(TextGraphic::SerializedFields(), json::Field("m_fontStyles", &StyledLabel::m_fontStyles));
+        return json::FieldList(TextGraphic::SerializedFields(),
+                               json::Field("m_fontStyles", &StyledLabel::m_fontStyles));
     }
 
 protected:

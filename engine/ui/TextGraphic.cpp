@@ -14,14 +14,18 @@ void TextGraphic::SetText(std::string a_text) {
     SetLayoutDirty();
 }
 
-std::string TextGraphic::VisibleText() const { return TextLayout::VisibleText(m_text, Measure().m_markup); }
+std::string TextGraphic::VisibleText() const {
+    return TextLayout::VisibleText(m_text, Measure().m_markup);
+}
 
 void TextGraphic::SetRichText(bool a_richText) {
     m_richText = a_richText;
     SetLayoutDirty();
 }
 
-const Font& TextGraphic::GetFont() const { return m_font ? *m_font : *Font::Default(); }
+const Font& TextGraphic::GetFont() const {
+    return m_font ? *m_font : *Font::Default();
+}
 
 void TextGraphic::SetFont(std::shared_ptr<Font> a_font) {
     m_font = AssetRef<Font>({}, std::move(a_font));
@@ -44,7 +48,9 @@ void TextGraphic::SetHorizontalOverflow(HorizontalWrapMode a_mode) {
     SetLayoutDirty();
 }
 
-float TextGraphic::PreferredWidth() const { return TextLayout::PreferredWidth(m_text, Measure()); }
+float TextGraphic::PreferredWidth() const {
+    return TextLayout::PreferredWidth(m_text, Measure());
+}
 
 float TextGraphic::PreferredHeight() const {
     const TextMeasure measure = Measure();

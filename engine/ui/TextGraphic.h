@@ -65,8 +65,10 @@ public:
     [[nodiscard]] float PreferredHeight() const override;
 
     static auto SerializedFields() {
-        return json::FieldList(Graphic::SerializedFields(), json::Field("m_text", &TextGraphic::m_text), json::Field("m_font", &TextGraphic::m_font),
-                               json::Field("m_fontSize", &TextGraphic::m_fontSize), json::Field("m_lineSpacing", &TextGraphic::m_lineSpacing),
+        return json::FieldList(Graphic::SerializedFields(), json::Field("m_text", &TextGraphic::m_text),
+                               json::Field("m_font", &TextGraphic::m_font),
+                               json::Field("m_fontSize", &TextGraphic::m_fontSize),
+                               json::Field("m_lineSpacing", &TextGraphic::m_lineSpacing),
                                json::Field("m_alignment", &TextGraphic::m_alignment),
                                json::Field("m_horizontalOverflow", &TextGraphic::m_horizontalOverflow),
                                json::Field("m_verticalOverflow", &TextGraphic::m_verticalOverflow),
@@ -96,16 +98,12 @@ private:
 } // namespace engine::ui
 
 // The names templates give these values by.
-template <>
-struct engine::EnumNames<engine::ui::HorizontalWrapMode> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::HorizontalWrapMode>, 2> VALUES{{
-        {"Wrap", engine::ui::HorizontalWrapMode::Wrap},
-        {"Overflow", engine::ui::HorizontalWrapMode::Overflow}}};
+template <> struct engine::EnumNames<engine::ui::HorizontalWrapMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::HorizontalWrapMode>, 2> VALUES{
+        {{"Wrap", engine::ui::HorizontalWrapMode::Wrap}, {"Overflow", engine::ui::HorizontalWrapMode::Overflow}}};
 };
 
-template <>
-struct engine::EnumNames<engine::ui::VerticalWrapMode> {
-    static constexpr std::array<std::pair<std::string_view, engine::ui::VerticalWrapMode>, 2> VALUES{{
-        {"Truncate", engine::ui::VerticalWrapMode::Truncate},
-        {"Overflow", engine::ui::VerticalWrapMode::Overflow}}};
+template <> struct engine::EnumNames<engine::ui::VerticalWrapMode> {
+    static constexpr std::array<std::pair<std::string_view, engine::ui::VerticalWrapMode>, 2> VALUES{
+        {{"Truncate", engine::ui::VerticalWrapMode::Truncate}, {"Overflow", engine::ui::VerticalWrapMode::Overflow}}};
 };

@@ -8,10 +8,11 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kLabelTags{"b", "i", "size", "color", "material", "quad"};
 constexpr std::array<std::string_view, 37> kStyledTags{
-    "align", "allcaps", "alpha", "b", "color", "cspace", "font", "font-weight", "gradient", "i", "indent",
-    "line-height", "line-indent", "link", "lowercase", "margin", "mark", "material", "mspace", "nobr", "noparse",
-    "page", "pos", "rotate", "s", "size", "smallcaps", "space", "sprite", "strikethrough", "style", "sub", "sup",
-    "u", "uppercase", "voffset", "width"};
+    "align",    "allcaps",  "alpha",     "b",           "color",       "cspace",        "font",      "font-weight",
+    "gradient", "i",        "indent",    "line-height", "line-indent", "link",          "lowercase", "margin",
+    "mark",     "material", "mspace",    "nobr",        "noparse",     "page",          "pos",       "rotate",
+    "s",        "size",     "smallcaps", "space",       "sprite",      "strikethrough", "style",     "sub",
+    "sup",      "u",        "uppercase", "voffset",     "width"};
 
 enum class Glyph { Visible, Space, NewLine };
 
@@ -33,8 +34,7 @@ template <std::size_t N>
 }
 
 // Calls a_visit with each glyph of the text, markup skipped, one call per code point.
-template <typename Visit>
-void ForEachGlyph(std::string_view a_text, TextMarkup a_markup, Visit&& a_visit) {
+template <typename Visit> void ForEachGlyph(std::string_view a_text, TextMarkup a_markup, Visit&& a_visit) {
     std::size_t index = 0;
     while (index < a_text.size()) {
         if (const std::size_t tag = TagLength(a_text.substr(index), a_markup); tag > 0) {
@@ -44,9 +44,12 @@ void ForEachGlyph(std::string_view a_text, TextMarkup a_markup, Visit&& a_visit)
         const auto byte = static_cast<unsigned char>(a_text[index]);
         ++index;
         if ((byte & 0xC0u) == 0x80u) continue; // a continuation byte of the previous code point
-        if (byte == '\n') a_visit(Glyph::NewLine);
-        else if (byte == ' ' || byte == '\t') a_visit(Glyph::Space);
-        else if (byte != '\r') a_visit(Glyph::Visible);
+        if (byte == '\n')
+            a_visit(Glyph::NewLine);
+        else if (byte == ' ' || byte == '\t')
+            a_visit(Glyph::Space);
+        else if (byte != '\r')
+            a_visit(Glyph::Visible);
     }
 }
 

@@ -21,7 +21,9 @@ void Toggle::OnPointerClick(PointerEventData& a_data) {
     if (a_data.m_button == PointerButton::Left) InternalToggle();
 }
 
-void Toggle::OnSubmit(BaseEventData&) { InternalToggle(); }
+void Toggle::OnSubmit(BaseEventData&) {
+    InternalToggle();
+}
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();

@@ -38,8 +38,8 @@ public:
     void OnSubmit(BaseEventData& a_data) override;
 
     static auto SerializedFields() {
-        return json::FieldList(Selectable::SerializedFields(), json::Field("m_isOn", &Toggle::m_isOn), json::Field("m_group", &Toggle::m_group),
-                               json::Field("m_graphic", &Toggle::m_graphic));
+        return json::FieldList(Selectable::SerializedFields(), json::Field("m_isOn", &Toggle::m_isOn),
+                               json::Field("m_group", &Toggle::m_group), json::Field("m_graphic", &Toggle::m_graphic));
     }
 
 protected:

@@ -40,7 +40,9 @@ public:
     void SetAllTogglesOff(Notify a_notify = Notify::Yes);
     void EnsureValidState();
 
-    static auto SerializedFields() { return json::FieldList(json::Field("m_allowSwitchOff", &ToggleGroup::m_allowSwitchOff)); }
+    static auto SerializedFields() {
+        return json::FieldList(json::Field("m_allowSwitchOff", &ToggleGroup::m_allowSwitchOff));
+    }
 
 protected:
     void OnFirstRun() override { EnsureValidState(); }

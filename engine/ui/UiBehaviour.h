@@ -34,8 +34,7 @@ protected:
     UiBehaviour(const UiBehaviour&) = default;
 
     // Stores a_value in a_field; true when that changed it, so that the caller knows to lay out again.
-    template <typename T>
-    [[nodiscard]] static bool Replace(T& a_field, T a_value) {
+    template <typename T> [[nodiscard]] static bool Replace(T& a_field, T a_value) {
         if (a_field == a_value) return false;
         a_field = std::move(a_value);
         return true;

@@ -34,8 +34,7 @@ struct ListenerId {
     bool operator==(const ListenerId&) const = default;
 };
 
-template <typename... Args>
-class UiEvent {
+template <typename... Args> class UiEvent {
 public:
     using Callback = std::function<void(Args...)>;
 
@@ -70,8 +69,10 @@ public:
             // Slots live on the heap, so a listener that adds others cannot move the one running.
             Slot& slot = *m_slots[index];
             if (!slot.m_live) continue;
-            if (slot.m_delegate) slot.m_delegate(a_args...);
-            else if (!slot.m_guarded || !slot.m_guard.expired()) slot.m_callback(a_args...);
+            if (slot.m_delegate)
+                slot.m_delegate(a_args...);
+            else if (!slot.m_guarded || !slot.m_guard.expired())
+                slot.m_callback(a_args...);
         }
     }
 
@@ -102,7 +103,8 @@ private:
     ListenerId AddCallback(Callback a_callback, std::weak_ptr<const void> a_guard, bool a_guarded) {
         if (!a_callback) return {};
         const ListenerId id{++m_lastId};
-        Append(Slot{.m_callback = std::move(a_callback), .m_id = id, .m_guard = std::move(a_guard), .m_guarded = a_guarded});
+        Append(Slot{
+            .m_callback = std::move(a_callback), .m_id = id, .m_guard = std::move(a_guard), .m_guarded = a_guarded});
         return id;
     }
 
@@ -111,8 +113,7 @@ private:
         ++m_liveCount;
     }
 
-    template <typename Match>
-    void RemoveWhere(Match&& a_match) {
+    template <typename Match> void RemoveWhere(Match&& a_match) {
         for (const auto& slot : m_slots) {
             if (!slot->m_live || !a_match(*slot)) continue;
             slot->m_live = false;

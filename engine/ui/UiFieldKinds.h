@@ -11,12 +11,10 @@
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/RectOffset.h"
 
-template <>
-struct engine::FieldKind<engine::ui::RectOffset> {
+template <> struct engine::FieldKind<engine::ui::RectOffset> {
     static void Read(const Json& a_json, ui::RectOffset& a_value, const JsonPath& a_path, FieldReadContext& a_context);
 };
 
-template <>
-struct engine::FieldKind<engine::ui::ColorBlock> {
+template <> struct engine::FieldKind<engine::ui::ColorBlock> {
     static void Read(const Json& a_json, ui::ColorBlock& a_value, const JsonPath& a_path, FieldReadContext& a_context);
 };

@@ -11,7 +11,8 @@
 namespace engine::ui {
 
 SceneObject& CreateUiObject(std::string a_name, SceneObject* a_parent) {
-    SceneObject& object = a_parent != nullptr ? a_parent->CreateChild(std::move(a_name)) : CreateObject(std::move(a_name));
+    SceneObject& object =
+        a_parent != nullptr ? a_parent->CreateChild(std::move(a_name)) : CreateObject(std::move(a_name));
     object.SetLayer(Layers::UI);
     EnsureRectTransform(object);
     return object;
@@ -24,7 +25,8 @@ RectTransform& EnsureRectTransform(SceneObject& a_object) {
 
 RectTransform& GetRectTransform(const SceneObject& a_object) {
     auto* rect = dynamic_cast<RectTransform*>(&a_object.GetTransform());
-    if (rect == nullptr) throw std::logic_error("\"" + a_object.Path() + "\" has a plain transform, not a RectTransform");
+    if (rect == nullptr)
+        throw std::logic_error("\"" + a_object.Path() + "\" has a plain transform, not a RectTransform");
     return *rect;
 }
 

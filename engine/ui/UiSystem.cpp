@@ -19,19 +19,18 @@
 namespace engine::ui {
 namespace {
 
-template <typename T>
-void Add(std::vector<T*>& a_list, T& a_item) {
+template <typename T> void Add(std::vector<T*>& a_list, T& a_item) {
     if (std::find(a_list.begin(), a_list.end(), &a_item) == a_list.end()) a_list.push_back(&a_item);
 }
 
-template <typename T>
-void Remove(std::vector<T*>& a_list, const T& a_item) {
+template <typename T> void Remove(std::vector<T*>& a_list, const T& a_item) {
     std::erase(a_list, &a_item);
 }
 
 [[nodiscard]] int Depth(const SceneObject& a_object) {
     int depth = 0;
-    for (const SceneObject* parent = a_object.Parent(); parent != nullptr; parent = parent->Parent()) ++depth;
+    for (const SceneObject* parent = a_object.Parent(); parent != nullptr; parent = parent->Parent())
+        ++depth;
     return depth;
 }
 
@@ -64,7 +63,9 @@ Vector2 UiSystem::ScreenSize() {
     return {static_cast<float>(RenderSurface::Width()), static_cast<float>(RenderSurface::Height())};
 }
 
-float UiSystem::ScreenDpi() { return Device::IsInstalled() ? Screen::Dpi() : 0.0f; }
+float UiSystem::ScreenDpi() {
+    return Device::IsInstalled() ? Screen::Dpi() : 0.0f;
+}
 
 void UiSystem::SetInput(std::unique_ptr<PointerInput> a_input) {
     if (!a_input) throw std::invalid_argument("UiSystem::SetInput needs an input");
@@ -93,20 +94,33 @@ void UiSystem::RebuildMarkedLayouts() {
     std::swap(m_rebuilding, m_markedLayouts);
     std::erase_if(m_rebuilding, [](const Ref<RectTransform>& a_root) { return a_root == nullptr; });
     // Shallow roots first, as a parent's size can change what its nested roots get.
-    std::sort(m_rebuilding.begin(), m_rebuilding.end(), [](const Ref<RectTransform>& a_a, const Ref<RectTransform>& a_b) {
-        return Depth(a_a->Object()) < Depth(a_b->Object());
-    });
+    std::sort(m_rebuilding.begin(), m_rebuilding.end(),
+              [](const Ref<RectTransform>& a_a, const Ref<RectTransform>& a_b) {
+                  return Depth(a_a->Object()) < Depth(a_b->Object());
+              });
     for (const Ref<RectTransform>& root : m_rebuilding)
         if (RectTransform* rect = root.Get()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     m_rebuilding.clear();
 }
 
-void UiSystem::Register(Canvas& a_canvas) { Add(m_canvases, a_canvas); }
-void UiSystem::Unregister(const Canvas& a_canvas) { Remove(m_canvases, a_canvas); }
-void UiSystem::Register(GraphicRaycaster& a_raycaster) { Add(m_raycasters, a_raycaster); }
-void UiSystem::Unregister(const GraphicRaycaster& a_raycaster) { Remove(m_raycasters, a_raycaster); }
-void UiSystem::Register(EventSystem& a_eventSystem) { Add(m_eventSystems, a_eventSystem); }
-void UiSystem::Unregister(const EventSystem& a_eventSystem) { Remove(m_eventSystems, a_eventSystem); }
+void UiSystem::Register(Canvas& a_canvas) {
+    Add(m_canvases, a_canvas);
+}
+void UiSystem::Unregister(const Canvas& a_canvas) {
+    Remove(m_canvases, a_canvas);
+}
+void UiSystem::Register(GraphicRaycaster& a_raycaster) {
+    Add(m_raycasters, a_raycaster);
+}
+void UiSystem::Unregister(const GraphicRaycaster& a_raycaster) {
+    Remove(m_raycasters, a_raycaster);
+}
+void UiSystem::Register(EventSystem& a_eventSystem) {
+    Add(m_eventSystems, a_eventSystem);
+}
+void UiSystem::Unregister(const EventSystem& a_eventSystem) {
+    Remove(m_eventSystems, a_eventSystem);
+}
 
 EventSystem* UiSystem::CurrentEventSystem() const noexcept {
     return m_eventSystems.empty() ? nullptr : m_eventSystems.front();

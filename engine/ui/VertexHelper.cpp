@@ -22,7 +22,8 @@ void VertexHelper::AddTriangle(int a_first, int a_second, int a_third) {
 void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& a_stream) const {
     a_stream.clear();
     a_stream.reserve(m_indices.size());
-    for (const int index : m_indices) a_stream.push_back(m_vertices[static_cast<std::size_t>(index)]);
+    for (const int index : m_indices)
+        a_stream.push_back(m_vertices[static_cast<std::size_t>(index)]);
 }
 
 void VertexHelper::AddUIVertexTriangleStream(std::span<const UIVertex> a_stream) {

@@ -43,8 +43,10 @@ template <typename T> T& Built(const std::unique_ptr<T>& a_service, const char* 
 
 // Adds or removes one handler, so that enabling and disabling walk the same list.
 template <typename Sink, typename Handler> void Change(const Sink& a_sink, const Handler& a_handler, bool a_add) {
-    if (a_add) a_sink.Add(a_handler);
-    else a_sink.Remove(a_handler);
+    if (a_add)
+        a_sink.Add(a_handler);
+    else
+        a_sink.Remove(a_handler);
 }
 
 } // namespace
@@ -58,7 +60,9 @@ ApplicationController::ApplicationController() = default;
 
 ApplicationController::~ApplicationController() = default;
 
-void ApplicationController::InstallServices(IApplicationServices* a_services) noexcept { s_services = a_services; }
+void ApplicationController::InstallServices(IApplicationServices* a_services) noexcept {
+    s_services = a_services;
+}
 
 // ---- What screens are given
 
@@ -66,9 +70,13 @@ services::IAuthenticationManager& ApplicationController::AuthenticationManager()
     return Built(m_authenticationManager, "authentication manager");
 }
 
-GameStateListener& ApplicationController::GetGameStateListener() { return Built(m_gameStateListener, "game-state listener"); }
+GameStateListener& ApplicationController::GetGameStateListener() {
+    return Built(m_gameStateListener, "game-state listener");
+}
 
-std::shared_ptr<store::HostedShopManager> ApplicationController::HostedShopManager() { return m_hostedShopManager; }
+std::shared_ptr<store::HostedShopManager> ApplicationController::HostedShopManager() {
+    return m_hostedShopManager;
+}
 
 IScreenFactory& ApplicationController::Factory() {
     if (m_services == nullptr)
@@ -76,7 +84,9 @@ IScreenFactory& ApplicationController::Factory() {
     return *m_services;
 }
 
-INavigator& ApplicationController::Navigator() { return *ZVKApplicationConfiguration::Navigator(); }
+INavigator& ApplicationController::Navigator() {
+    return *ZVKApplicationConfiguration::Navigator();
+}
 
 // ---- Creation
 
@@ -97,20 +107,21 @@ void ApplicationController::OnCreate() {
         m_pushManager = services->NewPushNotificationManager();
         if (m_pushManager) {
             m_pushManager->InitializePushes();
-            m_notificationManager = services->NewNotificationManager(*m_pushManager, *m_authenticationManager,
-                                                                       services->NewTapperGateway(), navigator,
-                                                                       *m_gameStateListener, *m_fiscalDataGateway, *m_walletGateway);
+            m_notificationManager = services->NewNotificationManager(
+                *m_pushManager, *m_authenticationManager, services->NewTapperGateway(), navigator, *m_gameStateListener,
+                *m_fiscalDataGateway, *m_walletGateway);
         }
         m_gameStateListener->RemoveCache();
         m_livesChecker = services->NewLivesChecker(*m_authenticationManager, services->NewPlayerManager(),
-                                                     *m_gameStateListener, navigator);
+                                                   *m_gameStateListener, navigator);
         m_services = services;
     } else {
         engine::Log::Warning("ApplicationController: no application services are installed; the session, "
                              "connectivity and notifications wait for them, and no first screen opens");
     }
     if (engine::Device::IsInstalled())
-        ApplyDeviceLanguageRule(engine::SystemLanguageName(engine::Device::Language()), platform::ActiveLocalization::Package());
+        ApplyDeviceLanguageRule(engine::SystemLanguageName(engine::Device::Language()),
+                                platform::ActiveLocalization::Package());
     if (m_services != nullptr) m_hostedShopManager = m_services->NewHostedShopManager();
 }
 
@@ -132,23 +143,30 @@ void ApplicationController::Subscriptions(Subscription a_change) {
            Delegate<>::Bind<&Self::NetworkConnnectionService_OnRecoveredNetworkConnection>(*this), add);
     Change(m_networkManager->OnLostNetworkConnection(),
            Delegate<>::Bind<&Self::NetworkConnnectionService_OnLostNetworkConnection>(*this), add);
-    if (add) m_authenticationManager->Subscribe();
-    else m_authenticationManager->Unsubscribe();
+    if (add)
+        m_authenticationManager->Subscribe();
+    else
+        m_authenticationManager->Unsubscribe();
     Change(m_authenticationManager->OnPlayerLoggedSuccess(),
-           Delegate<const backend::ApplicationDTO&>::Bind<&Self::AuthenticationManager_OnPlayerLoggedSuccess>(*this), add);
+           Delegate<const backend::ApplicationDTO&>::Bind<&Self::AuthenticationManager_OnPlayerLoggedSuccess>(*this),
+           add);
     Change(m_authenticationManager->OnReconnectedSuccess(),
-           Delegate<const backend::ApplicationDTO&>::Bind<&Self::AuthenticationManager_OnReconnectedSuccess>(*this), add);
+           Delegate<const backend::ApplicationDTO&>::Bind<&Self::AuthenticationManager_OnReconnectedSuccess>(*this),
+           add);
     Change(m_authenticationManager->OnReconnectedFailure(),
            Delegate<>::Bind<&Self::AuthenticationManager_OnReconnectedFailure>(*this), add);
     Change(Navigator().OnActiveScenceChanged(),
            Delegate<const LoadedScene*, const LoadedScene&>::Bind<&Self::Navigator_OnActiveScenceChanged>(*this), add);
-    if (m_notificationManager && add) m_notificationManager->Subscribe();
-    else if (m_notificationManager) m_notificationManager->Unsubscribe();
-    Change(m_services->OnStaticPlayerLoggedSuccess(),
-           Delegate<const backend::ApplicationDTO&>::Bind<&Self::AuthenticationManager_OnStaticPlayerLoggedSuccess>(*this),
-           add);
-    Change(backend::AbstractGateway::OnNotAuthenticated(), Delegate<>::Bind<&Self::AbstractGateway_OnNotAuthenticated>(*this),
-           add);
+    if (m_notificationManager && add)
+        m_notificationManager->Subscribe();
+    else if (m_notificationManager)
+        m_notificationManager->Unsubscribe();
+    Change(
+        m_services->OnStaticPlayerLoggedSuccess(),
+        Delegate<const backend::ApplicationDTO&>::Bind<&Self::AuthenticationManager_OnStaticPlayerLoggedSuccess>(*this),
+        add);
+    Change(backend::AbstractGateway::OnNotAuthenticated(),
+           Delegate<>::Bind<&Self::AbstractGateway_OnNotAuthenticated>(*this), add);
 }
 
 // ---- Running
@@ -198,8 +216,8 @@ void ApplicationController::NetworkConnnectionService_OnLostNetworkConnection() 
 }
 
 void ApplicationController::AuthenticationManager_OnPlayerLoggedSuccess(const backend::ApplicationDTO& a_application) {
-    const bool hasGyroscope =
-        m_services->HasGyro_IfNotBlockAccess(engine::BindToLifetime(GetLifetime(), [this] { LogoutAfterGyroscopePanel(); }));
+    const bool hasGyroscope = m_services->HasGyro_IfNotBlockAccess(
+        engine::BindToLifetime(GetLifetime(), [this] { LogoutAfterGyroscopePanel(); }));
     if (!hasGyroscope) return;
     m_gameStateListener->ForceRequestUpdate();
     InitOnLogged(a_application);
@@ -210,7 +228,8 @@ void ApplicationController::LogoutAfterGyroscopePanel() {
                                     [](const std::string& a_error) { engine::Log::Message(a_error); });
 }
 
-void ApplicationController::AuthenticationManager_OnStaticPlayerLoggedSuccess(const backend::ApplicationDTO& a_application) {
+void ApplicationController::AuthenticationManager_OnStaticPlayerLoggedSuccess(
+    const backend::ApplicationDTO& a_application) {
     InitOnLogged(a_application);
     engine::Log::Message("AuthenticationManager_OnStaticPlayerLoggedSuccess app CONTROLLER");
 }
@@ -231,15 +250,17 @@ void ApplicationController::AuthenticationManager_OnReconnectedSuccess(const bac
 
 void ApplicationController::AuthenticationManager_OnReconnectedFailure() {
     const INavigator& navigator = Navigator();
-    const bool onRegistration = navigator.GetComponentFromActiveScene<account::ZVKRegisterNameView>() != nullptr ||
-                                navigator.GetComponentFromActiveScene<account::ZVKRegisterPasswordConfirmView>() != nullptr ||
-                                navigator.GetComponentFromActiveScene<account::ZVKRegisterEmailView>() != nullptr ||
-                                navigator.GetComponentFromActiveScene<account::ZVKTermsOfServiceView>() != nullptr;
+    const bool onRegistration =
+        navigator.GetComponentFromActiveScene<account::ZVKRegisterNameView>() != nullptr ||
+        navigator.GetComponentFromActiveScene<account::ZVKRegisterPasswordConfirmView>() != nullptr ||
+        navigator.GetComponentFromActiveScene<account::ZVKRegisterEmailView>() != nullptr ||
+        navigator.GetComponentFromActiveScene<account::ZVKTermsOfServiceView>() != nullptr;
     if (!onRegistration) Navigator().Welcome();
     m_networkManager->HideScreen();
 }
 
-void ApplicationController::Navigator_OnActiveScenceChanged(const LoadedScene* /*a_previous*/, const LoadedScene& a_current) {
+void ApplicationController::Navigator_OnActiveScenceChanged(const LoadedScene* /*a_previous*/,
+                                                            const LoadedScene& a_current) {
     const ZVKViewBase<>* view = a_current.View();
     if (!m_notificationManager || view == nullptr ||
         view->Object().GetComponent<account::ZVKCongratulationsView>() == nullptr)

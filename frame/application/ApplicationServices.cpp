@@ -38,24 +38,29 @@
 namespace frame {
 
 ApplicationServices::ApplicationServices(platform::backendsdk::BackendSdk& a_sdk, platform::push::PushSdk& a_pushes,
-                                         engine::MainThreadQueue& a_mainThread, std::filesystem::path a_credentialsFolder)
-    : m_sdk(a_sdk), m_pushes(a_pushes), m_backend(a_sdk), m_web(a_mainThread), m_credentials(std::move(a_credentialsFolder)) {}
+                                         engine::MainThreadQueue& a_mainThread,
+                                         std::filesystem::path a_credentialsFolder)
+    : m_sdk(a_sdk), m_pushes(a_pushes), m_backend(a_sdk), m_web(a_mainThread),
+      m_credentials(std::move(a_credentialsFolder)) {}
 
 ApplicationServices::~ApplicationServices() = default;
 
 // ---- Long-lived services
 
-std::unique_ptr<services::INetworkConnectionManager> ApplicationServices::NewNetworkConnectionManager(
-    const engine::TemplateRef& a_backendManager, const engine::TemplateRef& a_waitingForConnection, INavigator& a_navigator) {
-    return std::make_unique<services::NetworkConnectionManager>(a_backendManager.Get(), *a_waitingForConnection, a_navigator,
-                                                                m_sdk);
+std::unique_ptr<services::INetworkConnectionManager>
+ApplicationServices::NewNetworkConnectionManager(const engine::TemplateRef& a_backendManager,
+                                                 const engine::TemplateRef& a_waitingForConnection,
+                                                 INavigator& a_navigator) {
+    return std::make_unique<services::NetworkConnectionManager>(a_backendManager.Get(), *a_waitingForConnection,
+                                                                a_navigator, m_sdk);
 }
 
 std::unique_ptr<services::IAuthenticationManager> ApplicationServices::NewAuthenticationManager() {
     return std::make_unique<services::AuthenticationManager>(
         std::make_unique<ComplexLocalStorage<std::string>>(),
         std::make_shared<backend::AuthenticationGateway>(m_backend, m_credentials),
-        std::shared_ptr<backend::IFiscalDataGateway>(NewFiscalDataGateway()), *ZVKApplicationConfiguration::Navigator());
+        std::shared_ptr<backend::IFiscalDataGateway>(NewFiscalDataGateway()),
+        *ZVKApplicationConfiguration::Navigator());
 }
 
 std::unique_ptr<services::ZVKIPushNotificationManager> ApplicationServices::NewPushNotificationManager() {
@@ -74,16 +79,18 @@ std::unique_ptr<services::ZVKINotificationManager> ApplicationServices::NewNotif
         std::make_unique<backend::NotificationGateway>(m_backend), engine::tween::TweenEngine::Shared());
 }
 
-std::unique_ptr<store::ILivesChecker> ApplicationServices::NewLivesChecker(services::IAuthenticationManager& /*a_authentication*/,
-                                                                           std::unique_ptr<services::IPlayerManager> /*a_playerManager*/,
-                                                                           GameStateListener& /*a_listener*/,
-                                                                           INavigator& /*a_navigator*/) {
-    engine::Log::Message("ApplicationServices: no lives checker is built yet; lives are not counted down on the device");
+std::unique_ptr<store::ILivesChecker>
+ApplicationServices::NewLivesChecker(services::IAuthenticationManager& /*a_authentication*/,
+                                     std::unique_ptr<services::IPlayerManager> /*a_playerManager*/,
+                                     GameStateListener& /*a_listener*/, INavigator& /*a_navigator*/) {
+    engine::Log::Message(
+        "ApplicationServices: no lives checker is built yet; lives are not counted down on the device");
     return nullptr;
 }
 
 std::shared_ptr<store::HostedShopManager> ApplicationServices::NewHostedShopManager() {
-    engine::Log::Message("ApplicationServices: no hosted shop manager is built yet; the merchandising screen gets none");
+    engine::Log::Message(
+        "ApplicationServices: no hosted shop manager is built yet; the merchandising screen gets none");
     return nullptr;
 }
 
@@ -99,7 +106,9 @@ bool ApplicationServices::HasGyro_IfNotBlockAccess(std::function<void()> a_onAcc
 
 // ---- Managers
 
-std::unique_ptr<services::IARManager> ApplicationServices::NewARManager() { return std::make_unique<services::ARManager>(); }
+std::unique_ptr<services::IARManager> ApplicationServices::NewARManager() {
+    return std::make_unique<services::ARManager>();
+}
 
 std::unique_ptr<services::IPlayerManager> ApplicationServices::NewPlayerManager() {
     return std::make_unique<services::PlayerManager>(std::make_shared<backend::PlayerGateway>(
@@ -137,29 +146,34 @@ std::unique_ptr<backend::IWalletGateway> ApplicationServices::NewWalletGateway()
 }
 
 std::unique_ptr<backend::IFiscalDataGateway> ApplicationServices::NewFiscalDataGateway() {
-    return std::make_unique<backend::FiscalDataGateWay>(m_backend,
-                                                        std::make_unique<backend::BackendUploaderMediaGateway>(m_backend, m_web));
+    return std::make_unique<backend::FiscalDataGateWay>(
+        m_backend, std::make_unique<backend::BackendUploaderMediaGateway>(m_backend, m_web));
 }
 
 // ---- Game managers
 
-std::unique_ptr<tapgame::IDressingManager> ApplicationServices::NewDressingManager(const tapgame::PimboOutfit* /*a_outfit*/) {
+std::unique_ptr<tapgame::IDressingManager>
+ApplicationServices::NewDressingManager(const tapgame::PimboOutfit* /*a_outfit*/) {
     return nullptr;
 }
 
-std::unique_ptr<tapgame::IPowerUpManager> ApplicationServices::NewPowerUpManager(const tapgame::PowerUpGroup& /*a_powerUps*/) {
+std::unique_ptr<tapgame::IPowerUpManager>
+ApplicationServices::NewPowerUpManager(const tapgame::PowerUpGroup& /*a_powerUps*/) {
     return nullptr;
 }
 
-std::unique_ptr<tapgame::IDefenseManager> ApplicationServices::NewDefenseManager(const tapgame::PimboOutfit& /*a_outfit*/) {
+std::unique_ptr<tapgame::IDefenseManager>
+ApplicationServices::NewDefenseManager(const tapgame::PimboOutfit& /*a_outfit*/) {
     return nullptr;
 }
 
-std::unique_ptr<tapgame::IMainGameModeManager> ApplicationServices::NewTournamentGameManager(const std::string& /*a_opponentName*/) {
+std::unique_ptr<tapgame::IMainGameModeManager>
+ApplicationServices::NewTournamentGameManager(const std::string& /*a_opponentName*/) {
     return nullptr;
 }
 
-std::unique_ptr<tapgame::IMainGameModeManager> ApplicationServices::NewTryGameManager(std::function<void()> /*a_returnAction*/) {
+std::unique_ptr<tapgame::IMainGameModeManager>
+ApplicationServices::NewTryGameManager(std::function<void()> /*a_returnAction*/) {
     return nullptr;
 }
 

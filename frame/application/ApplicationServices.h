@@ -44,19 +44,21 @@ public:
     ~ApplicationServices() override;
 
     // Long-lived services
-    [[nodiscard]] std::unique_ptr<services::INetworkConnectionManager> NewNetworkConnectionManager(
-        const engine::TemplateRef& a_backendManager, const engine::TemplateRef& a_waitingForConnection,
-        INavigator& a_navigator) override;
+    [[nodiscard]] std::unique_ptr<services::INetworkConnectionManager>
+    NewNetworkConnectionManager(const engine::TemplateRef& a_backendManager,
+                                const engine::TemplateRef& a_waitingForConnection, INavigator& a_navigator) override;
     [[nodiscard]] std::unique_ptr<services::IAuthenticationManager> NewAuthenticationManager() override;
     [[nodiscard]] std::unique_ptr<services::ZVKIPushNotificationManager> NewPushNotificationManager() override;
-    [[nodiscard]] std::unique_ptr<services::ZVKINotificationManager> NewNotificationManager(
-        services::ZVKIPushNotificationManager& a_pushes, services::IAuthenticationManager& a_authentication,
-        std::unique_ptr<backend::ITapperGateway> a_tapperGateway, INavigator& a_navigator, GameStateListener& a_listener,
-        backend::IFiscalDataGateway& a_fiscalDataGateway, backend::IWalletGateway& a_walletGateway) override;
-    [[nodiscard]] std::unique_ptr<store::ILivesChecker> NewLivesChecker(services::IAuthenticationManager& a_authentication,
-                                                                        std::unique_ptr<services::IPlayerManager> a_playerManager,
-                                                                        GameStateListener& a_listener,
-                                                                        INavigator& a_navigator) override;
+    [[nodiscard]] std::unique_ptr<services::ZVKINotificationManager>
+    NewNotificationManager(services::ZVKIPushNotificationManager& a_pushes,
+                           services::IAuthenticationManager& a_authentication,
+                           std::unique_ptr<backend::ITapperGateway> a_tapperGateway, INavigator& a_navigator,
+                           GameStateListener& a_listener, backend::IFiscalDataGateway& a_fiscalDataGateway,
+                           backend::IWalletGateway& a_walletGateway) override;
+    [[nodiscard]] std::unique_ptr<store::ILivesChecker>
+    NewLivesChecker(services::IAuthenticationManager& a_authentication,
+                    std::unique_ptr<services::IPlayerManager> a_playerManager, GameStateListener& a_listener,
+                    INavigator& a_navigator) override;
     [[nodiscard]] std::shared_ptr<store::HostedShopManager> NewHostedShopManager() override;
 
     // Session-wide events and gates
@@ -78,11 +80,16 @@ public:
     [[nodiscard]] std::unique_ptr<backend::IFiscalDataGateway> NewFiscalDataGateway() override;
 
     // Game managers: null until the tap game builds them; the screens only keep what they are given.
-    [[nodiscard]] std::unique_ptr<tapgame::IDressingManager> NewDressingManager(const tapgame::PimboOutfit* a_outfit) override;
-    [[nodiscard]] std::unique_ptr<tapgame::IPowerUpManager> NewPowerUpManager(const tapgame::PowerUpGroup& a_powerUps) override;
-    [[nodiscard]] std::unique_ptr<tapgame::IDefenseManager> NewDefenseManager(const tapgame::PimboOutfit& a_outfit) override;
-    [[nodiscard]] std::unique_ptr<tapgame::IMainGameModeManager> NewTournamentGameManager(const std::string& a_opponentName) override;
-    [[nodiscard]] std::unique_ptr<tapgame::IMainGameModeManager> NewTryGameManager(std::function<void()> a_returnAction) override;
+    [[nodiscard]] std::unique_ptr<tapgame::IDressingManager>
+    NewDressingManager(const tapgame::PimboOutfit* a_outfit) override;
+    [[nodiscard]] std::unique_ptr<tapgame::IPowerUpManager>
+    NewPowerUpManager(const tapgame::PowerUpGroup& a_powerUps) override;
+    [[nodiscard]] std::unique_ptr<tapgame::IDefenseManager>
+    NewDefenseManager(const tapgame::PimboOutfit& a_outfit) override;
+    [[nodiscard]] std::unique_ptr<tapgame::IMainGameModeManager>
+    NewTournamentGameManager(const std::string& a_opponentName) override;
+    [[nodiscard]] std::unique_ptr<tapgame::IMainGameModeManager>
+    NewTryGameManager(std::function<void()> a_returnAction) override;
 
 private:
     platform::backendsdk::BackendSdk& m_sdk;

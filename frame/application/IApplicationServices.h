@@ -39,21 +39,23 @@ class IApplicationServices : public IScreenFactory {
 public:
     // Long-lived services, built once each, in the controller's order.
     // Instantiates both templates, and listens to backend availability and to the navigator's screen changes.
-    [[nodiscard]] virtual std::unique_ptr<services::INetworkConnectionManager> NewNetworkConnectionManager(
-        const engine::TemplateRef& a_backendManager, const engine::TemplateRef& a_waitingForConnection,
-        INavigator& a_navigator) = 0;
+    [[nodiscard]] virtual std::unique_ptr<services::INetworkConnectionManager>
+    NewNetworkConnectionManager(const engine::TemplateRef& a_backendManager,
+                                const engine::TemplateRef& a_waitingForConnection, INavigator& a_navigator) = 0;
     // Over its own string store, authentication gateway and fiscal-data gateway.
     [[nodiscard]] virtual std::unique_ptr<services::IAuthenticationManager> NewAuthenticationManager() = 0;
     [[nodiscard]] virtual std::unique_ptr<services::ZVKIPushNotificationManager> NewPushNotificationManager() = 0;
     // Builds the server-message manager first, then the notification manager over it.
-    [[nodiscard]] virtual std::unique_ptr<services::ZVKINotificationManager> NewNotificationManager(
-        services::ZVKIPushNotificationManager& a_pushes, services::IAuthenticationManager& a_authentication,
-        std::unique_ptr<backend::ITapperGateway> a_tapperGateway, INavigator& a_navigator, GameStateListener& a_listener,
-        backend::IFiscalDataGateway& a_fiscalDataGateway, backend::IWalletGateway& a_walletGateway) = 0;
-    [[nodiscard]] virtual std::unique_ptr<store::ILivesChecker> NewLivesChecker(services::IAuthenticationManager& a_authentication,
-                                                                                std::unique_ptr<services::IPlayerManager> a_playerManager,
-                                                                                GameStateListener& a_listener,
-                                                                                INavigator& a_navigator) = 0;
+    [[nodiscard]] virtual std::unique_ptr<services::ZVKINotificationManager>
+    NewNotificationManager(services::ZVKIPushNotificationManager& a_pushes,
+                           services::IAuthenticationManager& a_authentication,
+                           std::unique_ptr<backend::ITapperGateway> a_tapperGateway, INavigator& a_navigator,
+                           GameStateListener& a_listener, backend::IFiscalDataGateway& a_fiscalDataGateway,
+                           backend::IWalletGateway& a_walletGateway) = 0;
+    [[nodiscard]] virtual std::unique_ptr<store::ILivesChecker>
+    NewLivesChecker(services::IAuthenticationManager& a_authentication,
+                    std::unique_ptr<services::IPlayerManager> a_playerManager, GameStateListener& a_listener,
+                    INavigator& a_navigator) = 0;
     [[nodiscard]] virtual std::shared_ptr<store::HostedShopManager> NewHostedShopManager() = 0;
 
     // Session-wide events and gates

@@ -39,13 +39,15 @@ std::string ZVKApplicationConfiguration::GetAnalyticsTrackingID() {
 
 engine::Camera* ZVKApplicationConfiguration::AppCamera() {
     if (s_appCamera == nullptr)
-        if (engine::SceneObject* found = engine::FindObject("Main Camera")) s_appCamera = found->GetComponent<engine::Camera>();
+        if (engine::SceneObject* found = engine::FindObject("Main Camera"))
+            s_appCamera = found->GetComponent<engine::Camera>();
     return s_appCamera.Get();
 }
 
 engine::Light* ZVKApplicationConfiguration::MainLight() {
     if (s_mainLight == nullptr)
-        if (engine::SceneObject* found = engine::FindObject("LightingGeneral"); found != nullptr && found->ChildCount() > 0)
+        if (engine::SceneObject* found = engine::FindObject("LightingGeneral");
+            found != nullptr && found->ChildCount() > 0)
             s_mainLight = found->GetChild(0).GetComponent<engine::Light>();
     return s_mainLight.Get();
 }

@@ -19,9 +19,12 @@ void GenericAudioSources::OnCreate() {
     if (m_ambientSoundAudioSource) m_ambientSoundSources.push_back(m_ambientSoundAudioSource);
 }
 
-float GenericAudioSources::GetTime() const { return m_musicAudioSource ? m_musicAudioSource->Time() : 0.0f; }
+float GenericAudioSources::GetTime() const {
+    return m_musicAudioSource ? m_musicAudioSource->Time() : 0.0f;
+}
 
-engine::AudioSource& GenericAudioSources::PlayMusic(std::shared_ptr<const engine::AudioClip> a_musicClip, float a_time) {
+engine::AudioSource& GenericAudioSources::PlayMusic(std::shared_ptr<const engine::AudioClip> a_musicClip,
+                                                    float a_time) {
     engine::AudioSource& source = GetFromPoolAndReset(m_musicSources, std::move(a_musicClip), a_time);
     source.SetLoop(true);
     return source;
@@ -41,8 +44,8 @@ engine::AudioSource& GenericAudioSources::GetAudioSource(std::vector<engine::Ref
 }
 
 engine::AudioSource& GenericAudioSources::GetFromPoolAndReset(std::vector<engine::Ref<engine::AudioSource>>& a_pool,
-                                                              std::shared_ptr<const engine::AudioClip> a_soundClip, float a_time,
-                                                              Variation a_random) {
+                                                              std::shared_ptr<const engine::AudioClip> a_soundClip,
+                                                              float a_time, Variation a_random) {
     engine::AudioSource& source = GetAudioSource(a_pool);
     source.SetClip(std::move(a_soundClip));
     if (a_random == Variation::Random) {

@@ -38,8 +38,9 @@ public:
     GenericAudioSources(const GenericAudioSources& a_other);
 
     static auto SerializedFields() {
-        return engine::json::FieldList(engine::json::Field("m_musicAudioSource", &GenericAudioSources::m_musicAudioSource),
-                                       engine::json::Field("m_ambientSoundAudioSource", &GenericAudioSources::m_ambientSoundAudioSource));
+        return engine::json::FieldList(
+            engine::json::Field("m_musicAudioSource", &GenericAudioSources::m_musicAudioSource),
+            engine::json::Field("m_ambientSoundAudioSource", &GenericAudioSources::m_ambientSoundAudioSource));
     }
 
     // Playing ----------------------------------------------------------------------------------------------
@@ -53,7 +54,9 @@ public:
     // Pools ------------------------------------------------------------------------------------------------
     // The first free source of the pool, or a new one added to the object and to the pool.
     engine::AudioSource& GetAudioSource(std::vector<engine::Ref<engine::AudioSource>>& a_list);
-    [[nodiscard]] const std::vector<engine::Ref<engine::AudioSource>>& MusicSources() const noexcept { return m_musicSources; }
+    [[nodiscard]] const std::vector<engine::Ref<engine::AudioSource>>& MusicSources() const noexcept {
+        return m_musicSources;
+    }
     [[nodiscard]] const std::vector<engine::Ref<engine::AudioSource>>& AmbientSoundSources() const noexcept {
         return m_ambientSoundSources;
     }

@@ -18,15 +18,16 @@ namespace frame {
 //   tab.Change(Activation::Active);   // image colour, caption colour and caption font become the active ones
 //
 // A part that is missing is left alone. Main thread only.
-class ActivableChangingColorAndSonTypography final : public engine::CopyableComponent<ActivableChangingColorAndSonTypography> {
+class ActivableChangingColorAndSonTypography final
+    : public engine::CopyableComponent<ActivableChangingColorAndSonTypography> {
 public:
     static auto SerializedFields() {
         using engine::json::Field;
         using Self = ActivableChangingColorAndSonTypography;
-        return engine::json::FieldList(Field("m_activeColor", &Self::m_activeColor), Field("m_inactiveColor", &Self::m_inactiveColor),
-                                       Field("m_activeSonColor", &Self::m_activeSonColor),
-                                       Field("m_inactiveSonColor", &Self::m_inactiveSonColor),
-                                       Field("m_activeFont", &Self::m_activeFont), Field("m_inactiveFont", &Self::m_inactiveFont));
+        return engine::json::FieldList(
+            Field("m_activeColor", &Self::m_activeColor), Field("m_inactiveColor", &Self::m_inactiveColor),
+            Field("m_activeSonColor", &Self::m_activeSonColor), Field("m_inactiveSonColor", &Self::m_inactiveSonColor),
+            Field("m_activeFont", &Self::m_activeFont), Field("m_inactiveFont", &Self::m_inactiveFont));
     }
 
     void Change(Activation a_activation);

@@ -18,8 +18,9 @@ namespace frame {
 class ActivableChangingColorResource final : public engine::CopyableComponent<ActivableChangingColorResource> {
 public:
     static auto SerializedFields() {
-        return engine::json::FieldList(engine::json::Field("m_activeColor", &ActivableChangingColorResource::m_activeColor),
-                                       engine::json::Field("m_inactiveColor", &ActivableChangingColorResource::m_inactiveColor));
+        return engine::json::FieldList(
+            engine::json::Field("m_activeColor", &ActivableChangingColorResource::m_activeColor),
+            engine::json::Field("m_inactiveColor", &ActivableChangingColorResource::m_inactiveColor));
     }
 
     void Change(Activation a_activation);

@@ -4,10 +4,14 @@
 
 namespace frame {
 
-void ActivableChangingImageResource::OnCreate() { m_component = Object().GetComponent<engine::ui::Image>(); }
+void ActivableChangingImageResource::OnCreate() {
+    m_component = Object().GetComponent<engine::ui::Image>();
+}
 
 void ActivableChangingImageResource::Change(Activation a_activation) {
-    if (m_component) m_component->SetSprite(a_activation == Activation::Active ? m_activeSprite.Shared() : m_inactiveSprite.Shared());
+    if (m_component)
+        m_component->SetSprite(a_activation == Activation::Active ? m_activeSprite.Shared()
+                                                                  : m_inactiveSprite.Shared());
 }
 
 bool ActivableChangingImageResource::isActive() const {

@@ -19,8 +19,9 @@ namespace frame {
 class ActivableChangingImageResource final : public engine::CopyableComponent<ActivableChangingImageResource> {
 public:
     static auto SerializedFields() {
-        return engine::json::FieldList(engine::json::Field("m_activeSprite", &ActivableChangingImageResource::m_activeSprite),
-                                       engine::json::Field("m_inactiveSprite", &ActivableChangingImageResource::m_inactiveSprite));
+        return engine::json::FieldList(
+            engine::json::Field("m_activeSprite", &ActivableChangingImageResource::m_activeSprite),
+            engine::json::Field("m_inactiveSprite", &ActivableChangingImageResource::m_inactiveSprite));
     }
 
     void Change(Activation a_activation);

@@ -11,19 +11,18 @@
 namespace frame {
 
 StoryComicViewPart::StoryComicViewPart(const StoryComicViewPart& a_other)
-    : CopyableComponent(a_other), m_content(a_other.m_content), m_leftBtn(a_other.m_leftBtn), m_rightBtn(a_other.m_rightBtn) {}
+    : CopyableComponent(a_other), m_content(a_other.m_content), m_leftBtn(a_other.m_leftBtn),
+      m_rightBtn(a_other.m_rightBtn) {}
 
 void StoryComicViewPart::OnFirstRun() {
     m_numberOfPages = m_content ? static_cast<int>(m_content->Object().ChildCount()) : 0;
     for (engine::ui::Button* button : {m_leftBtn.Get(), m_rightBtn.Get()}) {
         if (button == nullptr) continue;
         auto& trigger = button->Object().AddComponent<engine::ui::EventTrigger>();
-        trigger.AddEntry(engine::ui::EventTriggerType::BeginDrag).AddListener(GetLifetime(), [this](engine::ui::BaseEventData&) {
-            SetButtonsInteractable(false);
-        });
-        trigger.AddEntry(engine::ui::EventTriggerType::EndDrag).AddListener(GetLifetime(), [this](engine::ui::BaseEventData&) {
-            SetButtonsInteractable(true);
-        });
+        trigger.AddEntry(engine::ui::EventTriggerType::BeginDrag)
+            .AddListener(GetLifetime(), [this](engine::ui::BaseEventData&) { SetButtonsInteractable(false); });
+        trigger.AddEntry(engine::ui::EventTriggerType::EndDrag)
+            .AddListener(GetLifetime(), [this](engine::ui::BaseEventData&) { SetButtonsInteractable(true); });
     }
     if (m_leftBtn) m_leftBtn->OnClick().AddListener(engine::Delegate<>::Bind<&StoryComicViewPart::OnGoLeft>(*this));
     if (m_rightBtn) m_rightBtn->OnClick().AddListener(engine::Delegate<>::Bind<&StoryComicViewPart::OnGoRight>(*this));
@@ -66,7 +65,9 @@ void StoryComicViewPart::Turn(float a_displacement) {
 
 // Swiping ---------------------------------------------------------------------------------------------------------
 
-void StoryComicViewPart::OnFrame() { FollowSwipe(); }
+void StoryComicViewPart::OnFrame() {
+    FollowSwipe();
+}
 
 void StoryComicViewPart::FollowSwipe() {
     const engine::Camera* camera = engine::Camera::Main();

@@ -29,7 +29,8 @@ public:
 
     static auto SerializedFields() {
         using engine::json::Field;
-        return engine::json::FieldList(Field("Content", &StoryComicViewPart::m_content), Field("LeftBtn", &StoryComicViewPart::m_leftBtn),
+        return engine::json::FieldList(Field("Content", &StoryComicViewPart::m_content),
+                                       Field("LeftBtn", &StoryComicViewPart::m_leftBtn),
                                        Field("RightBtn", &StoryComicViewPart::m_rightBtn));
     }
 

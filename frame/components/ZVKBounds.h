@@ -15,7 +15,9 @@ namespace frame {
 // The default box is centred at the origin with size 1; the template may give another. Main thread only.
 class ZVKBounds : public engine::CopyableComponent<ZVKBounds> {
 public:
-    static auto SerializedFields() { return engine::json::FieldList(engine::json::Field("m_bounds", &ZVKBounds::m_bounds)); }
+    static auto SerializedFields() {
+        return engine::json::FieldList(engine::json::Field("m_bounds", &ZVKBounds::m_bounds));
+    }
 
     [[nodiscard]] const engine::Bounds& Bounds() const noexcept { return m_bounds; }
     void SetBounds(const engine::Bounds& a_bounds) noexcept { m_bounds = a_bounds; }

@@ -17,7 +17,8 @@ namespace frame {
 class spriteAssign final : public engine::CopyableComponent<spriteAssign> {
 public:
     static auto SerializedFields() {
-        return engine::json::FieldList(engine::json::Field("SR", &spriteAssign::m_SR), engine::json::Field("SM", &spriteAssign::m_SM));
+        return engine::json::FieldList(engine::json::Field("SR", &spriteAssign::m_SR),
+                                       engine::json::Field("SM", &spriteAssign::m_SM));
     }
 
 protected:

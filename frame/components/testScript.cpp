@@ -6,7 +6,9 @@
 
 namespace frame {
 
-void testScript::OnFirstRun() { m_anim = Object().GetComponent<engine::Animator>(); }
+void testScript::OnFirstRun() {
+    m_anim = Object().GetComponent<engine::Animator>();
+}
 
 void testScript::OnFrame() {
     if (!m_anim) return;

@@ -14,11 +14,15 @@
 namespace frame {
 namespace {
 
-std::string Text(std::string_view a_key) { return ZVKLocalizationService::GetTextByKey(a_key); }
+std::string Text(std::string_view a_key) {
+    return ZVKLocalizationService::GetTextByKey(a_key);
+}
 
 } // namespace
 
-bool CustomInput::HasGyro() { return engine::Input::Gyro().IsPresent(); }
+bool CustomInput::HasGyro() {
+    return engine::Input::Gyro().IsPresent();
+}
 
 bool CustomInput::HasGyro_IfNotBlockAccess(std::function<void()> a_onAccept) {
     if (HasGyro()) return true;
@@ -35,15 +39,17 @@ bool CustomInput::HasGyro_IfNotBlockAccess(std::function<void()> a_onAccept) {
     auto* panel = object.GetComponent<NotificationPanelUIComponent>();
     if (panel == nullptr) {
         engine::Destroy(object);
-        throw engine::MissingReferenceError("CustomInput: the notification panel template carries no NotificationPanelUIComponent");
+        throw engine::MissingReferenceError(
+            "CustomInput: the notification panel template carries no NotificationPanelUIComponent");
     }
-    panel->InitNotification(Text("Permissions_Gyroscope_Title"), Text("Permissions_Gyroscope_Subtitle1"),
-                            Text("Permissions_Gyroscope_Subtitle2"), Text("Permissions_Gyroscope_Accept"),
-                            [shown = engine::Ref<engine::SceneObject>(object), onAccept = std::move(a_onAccept)] {
-                                engine::Destroy(shown);
-                                if (onAccept) onAccept();
-                            },
-                            NotificationStyle(TitleColors::Green, ButtonColors::White), nullptr, SoundType::Default);
+    panel->InitNotification(
+        Text("Permissions_Gyroscope_Title"), Text("Permissions_Gyroscope_Subtitle1"),
+        Text("Permissions_Gyroscope_Subtitle2"), Text("Permissions_Gyroscope_Accept"),
+        [shown = engine::Ref<engine::SceneObject>(object), onAccept = std::move(a_onAccept)] {
+            engine::Destroy(shown);
+            if (onAccept) onAccept();
+        },
+        NotificationStyle(TitleColors::Green, ButtonColors::White), nullptr, SoundType::Default);
     return false;
 }
 

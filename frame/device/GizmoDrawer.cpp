@@ -8,8 +8,12 @@ void GizmoDrawer::OnDrawGizmos() const {
     if (Script) Script->OnDrawGizmos();
 }
 
-void GizmoDrawer::Remove() { engine::Destroy(Object()); }
+void GizmoDrawer::Remove() {
+    engine::Destroy(Object());
+}
 
-GizmoDrawer* GizmoDrawerUtility::GenerateGizmoDrawer(const std::shared_ptr<IGizmoDrawer>&, engine::Transform*) { return nullptr; }
+GizmoDrawer* GizmoDrawerUtility::GenerateGizmoDrawer(const std::shared_ptr<IGizmoDrawer>&, engine::Transform*) {
+    return nullptr;
+}
 
 } // namespace frame

@@ -36,7 +36,8 @@ class GizmoDrawerUtility {
 public:
     GizmoDrawerUtility() = delete;
 
-    [[nodiscard]] static GizmoDrawer* GenerateGizmoDrawer(const std::shared_ptr<IGizmoDrawer>& a_script, engine::Transform* a_parent);
+    [[nodiscard]] static GizmoDrawer* GenerateGizmoDrawer(const std::shared_ptr<IGizmoDrawer>& a_script,
+                                                          engine::Transform* a_parent);
 };
 
 } // namespace frame

@@ -16,7 +16,8 @@ class ISessionLogout;
 // The answer may come after this object is gone; it is then dropped. Main thread only; identity type.
 class LogoutToWelcome {
 public:
-    LogoutToWelcome(ISessionLogout& a_session, INavigator& a_navigator) : m_session(a_session), m_navigator(a_navigator) {}
+    LogoutToWelcome(ISessionLogout& a_session, INavigator& a_navigator)
+        : m_session(a_session), m_navigator(a_navigator) {}
     LogoutToWelcome(const LogoutToWelcome&) = delete;
     LogoutToWelcome& operator=(const LogoutToWelcome&) = delete;
 

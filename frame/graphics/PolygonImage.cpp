@@ -37,10 +37,10 @@ void PolygonImage::ModifyMesh(engine::ui::VertexHelper& a_mesh) {
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const float u = engine::Mathf::Clamp01((vertices[i].x - centre.x) / size.x + 0.5f);
         const float v = engine::Mathf::Clamp01((vertices[i].y - centre.y) / size.y + 0.5f);
-        a_mesh.AddVert({{engine::Mathf::Lerp(bottomLeft.x, topRight.x, u), engine::Mathf::Lerp(bottomLeft.y, topRight.y, v),
-                         0.0f},
-                        color,
-                        uvs[i]});
+        a_mesh.AddVert(
+            {{engine::Mathf::Lerp(bottomLeft.x, topRight.x, u), engine::Mathf::Lerp(bottomLeft.y, topRight.y, v), 0.0f},
+             color,
+             uvs[i]});
     }
     const auto triangles = sprite.Triangles();
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)

@@ -13,7 +13,9 @@ RadialGradientControl::RadialGradientControl(const RadialGradientControl& a_othe
       ColorTransition2(a_other.ColorTransition2), PingPongTransition(a_other.PingPongTransition),
       PingPong(a_other.PingPong) {}
 
-void RadialGradientControl::OnFirstRun() { _mat = Object().GetComponent<engine::ui::Image>(); }
+void RadialGradientControl::OnFirstRun() {
+    _mat = Object().GetComponent<engine::ui::Image>();
+}
 
 void RadialGradientControl::OnFrame() {
     const engine::Color color = Blend();

@@ -30,8 +30,8 @@ private:
 
 std::shared_ptr<engine::Texture2D> Texture2DExtensions::Scale(const engine::Texture2D& a_texture, int a_width,
                                                               int a_height) {
-    auto result = std::make_shared<engine::Texture2D>(a_width, a_height, a_texture.Format(),
-                                                      engine::TextureMipChain::Without);
+    auto result =
+        std::make_shared<engine::Texture2D>(a_width, a_height, a_texture.Format(), engine::TextureMipChain::Without);
     std::vector<engine::Color> pixels;
     pixels.reserve(static_cast<std::size_t>(a_width) * static_cast<std::size_t>(a_height));
     for (int y = 0; y < a_height; ++y)
@@ -61,9 +61,8 @@ std::shared_ptr<engine::Texture2D> Texture2DExtensions::CopyTexture(const engine
     engine::RenderTexture::SetActive(&temporary);
 
     auto result = std::make_shared<engine::Texture2D>(a_texture.Width(), a_texture.Height());
-    result->ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(a_texture.Width()),
-                                    static_cast<float>(a_texture.Height())),
-                       0, 0);
+    result->ReadPixels(
+        engine::Rect(0.0f, 0.0f, static_cast<float>(a_texture.Width()), static_cast<float>(a_texture.Height())), 0, 0);
     result->Apply();
     return result;
 }

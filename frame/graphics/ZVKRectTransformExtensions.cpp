@@ -12,11 +12,17 @@ RectTransform& ZVKRectTransformExtensions::SetAnchors(RectTransform& a_rect, Vec
     return a_rect;
 }
 
-Vector2 ZVKRectTransformExtensions::GetSize(const RectTransform& a_rect) { return a_rect.GetRect().Size(); }
+Vector2 ZVKRectTransformExtensions::GetSize(const RectTransform& a_rect) {
+    return a_rect.GetRect().Size();
+}
 
-float ZVKRectTransformExtensions::GetWidth(const RectTransform& a_rect) { return a_rect.GetRect().width; }
+float ZVKRectTransformExtensions::GetWidth(const RectTransform& a_rect) {
+    return a_rect.GetRect().width;
+}
 
-float ZVKRectTransformExtensions::GetHeight(const RectTransform& a_rect) { return a_rect.GetRect().height; }
+float ZVKRectTransformExtensions::GetHeight(const RectTransform& a_rect) {
+    return a_rect.GetRect().height;
+}
 
 RectTransform& ZVKRectTransformExtensions::SetSize(RectTransform& a_rect, Vector2 a_size) {
     const Vector2 change = a_size - GetSize(a_rect);
@@ -49,12 +55,20 @@ RectTransform& ZVKRectTransformExtensions::SetTop(RectTransform& a_rect, float a
     return a_rect;
 }
 
-float ZVKRectTransformExtensions::GetLeft(const RectTransform& a_rect) { return a_rect.OffsetMin().x; }
+float ZVKRectTransformExtensions::GetLeft(const RectTransform& a_rect) {
+    return a_rect.OffsetMin().x;
+}
 
-float ZVKRectTransformExtensions::GetRight(const RectTransform& a_rect) { return -a_rect.OffsetMax().x; }
+float ZVKRectTransformExtensions::GetRight(const RectTransform& a_rect) {
+    return -a_rect.OffsetMax().x;
+}
 
-float ZVKRectTransformExtensions::GetTop(const RectTransform& a_rect) { return -a_rect.OffsetMax().y; }
+float ZVKRectTransformExtensions::GetTop(const RectTransform& a_rect) {
+    return -a_rect.OffsetMax().y;
+}
 
-float ZVKRectTransformExtensions::GetBottom(const RectTransform& a_rect) { return a_rect.OffsetMin().y; }
+float ZVKRectTransformExtensions::GetBottom(const RectTransform& a_rect) {
+    return a_rect.OffsetMin().y;
+}
 
 } // namespace frame

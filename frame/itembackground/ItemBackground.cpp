@@ -67,7 +67,8 @@ void ItemBackground::OnFirstRun() {
 }
 
 void ItemBackground::UniqueDisposing() {
-    for (const engine::tween::Tween& tween : m_owned) tween.Kill();
+    for (const engine::tween::Tween& tween : m_owned)
+        tween.Kill();
     m_owned.clear();
 }
 
@@ -84,29 +85,41 @@ void ItemBackground::PlaySound() {
     engine::Ref<engine::AudioSource> sourceRef(source);
     // The clip arrives later: the backdrop may be gone by then, and the short wait after it is the
     // backdrop's own, so neither plays into a destroyed object.
-    Model().LoadAudio(entry.ClipName(),
-                      engine::BindToLifetime(GetLifetime(), [this, sourceRef](std::shared_ptr<const engine::AudioClip> a_clip) {
-                          OwnedSequence().AppendInterval(kSoundDelaySeconds).AppendCallback([sourceRef, a_clip] {
-                              if (!sourceRef) return;
-                              sourceRef->SetClip(a_clip);
-                              sourceRef->Play();
-                          });
-                      }));
+    Model().LoadAudio(
+        entry.ClipName(),
+        engine::BindToLifetime(GetLifetime(), [this, sourceRef](std::shared_ptr<const engine::AudioClip> a_clip) {
+            OwnedSequence().AppendInterval(kSoundDelaySeconds).AppendCallback([sourceRef, a_clip] {
+                if (!sourceRef) return;
+                sourceRef->SetClip(a_clip);
+                sourceRef->Play();
+            });
+        }));
 }
 
 std::unique_ptr<IItemBackgroundEffect> ItemBackground::MakeEffect() const {
     switch (m_type) {
-    case ItemBackgroundType::None: return nullptr;
-    case ItemBackgroundType::SlideIn: return std::make_unique<SlideInItemBackgroundEffect>();
-    case ItemBackgroundType::SlideInSequencial: return std::make_unique<SlideInSequencialItemBackgroundEffect>();
-    case ItemBackgroundType::PopUp: return std::make_unique<PopUpBackgroundEffect>(intensity);
-    case ItemBackgroundType::RotateIn: return std::make_unique<RotateInBackgroundEffect>();
-    case ItemBackgroundType::SpinIn: return std::make_unique<SpinInBackgroundEffect>();
-    case ItemBackgroundType::Firework: return std::make_unique<FireworkBackgroundEffect>();
-    case ItemBackgroundType::Jewell: return std::make_unique<JewellBackgroundEffect>();
-    case ItemBackgroundType::Shake: return std::make_unique<ShakeBackgroundEffect>();
-    case ItemBackgroundType::WindFadeIn: return std::make_unique<WindFadeInBackgroundEffect>();
-    case ItemBackgroundType::ZigZag: return std::make_unique<ZigZagBackgroundEffect>();
+    case ItemBackgroundType::None:
+        return nullptr;
+    case ItemBackgroundType::SlideIn:
+        return std::make_unique<SlideInItemBackgroundEffect>();
+    case ItemBackgroundType::SlideInSequencial:
+        return std::make_unique<SlideInSequencialItemBackgroundEffect>();
+    case ItemBackgroundType::PopUp:
+        return std::make_unique<PopUpBackgroundEffect>(intensity);
+    case ItemBackgroundType::RotateIn:
+        return std::make_unique<RotateInBackgroundEffect>();
+    case ItemBackgroundType::SpinIn:
+        return std::make_unique<SpinInBackgroundEffect>();
+    case ItemBackgroundType::Firework:
+        return std::make_unique<FireworkBackgroundEffect>();
+    case ItemBackgroundType::Jewell:
+        return std::make_unique<JewellBackgroundEffect>();
+    case ItemBackgroundType::Shake:
+        return std::make_unique<ShakeBackgroundEffect>();
+    case ItemBackgroundType::WindFadeIn:
+        return std::make_unique<WindFadeInBackgroundEffect>();
+    case ItemBackgroundType::ZigZag:
+        return std::make_unique<ZigZagBackgroundEffect>();
     }
     throw std::out_of_range("ItemBackground: effect type " + std::to_string(static_cast<int>(m_type)) +
                             " is outside 0..10");

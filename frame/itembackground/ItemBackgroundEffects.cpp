@@ -49,7 +49,9 @@ constexpr float kWindOffset = 40.0f;
 constexpr float kZigZagSlideSeconds = 0.6f;
 constexpr float kZigZagFlipSeconds = 0.1f;
 
-[[nodiscard]] RectTransform& RectOf(const Image& a_image) { return engine::ui::GetRectTransform(a_image.Object()); }
+[[nodiscard]] RectTransform& RectOf(const Image& a_image) {
+    return engine::ui::GetRectTransform(a_image.Object());
+}
 
 // The anchored position, from a_from back to where it is.
 Tween AnchoredFrom(ItemBackground& a_background, RectTransform& a_rect, Vector2 a_from, float a_seconds) {
@@ -72,8 +74,7 @@ Tween FadeInFromClear(ItemBackground& a_background, Image& a_image, float a_seco
     const Vector2 anchorMin = a_rect.AnchorMin();
     const Vector2 placed = position - anchorMin;
     const engine::Rect& own = a_rect.GetRect();
-    if (std::fabs(placed.x) > std::fabs(placed.y))
-        return {position.x, anchorMin.y != 0.0f ? own.height : -own.height};
+    if (std::fabs(placed.x) > std::fabs(placed.y)) return {position.x, anchorMin.y != 0.0f ? own.height : -own.height};
     return {anchorMin.x != 0.0f ? own.width : -own.width, position.y};
 }
 
@@ -139,8 +140,8 @@ void SpinInBackgroundEffect::Start(ItemBackground& a_itemBackground) {
         AnchoredFrom(a_itemBackground, rect, start, kSpinSeconds);
         const Vector3 angles = rect.LocalEulerAngles();
         a_itemBackground.Own(engine::tween::LocalRotate(a_itemBackground.Tweens(), rect,
-                                                        {angles.x, angles.y, angles.z - kSpinTurnsDegrees}, kSpinSeconds,
-                                                        engine::tween::RotateMode::FastBeyond360)
+                                                        {angles.x, angles.y, angles.z - kSpinTurnsDegrees},
+                                                        kSpinSeconds, engine::tween::RotateMode::FastBeyond360)
                                  .From());
     }
 }
@@ -206,14 +207,14 @@ void JewellBackgroundEffect::Start(ItemBackground& a_itemBackground) {
 void ShakeBackgroundEffect::Start(ItemBackground& a_itemBackground) {
     for (Image* image : a_itemBackground.EffectImages()) {
         RectTransform& rect = RectOf(*image);
-        a_itemBackground.Own(engine::tween::ShakeProperty(a_itemBackground.Tweens(), rect, &RectTransform::AnchoredPosition,
-                                     &RectTransform::SetAnchoredPosition, kShakeSeconds,
-                                     Vector2{kShakeStrength, kShakeStrength},
-                                     {.m_vibrato = kShakeVibrato,
-                                      .m_randomness = kShakeRandomness,
-                                      .m_snapping = engine::tween::Snapping::Off,
-                                      .m_fade = engine::tween::ShakeFade::FadeOut},
-                                     a_itemBackground.GetRandom()));
+        a_itemBackground.Own(engine::tween::ShakeProperty(
+            a_itemBackground.Tweens(), rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+            kShakeSeconds, Vector2{kShakeStrength, kShakeStrength},
+            {.m_vibrato = kShakeVibrato,
+             .m_randomness = kShakeRandomness,
+             .m_snapping = engine::tween::Snapping::Off,
+             .m_fade = engine::tween::ShakeFade::FadeOut},
+            a_itemBackground.GetRandom()));
     }
 }
 

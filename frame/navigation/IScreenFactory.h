@@ -56,11 +56,16 @@ public:
 
     // Game managers
     // Over its own new asset-bundle manager; a null outfit is the player's own, read at start.
-    [[nodiscard]] virtual std::unique_ptr<tapgame::IDressingManager> NewDressingManager(const tapgame::PimboOutfit* a_outfit) = 0;
-    [[nodiscard]] virtual std::unique_ptr<tapgame::IPowerUpManager> NewPowerUpManager(const tapgame::PowerUpGroup& a_powerUps) = 0;
-    [[nodiscard]] virtual std::unique_ptr<tapgame::IDefenseManager> NewDefenseManager(const tapgame::PimboOutfit& a_outfit) = 0;
-    [[nodiscard]] virtual std::unique_ptr<tapgame::IMainGameModeManager> NewTournamentGameManager(const std::string& a_opponentName) = 0;
-    [[nodiscard]] virtual std::unique_ptr<tapgame::IMainGameModeManager> NewTryGameManager(std::function<void()> a_returnAction) = 0;
+    [[nodiscard]] virtual std::unique_ptr<tapgame::IDressingManager>
+    NewDressingManager(const tapgame::PimboOutfit* a_outfit) = 0;
+    [[nodiscard]] virtual std::unique_ptr<tapgame::IPowerUpManager>
+    NewPowerUpManager(const tapgame::PowerUpGroup& a_powerUps) = 0;
+    [[nodiscard]] virtual std::unique_ptr<tapgame::IDefenseManager>
+    NewDefenseManager(const tapgame::PimboOutfit& a_outfit) = 0;
+    [[nodiscard]] virtual std::unique_ptr<tapgame::IMainGameModeManager>
+    NewTournamentGameManager(const std::string& a_opponentName) = 0;
+    [[nodiscard]] virtual std::unique_ptr<tapgame::IMainGameModeManager>
+    NewTryGameManager(std::function<void()> a_returnAction) = 0;
 
 protected:
     IScreenFactory() = default;

@@ -81,7 +81,8 @@ void TemplateBasedNavigator::Request(std::function<void()> a_navigation) {
         } catch (...) {
             // The navigations asked for by the failed one depended on it; they are dropped with it.
             if (!m_pending.empty())
-                engine::Log::Warning("TemplateBasedNavigator: a navigation failed; " + std::to_string(m_pending.size()) +
+                engine::Log::Warning("TemplateBasedNavigator: a navigation failed; " +
+                                     std::to_string(m_pending.size()) +
                                      " navigation(s) asked for during it are dropped");
             m_pending.clear();
             throw;
@@ -109,18 +110,20 @@ void TemplateBasedNavigator::Activate(std::string_view a_route, ZVKViewBase<>& a
 }
 
 void TemplateBasedNavigator::ApplyARSettings(const ZVKViewBase<>& a_view) {
-    if (const std::optional<ARViewConfig> config = a_view.ARView()) ARManager().RestartAR(*config);
-    else ARManager().SleepAR();
+    if (const std::optional<ARViewConfig> config = a_view.ARView())
+        ARManager().RestartAR(*config);
+    else
+        ARManager().SleepAR();
 }
 
 template <typename TModel>
 ZVKViewBase<TModel>* TemplateBasedNavigator::OpenView(std::string_view a_route, const ModelMaker<TModel>& a_make,
-                                                       Reload a_reload) {
+                                                      Reload a_reload) {
     const std::shared_ptr<const engine::Template> screen = Prepare(a_route, a_reload);
     if (!screen) return nullptr;
     if (screen->Root().GetComponent<ZVKViewBase<TModel>>() == nullptr) {
-        engine::Log::Error("TemplateBasedNavigator: the template " + screen->Path() + " has no view for the model of \"" +
-                           std::string(a_route) + "\"; the current screen stays");
+        engine::Log::Error("TemplateBasedNavigator: the template " + screen->Path() +
+                           " has no view for the model of \"" + std::string(a_route) + "\"; the current screen stays");
         return nullptr;
     }
     std::unique_ptr<TModel> model = a_make(Services());
@@ -138,7 +141,8 @@ IScreenServices& TemplateBasedNavigator::Services() {
     if (m_services == nullptr || m_servicesOwner == nullptr) {
         ApplicationController* controller = engine::FindObjectOfType<ApplicationController>();
         if (controller == nullptr)
-            throw std::logic_error("TemplateBasedNavigator: the active scene has no ApplicationController to open screens with");
+            throw std::logic_error(
+                "TemplateBasedNavigator: the active scene has no ApplicationController to open screens with");
         m_services = controller;
         m_servicesOwner = engine::Ref<engine::Component>(*controller);
         // A new controller brings a new AR rig.
@@ -242,8 +246,8 @@ void TemplateBasedNavigator::Congratulations() {
 
 void TemplateBasedNavigator::OnBoarding() {
     Request([this] {
-        (void)OpenView<account::ZVKOnBoardingViewModel>("OnBoarding", NavigatorOnly<account::ZVKOnBoardingViewModel>(*this),
-                                                        Reload::No);
+        (void)OpenView<account::ZVKOnBoardingViewModel>(
+            "OnBoarding", NavigatorOnly<account::ZVKOnBoardingViewModel>(*this), Reload::No);
     });
 }
 
@@ -259,7 +263,8 @@ void TemplateBasedNavigator::CodeInvitation(const account::ZVKRegisterDataTrain&
     });
 }
 
-void TemplateBasedNavigator::PrivacyPolicy(ZVKPrivacyPolicyAndTermsComingFrom a_from, const account::ZVKRegisterDataTrain& a_train) {
+void TemplateBasedNavigator::PrivacyPolicy(ZVKPrivacyPolicyAndTermsComingFrom a_from,
+                                           const account::ZVKRegisterDataTrain& a_train) {
     Request([this, a_from, a_train] {
         (void)OpenView<account::ZVKPPandTOSViewModel>(
             "PrivacyPolicy",
@@ -270,7 +275,8 @@ void TemplateBasedNavigator::PrivacyPolicy(ZVKPrivacyPolicyAndTermsComingFrom a_
     });
 }
 
-void TemplateBasedNavigator::TermsOfService(ZVKPrivacyPolicyAndTermsComingFrom a_from, const account::ZVKRegisterDataTrain& a_train) {
+void TemplateBasedNavigator::TermsOfService(ZVKPrivacyPolicyAndTermsComingFrom a_from,
+                                            const account::ZVKRegisterDataTrain& a_train) {
     Request([this, a_from, a_train] {
         (void)OpenView<account::ZVKPPandTOSViewModel>(
             "TermsOfService",
@@ -321,9 +327,9 @@ void TemplateBasedNavigator::Home(NavigateFrom a_from) {
             [this, a_from](IScreenServices& a_services) {
                 IScreenFactory& make = a_services.Factory();
                 return std::make_unique<home::ZVKHomeViewModel>(
-                    a_services.AuthenticationManager(), make.NewMediaManager(), *this, a_services.GetGameStateListener(),
-                    make.NewARManager(), make.NewPlayerManager(), make.NewStoreManager(), make.NewDressingManager(nullptr),
-                    a_from);
+                    a_services.AuthenticationManager(), make.NewMediaManager(), *this,
+                    a_services.GetGameStateListener(), make.NewARManager(), make.NewPlayerManager(),
+                    make.NewStoreManager(), make.NewDressingManager(nullptr), a_from);
             },
             Reload::Yes);
     });
@@ -352,7 +358,8 @@ void TemplateBasedNavigator::TournamentIntro(NavigateFrom a_from, float a_time) 
             Home(NavigateFrom::Undefined);
             return;
         }
-        if (!home->CurrentTapper().PlayerHasDressedPimbo() && a_from != NavigateFrom::Shop && a_from != NavigateFrom::Defense) {
+        if (!home->CurrentTapper().PlayerHasDressedPimbo() && a_from != NavigateFrom::Shop &&
+            a_from != NavigateFrom::Defense) {
             TournamentDefense(std::nullopt);
             return;
         }
@@ -368,7 +375,8 @@ void TemplateBasedNavigator::TournamentIntro(NavigateFrom a_from, float a_time) 
     });
 }
 
-void TemplateBasedNavigator::TournamentDefense(const std::optional<std::vector<backend::StoreItemIdentifier>>& a_accessories) {
+void TemplateBasedNavigator::TournamentDefense(
+    const std::optional<std::vector<backend::StoreItemIdentifier>>& a_accessories) {
     Request([this, a_accessories] {
         (void)OpenView<tournament::TournamentDefenseViewModel>(
             "TournamentDefense",
@@ -388,10 +396,9 @@ void TemplateBasedNavigator::Ranking(NavigateFrom a_from) {
             "Ranking",
             [this, a_from](IScreenServices& a_services) {
                 IScreenFactory& make = a_services.Factory();
-                return std::make_unique<tournament::ZVKRankingViewModel>(a_from, *this, make.NewTapperGateway(),
-                                                                         make.NewMediaManager(),
-                                                                         a_services.AuthenticationManager(),
-                                                                         tournament::RankingViewSection::Now);
+                return std::make_unique<tournament::ZVKRankingViewModel>(
+                    a_from, *this, make.NewTapperGateway(), make.NewMediaManager(), a_services.AuthenticationManager(),
+                    tournament::RankingViewSection::Now);
             },
             Reload::No);
     });
@@ -401,7 +408,8 @@ void TemplateBasedNavigator::ResultGame(const std::string& a_tapperId) {
     Request([this, a_tapperId] {
         // No panel or notice may survive into the result screen.
         if (engine::SceneObject* popUps = engine::FindObject("PopUpCanvas", engine::IncludeInactive::Yes))
-            for (std::size_t index = 0; index < popUps->ChildCount(); ++index) engine::Destroy(popUps->GetChild(index));
+            for (std::size_t index = 0; index < popUps->ChildCount(); ++index)
+                engine::Destroy(popUps->GetChild(index));
         (void)OpenView<tournament::ZVKResultGameViewModel>(
             "ResultGame",
             [this, &a_tapperId](IScreenServices& a_services) {
@@ -415,13 +423,14 @@ void TemplateBasedNavigator::ResultGame(const std::string& a_tapperId) {
     });
 }
 
-void TemplateBasedNavigator::FinishedParticipation(const backend::FinishedParticipationDTO& a_participation, int a_score) {
+void TemplateBasedNavigator::FinishedParticipation(const backend::FinishedParticipationDTO& a_participation,
+                                                   int a_score) {
     Request([this, a_participation, a_score] {
         (void)OpenView<tournament::FinishedParticipationModel>(
             "Game-FinishedParticipation",
             [this, &a_participation, a_score](IScreenServices& a_services) {
-                return std::make_unique<tournament::FinishedParticipationModel>(a_services.Factory().NewAssetBundleManager(),
-                                                                               a_participation, a_score, *this);
+                return std::make_unique<tournament::FinishedParticipationModel>(
+                    a_services.Factory().NewAssetBundleManager(), a_participation, a_score, *this);
             },
             Reload::No);
     });
@@ -441,7 +450,8 @@ template <typename TModel> auto TapGame(INavigator& a_navigator) {
 // The arcade mini-games that take (navigator, AR, auth).
 template <typename TModel> auto MiniGame(INavigator& a_navigator) {
     return [&a_navigator](IScreenServices& a_services) {
-        return std::make_unique<TModel>(a_navigator, a_services.Factory().NewARManager(), a_services.AuthenticationManager());
+        return std::make_unique<TModel>(a_navigator, a_services.Factory().NewARManager(),
+                                        a_services.AuthenticationManager());
     };
 }
 
@@ -463,11 +473,15 @@ void TemplateBasedNavigator::OpenTapGame(std::string_view a_route, const ModelMa
 }
 
 void TemplateBasedNavigator::Classic() {
-    Request([this] { OpenTapGame<tapgame::ClassicGameModel>("Game-Classic", TapGame<tapgame::ClassicGameModel>(*this), Reload::No); });
+    Request([this] {
+        OpenTapGame<tapgame::ClassicGameModel>("Game-Classic", TapGame<tapgame::ClassicGameModel>(*this), Reload::No);
+    });
 }
 
 void TemplateBasedNavigator::MinigameMachinegun() {
-    Request([this] { OpenTapGame<tapgame::BoosterModel>("Game-Booster", TapGame<tapgame::BoosterModel>(*this), Reload::No); });
+    Request([this] {
+        OpenTapGame<tapgame::BoosterModel>("Game-Booster", TapGame<tapgame::BoosterModel>(*this), Reload::No);
+    });
 }
 
 namespace {
@@ -496,30 +510,33 @@ auto MainGame(INavigator& a_navigator, const std::shared_ptr<MainGameParts>& a_p
 void TemplateBasedNavigator::MinigameMain(const tapgame::PimboOutfit& a_outfit, const tapgame::PowerUpGroup& a_powerUps,
                                           const std::string& a_opponentName) {
     IScreenFactory& make = Services().Factory();
-    auto parts = std::make_shared<MainGameParts>(MainGameParts{make.NewPowerUpManager(a_powerUps), make.NewDefenseManager(a_outfit),
-                                                               make.NewDressingManager(&a_outfit),
-                                                               make.NewTournamentGameManager(a_opponentName)});
+    auto parts = std::make_shared<MainGameParts>(
+        MainGameParts{make.NewPowerUpManager(a_powerUps), make.NewDefenseManager(a_outfit),
+                      make.NewDressingManager(&a_outfit), make.NewTournamentGameManager(a_opponentName)});
     Request([this, parts] { OpenTapGame<tapgame::MainGameModel>("Game-Main", MainGame(*this, parts), Reload::Yes); });
 }
 
-void TemplateBasedNavigator::MinigameMainTry(const tapgame::PimboOutfit& a_outfit, const tapgame::PowerUpGroup& a_powerUps,
+void TemplateBasedNavigator::MinigameMainTry(const tapgame::PimboOutfit& a_outfit,
+                                             const tapgame::PowerUpGroup& a_powerUps,
                                              std::function<void()> a_returnAction) {
     IScreenFactory& make = Services().Factory();
-    auto parts = std::make_shared<MainGameParts>(MainGameParts{make.NewPowerUpManager(a_powerUps), make.NewDefenseManager(a_outfit),
-                                                               make.NewDressingManager(&a_outfit),
-                                                               make.NewTryGameManager(std::move(a_returnAction))});
+    auto parts = std::make_shared<MainGameParts>(
+        MainGameParts{make.NewPowerUpManager(a_powerUps), make.NewDefenseManager(a_outfit),
+                      make.NewDressingManager(&a_outfit), make.NewTryGameManager(std::move(a_returnAction))});
     Request([this, parts] { OpenTapGame<tapgame::MainGameModel>("Game-Main", MainGame(*this, parts), Reload::No); });
 }
 
 void TemplateBasedNavigator::MinigameShooter() {
     Request([this] {
-        (void)OpenView<arcade::ZVKShooterGameModel>("Game-Shooter", MiniGame<arcade::ZVKShooterGameModel>(*this), Reload::No);
+        (void)OpenView<arcade::ZVKShooterGameModel>("Game-Shooter", MiniGame<arcade::ZVKShooterGameModel>(*this),
+                                                    Reload::No);
     });
 }
 
 void TemplateBasedNavigator::MinigameRecycle() {
     Request([this] {
-        (void)OpenView<arcade::ZVKRecycleGameModel>("Game-Recycle", MiniGame<arcade::ZVKRecycleGameModel>(*this), Reload::No);
+        (void)OpenView<arcade::ZVKRecycleGameModel>("Game-Recycle", MiniGame<arcade::ZVKRecycleGameModel>(*this),
+                                                    Reload::No);
     });
 }
 
@@ -536,8 +553,8 @@ void TemplateBasedNavigator::MinigameEnd(int a_world, tapgame::ZVKMiniGames a_ga
             "InfoMinigameEnd",
             [this, a_world, a_game, a_score](IScreenServices& a_services) {
                 return std::make_unique<arcade::ZVKInfoMiniGameEndModel>(*this, a_services.AuthenticationManager(),
-                                                                        a_services.Factory().NewPlayerManager(), a_world,
-                                                                        a_game, a_score);
+                                                                         a_services.Factory().NewPlayerManager(),
+                                                                         a_world, a_game, a_score);
             },
             Reload::No);
     });
@@ -549,7 +566,7 @@ void TemplateBasedNavigator::ArcadeMap() {
             "ArcadeMap",
             [this](IScreenServices& a_services) {
                 return std::make_unique<arcade::ZVKArcadeMapModel>(*this, a_services.Factory().NewPlayerManager(),
-                                                                  a_services.AuthenticationManager());
+                                                                   a_services.AuthenticationManager());
             },
             Reload::No);
     });
@@ -561,8 +578,8 @@ void TemplateBasedNavigator::Profile() {
             "ProfileMain",
             [this](IScreenServices& a_services) {
                 IScreenFactory& make = a_services.Factory();
-                return std::make_unique<home::ZVKProfileMainViewModel>(a_services.AuthenticationManager(),
-                                                                      make.NewMediaManager(), make.NewPlayerManager(), *this);
+                return std::make_unique<home::ZVKProfileMainViewModel>(
+                    a_services.AuthenticationManager(), make.NewMediaManager(), make.NewPlayerManager(), *this);
             },
             Reload::No);
     });
@@ -586,7 +603,8 @@ namespace {
 
 auto UpdateAccount(INavigator& a_navigator, const backend::ProfileData& a_profile) {
     return [&a_navigator, &a_profile](IScreenServices& a_services) {
-        return std::make_unique<account::ZVKUpdatePasswordViewModel>(a_services.AuthenticationManager(), a_profile, a_navigator);
+        return std::make_unique<account::ZVKUpdatePasswordViewModel>(a_services.AuthenticationManager(), a_profile,
+                                                                     a_navigator);
     };
 }
 
@@ -594,7 +612,8 @@ auto UpdateAccount(INavigator& a_navigator, const backend::ProfileData& a_profil
 
 void TemplateBasedNavigator::UpdatePassword(const backend::ProfileData& a_profile) {
     Request([this, a_profile] {
-        (void)OpenView<account::ZVKUpdatePasswordViewModel>("UpdatePassword", UpdateAccount(*this, a_profile), Reload::No);
+        (void)OpenView<account::ZVKUpdatePasswordViewModel>("UpdatePassword", UpdateAccount(*this, a_profile),
+                                                            Reload::No);
     });
 }
 
@@ -618,16 +637,21 @@ void TemplateBasedNavigator::ProfileSettings() {
 }
 
 void TemplateBasedNavigator::PowerUps() {
-    Request([this] { (void)OpenView<store::PowerUpViewModel>("PowerUps", NavigatorOnly<store::PowerUpViewModel>(*this), Reload::No); });
+    Request([this] {
+        (void)OpenView<store::PowerUpViewModel>("PowerUps", NavigatorOnly<store::PowerUpViewModel>(*this), Reload::No);
+    });
 }
 
 void TemplateBasedNavigator::Closet() {
-    Request([this] { (void)OpenView<home::ClosetViewModel>("Closet", NavigatorOnly<home::ClosetViewModel>(*this), Reload::No); });
+    Request([this] {
+        (void)OpenView<home::ClosetViewModel>("Closet", NavigatorOnly<home::ClosetViewModel>(*this), Reload::No);
+    });
 }
 
 void TemplateBasedNavigator::Archievements() {
     Request([this] {
-        (void)OpenView<home::ZVKAchievementsModel>("Archivements", NavigatorOnly<home::ZVKAchievementsModel>(*this), Reload::No);
+        (void)OpenView<home::ZVKAchievementsModel>("Archivements", NavigatorOnly<home::ZVKAchievementsModel>(*this),
+                                                   Reload::No);
     });
 }
 
@@ -643,15 +667,16 @@ void TemplateBasedNavigator::Merchandising() {
 }
 
 void TemplateBasedNavigator::Store(NavigateFrom a_from, const backend::StoreItem* a_item) {
-    const std::optional<backend::StoreItem> item = a_item != nullptr ? std::optional<backend::StoreItem>(*a_item) : std::nullopt;
+    const std::optional<backend::StoreItem> item =
+        a_item != nullptr ? std::optional<backend::StoreItem>(*a_item) : std::nullopt;
     Request([this, a_from, item] {
         (void)OpenView<store::StoreViewModel>(
             "Store",
             [this, a_from, &item](IScreenServices& a_services) {
                 IScreenFactory& make = a_services.Factory();
-                return std::make_unique<store::StoreViewModel>(*this, make.NewStoreManager(), make.NewAssetBundleManager(),
-                                                              make.NewPlayerManager(), make.NewDressingManager(nullptr),
-                                                              a_from, item);
+                return std::make_unique<store::StoreViewModel>(*this, make.NewStoreManager(),
+                                                               make.NewAssetBundleManager(), make.NewPlayerManager(),
+                                                               make.NewDressingManager(nullptr), a_from, item);
             },
             Reload::No);
     });
@@ -659,18 +684,23 @@ void TemplateBasedNavigator::Store(NavigateFrom a_from, const backend::StoreItem
 
 void TemplateBasedNavigator::GameRules() {
     Request([this] {
-        (void)OpenView<account::ZVKGameRulesViewModel>("GameRules", NavigatorOnly<account::ZVKGameRulesViewModel>(*this), Reload::No);
+        (void)OpenView<account::ZVKGameRulesViewModel>(
+            "GameRules", NavigatorOnly<account::ZVKGameRulesViewModel>(*this), Reload::No);
     });
 }
 
 void TemplateBasedNavigator::AboutPimbo() {
     Request([this] {
-        (void)OpenView<home::ZVKAboutPimboViewModel>("AboutPimbo", NavigatorOnly<home::ZVKAboutPimboViewModel>(*this), Reload::No);
+        (void)OpenView<home::ZVKAboutPimboViewModel>("AboutPimbo", NavigatorOnly<home::ZVKAboutPimboViewModel>(*this),
+                                                     Reload::No);
     });
 }
 
 void TemplateBasedNavigator::Friends() {
-    Request([this] { (void)OpenView<home::ZVKFriendsViewModel>("Friends", NavigatorOnly<home::ZVKFriendsViewModel>(*this), Reload::No); });
+    Request([this] {
+        (void)OpenView<home::ZVKFriendsViewModel>("Friends", NavigatorOnly<home::ZVKFriendsViewModel>(*this),
+                                                  Reload::No);
+    });
 }
 
 } // namespace frame

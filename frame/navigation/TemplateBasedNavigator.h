@@ -68,8 +68,10 @@ public:
     void OnBoarding() override;
     void ForgotPassword(const account::ZVKRegisterDataTrain& a_train) override;
     void CodeInvitation(const account::ZVKRegisterDataTrain& a_train) override;
-    void PrivacyPolicy(ZVKPrivacyPolicyAndTermsComingFrom a_from, const account::ZVKRegisterDataTrain& a_train) override;
-    void TermsOfService(ZVKPrivacyPolicyAndTermsComingFrom a_from, const account::ZVKRegisterDataTrain& a_train) override;
+    void PrivacyPolicy(ZVKPrivacyPolicyAndTermsComingFrom a_from,
+                       const account::ZVKRegisterDataTrain& a_train) override;
+    void TermsOfService(ZVKPrivacyPolicyAndTermsComingFrom a_from,
+                        const account::ZVKRegisterDataTrain& a_train) override;
     void ForceUpdateApp() override;
 
     // Wallet
@@ -121,9 +123,11 @@ private:
     void Request(std::function<void()> a_navigation);
     // Opens the route's screen with the model a_make builds; null when the call was ignored or the
     // screen could not be opened (the current one then stays).
-    template <typename TModel> ZVKViewBase<TModel>* OpenView(std::string_view a_route, const ModelMaker<TModel>& a_make, Reload a_reload);
+    template <typename TModel>
+    ZVKViewBase<TModel>* OpenView(std::string_view a_route, const ModelMaker<TModel>& a_make, Reload a_reload);
     // OpenView for a tap game, which then gets the opened screen's transform.
-    template <typename TModel> void OpenTapGame(std::string_view a_route, const ModelMaker<TModel>& a_make, Reload a_reload);
+    template <typename TModel>
+    void OpenTapGame(std::string_view a_route, const ModelMaker<TModel>& a_make, Reload a_reload);
     // The report and the checks that come before any model is built; the template, or null to stop.
     [[nodiscard]] std::shared_ptr<const engine::Template> Prepare(std::string_view a_route, Reload a_reload);
     // Deactivates the current screen, has it destroyed at the end of the frame, and forgets it.

@@ -14,7 +14,8 @@ namespace frame {
 PopUpUIComponent* PopUp::CreatePopup(PopUpUIComponent::TypeOfPopup a_type, const std::string& a_title,
                                      const std::string& a_description, float a_stableTime,
                                      const std::function<void()>& a_onClickHandler,
-                                     PopUpUIComponent::EndedFadeHandler a_onEndFadeHandler, engine::ui::RectTransform* a_parent) {
+                                     PopUpUIComponent::EndedFadeHandler a_onEndFadeHandler,
+                                     engine::ui::RectTransform* a_parent) {
     engine::SceneObject* parent = a_parent != nullptr ? &a_parent->Object() : engine::FindObject(CANVAS_NAME);
     if (parent == nullptr) {
         engine::Log::Error(std::string("PopUp: no parent for the notice and no \"") + CANVAS_NAME +

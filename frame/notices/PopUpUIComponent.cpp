@@ -22,7 +22,8 @@ constexpr float HEIGHT_MARGIN{60.0f};
 } // namespace
 
 void PopUpUIComponent::Init(TypeOfPopup a_type, const std::string& a_title, const std::string& a_description,
-                            float a_stableTime, const std::function<void()>& /*a_onClick*/, EndedFadeHandler a_onEndedFade) {
+                            float a_stableTime, const std::function<void()>& /*a_onClick*/,
+                            EndedFadeHandler a_onEndedFade) {
     m_title->SetText(a_title);
     engine::Log::Message(a_description + "-----------------------!!!!!!!!!!!!!!!!!!!!!!!!!!");
     if (a_description.empty())
@@ -79,7 +80,8 @@ void PopUpUIComponent::PullBack() {
     if (m_holdingSlider) return;
     const engine::Vector3 position = m_popUpRT->LocalPosition();
     const engine::Vector3 rest{0.0f, -marginBox, 0.0f};
-    if (position.y != rest.y) m_popUpRT->SetLocalPosition(engine::Vector3::MoveTowards(position, rest, PULL_BACK_PER_FRAME));
+    if (position.y != rest.y)
+        m_popUpRT->SetLocalPosition(engine::Vector3::MoveTowards(position, rest, PULL_BACK_PER_FRAME));
 }
 
 void PopUpUIComponent::Fade(double a_now) {

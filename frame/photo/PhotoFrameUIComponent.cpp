@@ -32,7 +32,9 @@ void PhotoFrameUIComponent::BtnCancel() {
     m_onCancelTakePhoto.Raise();
 }
 
-void PhotoFrameUIComponent::BtnSwitch() { m_onSwitchCamera.Raise(); }
+void PhotoFrameUIComponent::BtnSwitch() {
+    m_onSwitchCamera.Raise();
+}
 
 void PhotoFrameUIComponent::BtnActivateFlash() {
     if (m_onActivateFlash.Count() == 0) return;

@@ -21,10 +21,14 @@ constexpr double kAnimationDelaySeconds = 0.5;
 
 [[nodiscard]] std::string LowerCaseName(ScreenRecorder::Format a_format) {
     switch (a_format) {
-    case ScreenRecorder::Format::RAW: return "raw";
-    case ScreenRecorder::Format::JPG: return "jpg";
-    case ScreenRecorder::Format::PNG: return "png";
-    case ScreenRecorder::Format::PPM: return "ppm";
+    case ScreenRecorder::Format::RAW:
+        return "raw";
+    case ScreenRecorder::Format::JPG:
+        return "jpg";
+    case ScreenRecorder::Format::PNG:
+        return "png";
+    case ScreenRecorder::Format::PPM:
+        return "ppm";
     }
     throw std::out_of_range("ScreenRecorder: unknown format " + std::to_string(static_cast<int>(a_format)));
 }
@@ -47,8 +51,9 @@ ScreenRecorder::ScreenRecorder() = default;
 
 // A copy keeps the settings only: buffers, the last photo and the found camera belong to the original.
 ScreenRecorder::ScreenRecorder(const ScreenRecorder& a_other)
-    : CopyableComponent(a_other), IScreenRecorder(a_other), optimizeForManyScreenshots(a_other.optimizeForManyScreenshots),
-      format(a_other.format), folder(a_other.folder), m_applicationDataFolder(a_other.m_applicationDataFolder) {}
+    : CopyableComponent(a_other), IScreenRecorder(a_other),
+      optimizeForManyScreenshots(a_other.optimizeForManyScreenshots), format(a_other.format), folder(a_other.folder),
+      m_applicationDataFolder(a_other.m_applicationDataFolder) {}
 
 ScreenRecorder::~ScreenRecorder() = default;
 
@@ -112,7 +117,9 @@ std::filesystem::path ScreenRecorder::UniqueFilename(int a_width, int a_height) 
     return candidate;
 }
 
-void ScreenRecorder::OnEnable() { StartRoutine(PlayAnimationSoon()); }
+void ScreenRecorder::OnEnable() {
+    StartRoutine(PlayAnimationSoon());
+}
 
 engine::Routine ScreenRecorder::PlayAnimationSoon() {
     co_await engine::wait::Seconds{kAnimationDelaySeconds};

@@ -51,14 +51,18 @@ void SimpleTexureField::SetTexColor(engine::Color a_color) {
     if (m_checkImage) m_checkImage->SetColor(a_color);
 }
 
-void SimpleTexureField::SetUnFillImage() { ShowIcon(m_baseSpr); }
+void SimpleTexureField::SetUnFillImage() {
+    ShowIcon(m_baseSpr);
+}
 
 void SimpleTexureField::SetFillImage() {
     ShowIcon(m_fillSpr);
     if (m_checkImage) m_checkImage->SetNativeSize();
 }
 
-void SimpleTexureField::SetIncorrectImage() { ShowIcon(m_errorSpr); }
+void SimpleTexureField::SetIncorrectImage() {
+    ShowIcon(m_errorSpr);
+}
 
 void SimpleTexureField::RemapReferences(const engine::CloneContext& a_context) {
     a_context.Remap(m_border);

@@ -31,8 +31,9 @@ public:
     SimpleTexureField() = default;
 
     // Template settings: the border, the icon and its three sprites (empty, filled, wrong).
-    void SetParts(engine::ui::Image* a_border, engine::ui::Image* a_checkImage, std::shared_ptr<engine::Sprite> a_baseSpr,
-                  std::shared_ptr<engine::Sprite> a_fillSpr, std::shared_ptr<engine::Sprite> a_errorSpr);
+    void SetParts(engine::ui::Image* a_border, engine::ui::Image* a_checkImage,
+                  std::shared_ptr<engine::Sprite> a_baseSpr, std::shared_ptr<engine::Sprite> a_fillSpr,
+                  std::shared_ptr<engine::Sprite> a_errorSpr);
 
     // Styles. A style outside Idle, Selected and Error is stored and then throws std::out_of_range
     // naming "a_style" and the value.

@@ -5,7 +5,8 @@
 
 namespace frame {
 
-ReflectedType::ReflectedType(std::string a_name, TypeOrigin a_origin, TypeShape a_shape, const ReflectedType* a_baseClass)
+ReflectedType::ReflectedType(std::string a_name, TypeOrigin a_origin, TypeShape a_shape,
+                             const ReflectedType* a_baseClass)
     : m_name(std::move(a_name)), m_origin(a_origin), m_shape(a_shape), m_baseClass(a_baseClass) {}
 
 bool ReflectedType::IsSameOrSubclassOf(const ReflectedType& a_other) const noexcept {

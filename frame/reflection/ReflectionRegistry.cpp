@@ -27,15 +27,16 @@ ReflectedType& ReflectionRegistry::Register(const std::type_info& a_type, std::s
                                             const ReflectedType* a_baseClass, TypeShape a_shape) {
     Registered& types = Types();
     const std::type_index key(a_type);
-    if (const auto named = types.m_typeByName.find(a_name); named != types.m_typeByName.end() && *named->second != a_type)
+    if (const auto named = types.m_typeByName.find(a_name);
+        named != types.m_typeByName.end() && *named->second != a_type)
         throw std::invalid_argument("ReflectionRegistry::Register: \"" + a_name + "\" already names " +
                                     engine::TypeName(*named->second) + "; give " + engine::TypeName(a_type) +
                                     " a name of its own.");
     if (const auto found = types.m_byType.find(key); found != types.m_byType.end()) {
         ReflectedType& type = *found->second;
         if (type.Name() != a_name)
-            throw std::invalid_argument("ReflectionRegistry::Register: " + engine::TypeName(a_type) + " is registered as \"" +
-                                        type.Name() + "\", not \"" + a_name + "\".");
+            throw std::invalid_argument("ReflectionRegistry::Register: " + engine::TypeName(a_type) +
+                                        " is registered as \"" + type.Name() + "\", not \"" + a_name + "\".");
         type.Reset(a_origin, a_shape, a_baseClass);
         return type;
     }

@@ -10,8 +10,8 @@ namespace frame {
 // The C++ types whose members the reflection utilities can list, each registered once at start, like the
 // engine's component registry.
 //
-//   const ReflectedType& component = ReflectionRegistry::Register<engine::Component>("engine::Component", TypeOrigin::Engine);
-//   ReflectionRegistry::Register<Spinner>("Spinner", TypeOrigin::Application, &component)
+//   const ReflectedType& component = ReflectionRegistry::Register<engine::Component>("engine::Component",
+//   TypeOrigin::Engine); ReflectionRegistry::Register<Spinner>("Spinner", TypeOrigin::Application, &component)
 //       .Declare(MemberKind::Method, "Spin", nullptr, {.m_parameterCount = 1});
 //   ReflectionRegistry::Find(typeid(someComponent));          // null when the type was never registered
 //
@@ -34,10 +34,7 @@ public:
 
     // Finding, by the exact C++ type.
     [[nodiscard]] static const ReflectedType* Find(const std::type_info& a_type);
-    template <typename T>
-    [[nodiscard]] static const ReflectedType* Find() {
-        return Find(typeid(T));
-    }
+    template <typename T> [[nodiscard]] static const ReflectedType* Find() { return Find(typeid(T)); }
 };
 
 } // namespace frame

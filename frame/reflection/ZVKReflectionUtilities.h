@@ -45,21 +45,24 @@ public:
         "OnFirstRun", "OnCreate", "OnEnable", "OnDisable", "OnFrame", "OnAfterFrame", "OnPhysicsStep"};
 
     // Methods.
-    [[nodiscard]] static MemberList GetMethodsFromObject(const ReflectedType& a_typeOfObject, MemberScope a_getAllMethods,
-                                                         PropertyAccessors a_excludeProperties, ParameterFilter a_noParameters);
     [[nodiscard]] static MemberList GetMethodsFromObject(const ReflectedType& a_typeOfObject,
-                                                         const ReflectedType* a_typeOfReturnValue = nullptr,
-                                                         MemberScope a_getAllMethods = MemberScope::OwnOnly,
-                                                         PropertyAccessors a_excludeProperties = PropertyAccessors::Exclude,
-                                                         ParameterFilter a_noParameters = ParameterFilter::Any);
-    [[nodiscard]] static MemberList GetMethodsInSceneObject(const engine::SceneObject& a_object,
-                                                            const ReflectedType* a_typeOfReturnValue = nullptr,
-                                                            MemberScope a_getAllMethods = MemberScope::OwnOnly,
-                                                            PropertyAccessors a_excludeProperties = PropertyAccessors::Exclude,
-                                                            ParameterFilter a_noParameters = ParameterFilter::Any);
+                                                         MemberScope a_getAllMethods,
+                                                         PropertyAccessors a_excludeProperties,
+                                                         ParameterFilter a_noParameters);
+    [[nodiscard]] static MemberList
+    GetMethodsFromObject(const ReflectedType& a_typeOfObject, const ReflectedType* a_typeOfReturnValue = nullptr,
+                         MemberScope a_getAllMethods = MemberScope::OwnOnly,
+                         PropertyAccessors a_excludeProperties = PropertyAccessors::Exclude,
+                         ParameterFilter a_noParameters = ParameterFilter::Any);
+    [[nodiscard]] static MemberList
+    GetMethodsInSceneObject(const engine::SceneObject& a_object, const ReflectedType* a_typeOfReturnValue = nullptr,
+                            MemberScope a_getAllMethods = MemberScope::OwnOnly,
+                            PropertyAccessors a_excludeProperties = PropertyAccessors::Exclude,
+                            ParameterFilter a_noParameters = ParameterFilter::Any);
 
     // Properties.
-    [[nodiscard]] static MemberList GetPropertiesFromObject(const ReflectedType& a_typeOfObject, MemberScope a_getAllProperties);
+    [[nodiscard]] static MemberList GetPropertiesFromObject(const ReflectedType& a_typeOfObject,
+                                                            MemberScope a_getAllProperties);
     [[nodiscard]] static MemberList GetPropertiesFromObject(const ReflectedType& a_typeOfObject,
                                                             const ReflectedType* a_typeOfProperty = nullptr,
                                                             MemberScope a_getAllProperties = MemberScope::OwnOnly);
@@ -68,7 +71,8 @@ public:
                                                                MemberScope a_getAllProperties = MemberScope::OwnOnly);
 
     // Fields.
-    [[nodiscard]] static MemberList GetFieldsFromObject(const ReflectedType& a_typeOfObject, MemberScope a_getAllFields);
+    [[nodiscard]] static MemberList GetFieldsFromObject(const ReflectedType& a_typeOfObject,
+                                                        MemberScope a_getAllFields);
     [[nodiscard]] static MemberList GetFieldsFromObject(const ReflectedType& a_typeOfObject,
                                                         const ReflectedType* a_typeOfField = nullptr,
                                                         MemberScope a_getAllFields = MemberScope::OwnOnly);
@@ -77,7 +81,8 @@ public:
                                                            MemberScope a_getAllFields = MemberScope::OwnOnly);
 
     // Events, filtered by their handler type.
-    [[nodiscard]] static MemberList GetEventsFromObject(const ReflectedType& a_typeOfObject, MemberScope a_getAllEvents);
+    [[nodiscard]] static MemberList GetEventsFromObject(const ReflectedType& a_typeOfObject,
+                                                        MemberScope a_getAllEvents);
     [[nodiscard]] static MemberList GetEventsFromObject(const ReflectedType& a_typeOfObject,
                                                         const ReflectedType* a_typeOfEvent = nullptr,
                                                         MemberScope a_getAllEvents = MemberScope::OwnOnly);

@@ -26,9 +26,11 @@ public:
     CheckEntry() = default;
 
     static auto SerializedFields() {
-        return engine::json::FieldList(engine::json::Field("m_tapImage", &CheckEntry::m_tapImage), engine::json::Field("m_tapActive", &CheckEntry::m_tapActive),
-                               engine::json::Field("m_tapInactive", &CheckEntry::m_tapInactive), engine::json::Field("m_text", &CheckEntry::m_text),
-                               engine::json::Field("m_button", &CheckEntry::m_button));
+        return engine::json::FieldList(engine::json::Field("m_tapImage", &CheckEntry::m_tapImage),
+                                       engine::json::Field("m_tapActive", &CheckEntry::m_tapActive),
+                                       engine::json::Field("m_tapInactive", &CheckEntry::m_tapInactive),
+                                       engine::json::Field("m_text", &CheckEntry::m_text),
+                                       engine::json::Field("m_button", &CheckEntry::m_button));
     }
 
     void Init(const std::string& a_text, std::function<void()> a_onClick);

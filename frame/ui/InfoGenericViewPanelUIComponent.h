@@ -19,7 +19,9 @@ class InfoGenericViewPanelUIComponent final : public engine::CopyableComponent<I
 public:
     InfoGenericViewPanelUIComponent() = default;
 
-    static auto SerializedFields() { return engine::json::FieldList(engine::json::Field("m_ok", &InfoGenericViewPanelUIComponent::m_ok)); }
+    static auto SerializedFields() {
+        return engine::json::FieldList(engine::json::Field("m_ok", &InfoGenericViewPanelUIComponent::m_ok));
+    }
 
     void Init(std::function<void()> a_acceptAction);
 

@@ -25,16 +25,16 @@ void InfoViewPanelUIComponent::CommonSetting(const std::string& a_title, const s
 
 } // namespace frame
 
-void engine::FieldKind<frame::InfoViewPanelUIComponent::Settings>::Read(const Json& a_json,
-                                                                         frame::InfoViewPanelUIComponent::Settings& a_value,
-                                                                         const JsonPath& a_path, FieldReadContext& a_context) {
+void engine::FieldKind<frame::InfoViewPanelUIComponent::Settings>::Read(
+    const Json& a_json, frame::InfoViewPanelUIComponent::Settings& a_value, const JsonPath& a_path,
+    FieldReadContext& a_context) {
     frame::ReadReferenceRecord(a_json, a_path, a_context, "the info panel's settings",
                                frame::ReferenceMember<ui::Label>{"Title", a_value.Title},
                                frame::ReferenceMember<ui::Label>{"Desc", a_value.Desc},
                                frame::ReferenceMember<ui::Button>{"Ok", a_value.Ok});
 }
 
-void engine::FieldKind<frame::InfoViewPanelUIComponent::Settings>::Remap(frame::InfoViewPanelUIComponent::Settings& a_value,
-                                                                          const CloneContext& a_context) {
+void engine::FieldKind<frame::InfoViewPanelUIComponent::Settings>::Remap(
+    frame::InfoViewPanelUIComponent::Settings& a_value, const CloneContext& a_context) {
     frame::RemapReferenceRecord(a_context, a_value.Title, a_value.Desc, a_value.Ok);
 }

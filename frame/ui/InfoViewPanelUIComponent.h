@@ -29,10 +29,13 @@ public:
 
     InfoViewPanelUIComponent() = default;
 
-    static auto SerializedFields() { return engine::json::FieldList(engine::json::Field("m_settings", &InfoViewPanelUIComponent::m_settings)); }
+    static auto SerializedFields() {
+        return engine::json::FieldList(engine::json::Field("m_settings", &InfoViewPanelUIComponent::m_settings));
+    }
 
     void Init(const std::string& a_title, const std::string& a_description, std::function<void()> a_acceptAction);
-    void CommonSetting(const std::string& a_title, const std::string& a_description, std::function<void()> a_acceptAction);
+    void CommonSetting(const std::string& a_title, const std::string& a_description,
+                       std::function<void()> a_acceptAction);
 
 protected:
     void OnCreate() override;
@@ -44,8 +47,7 @@ private:
 } // namespace frame
 
 // Templates give the settings as {"Title": path, "Desc": path, "Ok": path}.
-template <>
-struct engine::FieldKind<frame::InfoViewPanelUIComponent::Settings> {
+template <> struct engine::FieldKind<frame::InfoViewPanelUIComponent::Settings> {
     static void Read(const Json& a_json, frame::InfoViewPanelUIComponent::Settings& a_value, const JsonPath& a_path,
                      FieldReadContext& a_context);
     static void Remap(frame::InfoViewPanelUIComponent::Settings& a_value, const CloneContext& a_context);

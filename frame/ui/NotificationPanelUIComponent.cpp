@@ -33,8 +33,8 @@ std::shared_ptr<const engine::Template> NotificationPanelUIComponent::LoadTempla
 
 void NotificationPanelUIComponent::InitNotification(const std::string& a_title, const std::string& a_description0,
                                                     const std::string& a_description1, const std::string& a_acceptText,
-                                                    Action a_acceptAction, NotificationStyle a_style, Action a_onClickExit,
-                                                    SoundType a_soundType) {
+                                                    Action a_acceptAction, NotificationStyle a_style,
+                                                    Action a_onClickExit, SoundType a_soundType) {
     CommonSetting(a_title, a_description0, a_description1, std::move(a_onClickExit));
     SetTitleColor(a_style.TitleColor());
     ShowOnly(&m_textButton);
@@ -92,8 +92,10 @@ void NotificationPanelUIComponent::CommonSetting(const std::string& a_title, con
     if (m_title) m_title->SetText(a_title);
     for (auto [label, text] : {std::pair{m_desc0.Get(), &a_description0}, std::pair{m_desc1.Get(), &a_description1}}) {
         if (label == nullptr) continue;
-        if (text->empty()) label->Object().SetActive(false);
-        else label->SetText(*text);
+        if (text->empty())
+            label->Object().SetActive(false);
+        else
+            label->SetText(*text);
     }
     if (!a_onClickExit) {
         SetShown(m_exitCross, false);
@@ -118,8 +120,9 @@ void NotificationPanelUIComponent::SetStyle(const ButtonGroup& a_group, ButtonCo
         sprite = m_redButtonSprite;
         break;
     default:
-        throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'a_buttonColor') Actual value was " +
-                                std::to_string(static_cast<int>(a_buttonColor)) + ".");
+        throw std::out_of_range(
+            "Specified argument was out of the range of valid values. (Parameter 'a_buttonColor') Actual value was " +
+            std::to_string(static_cast<int>(a_buttonColor)) + ".");
     }
     if (engine::ui::Image* background = a_group.Background()) background->SetSprite(std::move(sprite));
     if (engine::ui::Graphic* shown = a_group.Graphic()) shown->SetColor(graphic);
@@ -172,15 +175,16 @@ void NotificationPanelUIComponent::UnlockWhenAllTicked() {
 
 } // namespace frame
 
-void engine::FieldKind<frame::NotificationPanelUIComponent::ButtonGroup>::Read(const Json& a_json,
-                                                                                frame::NotificationPanelUIComponent::ButtonGroup& a_value,
-                                                                                const JsonPath& a_path, FieldReadContext& a_context) {
-    frame::ReadReferenceRecord(a_json, a_path, a_context, "a button group", frame::ReferenceMember<ui::Button>{"m_button", a_value.m_button},
+void engine::FieldKind<frame::NotificationPanelUIComponent::ButtonGroup>::Read(
+    const Json& a_json, frame::NotificationPanelUIComponent::ButtonGroup& a_value, const JsonPath& a_path,
+    FieldReadContext& a_context) {
+    frame::ReadReferenceRecord(a_json, a_path, a_context, "a button group",
+                               frame::ReferenceMember<ui::Button>{"m_button", a_value.m_button},
                                frame::ReferenceMember<ui::Image>{"m_background", a_value.m_background},
                                frame::ReferenceMember<ui::Graphic>{"m_graphic", a_value.m_graphic});
 }
 
-void engine::FieldKind<frame::NotificationPanelUIComponent::ButtonGroup>::Remap(frame::NotificationPanelUIComponent::ButtonGroup& a_value,
-                                                                                 const CloneContext& a_context) {
+void engine::FieldKind<frame::NotificationPanelUIComponent::ButtonGroup>::Remap(
+    frame::NotificationPanelUIComponent::ButtonGroup& a_value, const CloneContext& a_context) {
     frame::RemapReferenceRecord(a_context, a_value.m_button, a_value.m_background, a_value.m_graphic);
 }

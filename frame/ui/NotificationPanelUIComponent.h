@@ -77,31 +77,38 @@ public:
     static auto SerializedFields() {
         using Self = NotificationPanelUIComponent;
         return engine::json::FieldList(
-            engine::json::Field("m_audioSource", &Self::m_audioSource), engine::json::Field("m_musicInvitation", &Self::m_musicInvitation),
-            engine::json::Field("m_title", &Self::m_title), engine::json::Field("m_desc0", &Self::m_desc0), engine::json::Field("m_desc1", &Self::m_desc1),
-            engine::json::Field("m_exitCross", &Self::m_exitCross), engine::json::Field("m_exitCrossButton", &Self::m_exitCrossButton),
+            engine::json::Field("m_audioSource", &Self::m_audioSource),
+            engine::json::Field("m_musicInvitation", &Self::m_musicInvitation),
+            engine::json::Field("m_title", &Self::m_title), engine::json::Field("m_desc0", &Self::m_desc0),
+            engine::json::Field("m_desc1", &Self::m_desc1), engine::json::Field("m_exitCross", &Self::m_exitCross),
+            engine::json::Field("m_exitCrossButton", &Self::m_exitCrossButton),
             engine::json::Field("m_green", &Self::m_green), engine::json::Field("m_red", &Self::m_red),
-            engine::json::Field("m_whiteButtonSprite", &Self::m_whiteButtonSprite), engine::json::Field("m_redButtonSprite", &Self::m_redButtonSprite),
-            engine::json::Field("m_greenButtonSprite", &Self::m_greenButtonSprite), engine::json::Field("m_buttonsContainer", &Self::m_buttonsContainer),
-            engine::json::Field("m_textButton", &Self::m_textButton), engine::json::Field("m_yesButton", &Self::m_yesButton),
-            engine::json::Field("m_noButton", &Self::m_noButton), engine::json::Field("m_textButtonText", &Self::m_textButtonText),
-            engine::json::Field("m_checkList", &Self::m_checkList), engine::json::Field("m_checkListEntry", &Self::m_checkListEntry));
+            engine::json::Field("m_whiteButtonSprite", &Self::m_whiteButtonSprite),
+            engine::json::Field("m_redButtonSprite", &Self::m_redButtonSprite),
+            engine::json::Field("m_greenButtonSprite", &Self::m_greenButtonSprite),
+            engine::json::Field("m_buttonsContainer", &Self::m_buttonsContainer),
+            engine::json::Field("m_textButton", &Self::m_textButton),
+            engine::json::Field("m_yesButton", &Self::m_yesButton),
+            engine::json::Field("m_noButton", &Self::m_noButton),
+            engine::json::Field("m_textButtonText", &Self::m_textButtonText),
+            engine::json::Field("m_checkList", &Self::m_checkList),
+            engine::json::Field("m_checkListEntry", &Self::m_checkListEntry));
     }
 
     // The three modes
     // A message with one styled text button; volume and pitch are drawn anew, and the invitation sound
     // plays for SoundType::Invitation.
-    void InitNotification(const std::string& a_title, const std::string& a_description0, const std::string& a_description1,
-                          const std::string& a_acceptText, Action a_acceptAction, NotificationStyle a_style, Action a_onClickExit,
-                          SoundType a_soundType);
+    void InitNotification(const std::string& a_title, const std::string& a_description0,
+                          const std::string& a_description1, const std::string& a_acceptText, Action a_acceptAction,
+                          NotificationStyle a_style, Action a_onClickExit, SoundType a_soundType);
     // A yes/no question; the two buttons keep the template's labels.
     void InitConsult(const std::string& a_title, const std::string& a_description0, const std::string& a_description1,
                      Action a_yesAction, Action a_noAction, ConsultStyle a_style, Action a_onClickExit);
     // A tick list: the accept button starts locked and unlocks exactly while every line is ticked (at
     // once for a list without lines, which has nothing to tick).
     void InitTap(const std::string& a_title, const std::string& a_description0, const std::string& a_description1,
-                 std::span<const TapRequest> a_requests, const std::string& a_acceptText, Action a_acceptAction, Action a_onClickExit,
-                 TitleColors a_titleColor);
+                 std::span<const TapRequest> a_requests, const std::string& a_acceptText, Action a_acceptAction,
+                 Action a_onClickExit, TitleColors a_titleColor);
 
     // Steps of the modes
     // Title, the two description lines (an empty one hides its label) and the close cross (hidden without an action).
@@ -142,9 +149,8 @@ private:
 } // namespace frame
 
 // Templates give a button group as {"m_button": path, "m_background": path, "m_graphic": path}.
-template <>
-struct engine::FieldKind<frame::NotificationPanelUIComponent::ButtonGroup> {
-    static void Read(const Json& a_json, frame::NotificationPanelUIComponent::ButtonGroup& a_value, const JsonPath& a_path,
-                     FieldReadContext& a_context);
+template <> struct engine::FieldKind<frame::NotificationPanelUIComponent::ButtonGroup> {
+    static void Read(const Json& a_json, frame::NotificationPanelUIComponent::ButtonGroup& a_value,
+                     const JsonPath& a_path, FieldReadContext& a_context);
     static void Remap(frame::NotificationPanelUIComponent::ButtonGroup& a_value, const CloneContext& a_context);
 };

@@ -4,9 +4,11 @@ namespace frame {
 
 // The colours and sound a notification panel is shown with.
 //
-//   panel.InitNotification(title, line0, line1, accept, action, NotificationStyle(TitleColors::Green, ButtonColors::White),
+//   panel.InitNotification(title, line0, line1, accept, action, NotificationStyle(TitleColors::Green,
+//   ButtonColors::White),
 //                          nullptr, SoundType::Default);
-//   panel.InitConsult(title, line0, line1, yes, no, ConsultStyle(TitleColors::Red, ButtonColors::Green, ButtonColors::Red), nullptr);
+//   panel.InitConsult(title, line0, line1, yes, no, ConsultStyle(TitleColors::Red, ButtonColors::Green,
+//   ButtonColors::Red), nullptr);
 //
 // Plain values; no thread rules.
 enum class TitleColors { Green = 0, Red = 1 };
@@ -16,7 +18,8 @@ enum class SoundType { Default = 0, Invitation = 1 };
 // The style of a one-button message.
 class NotificationStyle {
 public:
-    NotificationStyle(TitleColors a_titleColor, ButtonColors a_buttonColor) : m_titleColor(a_titleColor), m_buttonColor(a_buttonColor) {}
+    NotificationStyle(TitleColors a_titleColor, ButtonColors a_buttonColor)
+        : m_titleColor(a_titleColor), m_buttonColor(a_buttonColor) {}
 
     [[nodiscard]] TitleColors TitleColor() const noexcept { return m_titleColor; }
     void SetTitleColor(TitleColors a_color) noexcept { m_titleColor = a_color; }

@@ -16,13 +16,13 @@ namespace frame {
 // possibly assets by asset path ({"Icon": "Window/Icon", "New": "Sprites/PopUpRetry/New"}).
 //
 //   ReadReferenceRecord(a_json, a_path, a_context, "a button group",
-//                       ReferenceMember{"m_button", a_value.m_button}, ReferenceMember{"m_graphic", a_value.m_graphic});
+//                       ReferenceMember{"m_button", a_value.m_button}, ReferenceMember{"m_graphic",
+//                       a_value.m_graphic});
 //
 // Members left out keep their value, null empties the whole record, and an unknown key or a value of
 // the wrong kind fails the read with the field named. Only the scene references need remapping on a
 // copy; assets are shared. Main thread only.
-template <typename T>
-struct ReferenceMember {
+template <typename T> struct ReferenceMember {
     std::string_view m_name;
     engine::Ref<T>& m_reference;
 
@@ -32,8 +32,7 @@ struct ReferenceMember {
     void Reset() const { m_reference.Reset(); }
 };
 
-template <typename T>
-struct AssetMember {
+template <typename T> struct AssetMember {
     std::string_view m_name;
     std::shared_ptr<T>& m_asset;
 
@@ -44,19 +43,21 @@ struct AssetMember {
 };
 
 template <typename... Member>
-void ReadReferenceRecord(const engine::Json& a_json, const engine::JsonPath& a_path, engine::FieldReadContext& a_context,
-                         std::string_view a_kindName, Member... a_members) {
+void ReadReferenceRecord(const engine::Json& a_json, const engine::JsonPath& a_path,
+                         engine::FieldReadContext& a_context, std::string_view a_kindName, Member... a_members) {
     if (a_json.is_null()) {
         (a_members.Reset(), ...);
         return;
     }
     if (!a_json.is_object())
-        engine::detail::ThrowFieldError(a_path, "expected " + std::string(a_kindName) + ", found " + a_json.type_name());
+        engine::detail::ThrowFieldError(a_path,
+                                        "expected " + std::string(a_kindName) + ", found " + a_json.type_name());
     for (const auto& [key, value] : a_json.items()) {
         const engine::JsonPath memberPath = a_path.Member(key);
         const bool known =
             ((key == a_members.m_name ? (a_members.Read(value, memberPath, a_context), true) : false) || ...);
-        if (!known) engine::detail::ThrowFieldError(a_path, "unknown key \"" + key + "\" in " + std::string(a_kindName));
+        if (!known)
+            engine::detail::ThrowFieldError(a_path, "unknown key \"" + key + "\" in " + std::string(a_kindName));
     }
 }
 

@@ -17,7 +17,8 @@ enum class RetrailState {
 
 // The Info* states: the pop-up informs about retries, shows its bottom line and shares the invitation.
 [[nodiscard]] constexpr bool IsInfoState(RetrailState a_state) noexcept {
-    return a_state == RetrailState::InfoFull || a_state == RetrailState::InfoNotHave || a_state == RetrailState::InfoHave;
+    return a_state == RetrailState::InfoFull || a_state == RetrailState::InfoNotHave ||
+           a_state == RetrailState::InfoHave;
 }
 
 // Which icon the retry pop-up shows; New is the default.

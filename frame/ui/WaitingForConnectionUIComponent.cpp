@@ -9,7 +9,9 @@ void WaitingForConnectionUIComponent::Hide() {
     if (engine::SceneObject* loading = m_loadingGO.Get()) loading->SetActive(false);
 }
 
-void WaitingForConnectionUIComponent::LostConnection() { Show(); }
+void WaitingForConnectionUIComponent::LostConnection() {
+    Show();
+}
 
 void WaitingForConnectionUIComponent::Reconnecting() {
     Show();

@@ -22,7 +22,8 @@ public:
     WaitingForConnectionUIComponent() = default;
 
     static auto SerializedFields() {
-        return engine::json::FieldList(engine::json::Field("m_loadingGO", &WaitingForConnectionUIComponent::m_loadingGO));
+        return engine::json::FieldList(
+            engine::json::Field("m_loadingGO", &WaitingForConnectionUIComponent::m_loadingGO));
     }
 
     // States

@@ -18,11 +18,15 @@ public:
 
     static auto SerializedFields() {
         using Self = ZVKInfoEndGameUIComponent;
-        return engine::json::FieldList(engine::json::Field("m_world", &Self::m_world), engine::json::Field("m_backToArcadeMapBtn", &Self::m_backToArcadeMapBtn),
-                               engine::json::Field("m_maxScoreText", &Self::m_maxScoreText), engine::json::Field("m_medalParent", &Self::m_medalParent),
-                               engine::json::Field("m_ore", &Self::m_ore), engine::json::Field("m_scoreToBronze", &Self::m_scoreToBronze),
-                               engine::json::Field("m_lastScoreText", &Self::m_lastScoreText),
-                               engine::json::Field("m_prizeCountText", &Self::m_prizeCountText), engine::json::Field("m_content3D", &Self::m_content3D));
+        return engine::json::FieldList(engine::json::Field("m_world", &Self::m_world),
+                                       engine::json::Field("m_backToArcadeMapBtn", &Self::m_backToArcadeMapBtn),
+                                       engine::json::Field("m_maxScoreText", &Self::m_maxScoreText),
+                                       engine::json::Field("m_medalParent", &Self::m_medalParent),
+                                       engine::json::Field("m_ore", &Self::m_ore),
+                                       engine::json::Field("m_scoreToBronze", &Self::m_scoreToBronze),
+                                       engine::json::Field("m_lastScoreText", &Self::m_lastScoreText),
+                                       engine::json::Field("m_prizeCountText", &Self::m_prizeCountText),
+                                       engine::json::Field("m_content3D", &Self::m_content3D));
     }
 
     [[nodiscard]] int World() const noexcept { return m_world; }

@@ -4,8 +4,7 @@ namespace frame {
 
 void ZVKNoCameraPermision::OnFirstRun() {
     ZVKNoCameraPermisionModel& model = Model();
-    if (BtnSettings)
-        BtnSettings->OnClick().AddListener(model.GetLifetime(), [&model] { model.CloseApp(); });
+    if (BtnSettings) BtnSettings->OnClick().AddListener(model.GetLifetime(), [&model] { model.CloseApp(); });
 }
 
 } // namespace frame

@@ -16,11 +16,14 @@ namespace frame {
 //
 // The button is wired when the panel first runs, so it must be constructed in the frame it is made.
 // Main thread only.
-class ZVKNoCameraPermision final : public engine::CopyableComponent<ZVKNoCameraPermision, ZVKViewPart<ZVKNoCameraPermisionModel>> {
+class ZVKNoCameraPermision final
+    : public engine::CopyableComponent<ZVKNoCameraPermision, ZVKViewPart<ZVKNoCameraPermisionModel>> {
 public:
     ZVKNoCameraPermision() = default;
 
-    static auto SerializedFields() { return engine::json::FieldList(engine::json::Field("BtnSettings", &ZVKNoCameraPermision::BtnSettings)); }
+    static auto SerializedFields() {
+        return engine::json::FieldList(engine::json::Field("BtnSettings", &ZVKNoCameraPermision::BtnSettings));
+    }
 
 protected:
     void OnFirstRun() override;

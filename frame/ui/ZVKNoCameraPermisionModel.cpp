@@ -4,6 +4,8 @@
 
 namespace frame {
 
-void ZVKNoCameraPermisionModel::CloseApp() { engine::Device::Quit(); }
+void ZVKNoCameraPermisionModel::CloseApp() {
+    engine::Device::Quit();
+}
 
 } // namespace frame

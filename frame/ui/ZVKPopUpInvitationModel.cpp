@@ -23,8 +23,8 @@ void ZVKPopUpInvitationModel::SetState() {
         break;
     case RetrailState::InvitationAceptedButFull:
         // The friend joined, but the player already holds every retry invitations can give.
-        SetTexts("PopUp_Dudid_TitleInvitationAccepted", "PopUp_Retrail_SubtitleMaxRetries", "PopUp_Dudid_InfoMaxRetries",
-                 "Common_Ok");
+        SetTexts("PopUp_Dudid_TitleInvitationAccepted", "PopUp_Retrail_SubtitleMaxRetries",
+                 "PopUp_Dudid_InfoMaxRetries", "Common_Ok");
         break;
     default:
         throw std::out_of_range("ZVKPopUpInvitationModel::SetState: unhandled state " +

@@ -52,7 +52,8 @@ engine::Color HexConverter::HexToColor(std::optional<std::string_view> a_hex) {
     icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(*a_hex));
     text.findAndReplace(icu::UnicodeString(u'#'), icu::UnicodeString());
     if (text.length() < 6) return s_grey;
-    const engine::Color32 bytes{ParsePair(text, 0, *a_hex), ParsePair(text, 2, *a_hex), ParsePair(text, 4, *a_hex), 255};
+    const engine::Color32 bytes{ParsePair(text, 0, *a_hex), ParsePair(text, 2, *a_hex), ParsePair(text, 4, *a_hex),
+                                255};
     return bytes.ToColor();
 }
 

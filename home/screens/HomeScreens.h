@@ -47,9 +47,10 @@ public:
 // Follows the listener's home state from its construction on; the subscription ends with the model.
 class ZVKHomeViewModel final : public frame::ZVKViewModelBase {
 public:
-    ZVKHomeViewModel(services::IAuthenticationManager& a_authentication, std::unique_ptr<services::IMediaManager> a_mediaManager,
-                     frame::INavigator& a_navigator, frame::GameStateListener& a_listener,
-                     std::unique_ptr<services::IARManager> a_arManager, std::unique_ptr<services::IPlayerManager> a_playerManager,
+    ZVKHomeViewModel(services::IAuthenticationManager& a_authentication,
+                     std::unique_ptr<services::IMediaManager> a_mediaManager, frame::INavigator& a_navigator,
+                     frame::GameStateListener& a_listener, std::unique_ptr<services::IARManager> a_arManager,
+                     std::unique_ptr<services::IPlayerManager> a_playerManager,
                      std::unique_ptr<services::IStoreManager> a_storeManager,
                      std::unique_ptr<tapgame::IDressingManager> a_dressingManager, frame::NavigateFrom a_from);
 
@@ -91,9 +92,10 @@ class ZVKProfileSettingsViewModel final : public frame::ZVKViewModelBase {
 public:
     ZVKProfileSettingsViewModel(services::IAuthenticationManager& a_authentication,
                                 std::unique_ptr<services::IPlayerManager> a_playerManager,
-                                std::unique_ptr<services::IVibrationManager> a_vibrationManager, frame::INavigator& a_navigator)
-        : ZVKViewModelBase(a_navigator), m_authentication(a_authentication), m_playerManager(std::move(a_playerManager)),
-          m_vibrationManager(std::move(a_vibrationManager)) {}
+                                std::unique_ptr<services::IVibrationManager> a_vibrationManager,
+                                frame::INavigator& a_navigator)
+        : ZVKViewModelBase(a_navigator), m_authentication(a_authentication),
+          m_playerManager(std::move(a_playerManager)), m_vibrationManager(std::move(a_vibrationManager)) {}
 
 private:
     services::IAuthenticationManager& m_authentication;
@@ -106,11 +108,13 @@ public:
     ZVKProfileEditViewModel(services::IAuthenticationManager& a_authentication,
                             std::unique_ptr<services::IPlayerManager> a_playerManager,
                             std::unique_ptr<services::IMediaManager> a_mediaManager,
-                            std::unique_ptr<backend::IFiscalDataGateway> a_fiscalDataGateway, backend::ProfileData a_profile,
-                            frame::INavigator& a_navigator, std::unique_ptr<services::IARManager> a_arManager)
-        : ZVKViewModelBase(a_navigator), m_authentication(a_authentication), m_playerManager(std::move(a_playerManager)),
-          m_mediaManager(std::move(a_mediaManager)), m_fiscalDataGateway(std::move(a_fiscalDataGateway)),
-          m_profile(std::move(a_profile)), m_arManager(std::move(a_arManager)) {}
+                            std::unique_ptr<backend::IFiscalDataGateway> a_fiscalDataGateway,
+                            backend::ProfileData a_profile, frame::INavigator& a_navigator,
+                            std::unique_ptr<services::IARManager> a_arManager)
+        : ZVKViewModelBase(a_navigator), m_authentication(a_authentication),
+          m_playerManager(std::move(a_playerManager)), m_mediaManager(std::move(a_mediaManager)),
+          m_fiscalDataGateway(std::move(a_fiscalDataGateway)), m_profile(std::move(a_profile)),
+          m_arManager(std::move(a_arManager)) {}
 
 private:
     services::IAuthenticationManager& m_authentication;

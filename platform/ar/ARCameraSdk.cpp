@@ -6,7 +6,9 @@
 
 namespace platform {
 
-ARCameraSdk::~ARCameraSdk() { engine::ServiceSlot<ARCameraSdk>::Forget(*this); }
+ARCameraSdk::~ARCameraSdk() {
+    engine::ServiceSlot<ARCameraSdk>::Forget(*this);
+}
 
 void ARCameraSdk::InitializeRuntime() {
     m_calls.push_back(Call::InitializeRuntime);
@@ -19,14 +21,16 @@ void ARCameraSdk::RegisterCameraStartedCallback(std::function<void()> a_callback
 
 void ARCameraSdk::StartCamera() {
     if (!m_runtimeInitialized) {
-        engine::Log::Warning("AR camera SDK: the camera cannot start before the runtime is initialised; initialise it first");
+        engine::Log::Warning(
+            "AR camera SDK: the camera cannot start before the runtime is initialised; initialise it first");
         return;
     }
     m_calls.push_back(Call::StartCamera);
     m_cameraStarted = true;
     // A snapshot: a callback may register another, which waits for the next start.
     const std::vector<std::function<void()>> callbacks = m_cameraStartedCallbacks;
-    for (const std::function<void()>& callback : callbacks) callback();
+    for (const std::function<void()>& callback : callbacks)
+        callback();
 }
 
 void ARCameraSdk::StopCamera() {

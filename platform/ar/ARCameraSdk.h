@@ -18,8 +18,9 @@ enum class ARFocusMode { Normal, TriggerAuto, ContinuousAuto, Infinity, Macro };
 //   platform::ARCameraSdk sdk;
 //   platform::ARCameraSdk::Installation installed(sdk);          // game code reaches it through Current()
 //   sdk.InitializeRuntime();
-//   sdk.RegisterCameraStartedCallback([] { platform::ARCameraSdk::Current().SetFocusMode(platform::ARFocusMode::ContinuousAuto); });
-//   sdk.StartCamera();                                           // what an enabled ARCameraBehaviour does
+//   sdk.RegisterCameraStartedCallback([] {
+//   platform::ARCameraSdk::Current().SetFocusMode(platform::ARFocusMode::ContinuousAuto); }); sdk.StartCamera(); //
+//   what an enabled ARCameraBehaviour does
 //
 // The camera starts only once the runtime is initialised, and every start runs the camera-started
 // callbacks in the order they were registered. A device without a torch refuses the torch and stays
@@ -28,7 +29,15 @@ class ARCameraSdk {
 public:
     using Installation = engine::ServiceSlot<ARCameraSdk>::Installation;
 
-    enum class Call { InitializeRuntime, StartCamera, StopCamera, SetFocusMode, SetTorchMode, PlayDeviceCamera, StopDeviceCamera };
+    enum class Call {
+        InitializeRuntime,
+        StartCamera,
+        StopCamera,
+        SetFocusMode,
+        SetTorchMode,
+        PlayDeviceCamera,
+        StopDeviceCamera
+    };
 
     ARCameraSdk() = default;
     ~ARCameraSdk();
@@ -36,7 +45,9 @@ public:
     ARCameraSdk& operator=(const ARCameraSdk&) = delete;
 
     // The installed SDK; throws std::logic_error when none is installed.
-    [[nodiscard]] static ARCameraSdk& Current() { return engine::ServiceSlot<ARCameraSdk>::Get("platform::ARCameraSdk"); }
+    [[nodiscard]] static ARCameraSdk& Current() {
+        return engine::ServiceSlot<ARCameraSdk>::Get("platform::ARCameraSdk");
+    }
     [[nodiscard]] static bool IsInstalled() noexcept { return engine::ServiceSlot<ARCameraSdk>::IsInstalled(); }
 
     // Runtime.

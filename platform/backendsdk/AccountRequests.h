@@ -20,13 +20,14 @@
 namespace platform::backendsdk {
 
 // The fields that sign-in and registration share.
-template <typename Self>
-class AccountRequestBuilder : public BackendRequestBuilder<Self> {
+template <typename Self> class AccountRequestBuilder : public BackendRequestBuilder<Self> {
 public:
     Self& SetUserName(std::string_view a_userName) { return this->SetString("userName", a_userName); }
     Self& SetPassword(std::string_view a_password) { return this->SetSecretString("password", a_password); }
     // A JSON object handed to the server's script; throws std::invalid_argument for anything else.
-    Self& SetScriptData(const nlohmann::ordered_json& a_scriptData) { return this->SetJson("scriptData", a_scriptData); }
+    Self& SetScriptData(const nlohmann::ordered_json& a_scriptData) {
+        return this->SetJson("scriptData", a_scriptData);
+    }
 
 protected:
     explicit AccountRequestBuilder(RequestKind a_kind) : BackendRequestBuilder<Self>(a_kind) {}

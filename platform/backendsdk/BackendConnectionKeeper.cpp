@@ -8,10 +8,14 @@ namespace platform::backendsdk {
 
 void BackendConnectionKeeper::OnFrame() {
     if (m_sdk == nullptr) return;
-    if (engine::Device::InternetReachability() == engine::NetworkReachability::NotReachable) m_sdk->Disconnect();
-    else m_sdk->Connect();
+    if (engine::Device::InternetReachability() == engine::NetworkReachability::NotReachable)
+        m_sdk->Disconnect();
+    else
+        m_sdk->Connect();
 }
 
-void RegisterBackendSdkComponents() { engine::ComponentRegistry::Register<BackendConnectionKeeper>("BackendConnectionKeeper"); }
+void RegisterBackendSdkComponents() {
+    engine::ComponentRegistry::Register<BackendConnectionKeeper>("BackendConnectionKeeper");
+}
 
 } // namespace platform::backendsdk

@@ -11,8 +11,12 @@ BackendError::BackendError(nlohmann::ordered_json a_json) : m_json(std::move(a_j
     m_errorsText = CompactJson(m_json["errors"]);
 }
 
-std::string BackendError::JsonText() const { return CompactJson(m_json); }
+std::string BackendError::JsonText() const {
+    return CompactJson(m_json);
+}
 
-std::string BackendError::Kind() const { return StringMember(m_json, "kind"); }
+std::string BackendError::Kind() const {
+    return StringMember(m_json, "kind");
+}
 
 } // namespace platform::backendsdk

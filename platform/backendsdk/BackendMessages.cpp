@@ -24,11 +24,17 @@ nlohmann::ordered_json ScriptMessage::MakeJson(std::string_view a_extCode, std::
     return json;
 }
 
-std::string ScriptMessage::ExtCode() const { return StringMember(m_json, "extCode"); }
+std::string ScriptMessage::ExtCode() const {
+    return StringMember(m_json, "extCode");
+}
 
-const nlohmann::ordered_json& ScriptMessage::Data() const { return ObjectMember(m_json, "data"); }
+const nlohmann::ordered_json& ScriptMessage::Data() const {
+    return ObjectMember(m_json, "data");
+}
 
-std::string ScriptMessage::DataText() const { return StringMember(Data(), "data"); }
+std::string ScriptMessage::DataText() const {
+    return StringMember(Data(), "data");
+}
 
 UploadCompleteMessage::UploadCompleteMessage(nlohmann::ordered_json a_json) : m_json(std::move(a_json)) {}
 
@@ -42,7 +48,9 @@ nlohmann::ordered_json UploadCompleteMessage::MakeJson(std::string_view a_upload
     return json;
 }
 
-std::string UploadCompleteMessage::UploadId() const { return StringMember(m_json, "uploadId"); }
+std::string UploadCompleteMessage::UploadId() const {
+    return StringMember(m_json, "uploadId");
+}
 
 std::string UploadCompleteMessage::OriginalFileName() const {
     return StringMember(ObjectMember(m_json, "uploadData"), "origFileName");

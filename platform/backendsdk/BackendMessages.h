@@ -5,8 +5,8 @@
 //   {"kind": "ScriptMessage", "extCode": "FinishedTapper", "data": {"data": "<masked JSON text>"}}
 //   {"kind": "UploadCompleteMessage", "uploadId": "u-17", "uploadData": {"origFileName": "photo.png"}}
 //
-//   sdk.AddScriptMessageListener([](const ScriptMessage& a_message) { Route(a_message.ExtCode(), a_message.DataText()); });
-//   link.PushMessage(ScriptMessage::MakeJson("FinishedTapper", dataText));   // a service pushing one
+//   sdk.AddScriptMessageListener([](const ScriptMessage& a_message) { Route(a_message.ExtCode(), a_message.DataText());
+//   }); link.PushMessage(ScriptMessage::MakeJson("FinishedTapper", dataText));   // a service pushing one
 //
 // Readers never throw: a missing member reads as empty. Plain copyable records; main thread.
 

@@ -56,8 +56,7 @@ private:
     std::vector<std::string> m_secretAttributes{};
 };
 
-template <typename Self>
-class BackendRequestBuilder : public BackendRequest {
+template <typename Self> class BackendRequestBuilder : public BackendRequest {
 public:
     // Typed attributes -------------------------------------------------------------------------------------
     Self& SetString(std::string_view a_name, std::string_view a_value) {

@@ -86,13 +86,17 @@ void BackendSdk::Disconnect() {
     m_service->Disconnect();
 }
 
-bool BackendSdk::IsAvailable() const { return m_connected && m_inbox->IsAvailable(); }
+bool BackendSdk::IsAvailable() const {
+    return m_connected && m_inbox->IsAvailable();
+}
 
 ListenerId BackendSdk::AddAvailabilityListener(AvailabilityListener a_listener) {
     return m_availabilityListeners.Add(std::move(a_listener));
 }
 
-bool BackendSdk::RemoveAvailabilityListener(ListenerId a_id) { return m_availabilityListeners.Remove(a_id); }
+bool BackendSdk::RemoveAvailabilityListener(ListenerId a_id) {
+    return m_availabilityListeners.Remove(a_id);
+}
 
 void BackendSdk::Send(const BackendRequest& a_request, AnswerHandler a_onAnswer, ErrorHandler a_onError) {
     const WireRequest wire = WireRequest::From(a_request);
@@ -117,13 +121,17 @@ ListenerId BackendSdk::AddScriptMessageListener(ScriptMessageListener a_listener
     return m_scriptMessageListeners.Add(std::move(a_listener));
 }
 
-bool BackendSdk::RemoveScriptMessageListener(ListenerId a_id) { return m_scriptMessageListeners.Remove(a_id); }
+bool BackendSdk::RemoveScriptMessageListener(ListenerId a_id) {
+    return m_scriptMessageListeners.Remove(a_id);
+}
 
 ListenerId BackendSdk::AddUploadCompleteListener(UploadCompleteListener a_listener) {
     return m_uploadCompleteListeners.Add(std::move(a_listener));
 }
 
-bool BackendSdk::RemoveUploadCompleteListener(ListenerId a_id) { return m_uploadCompleteListeners.Remove(a_id); }
+bool BackendSdk::RemoveUploadCompleteListener(ListenerId a_id) {
+    return m_uploadCompleteListeners.Remove(a_id);
+}
 
 std::size_t BackendSdk::Dispatch() {
     if (m_dispatching) {
@@ -143,8 +151,7 @@ std::size_t BackendSdk::Dispatch() {
     auto item = m_due.begin();
     auto expired = m_expired.begin();
     while (item != m_due.end() || expired != m_expired.end()) {
-        const bool itemFirst =
-            expired == m_expired.end() || (item != m_due.end() && item->m_due <= expired->first);
+        const bool itemFirst = expired == m_expired.end() || (item != m_due.end() && item->m_due <= expired->first);
         if (itemFirst)
             delivered += Deliver(*item++);
         else
@@ -176,8 +183,8 @@ std::size_t BackendSdk::DeliverAnswer(BackendInbox::Answer& a_answer) {
         return 0;
     }
     std::optional<nlohmann::ordered_json> answer = ReadContent(a_answer.m_content);
-    const bool readable = answer && answer->is_object() &&
-                          (!answer->contains("errors") || (*answer)["errors"].is_object());
+    const bool readable =
+        answer && answer->is_object() && (!answer->contains("errors") || (*answer)["errors"].is_object());
     if (!readable) {
         engine::Log::Warning("BackendSdk: the answer to " + pending.m_key +
                              " cannot be read; its error handler gets an unreadable answer");

@@ -13,7 +13,8 @@ BackendSdkSystem& BackendSdkSystem::AddTo(engine::Runtime& a_runtime, std::uniqu
     if (!a_service) throw std::invalid_argument("BackendSdkSystem: give the SDK a backend service, not null");
     // The runtime's clock outlives its systems, and with them the SDK that reads it.
     const engine::Clock& clock = a_runtime.GetClock();
-    return AddTo(a_runtime, std::make_unique<BackendSdk>(std::move(a_service), [&clock] { return clock.UnscaledTime(); }, a_settings));
+    return AddTo(a_runtime, std::make_unique<BackendSdk>(
+                                std::move(a_service), [&clock] { return clock.UnscaledTime(); }, a_settings));
 }
 
 BackendSdkSystem& BackendSdkSystem::AddTo(engine::Runtime& a_runtime, std::unique_ptr<BackendSdk> a_sdk) {
@@ -24,6 +25,8 @@ BackendSdkSystem::BackendSdkSystem(std::unique_ptr<BackendSdk> a_sdk) : m_sdk(st
     if (!m_sdk) throw std::invalid_argument("BackendSdkSystem: give it an SDK to dispatch, not null");
 }
 
-void BackendSdkSystem::Run(engine::FrameStage /*a_stage*/) { m_sdk->Dispatch(); }
+void BackendSdkSystem::Run(engine::FrameStage /*a_stage*/) {
+    m_sdk->Dispatch();
+}
 
 } // namespace platform::backendsdk

@@ -11,9 +11,13 @@ void BackendServiceLink::ReportAvailability(Availability a_availability) const {
     m_inbox->ReportAvailability(a_availability == Availability::Available);
 }
 
-void BackendServiceLink::PushMessage(const nlohmann::ordered_json& a_message) const { m_inbox->AddMessage(a_message); }
+void BackendServiceLink::PushMessage(const nlohmann::ordered_json& a_message) const {
+    m_inbox->AddMessage(a_message);
+}
 
-void BackendServiceLink::PushMessageText(std::string a_text) const { m_inbox->AddMessage(std::move(a_text)); }
+void BackendServiceLink::PushMessageText(std::string a_text) const {
+    m_inbox->AddMessage(std::move(a_text));
+}
 
 BackendReply::BackendReply(std::shared_ptr<BackendInbox> a_inbox, std::uint64_t a_requestId)
     : m_inbox(std::move(a_inbox)), m_requestId(a_requestId) {}

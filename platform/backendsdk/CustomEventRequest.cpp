@@ -9,6 +9,8 @@ CustomEventRequest::CustomEventRequest(std::string_view a_eventKey)
     SetString(s_eventKeyAttribute, a_eventKey);
 }
 
-std::string CustomEventRequest::EventKey() const { return StringMember(Attributes(), s_eventKeyAttribute); }
+std::string CustomEventRequest::EventKey() const {
+    return StringMember(Attributes(), s_eventKeyAttribute);
+}
 
 } // namespace platform::backendsdk

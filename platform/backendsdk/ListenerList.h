@@ -33,8 +33,7 @@ struct ListenerId {
 // Ids are unique across every list of the process, so an id handed to the wrong list removes nothing.
 [[nodiscard]] ListenerId NextListenerId();
 
-template <typename... Args>
-class ListenerList {
+template <typename... Args> class ListenerList {
 public:
     using Listener = std::function<void(const Args&...)>;
 

@@ -38,9 +38,13 @@ constexpr std::array s_allKinds{RequestKind::CustomEvent,      RequestKind::Auth
 
 } // namespace
 
-std::string_view RequestKindName(RequestKind a_kind) { return NamesOf(a_kind).m_request; }
+std::string_view RequestKindName(RequestKind a_kind) {
+    return NamesOf(a_kind).m_request;
+}
 
-std::string_view ResponseKindName(RequestKind a_kind) { return NamesOf(a_kind).m_response; }
+std::string_view ResponseKindName(RequestKind a_kind) {
+    return NamesOf(a_kind).m_response;
+}
 
 std::optional<RequestKind> ParseRequestKind(std::string_view a_name) {
     for (const RequestKind kind : s_allKinds)

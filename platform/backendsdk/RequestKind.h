@@ -12,7 +12,15 @@
 
 namespace platform::backendsdk {
 
-enum class RequestKind { CustomEvent, Authentication, Registration, ChangeUserDetails, PushRegistration, UploadUrl, UploadedFileUrl };
+enum class RequestKind {
+    CustomEvent,
+    Authentication,
+    Registration,
+    ChangeUserDetails,
+    PushRegistration,
+    UploadUrl,
+    UploadedFileUrl
+};
 
 [[nodiscard]] std::string_view RequestKindName(RequestKind a_kind);
 [[nodiscard]] std::string_view ResponseKindName(RequestKind a_kind);

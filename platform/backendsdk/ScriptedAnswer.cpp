@@ -29,13 +29,17 @@ ScriptedAnswer ScriptedAnswer::WithErrors(nlohmann::ordered_json a_errors) {
     return WithJson(Wrapped("errors", std::move(a_errors)));
 }
 
-ScriptedAnswer ScriptedAnswer::NotAuthorized() { return WithErrors({{"authentication", "NOTAUTHORIZED"}}); }
+ScriptedAnswer ScriptedAnswer::NotAuthorized() {
+    return WithErrors({{"authentication", "NOTAUTHORIZED"}});
+}
 
 ScriptedAnswer ScriptedAnswer::Unreadable(std::string a_text) {
     return ScriptedAnswer(Form::Text, {}, std::move(a_text));
 }
 
-ScriptedAnswer ScriptedAnswer::NoAnswer() { return ScriptedAnswer(Form::Silence, {}, {}); }
+ScriptedAnswer ScriptedAnswer::NoAnswer() {
+    return ScriptedAnswer(Form::Silence, {}, {});
+}
 
 ScriptedAnswer ScriptedAnswer::After(double a_delaySeconds) const {
     ScriptedAnswer delayed = *this;

@@ -52,7 +52,9 @@ nlohmann::ordered_json WireRequest::ToJson() const {
     return json;
 }
 
-std::string WireRequest::AttributesText() const { return CompactJson(m_attributes); }
+std::string WireRequest::AttributesText() const {
+    return CompactJson(m_attributes);
+}
 
 nlohmann::ordered_json WireRequest::RedactedAttributes() const {
     nlohmann::ordered_json redacted = m_attributes;

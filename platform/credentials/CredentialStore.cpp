@@ -37,8 +37,7 @@ void Fail(std::string_view a_action, const std::filesystem::path& a_path) {
 }
 
 // Wipes a buffer that held a secret or the key before it is released.
-template <typename Buffer>
-void Cleanse(Buffer& a_buffer) {
+template <typename Buffer> void Cleanse(Buffer& a_buffer) {
     if (!a_buffer.empty()) OPENSSL_cleanse(a_buffer.data(), a_buffer.size());
 }
 
@@ -199,8 +198,7 @@ std::optional<Bytes> Seal(const std::array<unsigned char, 32>& a_key, const std:
 }
 
 // No value when the file is not of this layout or fails its authenticity check.
-std::optional<std::string> Open(const std::array<unsigned char, 32>& a_key, const std::string& a_aad,
-                                Bytes& a_sealed) {
+std::optional<std::string> Open(const std::array<unsigned char, 32>& a_key, const std::string& a_aad, Bytes& a_sealed) {
     if (a_sealed.size() < s_headerBytes || std::memcmp(a_sealed.data(), s_magic.data(), s_magic.size()) != 0)
         return std::nullopt;
     unsigned char* const nonce = a_sealed.data() + s_magic.size();
@@ -219,8 +217,7 @@ std::optional<std::string> Open(const std::array<unsigned char, 32>& a_key, cons
         EVP_DecryptUpdate(context.get(), reinterpret_cast<unsigned char*>(plain.data()), &length, cipher,
                           static_cast<int>(cipherBytes)) == 1 &&
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(s_tagBytes), tag) == 1 &&
-        EVP_DecryptFinal_ex(context.get(), reinterpret_cast<unsigned char*>(plain.data()) + length,
-                            &finalLength) == 1;
+        EVP_DecryptFinal_ex(context.get(), reinterpret_cast<unsigned char*>(plain.data()) + length, &finalLength) == 1;
     if (!ok) {
         Cleanse(plain);
         return std::nullopt;

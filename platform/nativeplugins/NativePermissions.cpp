@@ -17,7 +17,9 @@ Answer& CameraAnswer() {
     return s_answer;
 }
 
-Answer& AnswerOf(NativePermission) { return CameraAnswer(); }
+Answer& AnswerOf(NativePermission) {
+    return CameraAnswer();
+}
 
 } // namespace
 
@@ -27,14 +29,20 @@ PermissionState NativePermissions::CheckPermission(NativePermission a_permission
     return answer.m_state;
 }
 
-void NativePermissions::SetAnswer(NativePermission a_permission, PermissionState a_state) { AnswerOf(a_permission).m_state = a_state; }
+void NativePermissions::SetAnswer(NativePermission a_permission, PermissionState a_state) {
+    AnswerOf(a_permission).m_state = a_state;
+}
 
 void NativePermissions::SetFailure(NativePermission a_permission, std::string_view a_error) {
     AnswerOf(a_permission).m_failure = std::string(a_error);
 }
 
-void NativePermissions::ClearFailure(NativePermission a_permission) { AnswerOf(a_permission).m_failure.reset(); }
+void NativePermissions::ClearFailure(NativePermission a_permission) {
+    AnswerOf(a_permission).m_failure.reset();
+}
 
-void NativePermissions::Reset() { CameraAnswer() = {}; }
+void NativePermissions::Reset() {
+    CameraAnswer() = {};
+}
 
 } // namespace platform::nativeplugins

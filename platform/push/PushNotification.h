@@ -19,7 +19,8 @@ public:
     PushPayload() = default;
     // Anything but an object reads as no additional data.
     explicit PushPayload(nlohmann::ordered_json a_additionalData)
-        : m_additionalData(a_additionalData.is_object() ? std::move(a_additionalData) : nlohmann::ordered_json::object()) {}
+        : m_additionalData(a_additionalData.is_object() ? std::move(a_additionalData)
+                                                        : nlohmann::ordered_json::object()) {}
 
     // Always an object, empty when the notification carried none.
     [[nodiscard]] const nlohmann::ordered_json& AdditionalData() const noexcept { return m_additionalData; }

@@ -27,13 +27,17 @@ PushSdkBuilder& PushSdkBuilder::InFocusDisplaying(PushInFocusDisplay a_display) 
     return *this;
 }
 
-void PushSdkBuilder::EndInit() { m_sdk.Start(*this); }
+void PushSdkBuilder::EndInit() {
+    m_sdk.Start(*this);
+}
 
 // The SDK -------------------------------------------------------------------------------------------------------
 
 PushSdk::PushSdk(std::string a_userId) : m_userId(std::move(a_userId)) {}
 
-PushSdkBuilder PushSdk::StartInit(std::string a_applicationId) { return PushSdkBuilder(*this, std::move(a_applicationId)); }
+PushSdkBuilder PushSdk::StartInit(std::string a_applicationId) {
+    return PushSdkBuilder(*this, std::move(a_applicationId));
+}
 
 void PushSdk::Start(PushSdkBuilder& a_builder) {
     m_applicationId = std::move(a_builder.m_applicationId);
@@ -48,7 +52,9 @@ std::optional<PermissionSubscriptionState> PushSdk::GetPermissionSubscriptionSta
     return PermissionSubscriptionState(true, PushSubscriptionStatus(m_userId, !m_userId.empty()));
 }
 
-int PushSdk::Open(nlohmann::ordered_json a_additionalData) { return Enqueue(Delivery::Opened, std::move(a_additionalData)); }
+int PushSdk::Open(nlohmann::ordered_json a_additionalData) {
+    return Enqueue(Delivery::Opened, std::move(a_additionalData));
+}
 
 int PushSdk::Receive(nlohmann::ordered_json a_additionalData) {
     return Enqueue(Delivery::Received, std::move(a_additionalData));

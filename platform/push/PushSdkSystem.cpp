@@ -10,6 +10,8 @@ PushSdkSystem& PushSdkSystem::AddTo(engine::Runtime& a_runtime, std::string a_us
     return a_runtime.AddSystem<PushSdkSystem>({engine::FrameStage::PostedTasks}, std::move(a_userId));
 }
 
-void PushSdkSystem::Run(engine::FrameStage /*a_stage*/) { m_sdk.Dispatch(); }
+void PushSdkSystem::Run(engine::FrameStage /*a_stage*/) {
+    m_sdk.Dispatch();
+}
 
 } // namespace platform::push

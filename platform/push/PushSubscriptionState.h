@@ -14,7 +14,8 @@ namespace platform::push {
 class PushSubscriptionStatus {
 public:
     PushSubscriptionStatus() = default;
-    PushSubscriptionStatus(std::string a_userId, bool a_subscribed) : m_userId(std::move(a_userId)), m_subscribed(a_subscribed) {}
+    PushSubscriptionStatus(std::string a_userId, bool a_subscribed)
+        : m_userId(std::move(a_userId)), m_subscribed(a_subscribed) {}
 
     // Empty until the service has given the installation its id.
     [[nodiscard]] const std::string& UserId() const noexcept { return m_userId; }

@@ -53,7 +53,8 @@ void ARCameraComponent::FrameStep() {
     if (Model().TestingRotate()) RotateWithArrowKeys();
     RotateWithDrag();
 
-    m_finalCameraRotation = (m_gyroAttitudeWorks ? CalculateActualAttitudeRotation() : CalculateActualNoAttitudeRotation()).Normalized();
+    m_finalCameraRotation =
+        (m_gyroAttitudeWorks ? CalculateActualAttitudeRotation() : CalculateActualNoAttitudeRotation()).Normalized();
     if (!IsAllZero(m_gyro->Attitude())) m_gyroAttitudeWorks = true;
 
     if (!m_gyroPaused) GetTransform().SetLocalRotation(m_finalCameraRotation);
@@ -61,8 +62,10 @@ void ARCameraComponent::FrameStep() {
 
 void ARCameraComponent::RotateWithArrowKeys() {
     const float step = engine::Time::DeltaTime() * ARROW_KEY_DEGREES_PER_SECOND;
-    if (engine::Input::GetKey(engine::KeyCode::RightArrow)) m_movementOffset = m_movementOffset * engine::Quaternion::Euler(0.0f, step, 0.0f);
-    if (engine::Input::GetKey(engine::KeyCode::LeftArrow)) m_movementOffset = m_movementOffset * engine::Quaternion::Euler(0.0f, -step, 0.0f);
+    if (engine::Input::GetKey(engine::KeyCode::RightArrow))
+        m_movementOffset = m_movementOffset * engine::Quaternion::Euler(0.0f, step, 0.0f);
+    if (engine::Input::GetKey(engine::KeyCode::LeftArrow))
+        m_movementOffset = m_movementOffset * engine::Quaternion::Euler(0.0f, -step, 0.0f);
 }
 
 void ARCameraComponent::RotateWithDrag() {
@@ -80,14 +83,18 @@ void ARCameraComponent::RotateWithDrag() {
     m_movementOffset = m_movementOffset * engine::Quaternion::Euler(0.0f, delta.x * DRAG_DEGREES_PER_PIXEL, 0.0f);
 }
 
-bool ARCameraComponent::Reversed() const { return Model().Reversed().Value(); }
+bool ARCameraComponent::Reversed() const {
+    return Model().Reversed().Value();
+}
 
 engine::Quaternion ARCameraComponent::CameraOrientationOffset() const {
     // Not a unit quaternion, as the rig has always used it; the products are normalised where they are used.
     return Reversed() ? engine::Quaternion(1.0f, 0.0f, 0.0f, -1.0f) : engine::Quaternion(1.0f, 0.0f, 0.0f, 1.0f);
 }
 
-engine::Quaternion ARCameraComponent::GyroscopeRotation() const { return m_gyro->Attitude(); }
+engine::Quaternion ARCameraComponent::GyroscopeRotation() const {
+    return m_gyro->Attitude();
+}
 
 engine::Quaternion ARCameraComponent::DeviceRecordingOrientation() const {
     return engine::Quaternion::Euler(0.0f, 0.0f, static_cast<float>(m_videoRotationAngle + (Reversed() ? 270 : 90)));
@@ -103,7 +110,8 @@ engine::Quaternion ARCameraComponent::CalculateActualNoAttitudeRotation() {
 
     const engine::Vector3 gravity = m_gyro->Gravity();
     const float down = gravity.y < 0.0f ? 1.0f : -1.0f;
-    const engine::Quaternion turn = engine::Quaternion::Euler(0.0f, down * m_rotationY, 0.0f) * engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f);
+    const engine::Quaternion turn =
+        engine::Quaternion::Euler(0.0f, down * m_rotationY, 0.0f) * engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f);
     const engine::Vector3 forward = turn * engine::Vector3(0.0f, gravity.y, gravity.z);
     return engine::Quaternion::LookRotation(forward, engine::Vector3(0.0f, down, 0.0f));
 }
@@ -124,15 +132,19 @@ engine::Quaternion ARCameraComponent::TranslateLookAt(engine::Vector3 a_lookDire
 void ARCameraComponent::OnReverse(const bool& /*a_reversed*/) {
     // Keeps the heading across the flip: the yaw the view has now, without the parts the flip changes.
     const engine::Quaternion withoutOffset =
-        m_finalCameraRotation * engine::Quaternion::Inverse(CameraOrientationOffset() * GyroscopeRotation() * DeviceRecordingOrientation());
+        m_finalCameraRotation *
+        engine::Quaternion::Inverse(CameraOrientationOffset() * GyroscopeRotation() * DeviceRecordingOrientation());
     m_movementOffset = engine::Quaternion::Euler(0.0f, withoutOffset.EulerAngles().y, 0.0f);
 }
 
-void ARCameraComponent::SetAutoFocus() { platform::ARCameraSdk::Current().SetFocusMode(platform::ARFocusMode::ContinuousAuto); }
+void ARCameraComponent::SetAutoFocus() {
+    platform::ARCameraSdk::Current().SetFocusMode(platform::ARFocusMode::ContinuousAuto);
+}
 
 void ARCameraComponent::StartLookAt(engine::Vector3 a_target) {
     if (!m_gyro) {
-        engine::Log::Warning("ARCameraComponent: a look-at before the rig was constructed does nothing; construct the rig first");
+        engine::Log::Warning(
+            "ARCameraComponent: a look-at before the rig was constructed does nothing; construct the rig first");
         return;
     }
     StartRoutine(LookAtRoutine(a_target));
@@ -143,7 +155,8 @@ engine::Routine ARCameraComponent::LookAtRoutine(engine::Vector3 a_target) {
     const engine::Quaternion attitude = m_gyro->Attitude();
 
     const engine::Quaternion other = CameraOrientationOffset() * attitude * DeviceRecordingOrientation();
-    const engine::Quaternion lookAt = engine::Quaternion::LookRotation(a_target - GetTransform().Position(), engine::Vector3::Up());
+    const engine::Quaternion lookAt =
+        engine::Quaternion::LookRotation(a_target - GetTransform().Position(), engine::Vector3::Up());
     const engine::Quaternion required = lookAt * engine::Quaternion::Inverse(other);
     engine::Quaternion offset = engine::Quaternion::Euler(0.0f, required.EulerAngles().y, 0.0f);
     // The image of a camera that records as the identity is mirrored, and so is the yaw. The test is on

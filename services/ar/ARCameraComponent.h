@@ -24,7 +24,8 @@ namespace services {
 // around gravity, where the user's offset plays no part; the first frame with an attitude switches the
 // rig to the attitude for good. Construct needs the engine's input and device and an installed AR
 // camera SDK. Main thread only.
-class ARCameraComponent final : public engine::CopyableComponent<ARCameraComponent, frame::ZVKViewPart<ARCameraComponentModel>> {
+class ARCameraComponent final
+    : public engine::CopyableComponent<ARCameraComponent, frame::ZVKViewPart<ARCameraComponentModel>> {
 public:
     static constexpr float ARROW_KEY_DEGREES_PER_SECOND = 100.0f;
     static constexpr float DRAG_DEGREES_PER_PIXEL = -0.1f;

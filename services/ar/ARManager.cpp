@@ -38,9 +38,13 @@ engine::Vector3 ARManager::TransformUp() const {
     return TranslateRotation(camera->GetTransform().Rotation()) * engine::Vector3::Up();
 }
 
-IScreenRecorder* ARManager::ScreenRecorder() const { return dynamic_cast<IScreenRecorder*>(s_screenRecorder.Get()); }
+IScreenRecorder* ARManager::ScreenRecorder() const {
+    return dynamic_cast<IScreenRecorder*>(s_screenRecorder.Get());
+}
 
-engine::Camera* ARManager::GetCamera() const { return s_camera.Get(); }
+engine::Camera* ARManager::GetCamera() const {
+    return s_camera.Get();
+}
 
 void ARManager::PauseARRotation(bool a_pause) {
     if (ARCameraComponent* rig = s_arComponent.Get()) rig->SetGyroPaused(a_pause);
@@ -57,7 +61,8 @@ engine::Quaternion ARManager::GetCameraRotation() const {
 
 engine::Quaternion ARManager::TranslateLookAt(engine::Vector3 a_lookDirection) const {
     const ARCameraComponent* rig = s_arComponent.Get();
-    return rig ? rig->TranslateLookAt(a_lookDirection) : engine::Quaternion::LookRotation(a_lookDirection, engine::Vector3::Up());
+    return rig ? rig->TranslateLookAt(a_lookDirection)
+               : engine::Quaternion::LookRotation(a_lookDirection, engine::Vector3::Up());
 }
 
 engine::Quaternion ARManager::TranslateRotation(engine::Quaternion a_rotation) const {
@@ -99,7 +104,8 @@ void ARManager::RestartAR(const frame::ARViewConfig& a_controllerARView) {
     SetAppCameraEnabled(false);
 
     if (s_backgroundPlaneBehaviour == nullptr && s_behaviour)
-        s_backgroundPlaneBehaviour = s_behaviour->Object().GetComponentInChildren<platform::ARBackgroundPlane>(engine::IncludeInactive::Yes);
+        s_backgroundPlaneBehaviour =
+            s_behaviour->Object().GetComponentInChildren<platform::ARBackgroundPlane>(engine::IncludeInactive::Yes);
 
     s_arComponentModel->SetAllowRotate(a_controllerARView.AllowRotate());
     s_arComponentModel->SetTestingRotate(a_controllerARView.TestingRotate());
@@ -108,7 +114,8 @@ void ARManager::RestartAR(const frame::ARViewConfig& a_controllerARView) {
     EnableRigListener(a_controllerARView.AudioListener());
     SetAppListenerEnabled(!a_controllerARView.AudioListener());
 
-    if (engine::PostProcessingBehaviour* postProcessing = s_postProcessingBehaviour.Get()) engine::Destroy(*postProcessing);
+    if (engine::PostProcessingBehaviour* postProcessing = s_postProcessingBehaviour.Get())
+        engine::Destroy(*postProcessing);
     s_postProcessingBehaviour.Reset();
 
     RecursiveClean(rig->Object());
@@ -138,8 +145,10 @@ void ARManager::RecursiveClean(engine::SceneObject& a_object) {
     // Destroying is deferred to the end of the frame, so the children stay in place during the walk.
     for (std::size_t index = 0; index < a_object.ChildCount(); ++index) {
         engine::SceneObject& child = a_object.GetChild(index);
-        if (KeepsDuringClean(child)) RecursiveClean(child);
-        else if (!child.IsDestroyed()) engine::Destroy(child);
+        if (KeepsDuringClean(child))
+            RecursiveClean(child);
+        else if (!child.IsDestroyed())
+            engine::Destroy(child);
     }
 }
 
@@ -151,7 +160,9 @@ void ARManager::SleepAR() {
 engine::PostProcessingBehaviour& ARManager::AddPostProcessingBehaviour() {
     if (engine::PostProcessingBehaviour* postProcessing = s_postProcessingBehaviour.Get()) return *postProcessing;
     engine::Camera* camera = s_camera.Get();
-    if (!camera) throw std::logic_error("ARManager::AddPostProcessingBehaviour: there is no AR camera; call InitializeCamera first");
+    if (!camera)
+        throw std::logic_error(
+            "ARManager::AddPostProcessingBehaviour: there is no AR camera; call InitializeCamera first");
     engine::PostProcessingBehaviour& added = camera->Object().AddComponent<engine::PostProcessingBehaviour>();
     s_postProcessingBehaviour = added;
     return added;

@@ -15,9 +15,10 @@ AssetBundleAudioClipLoader::AssetBundleAudioClipLoader(std::unique_ptr<IAssetBun
 
 AssetBundleAudioClipLoader::~AssetBundleAudioClipLoader() = default;
 
-void AssetBundleAudioClipLoader::LoadAudioClip(const std::string& a_bundleName, const std::string& a_clipName, OnClip a_onLoad) {
-    m_manager->LoadSingleAsset(AssetBundleRequest<engine::AudioClip>(
-        a_bundleName, a_clipName, [onLoad = std::move(a_onLoad)](auto a_clip) {
+void AssetBundleAudioClipLoader::LoadAudioClip(const std::string& a_bundleName, const std::string& a_clipName,
+                                               OnClip a_onLoad) {
+    m_manager->LoadSingleAsset(
+        AssetBundleRequest<engine::AudioClip>(a_bundleName, a_clipName, [onLoad = std::move(a_onLoad)](auto a_clip) {
             if (onLoad) onLoad(std::move(a_clip));
         }));
 }

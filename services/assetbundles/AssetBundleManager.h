@@ -50,23 +50,25 @@ public:
 
     // Loading one asset for a listener, which gets the asset (or null) through SetResult.
     template <typename T>
-    static void LoadObject(const AssetBundleRequest<T>& a_request, std::shared_ptr<AssetBundleQueryListener<T>> a_listener);
+    static void LoadObject(const AssetBundleRequest<T>& a_request,
+                           std::shared_ptr<AssetBundleQueryListener<T>> a_listener);
 
     // The store every load goes through.
     [[nodiscard]] static AssetBundleStorage& BundleStorage();
 
 private:
-    template <typename T>
-    static void LoadSingle(AssetBundleRequest<T> a_request);
+    template <typename T> static void LoadSingle(AssetBundleRequest<T> a_request);
 
     template <typename T>
-    static engine::Routine LoadAssetCorroutine(AssetBundleManagerRequest& a_request, std::shared_ptr<engine::AssetBundle> a_bundle,
-                                               std::string a_bundleName, std::string a_assetName,
+    static engine::Routine LoadAssetCorroutine(AssetBundleManagerRequest& a_request,
+                                               std::shared_ptr<engine::AssetBundle> a_bundle, std::string a_bundleName,
+                                               std::string a_assetName,
                                                std::shared_ptr<AssetBundleQueryListener<T>> a_listener);
 };
 
 template <typename T>
-void AssetBundleManager::LoadObject(const AssetBundleRequest<T>& a_request, std::shared_ptr<AssetBundleQueryListener<T>> a_listener) {
+void AssetBundleManager::LoadObject(const AssetBundleRequest<T>& a_request,
+                                    std::shared_ptr<AssetBundleQueryListener<T>> a_listener) {
     AssetBundleStorage& store = BundleStorage();
     auto& request = engine::CreateObject("AssetBundleManagerRequest").AddComponent<AssetBundleManagerRequest>();
     request.LoadObject(
@@ -79,7 +81,8 @@ void AssetBundleManager::LoadObject(const AssetBundleRequest<T>& a_request, std:
 }
 
 template <typename T>
-engine::Routine AssetBundleManager::LoadAssetCorroutine(AssetBundleManagerRequest& a_request, std::shared_ptr<engine::AssetBundle> a_bundle,
+engine::Routine AssetBundleManager::LoadAssetCorroutine(AssetBundleManagerRequest& a_request,
+                                                        std::shared_ptr<engine::AssetBundle> a_bundle,
                                                         std::string a_bundleName, std::string a_assetName,
                                                         std::shared_ptr<AssetBundleQueryListener<T>> a_listener) {
     if (!a_bundle) {
@@ -92,14 +95,13 @@ engine::Routine AssetBundleManager::LoadAssetCorroutine(AssetBundleManagerReques
     const auto load = a_bundle->template LoadAssetAsync<T>(a_assetName);
     co_await engine::wait::For(load);
     if (!load->Asset())
-        engine::Log::Error("Could not load asset '" + a_bundleName + "' -> '" + a_assetName + "' of type " + engine::TypeName(typeid(T)) +
-                           "'. Returning null.");
+        engine::Log::Error("Could not load asset '" + a_bundleName + "' -> '" + a_assetName + "' of type " +
+                           engine::TypeName(typeid(T)) + "'. Returning null.");
     a_request.Finish();
     a_listener->SetResult(load->Asset());
 }
 
-template <typename T>
-void AssetBundleManager::LoadSingle(AssetBundleRequest<T> a_request) {
+template <typename T> void AssetBundleManager::LoadSingle(AssetBundleRequest<T> a_request) {
     auto listener = std::make_shared<AssetBundleQueryListener<T>>(a_request.Action());
     listener->AddFinishedEvent([weak = std::weak_ptr<AssetBundleQueryListener<T>>(listener)] {
         if (const auto self = weak.lock()) self->Callback();

@@ -10,14 +10,15 @@
 
 namespace services {
 
-void AssetBundleManagerRequest::LoadObject(std::string a_bundleName, AssetBundleStorage& a_store, AssetRoutine a_assetRoutine,
-                                           std::function<void()> a_onAbandoned) {
+void AssetBundleManagerRequest::LoadObject(std::string a_bundleName, AssetBundleStorage& a_store,
+                                           AssetRoutine a_assetRoutine, std::function<void()> a_onAbandoned) {
     m_bundleName = std::move(a_bundleName);
     m_assetRoutine = std::move(a_assetRoutine);
     m_onAbandoned = std::move(a_onAbandoned);
     if (a_store.Contains(m_bundleName)) {
         a_store.CallBundleWhenPossible(
-            m_bundleName, engine::BindToLifetime(GetLifetime(), [this](const std::shared_ptr<engine::AssetBundle>& a_bundle) {
+            m_bundleName,
+            engine::BindToLifetime(GetLifetime(), [this](const std::shared_ptr<engine::AssetBundle>& a_bundle) {
                 OnAssetBundleLoaded(a_bundle);
             }));
     } else {
@@ -26,12 +27,14 @@ void AssetBundleManagerRequest::LoadObject(std::string a_bundleName, AssetBundle
 }
 
 engine::Routine AssetBundleManagerRequest::LoadBundleCorroutine(AssetBundleStorage& a_store) {
-    const std::shared_ptr<engine::BundleLoadRequest> open = engine::AssetBundle::LoadFromStreamingAssetsAsync(m_bundleName);
+    const std::shared_ptr<engine::BundleLoadRequest> open =
+        engine::AssetBundle::LoadFromStreamingAssetsAsync(m_bundleName);
     if (AssetBundleStorage::AssetBundleStoredEntry* entry = a_store.AddAssetBundle(m_bundleName, nullptr)) {
         m_openingFor = &a_store;
-        entry->Subscribe(engine::BindToLifetime(GetLifetime(), [this](const std::shared_ptr<engine::AssetBundle>& a_bundle) {
-            OnAssetBundleLoaded(a_bundle);
-        }));
+        entry->Subscribe(
+            engine::BindToLifetime(GetLifetime(), [this](const std::shared_ptr<engine::AssetBundle>& a_bundle) {
+                OnAssetBundleLoaded(a_bundle);
+            }));
     }
     co_await engine::wait::For(open);
     m_openingFor = nullptr;

@@ -27,7 +27,8 @@ class AssetBundleStorage;
 // open (AssetBundleStorage::AbandonOpen). Main thread only.
 class AssetBundleManagerRequest final : public engine::CopyableComponent<AssetBundleManagerRequest> {
 public:
-    using AssetRoutine = std::function<engine::Routine(AssetBundleManagerRequest&, std::shared_ptr<engine::AssetBundle>)>;
+    using AssetRoutine =
+        std::function<engine::Routine(AssetBundleManagerRequest&, std::shared_ptr<engine::AssetBundle>)>;
 
     AssetBundleManagerRequest() = default;
 

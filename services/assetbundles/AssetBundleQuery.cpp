@@ -24,12 +24,14 @@ bool AssetBundleQuery::AllFinished() const {
 void AssetBundleQuery::RunOnEnd() const {
     // A snapshot: an end callback may absorb into this query.
     const std::vector<std::function<void()>> onEnd = m_onEnd;
-    for (const std::function<void()>& callback : onEnd) callback();
+    for (const std::function<void()>& callback : onEnd)
+        callback();
 }
 
 void AssetBundleQuery::CallEveryone() const {
     const std::vector<std::shared_ptr<IAssetBundleQueryListener>> listeners = m_listeners;
-    for (const std::shared_ptr<IAssetBundleQueryListener>& listener : listeners) listener->Callback();
+    for (const std::shared_ptr<IAssetBundleQueryListener>& listener : listeners)
+        listener->Callback();
     RunOnEnd();
 }
 

@@ -30,8 +30,7 @@ public:
 
     // Building.
     // Starts loading the request's asset and adds its listener; answers this query, so calls chain.
-    template <typename T>
-    AssetBundleQuery& AddRequest(const AssetBundleRequest<T>& a_request) {
+    template <typename T> AssetBundleQuery& AddRequest(const AssetBundleRequest<T>& a_request) {
         auto listener = std::make_shared<AssetBundleQueryListener<T>>(a_request.Action());
         AssetBundleManager::LoadObject(a_request, listener);
         m_listeners.push_back(std::move(listener));
@@ -44,7 +43,9 @@ public:
     // Delivery.
     virtual void Start() = 0;
 
-    [[nodiscard]] const std::vector<std::shared_ptr<IAssetBundleQueryListener>>& Listeners() const noexcept { return m_listeners; }
+    [[nodiscard]] const std::vector<std::shared_ptr<IAssetBundleQueryListener>>& Listeners() const noexcept {
+        return m_listeners;
+    }
 
 protected:
     explicit AssetBundleQuery(std::function<void()> a_onEnd);

@@ -19,8 +19,7 @@ namespace services {
 // closures a query leaves on its listeners (which hold the query) live no longer than the wait. A load
 // that ends without an answer (its scene object destroyed first) abandons the listener: its events are
 // dropped unrun. Shared by the query and the load; main thread only.
-template <typename T>
-class AssetBundleQueryListener final : public IAssetBundleQueryListener {
+template <typename T> class AssetBundleQueryListener final : public IAssetBundleQueryListener {
 public:
     using Asset = typename engine::BundleAsset<T>::Pointer;
 
@@ -39,7 +38,8 @@ public:
         m_result = std::move(a_result);
         m_finished = true;
         const std::vector<std::function<void()>> events = std::exchange(m_onFinish, {});
-        for (const std::function<void()>& event : events) event();
+        for (const std::function<void()>& event : events)
+            event();
     }
     void Abandon() { m_onFinish.clear(); }
 

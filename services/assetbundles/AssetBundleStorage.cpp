@@ -14,7 +14,8 @@ void AssetBundleStorage::AssetBundleStoredEntry::UpdateAssetBundle(std::shared_p
     m_assetBundle = std::move(a_bundle);
     const std::shared_ptr<engine::AssetBundle> bundle = m_assetBundle;
     const std::vector<BundleCallback> waiting = std::exchange(m_onUpdate, {});
-    for (const BundleCallback& callback : waiting) callback(bundle);
+    for (const BundleCallback& callback : waiting)
+        callback(bundle);
 }
 
 AssetBundleStorage::Entries& AssetBundleStorage::StoredBundles() {
@@ -26,9 +27,13 @@ AssetBundleStorage::Entries& AssetBundleStorage::StoredBundles() {
     return s_storedBundles;
 }
 
-bool AssetBundleStorage::Contains(std::string_view a_name) const { return StoredBundles().contains(a_name); }
+bool AssetBundleStorage::Contains(std::string_view a_name) const {
+    return StoredBundles().contains(a_name);
+}
 
-std::size_t AssetBundleStorage::Count() const { return StoredBundles().size(); }
+std::size_t AssetBundleStorage::Count() const {
+    return StoredBundles().size();
+}
 
 const AssetBundleStorage::AssetBundleStoredEntry* AssetBundleStorage::Find(std::string_view a_name) const {
     const auto found = StoredBundles().find(a_name);
@@ -52,8 +57,8 @@ void AssetBundleStorage::CallBundleWhenPossible(std::string_view a_name, BundleC
     }
 }
 
-AssetBundleStorage::AssetBundleStoredEntry* AssetBundleStorage::AddAssetBundle(const std::string& a_name,
-                                                                               std::shared_ptr<engine::AssetBundle> a_bundle) {
+AssetBundleStorage::AssetBundleStoredEntry*
+AssetBundleStorage::AddAssetBundle(const std::string& a_name, std::shared_ptr<engine::AssetBundle> a_bundle) {
     Entries& entries = StoredBundles();
     if (const auto held = entries.find(a_name); held != entries.end()) {
         engine::Log::Error(std::string("There's a asset bundle entry with that name ") +
@@ -75,7 +80,8 @@ AssetBundleStorage::AssetBundleStoredEntry* AssetBundleStorage::AddAssetBundle(c
     const auto [added, inserted] =
         entries.try_emplace(a_name, std::move(a_bundle), engine::Time::TimeSinceStart(), s_nextOrder++);
     (void)inserted;
-    engine::Log::Message("Loaded AB: " + std::to_string(entries.size()) + "/" + std::to_string(NUM_OF_STORED_ASSET_BUNDLES));
+    engine::Log::Message("Loaded AB: " + std::to_string(entries.size()) + "/" +
+                         std::to_string(NUM_OF_STORED_ASSET_BUNDLES));
     return &added->second;
 }
 
@@ -118,7 +124,8 @@ void AssetBundleStorage::AbandonOpen(std::string_view a_name) {
     StoredBundles().erase(found);
     engine::Log::Warning("The asset bundle \"" + name +
                          "\" stopped opening with the object that was opening it; it opens again on its next request");
-    for (const BundleCallback& callback : waiting) callback(nullptr);
+    for (const BundleCallback& callback : waiting)
+        callback(nullptr);
 }
 
 void AssetBundleStorage::UnloadAll() {

@@ -3,8 +3,10 @@
 namespace services {
 
 void CoordinatedAssetBundleQuery::Start() {
-    if (AllFinished()) CallEveryone();
-    else WhenAllFinished(&CoordinatedAssetBundleQuery::CallEveryone);
+    if (AllFinished())
+        CallEveryone();
+    else
+        WhenAllFinished(&CoordinatedAssetBundleQuery::CallEveryone);
 }
 
 } // namespace services

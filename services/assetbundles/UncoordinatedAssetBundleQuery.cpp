@@ -16,8 +16,10 @@ void UncoordinatedAssetBundleQuery::Start() {
             });
         }
     }
-    if (AllFinished()) RunOnEnd();
-    else WhenAllFinished(&UncoordinatedAssetBundleQuery::RunOnEnd);
+    if (AllFinished())
+        RunOnEnd();
+    else
+        WhenAllFinished(&UncoordinatedAssetBundleQuery::RunOnEnd);
 }
 
 } // namespace services

@@ -24,7 +24,8 @@ using ScreenChangedHandler = engine::Delegate<const frame::LoadedScene*, const f
 } // namespace
 
 NetworkConnectionManager::NetworkConnectionManager(const engine::Template* a_backendManagerTemplate,
-                                                   const engine::Template& a_overlayTemplate, frame::INavigator& a_navigator,
+                                                   const engine::Template& a_overlayTemplate,
+                                                   frame::INavigator& a_navigator,
                                                    platform::backendsdk::BackendSdk& a_sdk)
     : Navigator(a_navigator), m_sdk(a_sdk) {
     engine::SceneObject& overlayObject = engine::Instantiate(a_overlayTemplate);
@@ -37,12 +38,14 @@ NetworkConnectionManager::NetworkConnectionManager(const engine::Template* a_bac
     m_waitingForConnection = *overlay;
     if (a_backendManagerTemplate != nullptr) {
         engine::SceneObject& backendManager = engine::Instantiate(*a_backendManagerTemplate);
-        if (auto* keeper = backendManager.GetComponentInChildren<platform::backendsdk::BackendConnectionKeeper>()) keeper->Keep(m_sdk);
+        if (auto* keeper = backendManager.GetComponentInChildren<platform::backendsdk::BackendConnectionKeeper>())
+            keeper->Keep(m_sdk);
     }
 
     m_availabilityListener = m_sdk.AddAvailabilityListener(
         engine::BindToLifetime(m_lifetime, [this](bool a_available) { BackendAvailableHandler(a_available); }));
-    Navigator.OnActiveScenceChanged().Add(ScreenChangedHandler::Bind<&NetworkConnectionManager::NavigatorOnActiveSceneChanged>(*this));
+    Navigator.OnActiveScenceChanged().Add(
+        ScreenChangedHandler::Bind<&NetworkConnectionManager::NavigatorOnActiveSceneChanged>(*this));
 
     m_isfirstTime = true;
     m_internetWorks = SampleReachability();
@@ -51,7 +54,8 @@ NetworkConnectionManager::NetworkConnectionManager(const engine::Template* a_bac
 NetworkConnectionManager::~NetworkConnectionManager() {
     // The app keeps its manager for its whole run; a shorter-lived one must not leave handlers behind.
     m_sdk.RemoveAvailabilityListener(m_availabilityListener);
-    Navigator.OnActiveScenceChanged().Remove(ScreenChangedHandler::Bind<&NetworkConnectionManager::NavigatorOnActiveSceneChanged>(*this));
+    Navigator.OnActiveScenceChanged().Remove(
+        ScreenChangedHandler::Bind<&NetworkConnectionManager::NavigatorOnActiveSceneChanged>(*this));
 }
 
 void NetworkConnectionManager::Check() {
@@ -94,7 +98,8 @@ void NetworkConnectionManager::AutoHide() {
     const double now = engine::Time::TimeAsDouble();
     if (!m_startTimeToHide) m_startTimeToHide = now;
     if (now - *m_startTimeToHide < SECONDS_TO_HIDE) return;
-    engine::Log::Message("NetworkConnectionManager: internet and backend are back, hiding the waiting-for-connection screen");
+    engine::Log::Message(
+        "NetworkConnectionManager: internet and backend are back, hiding the waiting-for-connection screen");
     HideScreen();
     m_startTimeToHide.reset();
 }
@@ -132,11 +137,17 @@ void NetworkConnectionManager::HideScreen() {
     if (frame::WaitingForConnectionUIComponent* overlay = Overlay()) overlay->Hide();
 }
 
-bool NetworkConnectionManager::IsFullyNetworkConnectionAvaiable() const { return m_internetWorks && m_sdk.IsAvailable(); }
+bool NetworkConnectionManager::IsFullyNetworkConnectionAvaiable() const {
+    return m_internetWorks && m_sdk.IsAvailable();
+}
 
-bool NetworkConnectionManager::IsBackendAvailable() const { return m_sdk.IsAvailable(); }
+bool NetworkConnectionManager::IsBackendAvailable() const {
+    return m_sdk.IsAvailable();
+}
 
-bool NetworkConnectionManager::IsBackendAuthenticated() const { return m_sdk.IsAuthenticated(); }
+bool NetworkConnectionManager::IsBackendAuthenticated() const {
+    return m_sdk.IsAuthenticated();
+}
 
 void NetworkConnectionManager::Disconnect() {
     if (m_sdk.IsAvailable()) m_sdk.Disconnect();
@@ -155,7 +166,8 @@ void NetworkConnectionManager::BackendAvailableHandler(bool a_available) {
     if (m_onRecovered.Count() > 0) m_onRecovered.Raise();
 }
 
-void NetworkConnectionManager::NavigatorOnActiveSceneChanged(const frame::LoadedScene*, const frame::LoadedScene& a_current) {
+void NetworkConnectionManager::NavigatorOnActiveSceneChanged(const frame::LoadedScene*,
+                                                             const frame::LoadedScene& a_current) {
     const frame::ZVKViewBase<>* view = a_current.View();
     m_sceneCanShowLoadingScreen = view != nullptr && view->ShowLostConection();
 }
@@ -168,6 +180,8 @@ void NetworkConnectionManager::RaiseLost() {
     if (m_onLost.Count() > 0) m_onLost.Raise();
 }
 
-frame::WaitingForConnectionUIComponent* NetworkConnectionManager::Overlay() const { return m_waitingForConnection.Get(); }
+frame::WaitingForConnectionUIComponent* NetworkConnectionManager::Overlay() const {
+    return m_waitingForConnection.Get();
+}
 
 } // namespace services

@@ -49,8 +49,9 @@ public:
     // follows the backend's availability and the navigator's screen changes. Throws std::invalid_argument
     // when the overlay template carries no WaitingForConnectionUIComponent. The SDK and the navigator
     // must outlive the manager. A null backend-manager template instantiates nothing.
-    NetworkConnectionManager(const engine::Template* a_backendManagerTemplate, const engine::Template& a_overlayTemplate,
-                             frame::INavigator& a_navigator, platform::backendsdk::BackendSdk& a_sdk);
+    NetworkConnectionManager(const engine::Template* a_backendManagerTemplate,
+                             const engine::Template& a_overlayTemplate, frame::INavigator& a_navigator,
+                             platform::backendsdk::BackendSdk& a_sdk);
     ~NetworkConnectionManager() override;
 
     // Events, raised only to listeners present

@@ -10,7 +10,8 @@ namespace services {
 
 // The players' pictures by upload id, from the media cache or the backend. MediaManager implements it.
 //
-//   m_media->GetResourceFromCacheOrDownload(uploadId, uploadId, [this](const backend::Resource& a_picture) { Show(a_picture); },
+//   m_media->GetResourceFromCacheOrDownload(uploadId, uploadId, [this](const backend::Resource& a_picture) {
+//   Show(a_picture); },
 //                                           nullptr, backend::SaveIntoCache::Yes, backend::ForceDownload::No);
 //
 // Exactly one of the callbacks runs per call (see IDownloaderMediaGateway); with no failure callback a
@@ -25,8 +26,9 @@ public:
     IMediaManager(const IMediaManager&) = delete;
     IMediaManager& operator=(const IMediaManager&) = delete;
 
-    virtual void GetResourceFromCacheOrDownload(const std::string& a_key, const std::string& a_uploadId, ResourceSuccess a_success,
-                                                ResourceFailure a_failure, backend::SaveIntoCache a_saveIntoCache,
+    virtual void GetResourceFromCacheOrDownload(const std::string& a_key, const std::string& a_uploadId,
+                                                ResourceSuccess a_success, ResourceFailure a_failure,
+                                                backend::SaveIntoCache a_saveIntoCache,
                                                 backend::ForceDownload a_forceDownload) = 0;
 };
 

@@ -20,12 +20,13 @@ MediaManager::MediaManager(std::shared_ptr<backend::IUploaderMediaGateway> a_upl
     TrackSubscribable(m_downloaderMediaGateway);
 }
 
-void MediaManager::GetResourceFromCacheOrDownload(const std::string& a_key, const std::string& a_uploadId, ResourceSuccess a_success,
-                                                  ResourceFailure a_failure, backend::SaveIntoCache a_saveIntoCache,
+void MediaManager::GetResourceFromCacheOrDownload(const std::string& a_key, const std::string& a_uploadId,
+                                                  ResourceSuccess a_success, ResourceFailure a_failure,
+                                                  backend::SaveIntoCache a_saveIntoCache,
                                                   backend::ForceDownload a_forceDownload) {
     if (!a_failure) a_failure = [](const std::string& a_error) { engine::Log::Error(a_error); };
-    m_downloaderMediaGateway->GetResourceFromCacheOrDownload(a_key, a_uploadId, a_saveIntoCache, a_forceDownload, std::move(a_success),
-                                                             std::move(a_failure));
+    m_downloaderMediaGateway->GetResourceFromCacheOrDownload(a_key, a_uploadId, a_saveIntoCache, a_forceDownload,
+                                                             std::move(a_success), std::move(a_failure));
 }
 
 void MediaManager::UploadResource(const std::string& a_key, std::vector<std::uint8_t> a_binary) {
@@ -35,9 +36,8 @@ void MediaManager::UploadResource(const std::string& a_key, std::vector<std::uin
                                [this](const std::vector<backend::UploadedResource>& a_uploaded) {
                                    m_onUploadedResourceSuccess.Raise(a_uploaded);
                                }),
-        engine::BindToLifetime(m_lifetime, [this](const std::string& a_error) {
-            m_onUploadedResourceFailure.Raise(a_error);
-        }));
+        engine::BindToLifetime(m_lifetime,
+                               [this](const std::string& a_error) { m_onUploadedResourceFailure.Raise(a_error); }));
 }
 
 void MediaManager::FireEventDownloadedResourceSuccess(const backend::Resource& a_resource) {

@@ -25,8 +25,9 @@ namespace services {
 // Uploads and downloads the players' pictures through the media gateways.
 //
 //   MediaManager media(backendContext, webClient);                 // fresh backend gateways
-//   media.OnUploadedResourceSuccess().Add(engine::Delegate<const std::vector<backend::UploadedResource>&>::Bind<&Profile::OnUploaded>(profile));
-//   media.UploadResource("avatar.png", pngBytes);
+//   media.OnUploadedResourceSuccess().Add(engine::Delegate<const
+//   std::vector<backend::UploadedResource>&>::Bind<&Profile::OnUploaded>(profile)); media.UploadResource("avatar.png",
+//   pngBytes);
 //
 // An upload answers through the events, raised only when they have listeners; a download answers
 // through its callbacks. Answers that come after the manager is gone are dropped. Main thread only.
@@ -35,11 +36,13 @@ public:
     // Builds its own BackendUploaderMediaGateway and BackendDownloaderMediaGateway; the backend context
     // and the web client must outlive it.
     MediaManager(backend::BackendContext& a_backend, engine::WebClient& a_web);
-    MediaManager(std::shared_ptr<backend::IUploaderMediaGateway> a_uploader, std::shared_ptr<backend::IDownloaderMediaGateway> a_downloader);
+    MediaManager(std::shared_ptr<backend::IUploaderMediaGateway> a_uploader,
+                 std::shared_ptr<backend::IDownloaderMediaGateway> a_downloader);
 
     // IMediaManager.
-    void GetResourceFromCacheOrDownload(const std::string& a_key, const std::string& a_uploadId, ResourceSuccess a_success,
-                                        ResourceFailure a_failure, backend::SaveIntoCache a_saveIntoCache,
+    void GetResourceFromCacheOrDownload(const std::string& a_key, const std::string& a_uploadId,
+                                        ResourceSuccess a_success, ResourceFailure a_failure,
+                                        backend::SaveIntoCache a_saveIntoCache,
                                         backend::ForceDownload a_forceDownload) override;
 
     // Uploading.
@@ -49,9 +52,15 @@ public:
     [[nodiscard]] engine::EventSink<const std::vector<backend::UploadedResource>&> OnUploadedResourceSuccess() {
         return m_onUploadedResourceSuccess.Sink();
     }
-    [[nodiscard]] engine::EventSink<const std::string&> OnUploadedResourceFailure() { return m_onUploadedResourceFailure.Sink(); }
-    [[nodiscard]] engine::EventSink<const backend::Resource&> OnDownloadedResourceSuccess() { return m_onDownloadedResourceSuccess.Sink(); }
-    [[nodiscard]] engine::EventSink<const std::string&> OnDownloadedResourceFailure() { return m_onDownloadedResourceFailure.Sink(); }
+    [[nodiscard]] engine::EventSink<const std::string&> OnUploadedResourceFailure() {
+        return m_onUploadedResourceFailure.Sink();
+    }
+    [[nodiscard]] engine::EventSink<const backend::Resource&> OnDownloadedResourceSuccess() {
+        return m_onDownloadedResourceSuccess.Sink();
+    }
+    [[nodiscard]] engine::EventSink<const std::string&> OnDownloadedResourceFailure() {
+        return m_onDownloadedResourceFailure.Sink();
+    }
     void FireEventDownloadedResourceSuccess(const backend::Resource& a_resource);
     void FireEventDownloadedResourceFailure(const std::string& a_error);
 

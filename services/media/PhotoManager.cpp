@@ -39,7 +39,9 @@ void PhotoManager::SetFlashOn(bool a_on) {
     m_flashActive = a_on;
 }
 
-void PhotoManager::SetAutoFocus() { platform::ARCameraSdk::Current().SetFocusMode(platform::ARFocusMode::ContinuousAuto); }
+void PhotoManager::SetAutoFocus() {
+    platform::ARCameraSdk::Current().SetFocusMode(platform::ARFocusMode::ContinuousAuto);
+}
 
 void PhotoManager::Dispose() {
     m_disposed = true;

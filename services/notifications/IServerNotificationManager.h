@@ -30,7 +30,8 @@ public:
 
     [[nodiscard]] virtual const Handler<ZVKActivatedTapperEventData>& OnActivatedTapperArrival() const = 0;
     virtual void SetOnActivatedTapperArrival(Handler<ZVKActivatedTapperEventData> a_handler) = 0;
-    [[nodiscard]] virtual const Handler<backend::ZVKGameplayTapperParticipationDTO>& OnFinishedParticipationArrival() const = 0;
+    [[nodiscard]] virtual const Handler<backend::ZVKGameplayTapperParticipationDTO>&
+    OnFinishedParticipationArrival() const = 0;
     virtual void SetOnFinishedParticipationArrival(Handler<backend::ZVKGameplayTapperParticipationDTO> a_handler) = 0;
     [[nodiscard]] virtual const Handler<ZVKFinishedTapperEventData>& OnFinishedTapperArrival() const = 0;
     virtual void SetOnFinishedTapperArrival(Handler<ZVKFinishedTapperEventData> a_handler) = 0;

@@ -65,7 +65,8 @@ private:
         while (m_released < m_slots.size() && m_slots[m_released].m_answered) {
             const std::vector<Queueing> waiting = std::move(m_slots[m_released].m_waiting);
             ++m_released;
-            for (const Queueing& queueing : waiting) queueing();
+            for (const Queueing& queueing : waiting)
+                queueing();
         }
     }
 
@@ -76,24 +77,22 @@ private:
 namespace {
 
 void Require(const void* a_member, const char* a_what) {
-    if (a_member == nullptr) throw std::invalid_argument(std::string("ZVKNotificationManager: give it ") + a_what + ", not null");
+    if (a_member == nullptr)
+        throw std::invalid_argument(std::string("ZVKNotificationManager: give it ") + a_what + ", not null");
 }
 
 } // namespace
 
-ZVKNotificationManager::ZVKNotificationManager(ZVKIPushNotificationManager& a_pushManager,
-                                               std::unique_ptr<IServerNotificationManager> a_serverManager,
-                                               IAuthenticationManager& a_authenticationManager,
-                                               std::unique_ptr<backend::ITapperGateway> a_tapperGateway,
-                                               frame::INavigator& a_navigator, frame::GameStateListener& a_gameStateListener,
-                                               backend::IFiscalDataGateway& a_fiscalDataGateway,
-                                               backend::IWalletGateway& a_walletGateway,
-                                               std::unique_ptr<backend::INotificationGateway> a_gateway,
-                                               engine::tween::TweenEngine& a_timers)
+ZVKNotificationManager::ZVKNotificationManager(
+    ZVKIPushNotificationManager& a_pushManager, std::unique_ptr<IServerNotificationManager> a_serverManager,
+    IAuthenticationManager& a_authenticationManager, std::unique_ptr<backend::ITapperGateway> a_tapperGateway,
+    frame::INavigator& a_navigator, frame::GameStateListener& a_gameStateListener,
+    backend::IFiscalDataGateway& a_fiscalDataGateway, backend::IWalletGateway& a_walletGateway,
+    std::unique_ptr<backend::INotificationGateway> a_gateway, engine::tween::TweenEngine& a_timers)
     : m_pushManager(a_pushManager), m_serverManager(std::move(a_serverManager)), m_gateway(std::move(a_gateway)),
-      m_fiscalDataGateway(a_fiscalDataGateway), m_walletGateway(a_walletGateway), m_tapperGateway(std::move(a_tapperGateway)),
-      m_authenticationManager(a_authenticationManager), m_gameStateListener(a_gameStateListener), m_navigator(a_navigator),
-      m_notificationGestor(a_timers) {
+      m_fiscalDataGateway(a_fiscalDataGateway), m_walletGateway(a_walletGateway),
+      m_tapperGateway(std::move(a_tapperGateway)), m_authenticationManager(a_authenticationManager),
+      m_gameStateListener(a_gameStateListener), m_navigator(a_navigator), m_notificationGestor(a_timers) {
     Require(m_serverManager.get(), "a server-message manager");
     Require(m_gateway.get(), "a notification gateway");
     Require(m_tapperGateway.get(), "a tapper gateway");
@@ -111,28 +110,34 @@ ZVKNotificationManager::~ZVKNotificationManager() = default;
 void ZVKNotificationManager::SubscribeExtends() {
     using Self = ZVKNotificationManager;
     m_navigator.OnActiveScenceChanged().Add(
-        engine::Delegate<const frame::LoadedScene*, const frame::LoadedScene&>::Bind<&Self::Navigator_OnChangeScene>(*this));
+        engine::Delegate<const frame::LoadedScene*, const frame::LoadedScene&>::Bind<&Self::Navigator_OnChangeScene>(
+            *this));
 
     IServerNotificationManager& server = *m_serverManager;
     server.SetOnActivatedTapperArrival(engine::BindToLifetime(
         m_lifetime, [this](const ZVKActivatedTapperEventData& a_data) { OnActivatedTapperArrival(a_data); }));
-    server.SetOnFinishedParticipationArrival(engine::BindToLifetime(
-        m_lifetime, [this](const backend::ZVKGameplayTapperParticipationDTO& a_data) { OnFinishedParticipationArrival(a_data); }));
+    server.SetOnFinishedParticipationArrival(
+        engine::BindToLifetime(m_lifetime, [this](const backend::ZVKGameplayTapperParticipationDTO& a_data) {
+            OnFinishedParticipationArrival(a_data);
+        }));
     server.SetOnFinishedTapperArrival(engine::BindToLifetime(
         m_lifetime, [this](const ZVKFinishedTapperEventData& a_data) { OnFinishedTapperArrival(a_data); }));
     server.SetOnRetryInvitationCodeArrival(engine::BindToLifetime(
         m_lifetime, [this](const ZVKRetryInvitationCodeData& a_data) { OnRetryInvitationCodeArrival(a_data); }));
     server.SetOnTransferMoneyArrival(engine::BindToLifetime(
         m_lifetime, [this](const ZVKTransferMoneyEventData& a_data) { OnTransferMoneyArrival(a_data); }));
-    server.SetOnFiscalDataVerificationArrival(engine::BindToLifetime(
-        m_lifetime, [this](const ZVKFiscalDataValidationEventData& a_data) { OnFiscalDataVerificationArrival(a_data); }));
+    server.SetOnFiscalDataVerificationArrival(
+        engine::BindToLifetime(m_lifetime, [this](const ZVKFiscalDataValidationEventData& a_data) {
+            OnFiscalDataVerificationArrival(a_data);
+        }));
 
     m_pushManager.OnClickedFromFinishedTapper().Add(
         engine::Delegate<const ZVKFinishedTapperEventData&>::Bind<&Self::PnManager_OnClickedFromFinishTapper>(*this));
     m_pushManager.OnClickedFromNewGame().Add(
         engine::Delegate<const ZVKActivatedTapperEventData&>::Bind<&Self::PnManager_OnClickedFromNewGame>(*this));
     m_pushManager.OnClickedRetryInvitationCode().Add(
-        engine::Delegate<const ZVKRetryInvitationCodeData&>::Bind<&Self::PnManager_OnClickedRetryInvitationCode>(*this));
+        engine::Delegate<const ZVKRetryInvitationCodeData&>::Bind<&Self::PnManager_OnClickedRetryInvitationCode>(
+            *this));
     m_pushManager.OnPlayerReturn().Add(engine::Delegate<>::Bind<&Self::PnManager_OnPlayerReturn>(*this));
 }
 
@@ -151,22 +156,22 @@ void ZVKNotificationManager::GetNotifications() {
     };
 
     m_fiscalDataGateway.GetFiscalDataNotification(
-        engine::BindToLifetime(m_lifetime,
-                               [this, missed, queueing](const std::optional<ZVKFiscalDataValidationEventData>& a_notice) {
-                                   missed->Settle(Kind::FiscalData,
-                                                  a_notice ? queueing([this, notice = *a_notice] {
-                                                      OnFiscalDataVerificationArrival(notice);
-                                                  })
-                                                           : Queueing());
-                               }),
+        engine::BindToLifetime(
+            m_lifetime,
+            [this, missed, queueing](const std::optional<ZVKFiscalDataValidationEventData>& a_notice) {
+                missed->Settle(Kind::FiscalData, a_notice ? queueing([this, notice = *a_notice] {
+                                   OnFiscalDataVerificationArrival(notice);
+                               })
+                                                          : Queueing());
+            }),
         nothing(Kind::FiscalData));
     engine::Log::Message("End");
     m_walletGateway.GetMoneyTransferNotification(
         engine::BindToLifetime(m_lifetime,
                                [this, missed, queueing](const std::optional<ZVKTransferMoneyEventData>& a_notice) {
                                    missed->Settle(Kind::MoneyTransfer, a_notice ? queueing([this, notice = *a_notice] {
-                                                                           OnTransferMoneyArrival(notice);
-                                                                       })
+                                                      OnTransferMoneyArrival(notice);
+                                                  })
                                                                                 : Queueing());
                                }),
         nothing(Kind::MoneyTransfer));
@@ -182,9 +187,13 @@ void ZVKNotificationManager::GetNotifications() {
         nullptr);
 }
 
-void ZVKNotificationManager::RegisterPushes() { m_pushManager.RegisterPushes(); }
+void ZVKNotificationManager::RegisterPushes() {
+    m_pushManager.RegisterPushes();
+}
 
-void ZVKNotificationManager::ClearBadge() { m_pushManager.SetBadgeNotifications(0); }
+void ZVKNotificationManager::ClearBadge() {
+    m_pushManager.SetBadgeNotifications(0);
+}
 
 // The retry pop-ups ------------------------------------------------------------------------------------------------
 
@@ -200,9 +209,10 @@ void ZVKNotificationManager::OnActivatedTapperArrival(const ZVKActivatedTapperEv
 }
 
 void ZVKNotificationManager::OnFinishedParticipationArrival(const backend::ZVKGameplayTapperParticipationDTO& a_data) {
-    m_notificationGestor.AddNotification(std::make_shared<ZVKFinishedParticipationNotificationData>(
-                                             a_data, NotificationType::EventServer, &m_authenticationManager, m_navigator),
-                                         DuplicatePolicy::Drop);
+    m_notificationGestor.AddNotification(
+        std::make_shared<ZVKFinishedParticipationNotificationData>(a_data, NotificationType::EventServer,
+                                                                   &m_authenticationManager, m_navigator),
+        DuplicatePolicy::Drop);
 }
 
 void ZVKNotificationManager::OnFinishedTapperArrival(const ZVKFinishedTapperEventData& a_data) {
@@ -215,15 +225,15 @@ void ZVKNotificationManager::OnRetryInvitationCodeArrival(const ZVKRetryInvitati
 
 void ZVKNotificationManager::OnTransferMoneyArrival(const ZVKTransferMoneyEventData& a_data) {
     m_notificationGestor.AddNotification(
-        std::make_shared<ZVKTransferMoneyNotificationData>(a_data, NotificationType::EventServer, &m_authenticationManager,
-                                                           m_navigator, m_walletGateway),
+        std::make_shared<ZVKTransferMoneyNotificationData>(a_data, NotificationType::EventServer,
+                                                           &m_authenticationManager, m_navigator, m_walletGateway),
         DuplicatePolicy::Drop);
 }
 
 void ZVKNotificationManager::OnFiscalDataVerificationArrival(const ZVKFiscalDataValidationEventData& a_data) {
     m_notificationGestor.AddNotification(
-        std::make_shared<ZVKFiscalDataVerificationNotificationData>(a_data, NotificationType::EventServer,
-                                                                    &m_authenticationManager, m_navigator, m_fiscalDataGateway),
+        std::make_shared<ZVKFiscalDataVerificationNotificationData>(
+            a_data, NotificationType::EventServer, &m_authenticationManager, m_navigator, m_fiscalDataGateway),
         DuplicatePolicy::Drop);
 }
 
@@ -245,15 +255,17 @@ void ZVKNotificationManager::PnManager_OnClickedRetryInvitationCode(const ZVKRet
 }
 
 // Not queued: the player who comes back goes home at once, whatever notice holds the screen.
-void ZVKNotificationManager::PnManager_OnPlayerReturn() { m_navigator.Home(frame::NavigateFrom::Notification); }
+void ZVKNotificationManager::PnManager_OnPlayerReturn() {
+    m_navigator.Home(frame::NavigateFrom::Notification);
+}
 
 // Tournament notifications, from either origin -------------------------------------------------------------------
 
 void ZVKNotificationManager::QueueActivatedTapper(const ZVKActivatedTapperEventData& a_data, NotificationType a_type,
                                                   DuplicatePolicy a_duplicates) {
     m_notificationGestor.AddNotification(
-        std::make_shared<ZVKActivatedTapperZVKNotificationData>(a_data, a_type, &m_authenticationManager, *m_tapperGateway,
-                                                                m_navigator, m_gameStateListener),
+        std::make_shared<ZVKActivatedTapperZVKNotificationData>(a_data, a_type, &m_authenticationManager,
+                                                                *m_tapperGateway, m_navigator, m_gameStateListener),
         a_duplicates);
 }
 
@@ -266,14 +278,16 @@ void ZVKNotificationManager::QueueFinishedTapper(const ZVKFinishedTapperEventDat
 
 // Invitation retries, from either origin ------------------------------------------------------------------------
 
-void ZVKNotificationManager::QueueRetryInvitationCode(const ZVKRetryInvitationCodeData& a_data, NotificationType a_type) {
+void ZVKNotificationManager::QueueRetryInvitationCode(const ZVKRetryInvitationCodeData& a_data,
+                                                      NotificationType a_type) {
     m_notificationGestor.AddNotification(std::make_shared<ZVKRetryInvitationCodeNotificationData>(
                                              a_data, a_type, &m_authenticationManager, *this, m_navigator),
                                          DuplicatePolicy::Drop);
     m_gameStateListener.UpdateHomeDtoRetries(a_data.Retries(), a_data.RetriesByInvitation());
 }
 
-void ZVKNotificationManager::Navigator_OnChangeScene(const frame::LoadedScene* a_previous, const frame::LoadedScene& a_current) {
+void ZVKNotificationManager::Navigator_OnChangeScene(const frame::LoadedScene* a_previous,
+                                                     const frame::LoadedScene& a_current) {
     m_notificationGestor.Navigator_OnChangeScene(a_previous, a_current);
 }
 

@@ -41,9 +41,10 @@ engine::Routine WatchPushUserId(const platform::push::PushSdk& a_sdk) {
 
 ZVKPushNotificationManager::ZVKPushNotificationManager(platform::push::PushSdk& a_sdk,
                                                        std::shared_ptr<backend::IPushNotificationGateway> a_gateway,
-                                                       std::string a_pushApplicationId, engine::Component* a_routineHost)
-    : m_sdk(a_sdk), m_pushNotificationGateway(std::move(a_gateway)), m_pushApplicationId(std::move(a_pushApplicationId)),
-      m_routineHost(a_routineHost) {
+                                                       std::string a_pushApplicationId,
+                                                       engine::Component* a_routineHost)
+    : m_sdk(a_sdk), m_pushNotificationGateway(std::move(a_gateway)),
+      m_pushApplicationId(std::move(a_pushApplicationId)), m_routineHost(a_routineHost) {
     if (!m_pushNotificationGateway)
         throw std::invalid_argument("ZVKPushNotificationManager: give it a push-registration gateway, not null");
 }
@@ -54,10 +55,12 @@ void ZVKPushNotificationManager::InitializePushes() {
     m_sdk.StartInit(m_pushApplicationId)
         .HandleNotificationReceived([](const platform::push::PushNotification&) {})
         .HandleNotificationOpened(engine::BindToLifetime(
-            m_lifetime, [this](const platform::push::PushOpenedResult& a_opened) { HandleNotificationOpened(a_opened); }))
+            m_lifetime,
+            [this](const platform::push::PushOpenedResult& a_opened) { HandleNotificationOpened(a_opened); }))
         .InFocusDisplaying(platform::push::PushInFocusDisplay::None)
         .EndInit();
-    if (m_routineHost != nullptr && !m_routineHost->IsDestroyed()) (void)m_routineHost->StartRoutine(WatchPushUserId(m_sdk));
+    if (m_routineHost != nullptr && !m_routineHost->IsDestroyed())
+        (void)m_routineHost->StartRoutine(WatchPushUserId(m_sdk));
 }
 
 void ZVKPushNotificationManager::RegisterPushes() {
@@ -75,8 +78,10 @@ void ZVKPushNotificationManager::SetBadgeNotifications(int /*a_count*/) {}
 
 std::string_view ZVKPushNotificationManager::ProviderName(engine::DevicePlatform a_platform) {
     switch (a_platform) {
-    case engine::DevicePlatform::IOS: return "IOS";
-    case engine::DevicePlatform::Android: return "FCM";
+    case engine::DevicePlatform::IOS:
+        return "IOS";
+    case engine::DevicePlatform::Android:
+        return "FCM";
     }
     return {};
 }
@@ -86,7 +91,9 @@ void ZVKPushNotificationManager::RegisterPushBackend(const std::string& a_pushId
     engine::Log::Message(a_pushId);
     m_pushNotificationGateway->Register(
         a_pushId, std::string(a_providerName),
-        [](const std::string& a_registrationId) { engine::Log::Message("RegisterPushBackend: registered " + a_registrationId); },
+        [](const std::string& a_registrationId) {
+            engine::Log::Message("RegisterPushBackend: registered " + a_registrationId);
+        },
         [](const std::string& a_error) { engine::Log::Message("RegisterPushBackend: refused " + a_error); });
 }
 
@@ -110,7 +117,8 @@ void ZVKPushNotificationManager::HandleNotificationOpened(const platform::push::
 }
 
 void ZVKPushNotificationManager::EvaluateExCode(std::string_view a_extCode, std::string_view a_dataWithQuotes) {
-    engine::Log::Message("a_extCode: " + std::string(a_extCode) + " a_dataWithQuotes: " + std::string(a_dataWithQuotes));
+    engine::Log::Message("a_extCode: " + std::string(a_extCode) +
+                         " a_dataWithQuotes: " + std::string(a_dataWithQuotes));
     if (a_extCode == "ActivatedTapper")
         m_onClickedFromNewGame.Raise(ParseNotificationData<ZVKActivatedTapperEventData>(a_dataWithQuotes));
     else if (a_extCode == "FinishedTapper")

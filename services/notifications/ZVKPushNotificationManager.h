@@ -43,7 +43,8 @@ class ZVKPushNotificationManager final : public ZVKIPushNotificationManager {
 public:
     static constexpr std::string_view NOTIFICATION_JSON_MASK_TO_REPLACE{services::NOTIFICATION_JSON_MASK_TO_REPLACE};
 
-    ZVKPushNotificationManager(platform::push::PushSdk& a_sdk, std::shared_ptr<backend::IPushNotificationGateway> a_gateway,
+    ZVKPushNotificationManager(platform::push::PushSdk& a_sdk,
+                               std::shared_ptr<backend::IPushNotificationGateway> a_gateway,
                                std::string a_pushApplicationId, engine::Component* a_routineHost);
     ~ZVKPushNotificationManager() override = default;
 

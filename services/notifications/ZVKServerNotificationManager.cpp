@@ -18,23 +18,28 @@ using Arrival = backend::IServerNotificationGateway::ServerNotificationArrival;
 ZVKServerNotificationManager::ZVKServerNotificationManager(backend::BackendContext& a_context)
     : ZVKServerNotificationManager(std::make_shared<backend::ServerNotificationGateway>(a_context)) {}
 
-ZVKServerNotificationManager::ZVKServerNotificationManager(std::shared_ptr<backend::IServerNotificationGateway> a_gateway)
+ZVKServerNotificationManager::ZVKServerNotificationManager(
+    std::shared_ptr<backend::IServerNotificationGateway> a_gateway)
     : m_gateway(std::move(a_gateway)) {
-    if (!m_gateway) throw std::invalid_argument("ZVKServerNotificationManager: give it a server-message relay, not null");
+    if (!m_gateway)
+        throw std::invalid_argument("ZVKServerNotificationManager: give it a server-message relay, not null");
     TrackSubscribable(m_gateway);
 }
 
 // A relay shared with someone else may outlive this manager: it must not keep calling it.
 ZVKServerNotificationManager::~ZVKServerNotificationManager() {
-    m_gateway->OnServerNotificationArrival().Remove(Arrival::Bind<&ZVKServerNotificationManager::OnServerNotificationArrival>(*this));
+    m_gateway->OnServerNotificationArrival().Remove(
+        Arrival::Bind<&ZVKServerNotificationManager::OnServerNotificationArrival>(*this));
 }
 
 void ZVKServerNotificationManager::SubscribeExtends() {
-    m_gateway->OnServerNotificationArrival().Add(Arrival::Bind<&ZVKServerNotificationManager::OnServerNotificationArrival>(*this));
+    m_gateway->OnServerNotificationArrival().Add(
+        Arrival::Bind<&ZVKServerNotificationManager::OnServerNotificationArrival>(*this));
 }
 
 void ZVKServerNotificationManager::UnsubscribeExtends() {
-    m_gateway->OnServerNotificationArrival().Remove(Arrival::Bind<&ZVKServerNotificationManager::OnServerNotificationArrival>(*this));
+    m_gateway->OnServerNotificationArrival().Remove(
+        Arrival::Bind<&ZVKServerNotificationManager::OnServerNotificationArrival>(*this));
 }
 
 // What the server sends is outside input: a code this client does not know, or data that do not read,

@@ -59,7 +59,8 @@ public:
     void SetOnActivatedTapperArrival(Handler<ZVKActivatedTapperEventData> a_handler) override {
         m_onActivatedTapperArrival = std::move(a_handler);
     }
-    [[nodiscard]] const Handler<backend::ZVKGameplayTapperParticipationDTO>& OnFinishedParticipationArrival() const override {
+    [[nodiscard]] const Handler<backend::ZVKGameplayTapperParticipationDTO>&
+    OnFinishedParticipationArrival() const override {
         return m_onFinishedParticipationArrival;
     }
     void SetOnFinishedParticipationArrival(Handler<backend::ZVKGameplayTapperParticipationDTO> a_handler) override {

@@ -54,8 +54,8 @@ private:
 class ZVKFiscalDataViewModel final : public frame::ZVKViewModelBase {
 public:
     ZVKFiscalDataViewModel(services::IAuthenticationManager& a_authentication,
-                           std::unique_ptr<backend::IFiscalDataGateway> a_fiscalDataGateway, frame::INavigator& a_navigator,
-                           frame::FiscalDataNavigateFrom a_from)
+                           std::unique_ptr<backend::IFiscalDataGateway> a_fiscalDataGateway,
+                           frame::INavigator& a_navigator, frame::FiscalDataNavigateFrom a_from)
         : ZVKViewModelBase(a_navigator), m_authentication(a_authentication),
           m_fiscalDataGateway(std::move(a_fiscalDataGateway)), m_from(a_from) {}
 

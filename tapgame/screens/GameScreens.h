@@ -56,7 +56,8 @@ public:
 class MainGameModel final : public TapperModel {
 public:
     MainGameModel(frame::INavigator& a_navigator, std::unique_ptr<services::IARManager> a_arManager,
-                  services::IAuthenticationManager& a_authentication, std::unique_ptr<services::ITapperManager> a_tapperManager,
+                  services::IAuthenticationManager& a_authentication,
+                  std::unique_ptr<services::ITapperManager> a_tapperManager,
                   std::unique_ptr<IPowerUpManager> a_powerUpManager, std::unique_ptr<IDefenseManager> a_defenseManager,
                   std::unique_ptr<IDressingManager> a_dressingManager,
                   std::unique_ptr<services::IAssetBundleManager> a_assetBundleManager,

@@ -38,7 +38,8 @@ TEST_P(PlayerCalendarGoodOptionTest, StartsTheCalendarThere) {
 
 INSTANTIATE_TEST_SUITE_P(Table, PlayerCalendarGoodOptionTest,
                          testing::Values(GoodOption{"Seconds", "2026-12-27T22:30:00Z", "2026-12-27T22:30:00.000Z"},
-                                         GoodOption{"Milliseconds", "2026-02-28T23:59:59.999Z", "2026-02-28T23:59:59.999Z"}),
+                                         GoodOption{"Milliseconds", "2026-02-28T23:59:59.999Z",
+                                                    "2026-02-28T23:59:59.999Z"}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 struct BadOption {
@@ -54,15 +55,17 @@ TEST_P(PlayerCalendarBadOptionTest, IsAUsageErrorNamingTheOption) {
     const BadOption& row = GetParam();
     const PlayerRun run = PlayerProcess::Run(CalendarShell(row.m_value), "calendar\n");
     EXPECT_EQ(run.m_exitCode, 2) << run.Text();
-    EXPECT_TRUE(run.Contains(R"(pimbo: --calendar takes a UTC time such as 2026-12-27T22:30:00Z or 2026-12-27T22:30:00.250Z, not ")" +
-                             std::string(row.m_value) + "\""))
+    EXPECT_TRUE(run.Contains(
+        R"(pimbo: --calendar takes a UTC time such as 2026-12-27T22:30:00Z or 2026-12-27T22:30:00.250Z, not ")" +
+        std::string(row.m_value) + "\""))
         << run.Text();
     EXPECT_FALSE(run.Contains("calendar: " + std::string(row.m_value))) << run.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PlayerCalendarBadOptionTest,
-                         testing::Values(BadOption{"MissingZ", "2026-12-27T22:30:00"}, BadOption{"BadMonth", "2026-13-27T22:30:00Z"},
-                                         BadOption{"Garbage", "noon"}, BadOption{"Empty", ""}),
+                         testing::Values(BadOption{"MissingZ", "2026-12-27T22:30:00"},
+                                         BadOption{"BadMonth", "2026-13-27T22:30:00Z"}, BadOption{"Garbage", "noon"},
+                                         BadOption{"Empty", ""}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST(PlayerCalendarOptionTest, NeedsAValueAndIsInTheUsage) {
@@ -70,7 +73,8 @@ TEST(PlayerCalendarOptionTest, NeedsAValueAndIsInTheUsage) {
     EXPECT_EQ(run.m_exitCode, 2) << run.Text();
     EXPECT_TRUE(run.Contains("pimbo: --calendar needs a value")) << run.Text();
     bool listed = false;
-    for (const std::string& line : run.m_lines) listed = listed || line.find("[--calendar UTC-TIME]") != std::string::npos;
+    for (const std::string& line : run.m_lines)
+        listed = listed || line.find("[--calendar UTC-TIME]") != std::string::npos;
     EXPECT_TRUE(listed) << run.Text();
 }
 
@@ -78,10 +82,11 @@ TEST(PlayerCalendarCommandTest, SetsTheCalendarWhichMovesOnWithTheClock) {
     const PlayerRun run = PlayerProcess::RunScript("calendar.pimbo", CLOCK_SCENE);
 
     EXPECT_EQ(run.m_exitCode, 2) << run.Text();
-    const std::vector<std::string> expected{"calendar: 2026-12-27T22:30:00.000Z", "calendar: 2026-12-27T22:31:30.000Z",
-                                            "calendar: 2026-12-27T22:31:31.000Z", "calendar: 2027-01-01T00:00:00.250Z",
-                                            "error: line 8: UTC-TIME takes a UTC time such as 2026-12-27T22:30:00Z or "
-                                            "2026-12-27T22:30:00.250Z, not \"2026-12-27T22:30:00\" (usage: calendar [UTC-TIME])"};
+    const std::vector<std::string> expected{
+        "calendar: 2026-12-27T22:30:00.000Z", "calendar: 2026-12-27T22:31:30.000Z",
+        "calendar: 2026-12-27T22:31:31.000Z", "calendar: 2027-01-01T00:00:00.250Z",
+        "error: line 8: UTC-TIME takes a UTC time such as 2026-12-27T22:30:00Z or "
+        "2026-12-27T22:30:00.250Z, not \"2026-12-27T22:30:00\" (usage: calendar [UTC-TIME])"};
     for (std::size_t index = 0; index < expected.size(); ++index) {
         ASSERT_TRUE(run.Contains(expected[index])) << expected[index] << "\n" << run.Text();
         if (index > 0) {
@@ -93,7 +98,8 @@ TEST(PlayerCalendarCommandTest, SetsTheCalendarWhichMovesOnWithTheClock) {
 TEST(PlayerCalendarCommandTest, IsListedByHelp) {
     const PlayerRun run = PlayerProcess::Run({"--scene", "tests/e2e/scenes/Clock", "shell"}, "help\n");
     bool listed = false;
-    for (const std::string& line : run.m_lines) listed = listed || line.starts_with("help: calendar [UTC-TIME]: ");
+    for (const std::string& line : run.m_lines)
+        listed = listed || line.starts_with("help: calendar [UTC-TIME]: ");
     EXPECT_TRUE(listed) << run.Text();
 }
 

@@ -25,16 +25,21 @@ Lines LinesWith(const PlayerRun& a_run, std::string_view a_prefix) {
 
 // What DeviceLog writes in its first frame on a device with the player's defaults.
 const Lines FIRST_FRAME{
-    "log: network ViaLocalArea at frame 1",  "log: language Spanish at frame 1",         "log: gyro present at frame 1",
-    "log: gyro attitude 0.0 0.0 0.0 at frame 1", "log: gyro rate 0.0 0.0 0.0 deg/s at frame 1",
-    "log: gyro gravity 0.0 -1.0 0.0 at frame 1", "log: acceleration 0.0 -1.0 0.0 at frame 1",
+    "log: network ViaLocalArea at frame 1",
+    "log: language Spanish at frame 1",
+    "log: gyro present at frame 1",
+    "log: gyro attitude 0.0 0.0 0.0 at frame 1",
+    "log: gyro rate 0.0 0.0 0.0 deg/s at frame 1",
+    "log: gyro gravity 0.0 -1.0 0.0 at frame 1",
+    "log: acceleration 0.0 -1.0 0.0 at frame 1",
 };
 
 TEST(PlayerEngineCommandsTest, ATapHitsTheSphereInFrontOfTheMainCamera) {
     const PlayerRun run = PlayerProcess::RunScript("tap.pimbo", {"--scene", "tests/e2e/scenes/Pointer"});
     EXPECT_EQ(run.m_exitCode, 0) << run.Text();
-    EXPECT_EQ(LinesWith(run, "log: "), (Lines{"log: pointer down on Target at frame 1", "log: pointer up on Target at frame 2",
-                                               "log: click on Target at frame 2"}))
+    EXPECT_EQ(LinesWith(run, "log: "),
+              (Lines{"log: pointer down on Target at frame 1", "log: pointer up on Target at frame 2",
+                     "log: click on Target at frame 2"}))
         << "the tap in the corner must reach nothing\n"
         << run.Text();
 }
@@ -71,42 +76,47 @@ INSTANTIATE_TEST_SUITE_P(Table, PlayerProbeScriptTest,
                                                              "log: focus true at frame 7",
                                                              "log: language Catalan at frame 8",
                                                          }},
-                                         ProbeScriptCase{"GyroscopeAndAccelerometer",
-                                                         "sensors.pimbo",
-                                                         {
-                                                             "log: gyro attitude 10.0 20.0 30.0 at frame 2",
-                                                             "log: gyro attitude none at frame 3",
-                                                             // 90 degrees per second turn the phone 1.5 degrees in a frame.
-                                                             "log: gyro attitude 0.0 1.5 0.0 at frame 4",
-                                                             "log: gyro rate 0.0 90.0 0.0 deg/s at frame 4",
-                                                             "log: gyro rate 0.0 0.0 0.0 deg/s at frame 5",
-                                                             "log: gyro gravity 0.0 0.0 -1.0 at frame 5",
-                                                             "log: gyro gravity 0.5 -0.5 0.0 at frame 6",
-                                                             "log: acceleration 0.5 -0.5 0.0 at frame 6",
-                                                             "log: gyro gravity 0.0 -1.0 0.0 at frame 7",
-                                                             "log: acceleration 0.0 1.0 0.0 at frame 7",
-                                                             "log: acceleration 0.0 -1.0 0.0 at frame 8",
-                                                             "log: gyro absent at frame 9",
-                                                             "log: gyro attitude none at frame 9",
-                                                             "log: gyro gravity 0.0 0.0 0.0 at frame 9",
-                                                         }}),
+                                         ProbeScriptCase{
+                                             "GyroscopeAndAccelerometer",
+                                             "sensors.pimbo",
+                                             {
+                                                 "log: gyro attitude 10.0 20.0 30.0 at frame 2",
+                                                 "log: gyro attitude none at frame 3",
+                                                 // 90 degrees per second turn the phone 1.5 degrees in a frame.
+                                                 "log: gyro attitude 0.0 1.5 0.0 at frame 4",
+                                                 "log: gyro rate 0.0 90.0 0.0 deg/s at frame 4",
+                                                 "log: gyro rate 0.0 0.0 0.0 deg/s at frame 5",
+                                                 "log: gyro gravity 0.0 0.0 -1.0 at frame 5",
+                                                 "log: gyro gravity 0.5 -0.5 0.0 at frame 6",
+                                                 "log: acceleration 0.5 -0.5 0.0 at frame 6",
+                                                 "log: gyro gravity 0.0 -1.0 0.0 at frame 7",
+                                                 "log: acceleration 0.0 1.0 0.0 at frame 7",
+                                                 "log: acceleration 0.0 -1.0 0.0 at frame 8",
+                                                 "log: gyro absent at frame 9",
+                                                 "log: gyro attitude none at frame 9",
+                                                 "log: gyro gravity 0.0 0.0 0.0 at frame 9",
+                                             }}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST(PlayerEngineCommandsTest, DeviceOptionsSetTheDeviceBeforeTheFirstFrame) {
-    const PlayerRun run = PlayerProcess::Run({"--scene", "tests/e2e/scenes/Device", "--offline", "--no-gyro", "--language", "catalan", "shell"},
-                                             "frames 1\n");
+    const PlayerRun run = PlayerProcess::Run(
+        {"--scene", "tests/e2e/scenes/Device", "--offline", "--no-gyro", "--language", "catalan", "shell"},
+        "frames 1\n");
     EXPECT_EQ(run.m_exitCode, 0) << run.Text();
     EXPECT_EQ(LinesWith(run, "log: "),
-              (Lines{"log: network NotReachable at frame 1", "log: language Catalan at frame 1", "log: gyro absent at frame 1",
-                     "log: gyro attitude none at frame 1", "log: gyro rate 0.0 0.0 0.0 deg/s at frame 1",
-                     "log: gyro gravity 0.0 0.0 0.0 at frame 1", "log: acceleration 0.0 -1.0 0.0 at frame 1"}))
+              (Lines{"log: network NotReachable at frame 1", "log: language Catalan at frame 1",
+                     "log: gyro absent at frame 1", "log: gyro attitude none at frame 1",
+                     "log: gyro rate 0.0 0.0 0.0 deg/s at frame 1", "log: gyro gravity 0.0 0.0 0.0 at frame 1",
+                     "log: acceleration 0.0 -1.0 0.0 at frame 1"}))
         << run.Text();
 }
 
 TEST(PlayerEngineCommandsTest, AnUnknownLanguageOptionIsRefused) {
     const PlayerRun run = PlayerProcess::Run({"--language", "Klingon", "shell"});
     EXPECT_EQ(run.m_exitCode, 2) << run.Text();
-    EXPECT_TRUE(run.Contains(R"(pimbo: --language takes a system language such as English, Spanish or Catalan, not "Klingon")")) << run.Text();
+    EXPECT_TRUE(
+        run.Contains(R"(pimbo: --language takes a system language such as English, Spanish or Catalan, not "Klingon")"))
+        << run.Text();
 }
 
 TEST(PlayerEngineCommandsTest, IntentsArePrintedAndAQuitEndsTheRunAfterItsFrame) {
@@ -147,13 +157,15 @@ TEST(PlayerEngineCommandsTest, BadArgumentsAreRefusedWithTheirLineNumbers) {
         {"shake 1 2 3 4", R"(unexpected "4" (usage: shake X Y Z))"},
     };
     std::string input;
-    for (const BadLine& line : bad) input += std::string(line.m_line) + "\n";
+    for (const BadLine& line : bad)
+        input += std::string(line.m_line) + "\n";
 
     const PlayerRun run = PlayerProcess::Run({"--scene", "tests/e2e/scenes/Device", "shell"}, input);
 
     EXPECT_EQ(run.m_exitCode, 2) << run.Text();
     for (std::size_t index = 0; index < bad.size(); ++index) {
-        const std::string expected = "error: line " + std::to_string(index + 1) + ": " + std::string(bad[index].m_error);
+        const std::string expected =
+            "error: line " + std::to_string(index + 1) + ": " + std::string(bad[index].m_error);
         EXPECT_TRUE(run.Contains(expected)) << expected << "\n" << run.Text();
     }
     EXPECT_TRUE(LinesWith(run, "log: ").empty()) << "a refused line runs no frame\n" << run.Text();

@@ -16,7 +16,8 @@ TEST(PlayerNotificationCommandsTest, ScriptMessagesAndOpenedPushesReachTheNotifi
 
     ASSERT_EQ(run.m_exitCode, 0) << run.Text();
     for (const char* line : {"screen: Home", "screen: ResultGame",
-                             "log: ---------------- ZVKFinishedTapperNotificationData FromEventServer : FinishedTapperEventData_t2_t1_False",
+                             "log: ---------------- ZVKFinishedTapperNotificationData FromEventServer : "
+                             "FinishedTapperEventData_t2_t1_False",
                              "log: PnManager_OnClickedFromFinishTapper FinishedTapperEventData_t3_t2_True",
                              "expect: ok log ZVKPopUpInvitationModel",
                              R"(log: a_extCode: TransferMoney a_dataWithQuotes: {"moneyTransferId":"m1"})"})
@@ -25,7 +26,8 @@ TEST(PlayerNotificationCommandsTest, ScriptMessagesAndOpenedPushesReachTheNotifi
     // before its notification runs; the opened push is queued before it opens the results.
     EXPECT_LT(run.IndexOf("screen: Home"), run.IndexOf("log: <<<<<<<<< OnServerNotificationArrival: FinishedTapper"));
     EXPECT_LT(run.IndexOf("log: <<<<<<<<< OnServerNotificationArrival: FinishedTapper"),
-              run.IndexOf("log: ---------------- ZVKFinishedTapperNotificationData FromEventServer : FinishedTapperEventData_t2_t1_False"));
+              run.IndexOf("log: ---------------- ZVKFinishedTapperNotificationData FromEventServer : "
+                          "FinishedTapperEventData_t2_t1_False"));
     EXPECT_LT(run.IndexOf("log: PnManager_OnClickedFromFinishTapper FinishedTapperEventData_t3_t2_True"),
               run.IndexOf("screen: ResultGame"));
 }
@@ -50,9 +52,11 @@ TEST(PlayerNotificationCommandsTest, AFinishedTournamentMessageWithPendingResult
 }
 
 TEST(PlayerNotificationCommandsTest, TheCommandsNeedACodeAndData) {
-    const PlayerRun run = PlayerProcess::Run({"--scene", "tests/e2e/scenes/Clock", "shell"}, "push FinishedTapper\nmessage\n");
+    const PlayerRun run =
+        PlayerProcess::Run({"--scene", "tests/e2e/scenes/Clock", "shell"}, "push FinishedTapper\nmessage\n");
 
-    EXPECT_TRUE(run.Contains("error: line 1: give the data after the code: EXTCODE DATA (usage: push EXTCODE DATA)")) << run.Text();
+    EXPECT_TRUE(run.Contains("error: line 1: give the data after the code: EXTCODE DATA (usage: push EXTCODE DATA)"))
+        << run.Text();
     EXPECT_TRUE(run.Contains("error: line 2: missing EXTCODE DATA (usage: message EXTCODE DATA)")) << run.Text();
 }
 

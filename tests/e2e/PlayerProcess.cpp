@@ -59,7 +59,9 @@ constexpr const char* DEFAULT_CALENDAR = "2026-06-15T12:00:00Z";
 
 } // namespace
 
-bool PlayerRun::Contains(std::string_view a_line) const { return IndexOf(a_line) < m_lines.size(); }
+bool PlayerRun::Contains(std::string_view a_line) const {
+    return IndexOf(a_line) < m_lines.size();
+}
 
 std::size_t PlayerRun::IndexOf(std::string_view a_line) const {
     return static_cast<std::size_t>(std::find(m_lines.begin(), m_lines.end(), a_line) - m_lines.begin());
@@ -67,7 +69,8 @@ std::size_t PlayerRun::IndexOf(std::string_view a_line) const {
 
 std::string PlayerRun::Text() const {
     std::string text;
-    for (const std::string& line : m_lines) text += line + "\n";
+    for (const std::string& line : m_lines)
+        text += line + "\n";
     return text;
 }
 
@@ -83,7 +86,8 @@ PlayerRun PlayerProcess::RunIn(const std::filesystem::path& a_dataFolder, const 
         arguments.insert(arguments.end(), {"--calendar", DEFAULT_CALENDAR});
     arguments.insert(arguments.end(), a_arguments.begin(), a_arguments.end());
     std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
 
     Pipe input;
@@ -128,7 +132,8 @@ PlayerRun PlayerProcess::RunIn(const std::filesystem::path& a_dataFolder, const 
     return run;
 }
 
-std::vector<std::string> PlayerProcess::ScriptArguments(std::string_view a_script, const std::vector<std::string>& a_options) {
+std::vector<std::string> PlayerProcess::ScriptArguments(std::string_view a_script,
+                                                        const std::vector<std::string>& a_options) {
     std::vector<std::string> arguments = a_options;
     arguments.emplace_back("run");
     arguments.push_back((std::filesystem::path(PIMBO_SOURCE_DIR) / "tests/e2e" / a_script).string());

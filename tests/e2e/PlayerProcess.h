@@ -40,9 +40,10 @@ public:
                                                const std::vector<std::string>& a_options = {});
 
 private:
-    [[nodiscard]] static PlayerRun RunIn(const std::filesystem::path& a_dataFolder, const std::vector<std::string>& a_arguments,
-                                         std::string_view a_input);
-    [[nodiscard]] static std::vector<std::string> ScriptArguments(std::string_view a_script, const std::vector<std::string>& a_options);
+    [[nodiscard]] static PlayerRun RunIn(const std::filesystem::path& a_dataFolder,
+                                         const std::vector<std::string>& a_arguments, std::string_view a_input);
+    [[nodiscard]] static std::vector<std::string> ScriptArguments(std::string_view a_script,
+                                                                  const std::vector<std::string>& a_options);
 };
 
 } // namespace tests

@@ -61,8 +61,10 @@ TEST_P(PlayerExitTest, EndsWithTheStatusAndLinesOfTheScript) {
     const ScriptCase& row = GetParam();
     const PlayerRun run = PlayerProcess::RunScript(row.m_script, CLOCK_SCENE);
     EXPECT_EQ(run.m_exitCode, row.m_exitCode) << run.Text();
-    for (const std::string_view line : row.m_lines) EXPECT_TRUE(run.Contains(line)) << line << "\n" << run.Text();
-    for (const std::string_view line : row.m_absent) EXPECT_FALSE(run.Contains(line)) << line << "\n" << run.Text();
+    for (const std::string_view line : row.m_lines)
+        EXPECT_TRUE(run.Contains(line)) << line << "\n" << run.Text();
+    for (const std::string_view line : row.m_absent)
+        EXPECT_FALSE(run.Contains(line)) << line << "\n" << run.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ScriptCase{"ExpectFailsAndTheScriptGoesOn",
                                "expect_fail.pimbo",
                                1,
-                               {"expect: FAILED log one second (line 3)", "log: one second at 1.000s, frame 60", "expect: ok log one second"},
+                               {"expect: FAILED log one second (line 3)", "log: one second at 1.000s, frame 60",
+                                "expect: ok log one second"},
                                {}},
                     ScriptCase{"BadCommandStopsWithItsLineNumber",
                                "bad_command.pimbo",
@@ -85,7 +88,8 @@ TEST(PlayerScriptTest, KeysReachTheInputInTheNextFrame) {
     EXPECT_EQ(run.m_exitCode, 2) << run.Text();
     EXPECT_TRUE(run.Contains("expect: ok log key down Escape at frame 1")) << run.Text();
     EXPECT_TRUE(run.Contains("expect: ok log key down Return at frame 2")) << run.Text();
-    EXPECT_TRUE(run.Contains(R"(error: line 8: unknown key "jump" (usage: key back|return|up|down|left|right|LETTER|DIGIT|KeyCodeName))"))
+    EXPECT_TRUE(run.Contains(
+        R"(error: line 8: unknown key "jump" (usage: key back|return|up|down|left|right|LETTER|DIGIT|KeyCodeName))"))
         << run.Text();
 }
 
@@ -97,16 +101,21 @@ TEST(PlayerScriptTest, TheDumpShowsWhatSpriteRenderersAndMasksShow) {
 }
 
 TEST(PlayerShellTest, ReadsCommandsFromStandardInputAndGoesOnAfterABadOne) {
-    const PlayerRun run = PlayerProcess::Run({"--scene", "tests/e2e/scenes/Clock", "shell"}, "frames x\n# note\nwait 1\nexpect log one second\n");
+    const PlayerRun run = PlayerProcess::Run({"--scene", "tests/e2e/scenes/Clock", "shell"},
+                                             "frames x\n# note\nwait 1\nexpect log one second\n");
     EXPECT_EQ(run.m_exitCode, 2) << run.Text();
-    EXPECT_TRUE(run.Contains(R"(error: line 1: N must be a whole number from 0 to 86400000, not "x" (usage: frames N))")) << run.Text();
+    EXPECT_TRUE(
+        run.Contains(R"(error: line 1: N must be a whole number from 0 to 86400000, not "x" (usage: frames N))"))
+        << run.Text();
     EXPECT_TRUE(run.Contains("expect: ok log one second")) << run.Text();
 }
 
 TEST(PlayerOptionsTest, RefusesAnUnknownSceneAndAnUnknownOption) {
     const PlayerRun scene = PlayerProcess::Run({"--scene", "Nowhere", "shell"});
     EXPECT_EQ(scene.m_exitCode, 2) << scene.Text();
-    EXPECT_TRUE(scene.Contains(R"(error: no scene is registered as "Nowhere" and no scene template has that resource path)")) << scene.Text();
+    EXPECT_TRUE(
+        scene.Contains(R"(error: no scene is registered as "Nowhere" and no scene template has that resource path)"))
+        << scene.Text();
 
     const PlayerRun option = PlayerProcess::Run({"--fps", "0", "shell"});
     EXPECT_EQ(option.m_exitCode, 2) << option.Text();

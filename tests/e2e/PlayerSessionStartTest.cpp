@@ -13,15 +13,19 @@
 namespace tests {
 namespace {
 
-constexpr const char* OVERLAY_SHOWN = "dump:   Loading [RectTransform (0, 0, 1080 x 1920), Image no sprite, alpha 0.75]";
-constexpr const char* OVERLAY_HIDDEN = "dump:   Loading (inactive) [RectTransform (0, 0, 1080 x 1920), Image no sprite, alpha 0.75]";
+constexpr const char* OVERLAY_SHOWN =
+    "dump:   Loading [RectTransform (0, 0, 1080 x 1920), Image no sprite, alpha 0.75]";
+constexpr const char* OVERLAY_HIDDEN =
+    "dump:   Loading (inactive) [RectTransform (0, 0, 1080 x 1920), Image no sprite, alpha 0.75]";
 
 // The overlay's line of every dump of the run, in order ("" for a dump without the overlay).
 std::vector<std::string> OverlayByDump(const PlayerRun& a_run) {
     std::vector<std::string> overlays;
     for (const std::string& line : a_run.m_lines) {
-        if (line.rfind("dump: scene ", 0) == 0) overlays.emplace_back();
-        else if (!overlays.empty() && line.rfind("dump:   Loading", 0) == 0) overlays.back() = line;
+        if (line.rfind("dump: scene ", 0) == 0)
+            overlays.emplace_back();
+        else if (!overlays.empty() && line.rfind("dump:   Loading", 0) == 0)
+            overlays.back() = line;
     }
     return overlays;
 }
@@ -34,7 +38,8 @@ protected:
         ASSERT_EQ(first.m_exitCode, 0) << first.Text();
         ASSERT_TRUE(first.Contains("session: registered tester")) << first.Text();
         ASSERT_TRUE(first.Contains("session: logged in tester")) << first.Text();
-        EXPECT_EQ(first.Text().find("secret123"), std::string::npos) << "the password is never printed\n" << first.Text();
+        EXPECT_EQ(first.Text().find("secret123"), std::string::npos) << "the password is never printed\n"
+                                                                     << first.Text();
     }
 
     const TemporaryFolder m_data;
@@ -55,8 +60,10 @@ TEST_F(StoredPlayerTest, AnOfflineRestartShowsTheOverlayOverHomeUntilASecondAfte
     EXPECT_TRUE(run.Contains("log: ********** NetworkConnnectionService_OnLostNetworkConnection")) << run.Text();
     EXPECT_TRUE(run.Contains("log: ********** NetworkConnnectionService_OnRecoveredNetworkConnection")) << run.Text();
     // Lost at start, reconnecting 0.9 s after the network came back, hidden by itself 0.2 s later.
-    EXPECT_EQ(OverlayByDump(run), (std::vector<std::string>{OVERLAY_SHOWN, OVERLAY_SHOWN, OVERLAY_HIDDEN})) << run.Text();
-    EXPECT_TRUE(run.Contains("log: NetworkConnectionManager: internet and backend are back, hiding the waiting-for-connection screen"))
+    EXPECT_EQ(OverlayByDump(run), (std::vector<std::string>{OVERLAY_SHOWN, OVERLAY_SHOWN, OVERLAY_HIDDEN}))
+        << run.Text();
+    EXPECT_TRUE(run.Contains(
+        "log: NetworkConnectionManager: internet and backend are back, hiding the waiting-for-connection screen"))
         << run.Text();
 }
 
@@ -65,8 +72,10 @@ TEST_F(StoredPlayerTest, TheBackendGoingAwayShowsTheOverlayOverHomeUntilASecondA
 
     EXPECT_EQ(run.m_exitCode, 0) << run.Text();
     // Lost while the backend is down, still shown 0.9 s after it is back, hidden by itself 0.2 s later.
-    EXPECT_EQ(OverlayByDump(run), (std::vector<std::string>{OVERLAY_SHOWN, OVERLAY_SHOWN, OVERLAY_HIDDEN})) << run.Text();
-    EXPECT_TRUE(run.Contains("log: NetworkConnectionManager: internet and backend are back, hiding the waiting-for-connection screen"))
+    EXPECT_EQ(OverlayByDump(run), (std::vector<std::string>{OVERLAY_SHOWN, OVERLAY_SHOWN, OVERLAY_HIDDEN}))
+        << run.Text();
+    EXPECT_TRUE(run.Contains(
+        "log: NetworkConnectionManager: internet and backend are back, hiding the waiting-for-connection screen"))
         << run.Text();
 }
 

@@ -71,8 +71,8 @@ std::string AssetName(const fs::path& a_file, std::string_view a_suffix) {
     return name;
 }
 
-void Add(BundleWriter& a_writer, const fs::path& a_file, std::string a_name, AssetKind a_kind, std::vector<std::uint8_t> a_payload,
-         std::optional<engine::SpriteSettings> a_sprite = std::nullopt) {
+void Add(BundleWriter& a_writer, const fs::path& a_file, std::string a_name, AssetKind a_kind,
+         std::vector<std::uint8_t> a_payload, std::optional<engine::SpriteSettings> a_sprite = std::nullopt) {
     try {
         a_writer.Add(std::move(a_name), a_kind, std::move(a_payload), a_sprite);
     } catch (const std::invalid_argument& error) {
@@ -106,7 +106,8 @@ engine::SpriteSettings ReadSpriteSidecar(const fs::path& a_sidecar, const engine
     engine::SpriteSettings settings;
     if (fs::exists(a_sidecar)) {
         try {
-            settings = engine::SpriteSettingsFromJson(ParseJson(a_sidecar, ReadBytes(a_sidecar)), "the sprite settings");
+            settings =
+                engine::SpriteSettingsFromJson(ParseJson(a_sidecar, ReadBytes(a_sidecar)), "the sprite settings");
         } catch (const engine::BundleDataError& error) {
             Fail(a_sidecar, error.what());
         }
@@ -125,7 +126,8 @@ void AddTextures(BundleWriter& a_writer, const fs::path& a_folder) {
     const std::map<std::string, fs::path> files = FilesIn(a_folder);
     for (const auto& [fileName, file] : files) {
         if (EndsWith(fileName, kSpriteSuffix)) {
-            const std::string picture = fileName.substr(0, fileName.size() - kSpriteSuffix.size()) + std::string(kPngSuffix);
+            const std::string picture =
+                fileName.substr(0, fileName.size() - kSpriteSuffix.size()) + std::string(kPngSuffix);
             if (!files.contains(picture)) Fail(file, "has no picture " + picture + " beside it");
             continue;
         }
@@ -134,7 +136,8 @@ void AddTextures(BundleWriter& a_writer, const fs::path& a_folder) {
         const engine::DecodedImage decoded = engine::DecodePng(bytes.data(), bytes.size());
         if (!decoded.m_image) Fail(file, "is not a readable PNG: " + decoded.m_error);
         const std::string name = AssetName(file, kPngSuffix);
-        const engine::SpriteSettings sprite = ReadSpriteSidecar(a_folder / (name + std::string(kSpriteSuffix)), *decoded.m_image);
+        const engine::SpriteSettings sprite =
+            ReadSpriteSidecar(a_folder / (name + std::string(kSpriteSuffix)), *decoded.m_image);
         Add(a_writer, file, name, AssetKind::Texture, std::move(bytes), sprite);
     }
 }
@@ -149,16 +152,22 @@ void AddClips(BundleWriter& a_writer, const fs::path& a_file) {
         const Json& clip = clips[index];
         try {
             engine::bundle_json::RequireKeys(clip, what, {"name", "length", "frequency", "channels"});
-            const std::string& name = engine::bundle_json::RequireString(engine::bundle_json::Require(clip, "name", what), what + ": \"name\"");
-            const float length = engine::bundle_json::RequireFloat(engine::bundle_json::Require(clip, "length", what), what + ": \"length\"");
-            const std::uint64_t frequency = engine::bundle_json::RequireUnsigned(clip.value("frequency", Json(std::uint64_t{44100})), what + ": \"frequency\"");
-            const std::uint64_t channels = engine::bundle_json::RequireUnsigned(clip.value("channels", Json(std::uint64_t{2})), what + ": \"channels\"");
+            const std::string& name = engine::bundle_json::RequireString(
+                engine::bundle_json::Require(clip, "name", what), what + ": \"name\"");
+            const float length = engine::bundle_json::RequireFloat(engine::bundle_json::Require(clip, "length", what),
+                                                                   what + ": \"length\"");
+            const std::uint64_t frequency = engine::bundle_json::RequireUnsigned(
+                clip.value("frequency", Json(std::uint64_t{44100})), what + ": \"frequency\"");
+            const std::uint64_t channels = engine::bundle_json::RequireUnsigned(
+                clip.value("channels", Json(std::uint64_t{2})), what + ": \"channels\"");
             if (length < 0.0f) Fail(a_file, what + ": a length is a number of seconds, not negative");
             constexpr std::uint64_t kLargest = std::numeric_limits<int>::max();
             if (frequency == 0 || channels == 0 || frequency > kLargest || channels > kLargest)
                 Fail(a_file, what + ": the frequency and the channel count must be positive whole numbers");
-            const std::string payload = engine::json::Dump(Json{{"length", length}, {"frequency", frequency}, {"channels", channels}});
-            Add(a_writer, a_file, name, AssetKind::AudioClip, std::vector<std::uint8_t>(payload.begin(), payload.end()));
+            const std::string payload =
+                engine::json::Dump(Json{{"length", length}, {"frequency", frequency}, {"channels", channels}});
+            Add(a_writer, a_file, name, AssetKind::AudioClip,
+                std::vector<std::uint8_t>(payload.begin(), payload.end()));
         } catch (const engine::BundleDataError& error) {
             Fail(a_file, error.what());
         }
@@ -169,10 +178,12 @@ void RequireOnlyKnownParts(const fs::path& a_folder) {
     static constexpr std::string_view kFolders[] = {"templates", "textures", "materials", "controllers"};
     for (const fs::directory_entry& entry : fs::directory_iterator(a_folder)) {
         const std::string name = entry.path().filename().string();
-        const bool knownFolder = entry.is_directory() && std::find(std::begin(kFolders), std::end(kFolders), name) != std::end(kFolders);
+        const bool knownFolder =
+            entry.is_directory() && std::find(std::begin(kFolders), std::end(kFolders), name) != std::end(kFolders);
         const bool clips = entry.is_regular_file() && name == kClipsFile;
         if (!knownFolder && !clips)
-            Fail(entry.path(), "is not part of a bundle's sources (templates/, textures/, materials/, controllers/, clips.json)");
+            Fail(entry.path(),
+                 "is not part of a bundle's sources (templates/, textures/, materials/, controllers/, clips.json)");
     }
 }
 

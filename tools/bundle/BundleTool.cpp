@@ -45,16 +45,19 @@ int main(int a_argc, char** a_argv) {
     for (int index = 1; index < a_argc; ++index) {
         const std::string_view option = a_argv[index];
         if (index + 1 >= a_argc) return Usage();
-        if (option == "--source") source = a_argv[++index];
-        else if (option == "--output") output = a_argv[++index];
-        else return Usage();
+        if (option == "--source")
+            source = a_argv[++index];
+        else if (option == "--output")
+            output = a_argv[++index];
+        else
+            return Usage();
     }
     if (source.empty() || output.empty()) return Usage();
     try {
         const engine::BundleWriter writer = tools::ReadBundleSources(source);
         if (output.filename() != writer.BundleName()) {
-            std::cerr << "pimbo_bundle_tool: " << output.string() << ": a bundle's file must be named after the bundle, "
-                      << writer.BundleName() << "\n";
+            std::cerr << "pimbo_bundle_tool: " << output.string()
+                      << ": a bundle's file must be named after the bundle, " << writer.BundleName() << "\n";
             return 1;
         }
         WriteFile(output, writer.Build());

@@ -8,9 +8,11 @@
 namespace tournament {
 
 TournamentAttackViewModel::TournamentAttackViewModel(
-    frame::GameStateListener& a_listener, frame::INavigator& a_navigator, std::unique_ptr<services::IStoreManager> a_storeManager,
-    std::unique_ptr<services::IAssetBundleManager> a_assetBundleManager, services::IAuthenticationManager& a_authentication,
-    std::unique_ptr<backend::ITapperGateway> a_tapperGateway, std::unique_ptr<services::IPlayerManager> a_playerManager,
+    frame::GameStateListener& a_listener, frame::INavigator& a_navigator,
+    std::unique_ptr<services::IStoreManager> a_storeManager,
+    std::unique_ptr<services::IAssetBundleManager> a_assetBundleManager,
+    services::IAuthenticationManager& a_authentication, std::unique_ptr<backend::ITapperGateway> a_tapperGateway,
+    std::unique_ptr<services::IPlayerManager> a_playerManager,
     std::unique_ptr<tapgame::IDressingManager> a_dressingManager, backend::PimboInfoAttackDefenseDTO a_info)
     : ZVKViewModelBase(a_navigator), m_listener(a_listener), m_storeManager(std::move(a_storeManager)),
       m_assetBundleManager(std::move(a_assetBundleManager)), m_authentication(a_authentication),
@@ -23,9 +25,11 @@ TournamentAttackViewModel::TournamentAttackViewModel(
 ZVKRankingViewModel::ZVKRankingViewModel(frame::NavigateFrom a_from, frame::INavigator& a_navigator,
                                          std::unique_ptr<backend::ITapperGateway> a_tapperGateway,
                                          std::unique_ptr<services::IMediaManager> a_mediaManager,
-                                         services::IAuthenticationManager& a_authentication, RankingViewSection a_initialSection)
+                                         services::IAuthenticationManager& a_authentication,
+                                         RankingViewSection a_initialSection)
     : ZVKViewModelBase(a_navigator), m_from(a_from), m_tapperGateway(std::move(a_tapperGateway)),
-      m_mediaManager(std::move(a_mediaManager)), m_authentication(a_authentication), m_initialSection(a_initialSection) {
+      m_mediaManager(std::move(a_mediaManager)), m_authentication(a_authentication),
+      m_initialSection(a_initialSection) {
     frame::MyAnalytics::Ranking()[frame::RankingAction::Visual].Send();
 }
 

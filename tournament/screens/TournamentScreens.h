@@ -67,10 +67,11 @@ public:
                              std::unique_ptr<backend::ITapperGateway> a_tapperGateway,
                              std::unique_ptr<services::IPlayerManager> a_playerManager,
                              std::unique_ptr<services::IStoreManager> a_storeManager,
-                             std::unique_ptr<tapgame::IDressingManager> a_dressingManager, frame::INavigator& a_navigator)
-        : ZVKViewModelBase(a_navigator), m_listener(a_listener), m_time(a_time), m_tapperGateway(std::move(a_tapperGateway)),
-          m_playerManager(std::move(a_playerManager)), m_storeManager(std::move(a_storeManager)),
-          m_dressingManager(std::move(a_dressingManager)) {}
+                             std::unique_ptr<tapgame::IDressingManager> a_dressingManager,
+                             frame::INavigator& a_navigator)
+        : ZVKViewModelBase(a_navigator), m_listener(a_listener), m_time(a_time),
+          m_tapperGateway(std::move(a_tapperGateway)), m_playerManager(std::move(a_playerManager)),
+          m_storeManager(std::move(a_storeManager)), m_dressingManager(std::move(a_dressingManager)) {}
 
 private:
     frame::GameStateListener& m_listener;
@@ -91,10 +92,10 @@ public:
                                std::unique_ptr<services::IPlayerManager> a_playerManager,
                                std::unique_ptr<tapgame::IDressingManager> a_dressingManager,
                                std::optional<std::vector<backend::StoreItemIdentifier>> a_accessories)
-        : ZVKViewModelBase(a_navigator), m_authentication(a_authentication), m_tapperGateway(std::move(a_tapperGateway)),
-          m_assetBundleManager(std::move(a_assetBundleManager)), m_storeManager(std::move(a_storeManager)),
-          m_playerManager(std::move(a_playerManager)), m_dressingManager(std::move(a_dressingManager)),
-          m_accessories(std::move(a_accessories)) {}
+        : ZVKViewModelBase(a_navigator), m_authentication(a_authentication),
+          m_tapperGateway(std::move(a_tapperGateway)), m_assetBundleManager(std::move(a_assetBundleManager)),
+          m_storeManager(std::move(a_storeManager)), m_playerManager(std::move(a_playerManager)),
+          m_dressingManager(std::move(a_dressingManager)), m_accessories(std::move(a_accessories)) {}
 
     [[nodiscard]] const std::optional<std::vector<backend::StoreItemIdentifier>>& Accessories() const noexcept {
         return m_accessories;
@@ -113,7 +114,8 @@ private:
 class FinishedParticipationModel final : public frame::ZVKViewModelBase {
 public:
     FinishedParticipationModel(std::unique_ptr<services::IAssetBundleManager> a_assetBundleManager,
-                               backend::FinishedParticipationDTO a_participation, int a_score, frame::INavigator& a_navigator)
+                               backend::FinishedParticipationDTO a_participation, int a_score,
+                               frame::INavigator& a_navigator)
         : ZVKViewModelBase(a_navigator), m_assetBundleManager(std::move(a_assetBundleManager)),
           m_participation(std::move(a_participation)), m_score(a_score) {}
 
@@ -177,7 +179,8 @@ private:
 class TournamentAttackView final : public frame::ZVKPlainView<TournamentAttackView, TournamentAttackViewModel> {};
 class TournamentIntroView final : public frame::ZVKPlainView<TournamentIntroView, TournamentIntroViewModel> {};
 class TournamentDefenseView final : public frame::ZVKPlainView<TournamentDefenseView, TournamentDefenseViewModel> {};
-class FinishedParticipationView final : public frame::ZVKPlainView<FinishedParticipationView, FinishedParticipationModel> {};
+class FinishedParticipationView final
+    : public frame::ZVKPlainView<FinishedParticipationView, FinishedParticipationModel> {};
 class ZVKRankingView final : public frame::ZVKPlainView<ZVKRankingView, ZVKRankingViewModel> {};
 class ZVKResultGameView final : public frame::ZVKPlainView<ZVKResultGameView, ZVKResultGameViewModel> {};
 

@@ -31,12 +31,12 @@ public:
     // JSON form
     static constexpr auto Fields() {
         using engine::json::Field;
-        return engine::json::FieldList(
-            Field("name", &ErrorFields::m_name), Field("lastName", &ErrorFields::m_lastName),
-            Field("expirationDateDNI", &ErrorFields::m_expirationDateDNI),
-            Field("fiscalAdress", &ErrorFields::m_fiscalAdress), Field("paypalEmail", &ErrorFields::m_paypalEmail),
-            Field("uploadDNIFront", &ErrorFields::m_uploadDNIFront),
-            Field("uploadDNIBack", &ErrorFields::m_uploadDNIBack));
+        return engine::json::FieldList(Field("name", &ErrorFields::m_name), Field("lastName", &ErrorFields::m_lastName),
+                                       Field("expirationDateDNI", &ErrorFields::m_expirationDateDNI),
+                                       Field("fiscalAdress", &ErrorFields::m_fiscalAdress),
+                                       Field("paypalEmail", &ErrorFields::m_paypalEmail),
+                                       Field("uploadDNIFront", &ErrorFields::m_uploadDNIFront),
+                                       Field("uploadDNIBack", &ErrorFields::m_uploadDNIBack));
     }
     bool operator==(const ErrorFields&) const = default;
 

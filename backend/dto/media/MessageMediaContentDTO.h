@@ -35,10 +35,9 @@ public:
     static constexpr auto Fields() {
         using engine::json::Field;
         using Self = MessageMediaContentDTO;
-        return engine::json::FieldList(Field("sourceImageId", &Self::m_sourceImageId),
-                                       Field("renderedImageId", &Self::m_renderedImageId),
-                                       Field("renderedThumbnailId", &Self::m_renderedThumbnailId),
-                                       Field("elements", &Self::m_elements));
+        return engine::json::FieldList(
+            Field("sourceImageId", &Self::m_sourceImageId), Field("renderedImageId", &Self::m_renderedImageId),
+            Field("renderedThumbnailId", &Self::m_renderedThumbnailId), Field("elements", &Self::m_elements));
     }
     bool operator==(const MessageMediaContentDTO&) const = default;
 

@@ -80,11 +80,10 @@ public:
     static constexpr auto Fields() {
         using engine::json::Field;
         using Self = MessageMediaElementDTO;
-        return engine::json::FieldList(Field("id", &Self::m_id), Field("type", &Self::m_type),
-                                       Field("position", &Self::m_position), Field("scale", &Self::m_scale),
-                                       Field("rotation", &Self::m_rotation), Field("order", &Self::m_order),
-                                       Field("text", &Self::m_text), Field("color", &Self::m_color),
-                                       Field("uploadId", &Self::m_uploadId));
+        return engine::json::FieldList(
+            Field("id", &Self::m_id), Field("type", &Self::m_type), Field("position", &Self::m_position),
+            Field("scale", &Self::m_scale), Field("rotation", &Self::m_rotation), Field("order", &Self::m_order),
+            Field("text", &Self::m_text), Field("color", &Self::m_color), Field("uploadId", &Self::m_uploadId));
     }
     bool operator==(const MessageMediaElementDTO&) const = default;
 

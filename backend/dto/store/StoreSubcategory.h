@@ -8,7 +8,8 @@ namespace backend {
 class StoreSubcategory {
 public:
     StoreSubcategory() = default;
-    StoreSubcategory(int a_categoryId, int a_subcategoryId) : m_categoryId(a_categoryId), m_subcategoryId(a_subcategoryId) {}
+    StoreSubcategory(int a_categoryId, int a_subcategoryId)
+        : m_categoryId(a_categoryId), m_subcategoryId(a_subcategoryId) {}
 
     // Fields
     [[nodiscard]] int CategoryId() const { return m_categoryId; }

@@ -20,7 +20,8 @@ public:
     // JSON form
     static constexpr auto Fields() {
         using engine::json::Field;
-        return engine::json::FieldList(Field("imageId", &CurrencyDTO::m_imageId), Field("amount", &CurrencyDTO::m_amount));
+        return engine::json::FieldList(Field("imageId", &CurrencyDTO::m_imageId),
+                                       Field("amount", &CurrencyDTO::m_amount));
     }
     bool operator==(const CurrencyDTO&) const = default;
 

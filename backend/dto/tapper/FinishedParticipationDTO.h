@@ -26,16 +26,19 @@ public:
         return static_cast<backend::TournamentLeague>(m_league);
     }
     [[nodiscard]] const std::string& UserName() const { return m_userName; }
-    [[nodiscard]] const DailyParticipationPrize& GetDailyParticipationPrize() const { return m_dailyParticipationPrize; }
+    [[nodiscard]] const DailyParticipationPrize& GetDailyParticipationPrize() const {
+        return m_dailyParticipationPrize;
+    }
 
     // JSON form
     static constexpr auto Fields() {
         using engine::json::Field;
         using Self = FinishedParticipationDTO;
-        return engine::json::FieldList(
-            Field("ticketsNumberWin", &Self::m_ticketsNumberWin), Field("maxSkill", &Self::m_maxSkill),
-            Field("skill", &Self::m_skill), Field("league", &Self::m_league), Field("leaguePrize", &Self::m_leaguePrize),
-            Field("userName", &Self::m_userName), Field("dailyParticipationPrize", &Self::m_dailyParticipationPrize));
+        return engine::json::FieldList(Field("ticketsNumberWin", &Self::m_ticketsNumberWin),
+                                       Field("maxSkill", &Self::m_maxSkill), Field("skill", &Self::m_skill),
+                                       Field("league", &Self::m_league), Field("leaguePrize", &Self::m_leaguePrize),
+                                       Field("userName", &Self::m_userName),
+                                       Field("dailyParticipationPrize", &Self::m_dailyParticipationPrize));
     }
     bool operator==(const FinishedParticipationDTO&) const = default;
 

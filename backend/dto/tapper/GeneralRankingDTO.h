@@ -24,12 +24,12 @@ public:
     static constexpr auto Fields() {
         using engine::json::Field;
         using Self = GeneralRankingItemDTO;
-        return engine::json::FieldList(
-            Field("playerId", &Self::m_playerId), Field("userName", &Self::m_userName),
-            Field("uploadIdMain", &Self::m_uploadIdMain), Field("uploadIdThumb", &Self::m_uploadIdThumb),
-            Field("moneyWon", &Self::m_moneyWon), Field("position", &Self::m_position),
-            Field("tappersPlayed", &Self::m_tappersPlayed),
-            Field("isUpToDateTermsOfService", &Self::m_isUpToDateTermsOfService));
+        return engine::json::FieldList(Field("playerId", &Self::m_playerId), Field("userName", &Self::m_userName),
+                                       Field("uploadIdMain", &Self::m_uploadIdMain),
+                                       Field("uploadIdThumb", &Self::m_uploadIdThumb),
+                                       Field("moneyWon", &Self::m_moneyWon), Field("position", &Self::m_position),
+                                       Field("tappersPlayed", &Self::m_tappersPlayed),
+                                       Field("isUpToDateTermsOfService", &Self::m_isUpToDateTermsOfService));
     }
     bool operator==(const GeneralRankingItemDTO&) const = default;
 

@@ -34,11 +34,10 @@ public:
     // JSON form
     static constexpr auto Fields() {
         using engine::json::Field;
-        return engine::json::FieldList(Field("prize", &ParticipationDTO::m_prize),
-                                       Field("ticketsNumber", &ParticipationDTO::m_ticketsNumber),
-                                       Field("league", &ParticipationDTO::m_league),
-                                       Field("itsMe", &ParticipationDTO::m_itsMe),
-                                       Field("player", &ParticipationDTO::m_player));
+        return engine::json::FieldList(
+            Field("prize", &ParticipationDTO::m_prize), Field("ticketsNumber", &ParticipationDTO::m_ticketsNumber),
+            Field("league", &ParticipationDTO::m_league), Field("itsMe", &ParticipationDTO::m_itsMe),
+            Field("player", &ParticipationDTO::m_player));
     }
     bool operator==(const ParticipationDTO&) const = default;
 

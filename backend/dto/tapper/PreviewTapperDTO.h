@@ -30,14 +30,14 @@ public:
     // JSON form
     static constexpr auto Fields() {
         using engine::json::Field;
-        return engine::json::FieldList(
-            Field("tapperId", &PreviewTapperDTO::m_tapperId),
-            Field("countdownToFinish", &PreviewTapperDTO::m_countdownToFinish), Field("taps", &PreviewTapperDTO::m_taps),
-            Field("prize", &PreviewTapperDTO::m_prize),
-            Field("prizeByPlayerPosition", &PreviewTapperDTO::m_prizeByPlayerPosition),
-            Field("status", &PreviewTapperDTO::m_status),
-            Field("playerHasDressedPimbo", &PreviewTapperDTO::m_playerHasDressedPimbo),
-            Field("myPosition", &PreviewTapperDTO::m_myPosition));
+        return engine::json::FieldList(Field("tapperId", &PreviewTapperDTO::m_tapperId),
+                                       Field("countdownToFinish", &PreviewTapperDTO::m_countdownToFinish),
+                                       Field("taps", &PreviewTapperDTO::m_taps),
+                                       Field("prize", &PreviewTapperDTO::m_prize),
+                                       Field("prizeByPlayerPosition", &PreviewTapperDTO::m_prizeByPlayerPosition),
+                                       Field("status", &PreviewTapperDTO::m_status),
+                                       Field("playerHasDressedPimbo", &PreviewTapperDTO::m_playerHasDressedPimbo),
+                                       Field("myPosition", &PreviewTapperDTO::m_myPosition));
     }
     bool operator==(const PreviewTapperDTO&) const = default;
 

@@ -29,10 +29,9 @@ public:
     // JSON form
     static constexpr auto Fields() {
         using engine::json::Field;
-        return engine::json::FieldList(Field("dudid", &TapperResultDTO::m_dudid),
-                                       Field("powerUps", &TapperResultDTO::m_powerUps),
-                                       Field("ticketsNumber", &TapperResultDTO::m_ticketsNumber),
-                                       Field("prize", &TapperResultDTO::m_prize));
+        return engine::json::FieldList(
+            Field("dudid", &TapperResultDTO::m_dudid), Field("powerUps", &TapperResultDTO::m_powerUps),
+            Field("ticketsNumber", &TapperResultDTO::m_ticketsNumber), Field("prize", &TapperResultDTO::m_prize));
     }
     bool operator==(const TapperResultDTO&) const = default;
 

@@ -27,11 +27,11 @@ public:
     // JSON form
     static constexpr auto Fields() {
         using engine::json::Field;
-        return engine::json::FieldList(Field("playerId", &Tapper_playerDTO::m_playerId),
-                                       Field("userName", &Tapper_playerDTO::m_userName),
-                                       Field("uploadIdMain", &Tapper_playerDTO::m_uploadIdMain),
-                                       Field("uploadIdThumb", &Tapper_playerDTO::m_uploadIdThumb),
-                                       Field("isUpToDateTermsOfService", &Tapper_playerDTO::m_isUpToDateTermsOfService));
+        return engine::json::FieldList(
+            Field("playerId", &Tapper_playerDTO::m_playerId), Field("userName", &Tapper_playerDTO::m_userName),
+            Field("uploadIdMain", &Tapper_playerDTO::m_uploadIdMain),
+            Field("uploadIdThumb", &Tapper_playerDTO::m_uploadIdThumb),
+            Field("isUpToDateTermsOfService", &Tapper_playerDTO::m_isUpToDateTermsOfService));
     }
     bool operator==(const Tapper_playerDTO&) const = default;
 

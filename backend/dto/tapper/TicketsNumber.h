@@ -23,8 +23,8 @@ public:
     // JSON form
     static constexpr auto Fields() {
         using engine::json::Field;
-        return engine::json::FieldList(Field("bronze", &TicketsNumber::m_bronze), Field("silver", &TicketsNumber::m_silver),
-                                       Field("gold", &TicketsNumber::m_gold),
+        return engine::json::FieldList(Field("bronze", &TicketsNumber::m_bronze),
+                                       Field("silver", &TicketsNumber::m_silver), Field("gold", &TicketsNumber::m_gold),
                                        Field("platinum", &TicketsNumber::m_platinum),
                                        Field("diamond", &TicketsNumber::m_diamond));
     }

@@ -32,7 +32,8 @@ ZVKParticipationConfigurationDto::ZVKParticipationConfigurationDto(
       m_minimumVariationX(a_minimumVariationX), m_minimumVariationY(a_minimumVariationY),
       m_tapsToRandomGolden(a_tapsToRandomGolden) {}
 
-ZVKParticipationConfigurationDto ZVKParticipationConfigurationDto::TestGame(std::string_view, engine::Random& a_random) {
+ZVKParticipationConfigurationDto ZVKParticipationConfigurationDto::TestGame(std::string_view,
+                                                                            engine::Random& a_random) {
     const int tapsToGolden = TapsToGuaranteedGoldenEgg(a_random);
     const float secondsToGolden = 48.0f + static_cast<float>(a_random.Range(0, 3));
     return ZVKParticipationConfigurationDto(60.0f, 15, 5, tapsToGolden, secondsToGolden, 30, 40, 60.0f, 60.0f,

@@ -16,13 +16,14 @@ public:
     ZVKParticipationConfigurationDto() = default;
     ZVKParticipationConfigurationDto(float a_duration, int a_goldenEggValue, int a_silverEggValue,
                                      int a_tapsToGuaranteedGoldenEgg, float a_timeToGuaranteeGoldenEggMancos,
-                                     int a_tapsToHideSmoke, int a_tapsToTeleport, float a_anguloXMax, float a_anguloYMax,
-                                     float a_minimumVariationX, float a_minimumVariationY, float a_marginDeathTime,
-                                     int a_tapsToRandomGolden);
+                                     int a_tapsToHideSmoke, int a_tapsToTeleport, float a_anguloXMax,
+                                     float a_anguloYMax, float a_minimumVariationX, float a_minimumVariationY,
+                                     float a_marginDeathTime, int a_tapsToRandomGolden);
 
     // Presets. The random parts draw from a_random: the taps to a guaranteed golden egg uniformly from 3 to
     // 11, and in TestGame the seconds to it from 48 to 50. The tournament id does not change the preset.
-    [[nodiscard]] static ZVKParticipationConfigurationDto TestGame(std::string_view a_tapperId, engine::Random& a_random);
+    [[nodiscard]] static ZVKParticipationConfigurationDto TestGame(std::string_view a_tapperId,
+                                                                   engine::Random& a_random);
     [[nodiscard]] static ZVKParticipationConfigurationDto Tutorial(engine::Random& a_random);
     [[nodiscard]] static ZVKParticipationConfigurationDto MachineGun();
 

@@ -20,12 +20,12 @@ struct WalletDTO {
     // JSON form
     static constexpr auto Fields() {
         using engine::json::Field;
-        return engine::json::FieldList(
-            Field("moneyWon", &WalletDTO::m_moneyWon), Field("moneyPending", &WalletDTO::m_moneyPending),
-            Field("moneyOnHold", &WalletDTO::m_moneyOnHold),
-            Field("minimumMoneyToTransfer", &WalletDTO::m_minimumMoneyToTransfer),
-            Field("moneyTransferInProcess", &WalletDTO::m_moneyTransferInProcess),
-            Field("fiscalDataStatus", &WalletDTO::m_fiscalDataStatus));
+        return engine::json::FieldList(Field("moneyWon", &WalletDTO::m_moneyWon),
+                                       Field("moneyPending", &WalletDTO::m_moneyPending),
+                                       Field("moneyOnHold", &WalletDTO::m_moneyOnHold),
+                                       Field("minimumMoneyToTransfer", &WalletDTO::m_minimumMoneyToTransfer),
+                                       Field("moneyTransferInProcess", &WalletDTO::m_moneyTransferInProcess),
+                                       Field("fiscalDataStatus", &WalletDTO::m_fiscalDataStatus));
     }
     bool operator==(const WalletDTO&) const = default;
 

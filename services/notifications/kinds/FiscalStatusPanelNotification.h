@@ -73,7 +73,8 @@ private:
         }
         engine::Log::Message(prefix + a_data.ToString());
         frame::ComplexLocalStorage<backend::AuthenticatedPlayer>().Save(
-            backend::AuthenticatedPlayer::LastAuthenticatedPlayerKey, player->UpdateDataStatus(a_data.FiscalDataStatus()));
+            backend::AuthenticatedPlayer::LastAuthenticatedPlayerKey,
+            player->UpdateDataStatus(a_data.FiscalDataStatus()));
         if (this->m_navigator.template ActiveSceneIsListenerOf<home::ZVKHomeView>() ||
             this->m_navigator.template ActiveSceneIsListenerOf<tournament::ZVKRankingView>() ||
             this->m_navigator.template ActiveSceneIsListenerOf<home::ZVKProfileMainView>())
@@ -84,10 +85,12 @@ private:
         // Built once while it stands; one destroyed unanswered is built again.
         if (m_component.Get() != nullptr) return;
         engine::SceneObject* canvas = engine::FindObject(POP_UP_CANVAS);
-        const std::shared_ptr<const engine::Template> panelTemplate = frame::NotificationPanelUIComponent::LoadTemplate();
+        const std::shared_ptr<const engine::Template> panelTemplate =
+            frame::NotificationPanelUIComponent::LoadTemplate();
         if (canvas == nullptr || !panelTemplate) {
             // Nothing built: the next suitable screen tries again.
-            engine::Log::Warning(std::string(TKind::LOG_NAME) + ": no \"PopUpCanvas\" or no panel template to show the notice");
+            engine::Log::Warning(std::string(TKind::LOG_NAME) +
+                                 ": no \"PopUpCanvas\" or no panel template to show the notice");
             return;
         }
         engine::SceneObject& object = engine::Instantiate(*panelTemplate, canvas);

@@ -19,7 +19,8 @@ ZVKActivatedTapperZVKNotificationData::ZVKActivatedTapperZVKNotificationData(
     : ZVKNotificationBaseGeneric(std::move(a_data), a_type, a_authenticationManager, a_navigator),
       m_tapperGateway(a_tapperGateway), m_gameStateListener(a_gameStateListener) {
     m_priority = NotificationPriority::Background;
-    SetDoByOrigin(*this, &ZVKActivatedTapperZVKNotificationData::FromEventServer, &ZVKActivatedTapperZVKNotificationData::FromPushClicked);
+    SetDoByOrigin(*this, &ZVKActivatedTapperZVKNotificationData::FromEventServer,
+                  &ZVKActivatedTapperZVKNotificationData::FromPushClicked);
 }
 
 void ZVKActivatedTapperZVKNotificationData::FromEventServer(const ZVKActivatedTapperEventData& a_data) {

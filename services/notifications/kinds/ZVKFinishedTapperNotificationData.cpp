@@ -28,7 +28,8 @@ ZVKFinishedTapperNotificationData::ZVKFinishedTapperNotificationData(ZVKFinished
     : ZVKNotificationBaseGeneric(std::move(a_data), a_type, a_authenticationManager, a_navigator),
       m_tapperGateway(a_tapperGateway) {
     m_priority = NotificationPriority::High;
-    SetDoByOrigin(*this, &ZVKFinishedTapperNotificationData::FromEventServer, &ZVKFinishedTapperNotificationData::FromPushClicked);
+    SetDoByOrigin(*this, &ZVKFinishedTapperNotificationData::FromEventServer,
+                  &ZVKFinishedTapperNotificationData::FromPushClicked);
 }
 
 void ZVKFinishedTapperNotificationData::OnChangeViewFromGestor(const frame::LoadedScene*,

@@ -11,7 +11,9 @@
 namespace services {
 
 namespace {
-std::string Text(std::string_view a_key) { return frame::ZVKLocalizationService::GetTextByKey(a_key); }
+std::string Text(std::string_view a_key) {
+    return frame::ZVKLocalizationService::GetTextByKey(a_key);
+}
 } // namespace
 
 ZVKFiscalDataVerificationNotificationData::ZVKFiscalDataVerificationNotificationData(
@@ -24,13 +26,14 @@ ZVKFiscalDataVerificationNotificationData::ZVKFiscalDataVerificationNotification
 void ZVKFiscalDataVerificationNotificationData::FillPanel(frame::NotificationPanelUIComponent& a_panel) {
     const frame::NotificationStyle style(frame::TitleColors::Green, frame::ButtonColors::White);
     if (Data().Validated())
-        a_panel.InitNotification(Text("ClaimMoney_FiscalDataVerify_Title"), "", Text("ClaimMoney_FiscalDataVerify_Text"),
-                                 Text("ClaimMoney_FiscalDataVerify_Btn"), [this] { OnPressed(); }, style, nullptr,
-                                 frame::SoundType::Default);
+        a_panel.InitNotification(
+            Text("ClaimMoney_FiscalDataVerify_Title"), "", Text("ClaimMoney_FiscalDataVerify_Text"),
+            Text("ClaimMoney_FiscalDataVerify_Btn"), [this] { OnPressed(); }, style, nullptr,
+            frame::SoundType::Default);
     else
-        a_panel.InitNotification(Text("Common_Ups"), "\n" + Text("ClaimMoney_TextMistake1"),
-                                 "\n" + Text("ClaimMoney_TextMistake2"), Text("Common_GoToFiscalData"),
-                                 [this] { OnPressed(); }, style, nullptr, frame::SoundType::Default);
+        a_panel.InitNotification(
+            Text("Common_Ups"), "\n" + Text("ClaimMoney_TextMistake1"), "\n" + Text("ClaimMoney_TextMistake2"),
+            Text("Common_GoToFiscalData"), [this] { OnPressed(); }, style, nullptr, frame::SoundType::Default);
 }
 
 void ZVKFiscalDataVerificationNotificationData::OnPressed() {

@@ -16,15 +16,18 @@ namespace services {
 // button marks the notice read and releases the queue.
 //
 //   queue.AddNotification(std::make_shared<ZVKFiscalDataVerificationNotificationData>(data,
-//                         NotificationType::EventServer, &session, navigator, fiscalDataGateway), DuplicatePolicy::Drop);
+//                         NotificationType::EventServer, &session, navigator, fiscalDataGateway),
+//                         DuplicatePolicy::Drop);
 //
 // Every dependency is observed and must outlive the notification. Main thread only.
 class ZVKFiscalDataVerificationNotificationData final
-    : public FiscalStatusPanelNotification<ZVKFiscalDataVerificationNotificationData, ZVKFiscalDataValidationEventData> {
+    : public FiscalStatusPanelNotification<ZVKFiscalDataVerificationNotificationData,
+                                           ZVKFiscalDataValidationEventData> {
 public:
     static constexpr std::string_view LOG_NAME{"ZVKFiscalDataVerificationNotificationData"};
 
-    ZVKFiscalDataVerificationNotificationData(ZVKFiscalDataValidationEventData a_data, services::NotificationType a_type,
+    ZVKFiscalDataVerificationNotificationData(ZVKFiscalDataValidationEventData a_data,
+                                              services::NotificationType a_type,
                                               IAuthenticationManager* a_authenticationManager,
                                               frame::INavigator& a_navigator,
                                               backend::IFiscalDataGateway& a_fiscalDataGateway);

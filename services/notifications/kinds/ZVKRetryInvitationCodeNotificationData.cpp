@@ -33,7 +33,8 @@ ZVKRetryInvitationCodeNotificationData::ZVKRetryInvitationCodeNotificationData(
     : ZVKNotificationBaseGeneric(std::move(a_data), a_type, a_authenticationManager, a_navigator),
       m_retryService(a_retryService) {
     m_priority = NotificationPriority::Stackable;
-    SetDoByOrigin(*this, &ZVKRetryInvitationCodeNotificationData::FromEventServer, &ZVKRetryInvitationCodeNotificationData::FromPushClicked);
+    SetDoByOrigin(*this, &ZVKRetryInvitationCodeNotificationData::FromEventServer,
+                  &ZVKRetryInvitationCodeNotificationData::FromPushClicked);
 }
 
 ZVKRetryInvitationCodeNotificationData::~ZVKRetryInvitationCodeNotificationData() {

@@ -19,13 +19,14 @@ ZVKTransferMoneyNotificationData::ZVKTransferMoneyNotificationData(ZVKTransferMo
 void ZVKTransferMoneyNotificationData::FillPanel(frame::NotificationPanelUIComponent& a_panel) {
     using frame::ZVKLocalizationService;
     const bool success = Data().Success();
-    a_panel.InitNotification(ZVKLocalizationService::GetTextByKey(success ? "Common_Good" : "Common_Ups"), "",
-                             ZVKLocalizationService::GetTextByKey(success ? "Wallet_NotificationSuccesInfo"
-                                                                          : "Wallet_NotificationErrorInfo"),
-                             ZVKLocalizationService::GetTextByKey("Common_Ok"), [this] { OnPressed(); },
-                             frame::NotificationStyle(success ? frame::TitleColors::Green : frame::TitleColors::Red,
-                                                      frame::ButtonColors::White),
-                             nullptr, frame::SoundType::Default);
+    a_panel.InitNotification(
+        ZVKLocalizationService::GetTextByKey(success ? "Common_Good" : "Common_Ups"), "",
+        ZVKLocalizationService::GetTextByKey(success ? "Wallet_NotificationSuccesInfo"
+                                                     : "Wallet_NotificationErrorInfo"),
+        ZVKLocalizationService::GetTextByKey("Common_Ok"), [this] { OnPressed(); },
+        frame::NotificationStyle(success ? frame::TitleColors::Green : frame::TitleColors::Red,
+                                 frame::ButtonColors::White),
+        nullptr, frame::SoundType::Default);
 }
 
 void ZVKTransferMoneyNotificationData::OnPressed() {

@@ -30,9 +30,9 @@ class IAuthenticationManager;
 // The authentication manager is the session's (it tells whether a player is logged in); it is observed,
 // and must outlive the notification. Identity type; main thread only.
 template <typename T>
-    requires requires(const T& a_data) {
-        { a_data.ToString() } -> std::convertible_to<std::string>;
-    }
+requires requires(const T& a_data) {
+    { a_data.ToString() } -> std::convertible_to<std::string>;
+}
 class ZVKNotificationBaseGeneric : public ZVKNotificationBase {
 public:
     using DataType = T;
@@ -72,7 +72,8 @@ protected:
     // Chooses the action once, by where the notification came from: a_fromEventServer for a live server
     // message, a_fromPushClicked for an opened push.
     template <typename Kind>
-    void SetDoByOrigin(Kind& a_kind, void (Kind::*a_fromEventServer)(const T&), void (Kind::*a_fromPushClicked)(const T&)) {
+    void SetDoByOrigin(Kind& a_kind, void (Kind::*a_fromEventServer)(const T&),
+                       void (Kind::*a_fromPushClicked)(const T&)) {
         const auto chosen =
             m_notificationType == services::NotificationType::EventServer ? a_fromEventServer : a_fromPushClicked;
         SetDo([&a_kind, chosen](const T& a_event) { (a_kind.*chosen)(a_event); });

@@ -14,9 +14,12 @@ ZVKNotificationGestor::ZVKNotificationGestor(engine::tween::TweenEngine& a_timer
 
 std::size_t ZVKNotificationGestor::WaitingCount(NotificationPriority a_priority) const noexcept {
     switch (a_priority) {
-    case NotificationPriority::High: return m_highNotifiList.size();
-    case NotificationPriority::Stackable: return m_stackNotifiList.size();
-    case NotificationPriority::Background: return m_backgroundNotifiList.size();
+    case NotificationPriority::High:
+        return m_highNotifiList.size();
+    case NotificationPriority::Stackable:
+        return m_stackNotifiList.size();
+    case NotificationPriority::Background:
+        return m_backgroundNotifiList.size();
     }
     return 0;
 }
@@ -41,7 +44,8 @@ void ZVKNotificationGestor::AddNotification(Notification a_notification, Duplica
 }
 
 bool ZVKNotificationGestor::IsAccepted(const std::string& a_hash) const {
-    return std::ranges::any_of(m_allNotifiList, [&a_hash](const Accepted& a_entry) { return a_entry.m_hash == a_hash; });
+    return std::ranges::any_of(m_allNotifiList,
+                               [&a_hash](const Accepted& a_entry) { return a_entry.m_hash == a_hash; });
 }
 
 void ZVKNotificationGestor::Accept(const Notification& a_notification, std::string a_hash) {
@@ -76,9 +80,12 @@ void ZVKNotificationGestor::ClassifyNotification(const Notification& a_notificat
 
 std::vector<ZVKNotificationGestor::Notification>& ZVKNotificationGestor::ListOf(NotificationPriority a_priority) {
     switch (a_priority) {
-    case NotificationPriority::High: return m_highNotifiList;
-    case NotificationPriority::Stackable: return m_stackNotifiList;
-    case NotificationPriority::Background: return m_backgroundNotifiList;
+    case NotificationPriority::High:
+        return m_highNotifiList;
+    case NotificationPriority::Stackable:
+        return m_stackNotifiList;
+    case NotificationPriority::Background:
+        return m_backgroundNotifiList;
     }
     throw std::out_of_range("NotificationPriority");
 }
@@ -89,7 +96,8 @@ bool ZVKNotificationGestor::IsFiled(const std::vector<Notification>& a_list,
 }
 
 void ZVKNotificationGestor::Unfile(std::vector<Notification>& a_list, const ZVKINotificable& a_notification) {
-    const auto entry = std::ranges::find_if(a_list, [&](const Notification& a_entry) { return a_entry.get() == &a_notification; });
+    const auto entry =
+        std::ranges::find_if(a_list, [&](const Notification& a_entry) { return a_entry.get() == &a_notification; });
     if (entry == a_list.end()) return;
     m_released.push_back(std::move(*entry));
     a_list.erase(entry);
@@ -131,7 +139,8 @@ void ZVKNotificationGestor::RunBackground() {
 }
 
 void ZVKNotificationGestor::StartHighPriority() {
-    std::ranges::stable_sort(m_highNotifiList, {}, [](const Notification& a_entry) { return a_entry->NotificationType(); });
+    std::ranges::stable_sort(m_highNotifiList, {},
+                             [](const Notification& a_entry) { return a_entry->NotificationType(); });
     for (const Notification& notification : m_highNotifiList)
         engine::Log::Message(NotificationPriorityName(notification->Priority()));
     const auto high = std::ranges::find_if(m_highNotifiList, [](const Notification& a_entry) {
@@ -141,7 +150,8 @@ void ZVKNotificationGestor::StartHighPriority() {
 
     m_activeNotification = *high;
     const std::vector<Notification> stackables = m_stackNotifiList;
-    for (const Notification& stackable : stackables) stackable->Hide();
+    for (const Notification& stackable : stackables)
+        stackable->Hide();
     const Notification active = m_activeNotification;
     active->SetOnFinished(engine::BindToLifetime(
         m_lifetime, [this](ZVKINotificable& a_notification) { Noti_HighOnFinished(a_notification); }));
@@ -153,7 +163,8 @@ void ZVKNotificationGestor::ScheduleStackables() {
     bool any = false;
     for (const Notification& notification : m_stackNotifiList) {
         if (notification->Priority() != NotificationPriority::Stackable) continue;
-        timer.AppendCallback([this, notification] { RunStackable(notification); }).AppendInterval(STACK_INTERVAL_SECONDS);
+        timer.AppendCallback([this, notification] { RunStackable(notification); })
+            .AppendInterval(STACK_INTERVAL_SECONDS);
         any = true;
     }
     if (any)
@@ -190,7 +201,8 @@ void ZVKNotificationGestor::Noti_HighOnFinished(ZVKINotificable& a_notification)
     m_released.push_back(std::move(m_activeNotification));
     m_activeNotification.reset();
     const std::vector<Notification> stackables = m_stackNotifiList;
-    for (const Notification& stackable : stackables) stackable->Show();
+    for (const Notification& stackable : stackables)
+        stackable->Show();
     EvaluateNotifications();
 }
 

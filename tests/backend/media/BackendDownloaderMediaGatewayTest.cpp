@@ -53,11 +53,14 @@ protected:
     void SetUp() override {
         MediaTransferFixture::SetUp();
         Backend().SetHandler("UploadedFileUrlRequest", [this](const platform::backendsdk::WireRequest& a_request) {
-            return ScriptedAnswer::WithJson({{"url", m_server.Url(FilePath(a_request.m_attributes.value("uploadId", "")))}});
+            return ScriptedAnswer::WithJson(
+                {{"url", m_server.Url(FilePath(a_request.m_attributes.value("uploadId", "")))}});
         });
     }
 
-    void Serve(std::string_view a_uploadId, std::string a_bytes) { m_server.ServeFile(FilePath(a_uploadId), std::move(a_bytes)); }
+    void Serve(std::string_view a_uploadId, std::string a_bytes) {
+        m_server.ServeFile(FilePath(a_uploadId), std::move(a_bytes));
+    }
 
     // Starts a download and pumps until it ends, which a cache hit does within the call.
     Outcome Download(const std::string& a_uploadId, SaveIntoCache a_save = SaveIntoCache::Yes,

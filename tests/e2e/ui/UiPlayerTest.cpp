@@ -22,7 +22,8 @@ PlayerRun RunPlayer(const std::string& a_arguments) {
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) run.m_output += buffer.data();
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
+        run.m_output += buffer.data();
     run.m_status = pclose(pipe);
     return run;
 }
@@ -44,14 +45,20 @@ TEST_F(UiPlayerTest, ClicksTapsTypesAndDumpsThroughTheEventSystem) {
     EXPECT_NE(out.find("expect: ok log clicked Play"), std::string::npos) << out;
     EXPECT_EQ(out.find("clicked Shop"), std::string::npos) << out;
     std::size_t clicks = 0;
-    for (std::size_t at = out.find("log: clicked Play"); at != std::string::npos; at = out.find("log: clicked Play", at + 1)) ++clicks;
+    for (std::size_t at = out.find("log: clicked Play"); at != std::string::npos;
+         at = out.find("log: clicked Play", at + 1))
+        ++clicks;
     EXPECT_EQ(clicks, 2u) << out;
     EXPECT_NE(out.find("expect: ok text Caption \"PLAY\""), std::string::npos) << out;
     // The field keeps its limit of five characters.
     EXPECT_NE(out.find("expect: ok text Canvas/Name \"Rosal\""), std::string::npos) << out;
     // The dump shows the resolved rectangles and the controls' states.
-    EXPECT_NE(out.find("Play [RectTransform (390, 1200, 300 x 120), Image no sprite, Button interactable"), std::string::npos) << out;
-    EXPECT_NE(out.find("Shop [RectTransform (390, 900, 300 x 120), Image no sprite, Button not interactable"), std::string::npos) << out;
+    EXPECT_NE(out.find("Play [RectTransform (390, 1200, 300 x 120), Image no sprite, Button interactable"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Shop [RectTransform (390, 900, 300 x 120), Image no sprite, Button not interactable"),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("Caption [RectTransform"), std::string::npos) << out;
     EXPECT_NE(out.find("Label \"PLAY\""), std::string::npos) << out;
     EXPECT_NE(out.find("InputField \"Rosal\""), std::string::npos) << out;

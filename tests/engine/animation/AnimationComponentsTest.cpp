@@ -25,11 +25,12 @@ protected:
         R"({"name":"Box","layers":[{"name":"Base","states":[{"name":"Idle","length":1,"loop":true}]}]})")};
     AssetSource m_controllers{AssetResolver::AddSource<AnimatorController>(
         [this](std::string_view a_path) { return a_path == "Controllers/Box" ? m_box : nullptr; })};
-    AssetSource m_clips{AssetResolver::AddSource<AnimationClip>([](std::string_view a_path) -> std::shared_ptr<AnimationClip> {
-        if (a_path == "Clips/Bite") return Clip("Bite");
-        if (a_path == "Clips/Pop") return Clip("Pop");
-        return nullptr;
-    })};
+    AssetSource m_clips{
+        AssetResolver::AddSource<AnimationClip>([](std::string_view a_path) -> std::shared_ptr<AnimationClip> {
+            if (a_path == "Clips/Bite") return Clip("Bite");
+            if (a_path == "Clips/Pop") return Clip("Pop");
+            return nullptr;
+        })};
 };
 
 TEST_F(AnimationComponentsTest, ATemplateAnimatorRunsItsControllerInEveryCopy) {
@@ -46,7 +47,8 @@ TEST_F(AnimationComponentsTest, ATemplateAnimatorRunsItsControllerInEveryCopy) {
 }
 
 TEST_F(AnimationComponentsTest, ATemplateAnimationHasItsClipsInEveryCopy) {
-    const auto teeth = Read(R"({"components":[{"type":"Animation","fields":{"m_clip":"Clips/Bite","m_clips":["Clips/Pop"],
+    const auto teeth =
+        Read(R"({"components":[{"type":"Animation","fields":{"m_clip":"Clips/Bite","m_clips":["Clips/Pop"],
         "m_playAutomatically":false}}]})");
     Animation& copy = *Instantiate(*teeth).GetComponent<Animation>();
     EXPECT_EQ(copy.ClipCount(), 2);
@@ -64,7 +66,8 @@ TEST_F(AnimationComponentsTest, AMissingControllerOrAnUnknownFieldFailsTheTempla
         EXPECT_NE(std::string(error.what()).find("Controllers/None"), std::string::npos) << error.what();
     }
     EXPECT_THROW((void)Read(R"({"components":[{"type":"Animator","fields":{"m_speed":2}}]})"), TemplateError);
-    EXPECT_THROW((void)Read(R"({"components":[{"type":"Animator","fields":{"m_updateMode":"Physics"}}]})"), TemplateError);
+    EXPECT_THROW((void)Read(R"({"components":[{"type":"Animator","fields":{"m_updateMode":"Physics"}}]})"),
+                 TemplateError);
 }
 
 } // namespace

@@ -23,8 +23,9 @@ class AnimationEventWindowTest : public testing::TestWithParam<WindowCase> {};
 
 // A clip of 1 s with an event on its start, one inside and one on its end.
 TEST_P(AnimationEventWindowTest, FiresTheEventsThePlayheadPasses) {
-    const std::vector<AnimationEvent> events{
-        {.time = 0.0f, .functionName = "Start"}, {.time = 0.5f, .functionName = "Middle"}, {.time = 1.0f, .functionName = "End"}};
+    const std::vector<AnimationEvent> events{{.time = 0.0f, .functionName = "Start"},
+                                             {.time = 0.5f, .functionName = "Middle"},
+                                             {.time = 1.0f, .functionName = "End"}};
     std::vector<std::string> fired;
     AnimationEventWindow::Scan(events, 1.0f, GetParam().m_mode, GetParam().m_from, GetParam().m_to,
                                [&](const AnimationEvent& a_event) {
@@ -44,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"AOnceClipPastItsEndFiresNothingMore", AnimationWrapMode::Once, 1.0, 1.5, {}},
         WindowCase{"AClampedClipFiresItsEventsOnce", AnimationWrapMode::ClampForever, 0.25, 3.0, {"Middle", "End"}},
         WindowCase{"ALoopFiresTheEndAndTheNextStartAtTheSeam", AnimationWrapMode::Loop, 0.75, 1.25, {"End", "Start"}},
-        WindowCase{"ALoopFiresEachPassItCrosses", AnimationWrapMode::Loop, 0.25, 2.25,
+        WindowCase{"ALoopFiresEachPassItCrosses",
+                   AnimationWrapMode::Loop,
+                   0.25,
+                   2.25,
                    {"Middle", "End", "Start", "Middle", "End", "Start"}},
         WindowCase{"ALoopStepEndingOnTheSeamLeavesTheStartToTheNextStep", AnimationWrapMode::Loop, 0.75, 1.0, {"End"}},
         WindowCase{"ALoopStepStartingOnTheSeamFiresOnlyTheStart", AnimationWrapMode::Loop, 1.0, 1.25, {"Start"}},

@@ -28,7 +28,8 @@ public:
 
 std::shared_ptr<const AnimationClip> Clip(std::string a_name, float a_length, AnimationWrapMode a_mode,
                                           std::vector<AnimationEvent> a_events = {}) {
-    return std::make_shared<const AnimationClip>(AnimationClip{std::move(a_name), a_length, a_mode, std::move(a_events)});
+    return std::make_shared<const AnimationClip>(
+        AnimationClip{std::move(a_name), a_length, a_mode, std::move(a_events)});
 }
 
 class AnimationPlayerTest : public testing::Test {

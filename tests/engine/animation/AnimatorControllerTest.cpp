@@ -25,7 +25,8 @@ AnimatorControllerData ValidController() {
     idle.name = "Idle";
     idle.loop = true;
     idle.speedParameter = "Speed";
-    idle.transitions = {{.destination = "Tap", .conditions = {{.mode = AnimatorConditionMode::If, .parameter = "OnHit"}}}};
+    idle.transitions = {
+        {.destination = "Tap", .conditions = {{.mode = AnimatorConditionMode::If, .parameter = "OnHit"}}}};
     AnimatorStateData tap;
     tap.name = "Tap";
     tap.machine = "TapMachine";
@@ -99,9 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenCase{"NoLayer", [](AnimatorControllerData& a_data) { a_data.layers.clear(); },
                    "animator controller \"Pimbo\": it has no layer"},
-        BrokenCase{"UnknownDestination",
-                   [](AnimatorControllerData& a_data) { a_data.layers[0].states[0].transitions[0].destination = "Tapp"; },
-                   "layer \"Base\": state \"Idle\": transition 0: no state or machine \"Tapp\""},
+        BrokenCase{
+            "UnknownDestination",
+            [](AnimatorControllerData& a_data) { a_data.layers[0].states[0].transitions[0].destination = "Tapp"; },
+            "layer \"Base\": state \"Idle\": transition 0: no state or machine \"Tapp\""},
         BrokenCase{"UnknownConditionParameter",
                    [](AnimatorControllerData& a_data) {
                        a_data.layers[0].states[0].transitions[0].conditions[0].parameter = "OnHat";
@@ -117,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                        a_data.layers[0].anyStateTransitions[0].conditions[0].mode = AnimatorConditionMode::If;
                    },
                    "any-state transition 0: the condition on \"Zombie\" does not fit"},
-        BrokenCase{"NeitherConditionNorExitTime",
-                   [](AnimatorControllerData& a_data) { a_data.layers[0].states[1].transitions[0].hasExitTime = false; },
-                   "state \"Tap\": transition 0: it has neither a condition nor an exit time"},
+        BrokenCase{
+            "NeitherConditionNorExitTime",
+            [](AnimatorControllerData& a_data) { a_data.layers[0].states[1].transitions[0].hasExitTime = false; },
+            "state \"Tap\": transition 0: it has neither a condition nor an exit time"},
         BrokenCase{"NegativeDuration",
                    [](AnimatorControllerData& a_data) { a_data.layers[0].states[1].transitions[0].duration = -1.0f; },
                    "the duration must not be negative"},
-        BrokenCase{"DuplicateState",
-                   [](AnimatorControllerData& a_data) { a_data.layers[0].states[1].name = "Idle"; },
+        BrokenCase{"DuplicateState", [](AnimatorControllerData& a_data) { a_data.layers[0].states[1].name = "Idle"; },
                    "state \"Idle\": the name is used twice"},
         BrokenCase{"StateNamedLikeAMachine",
                    [](AnimatorControllerData& a_data) { a_data.layers[0].states[1].name = "TapMachine"; },
@@ -132,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ZeroLength", [](AnimatorControllerData& a_data) { a_data.layers[0].states[0].length = 0.0f; },
                    "state \"Idle\": the length must be a positive number of seconds"},
         BrokenCase{"EventOutsideTheClip",
-                   [](AnimatorControllerData& a_data) { a_data.layers[0].states[0].events = {{.time = 2.0f, .functionName = "Bite"}}; },
+                   [](AnimatorControllerData& a_data) {
+                       a_data.layers[0].states[0].events = {{.time = 2.0f, .functionName = "Bite"}};
+                   },
                    "event 0: its time lies outside the clip"},
         BrokenCase{"SpeedParameterOfAnotherType",
                    [](AnimatorControllerData& a_data) { a_data.layers[0].states[0].speedParameter = "Zombie"; },
@@ -142,9 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"EmptyMachine",
                    [](AnimatorControllerData& a_data) { a_data.layers[0].machines.push_back({.name = "Dance"}); },
                    "machine \"Dance\": it holds no state"},
-        BrokenCase{"EntryOutsideItsMachine",
-                   [](AnimatorControllerData& a_data) { a_data.layers[0].machines[0].entries = {{.destination = "Idle"}}; },
-                   "machine \"TapMachine\": entry 0: \"Idle\" is not a state of this machine"},
+        BrokenCase{
+            "EntryOutsideItsMachine",
+            [](AnimatorControllerData& a_data) { a_data.layers[0].machines[0].entries = {{.destination = "Idle"}}; },
+            "machine \"TapMachine\": entry 0: \"Idle\" is not a state of this machine"},
         BrokenCase{"UnknownDefaultState",
                    [](AnimatorControllerData& a_data) { a_data.layers[0].defaultState = "Sleep"; },
                    "default state: no state or machine \"Sleep\""},

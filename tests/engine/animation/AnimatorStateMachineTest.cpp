@@ -97,7 +97,8 @@ public:
 class AnimatorStateMachineTest : public testing::Test {
 protected:
     AnimatorStateMachineTest() {
-        m_registry.Register("Recorder", [this] { return std::make_unique<Recorder>("", m_log, m_updates, m_reaction); });
+        m_registry.Register("Recorder",
+                            [this] { return std::make_unique<Recorder>("", m_log, m_updates, m_reaction); });
         m_registry.Register("MachineRecorder",
                             [this] { return std::make_unique<Recorder>("machine: ", m_log, m_updates, m_reaction); });
         m_animator = std::make_unique<AnimatorStateMachine>(AnimatorController::Parse(kController), m_registry);
@@ -140,7 +141,8 @@ TEST_F(AnimatorStateMachineTest, ATriggerFiresOneTransitionAndIsConsumed) {
     m_animator->SetTrigger("OnHit");
     m_animator->SetTrigger("OnHit");
     m_animator->Update(0.1f);
-    EXPECT_EQ(m_log, (Log{"enter Idle", "machine: machine-enter Tap", "enter Tap0", "machine: enter Tap0", "exit Idle"}));
+    EXPECT_EQ(m_log,
+              (Log{"enter Idle", "machine: machine-enter Tap", "enter Tap0", "machine: enter Tap0", "exit Idle"}));
     EXPECT_TRUE(IsIn("Tap0"));
     EXPECT_TRUE(IsIn("Base.Tap.Tap0"));
     EXPECT_FALSE(m_animator->GetBool("OnHit"));
@@ -358,7 +360,8 @@ TEST_F(AnimatorStateMachineTest, AnotherControllerStartsOverOnceTheStepIsOver) {
     LogCapture capture;
     m_animator->SetTrigger("OnHit");
     m_animator->Update(0.1f);
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Animator: SetTrigger: it has no controller; the call does nothing."));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Warning, "Animator: SetTrigger: it has no controller; the call does nothing."));
     m_animator->SetController(AnimatorController::Parse(kController));
     m_animator->Update(0.1f);
     EXPECT_TRUE(IsIn("Idle"));
@@ -369,8 +372,9 @@ TEST_F(AnimatorStateMachineTest, ParametersOfAnotherTypeOrNoneWarnAndChangeNothi
     LogCapture capture;
     m_animator->SetInteger("isDancing", 1);
     EXPECT_FALSE(m_animator->GetBool("isDancing"));
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
-                                 "Animator \"Pimbo\": SetInteger: parameter \"isDancing\" is a bool; the call does nothing."));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Warning,
+                         "Animator \"Pimbo\": SetInteger: parameter \"isDancing\" is a bool; the call does nothing."));
     m_animator->SetFloat("Nope", 1.0f);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "SetFloat: there is no parameter \"Nope\""));
     EXPECT_EQ(m_animator->GetInteger(AnimatorHash("Nope")), 0);

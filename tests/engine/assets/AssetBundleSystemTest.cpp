@@ -82,7 +82,8 @@ TEST(AssetBundleSystemEndTest, CompletesWhatIsStillQueuedWithNothingWhenItEnds) 
     }
     ASSERT_TRUE(request->IsDone());
     EXPECT_EQ(request->Bundle(), nullptr);
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Asset bundle \"sb_c3_s2\" was not loaded: the runtime ended before the file was read"));
+    EXPECT_TRUE(capture.Contains(
+        LogLevel::Warning, "Asset bundle \"sb_c3_s2\" was not loaded: the runtime ended before the file was read"));
 }
 
 } // namespace

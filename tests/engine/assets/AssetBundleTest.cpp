@@ -103,7 +103,9 @@ struct RefusedName {
     std::string m_name;
 };
 
-void PrintTo(const RefusedName& a_case, std::ostream* a_out) { *a_out << a_case.m_label; }
+void PrintTo(const RefusedName& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_label;
+}
 
 class BundleNameRefusalTest : public test::BundleFixture, public testing::WithParamInterface<RefusedName> {};
 
@@ -114,25 +116,28 @@ TEST_P(BundleNameRefusalTest, RefusesANameThatIsNotAPlainFileNameAtOnce) {
     std::ofstream(m_folder.Path() / "escape", std::ios::binary)
         .write(reinterpret_cast<const char*>(escape.data()), static_cast<std::streamsize>(escape.size()));
     WriteBundle("Inner/escape", escape);
-    const std::string name = GetParam().m_label == "Absolute" ? (m_folder.Path() / "escape").string() : GetParam().m_name;
+    const std::string name =
+        GetParam().m_label == "Absolute" ? (m_folder.Path() / "escape").string() : GetParam().m_name;
 
     const LogCapture capture;
     const auto request = AssetBundle::LoadFromStreamingAssetsAsync(name);
     EXPECT_TRUE(request->IsDone()) << "refused in the call, before any reading";
     EXPECT_EQ(request->Bundle(), nullptr);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "a bundle name is a plain file name"));
-    for (const LogEntry& entry : capture.Entries()) EXPECT_EQ(entry.m_text.find('\n'), std::string::npos) << "one line per entry";
+    for (const LogEntry& entry : capture.Entries())
+        EXPECT_EQ(entry.m_text.find('\n'), std::string::npos) << "one line per entry";
     m_runtime.Step();
     EXPECT_EQ(AssetBundle::GetLoaded("escape"), nullptr);
     EXPECT_EQ(AssetBundleSystem::Install(m_runtime).PendingCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BundleNameRefusalTest,
-                         testing::Values(RefusedName{"ParentFolder", "../escape"}, RefusedName{"SubFolder", "Inner/escape"},
-                                         RefusedName{"DotSlash", "./Inner/escape"}, RefusedName{"Backslash", "Inner\\escape"},
-                                         RefusedName{"DotDot", ".."}, RefusedName{"Dot", "."}, RefusedName{"Empty", ""},
-                                         RefusedName{"NewLine", "escape\nerror: forged"},
-                                         RefusedName{"Absolute", ""}),
+                         testing::Values(RefusedName{"ParentFolder", "../escape"},
+                                         RefusedName{"SubFolder", "Inner/escape"},
+                                         RefusedName{"DotSlash", "./Inner/escape"},
+                                         RefusedName{"Backslash", "Inner\\escape"}, RefusedName{"DotDot", ".."},
+                                         RefusedName{"Dot", "."}, RefusedName{"Empty", ""},
+                                         RefusedName{"NewLine", "escape\nerror: forged"}, RefusedName{"Absolute", ""}),
                          [](const auto& a_info) { return a_info.param.m_label; });
 
 TEST_F(AssetBundleTest, RefusesADamagedFileWithoutCrashing) {
@@ -143,7 +148,8 @@ TEST_F(AssetBundleTest, RefusesADamagedFileWithoutCrashing) {
     StepUntilDone(*request);
     ASSERT_TRUE(request->IsDone());
     EXPECT_EQ(request->Bundle(), nullptr);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Asset bundle \"sb_c3_s2\" was not loaded: the file is not a readable bundle"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                 "Asset bundle \"sb_c3_s2\" was not loaded: the file is not a readable bundle"));
 }
 
 TEST_F(AssetBundleTest, RefusesAFileWhoseManifestNamesAnotherBundle) {
@@ -269,8 +275,9 @@ TEST_F(AssetBundleTest, LoadsATextureAsATextureAndAsASpriteOverTheSamePixels) {
 TEST_F(AssetBundleTest, LoadsClipsByNameAndLengthAndControllersAsData) {
     BundleWriter writer("ab_c3_s2_i15");
     writer.Add("Bazooka1", AssetKind::AudioClip, Bytes(R"({"length": 1.5, "frequency": 22050, "channels": 1})"));
-    writer.Add("Teeth", AssetKind::AnimatorController,
-               Bytes(R"({"name": "Teeth", "layers": [{"name": "Base", "states": [{"name": "Bite", "length": 0.5}]}]})"));
+    writer.Add(
+        "Teeth", AssetKind::AnimatorController,
+        Bytes(R"({"name": "Teeth", "layers": [{"name": "Base", "states": [{"name": "Bite", "length": 0.5}]}]})"));
     const std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromMemory(writer.Build());
     const std::shared_ptr<const AudioClip> clip = bundle->LoadAsset<AudioClip>("Bazooka1");
     ASSERT_NE(clip, nullptr);
@@ -321,7 +328,8 @@ TEST_F(AssetBundleTest, LoadsAnAssetInTheNextFrameAndAnswersNothingForAMissingOn
 TEST_F(AssetBundleTest, ReadsATemplateThatHoldsACopyOfAnotherOfTheSameBundle) {
     BundleWriter writer("sb_c3_s2");
     writer.Add("Pet", AssetKind::Template, Bytes(R"({"children": [{"template": "Collar", "name": "Neck"}]})"));
-    writer.Add("Collar", AssetKind::Template, Bytes(R"({"components": [{"type": "SphereCollider", "fields": {"m_radius": 2}}]})"));
+    writer.Add("Collar", AssetKind::Template,
+               Bytes(R"({"components": [{"type": "SphereCollider", "fields": {"m_radius": 2}}]})"));
     const std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromMemory(writer.Build());
     const std::shared_ptr<const Template> pet = bundle->LoadAsset<Template>("Pet");
     ASSERT_NE(pet, nullptr);
@@ -342,7 +350,9 @@ struct PayloadCase {
     std::string m_reason;
 };
 
-void PrintTo(const PayloadCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const PayloadCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class BundlePayloadDamageTest : public test::BundleFixture, public testing::WithParamInterface<PayloadCase> {};
 
@@ -357,12 +367,24 @@ TEST_P(BundlePayloadDamageTest, AnswersNothingAndNamesTheBundleAndTheAsset) {
     const LogCapture capture;
     bool answered = true;
     switch (row.m_loadAs) {
-    case LoadAs::Template: answered = bundle->LoadAsset<Template>("Broken") != nullptr; break;
-    case LoadAs::Texture: answered = bundle->LoadAsset<Texture2D>("Broken") != nullptr; break;
-    case LoadAs::Sprite: answered = bundle->LoadAsset<Sprite>("Broken") != nullptr; break;
-    case LoadAs::Material: answered = bundle->LoadAsset<Material>("Broken") != nullptr; break;
-    case LoadAs::AudioClip: answered = bundle->LoadAsset<AudioClip>("Broken") != nullptr; break;
-    case LoadAs::AnimatorController: answered = bundle->LoadAsset<AnimatorController>("Broken") != nullptr; break;
+    case LoadAs::Template:
+        answered = bundle->LoadAsset<Template>("Broken") != nullptr;
+        break;
+    case LoadAs::Texture:
+        answered = bundle->LoadAsset<Texture2D>("Broken") != nullptr;
+        break;
+    case LoadAs::Sprite:
+        answered = bundle->LoadAsset<Sprite>("Broken") != nullptr;
+        break;
+    case LoadAs::Material:
+        answered = bundle->LoadAsset<Material>("Broken") != nullptr;
+        break;
+    case LoadAs::AudioClip:
+        answered = bundle->LoadAsset<AudioClip>("Broken") != nullptr;
+        break;
+    case LoadAs::AnimatorController:
+        answered = bundle->LoadAsset<AnimatorController>("Broken") != nullptr;
+        break;
     }
     EXPECT_FALSE(answered);
     ASSERT_FALSE(capture.Entries().empty());
@@ -384,37 +406,88 @@ std::vector<std::uint8_t> TruncatedPng() {
 INSTANTIATE_TEST_SUITE_P(
     Table, BundlePayloadDamageTest,
     testing::Values(
-        PayloadCase{"TemplateNotJson", AssetKind::Template, Bytes("{\"components\": ["), {}, LoadAs::Template, "invalid JSON"},
-        PayloadCase{"TemplateUnknownComponent", AssetKind::Template, Bytes(R"({"components": [{"type": "Jetpack"}]})"), {},
-                    LoadAs::Template, "unknown component \"Jetpack\""},
-        PayloadCase{"TemplateUnknownMaterial", AssetKind::Template,
-                    Bytes(R"({"components": [{"type": "Renderer", "fields": {"m_materials": ["Velvet"]}}]})"), {}, LoadAs::Template,
+        PayloadCase{
+            "TemplateNotJson", AssetKind::Template, Bytes("{\"components\": ["), {}, LoadAs::Template, "invalid JSON"},
+        PayloadCase{"TemplateUnknownComponent",
+                    AssetKind::Template,
+                    Bytes(R"({"components": [{"type": "Jetpack"}]})"),
+                    {},
+                    LoadAs::Template,
+                    "unknown component \"Jetpack\""},
+        PayloadCase{"TemplateUnknownMaterial",
+                    AssetKind::Template,
+                    Bytes(R"({"components": [{"type": "Renderer", "fields": {"m_materials": ["Velvet"]}}]})"),
+                    {},
+                    LoadAs::Template,
                     "no engine::Material asset at \"Velvet\""},
-        PayloadCase{"TemplateHoldingItself", AssetKind::Template, Bytes(R"({"children": [{"template": "Broken"}]})"), {},
-                    LoadAs::Template, "which needs it in turn"},
+        PayloadCase{"TemplateHoldingItself",
+                    AssetKind::Template,
+                    Bytes(R"({"children": [{"template": "Broken"}]})"),
+                    {},
+                    LoadAs::Template,
+                    "which needs it in turn"},
         PayloadCase{"TextureNotPng", AssetKind::Texture, Bytes("GIF89a"), {}, LoadAs::Texture, "not a PNG"},
-        PayloadCase{"TextureCutShort", AssetKind::Texture, TruncatedPng(), {}, LoadAs::Texture, "its PNG cannot be read"},
-        PayloadCase{"SpriteOfABadPicture", AssetKind::Texture, Bytes("GIF89a"), {}, LoadAs::Sprite, "its picture cannot be read"},
-        PayloadCase{"SpriteOutsideItsPicture", AssetKind::Texture, test::StripesPng(), SpriteSettings{Rect(2, 2, 4, 4)}, LoadAs::Sprite,
-                    "must lie inside the texture"},
-        PayloadCase{"MaterialWithoutShader", AssetKind::Material, Bytes(R"({"properties": {}})"), {}, LoadAs::Material, "has no \"shader\""},
-        PayloadCase{"MaterialUnknownTexture", AssetKind::Material,
-                    Bytes(R"({"shader": "Standard", "properties": {"_MainTex": {"texture": "Velvet"}}})"), {}, LoadAs::Material,
+        PayloadCase{
+            "TextureCutShort", AssetKind::Texture, TruncatedPng(), {}, LoadAs::Texture, "its PNG cannot be read"},
+        PayloadCase{"SpriteOfABadPicture",
+                    AssetKind::Texture,
+                    Bytes("GIF89a"),
+                    {},
+                    LoadAs::Sprite,
+                    "its picture cannot be read"},
+        PayloadCase{"SpriteOutsideItsPicture", AssetKind::Texture, test::StripesPng(), SpriteSettings{Rect(2, 2, 4, 4)},
+                    LoadAs::Sprite, "must lie inside the texture"},
+        PayloadCase{"MaterialWithoutShader",
+                    AssetKind::Material,
+                    Bytes(R"({"properties": {}})"),
+                    {},
+                    LoadAs::Material,
+                    "has no \"shader\""},
+        PayloadCase{"MaterialUnknownTexture",
+                    AssetKind::Material,
+                    Bytes(R"({"shader": "Standard", "properties": {"_MainTex": {"texture": "Velvet"}}})"),
+                    {},
+                    LoadAs::Material,
                     "names the texture \"Velvet\""},
-        PayloadCase{"MaterialPropertyOfTwoKinds", AssetKind::Material,
-                    Bytes(R"({"shader": "Standard", "properties": {"_Color": {"float": 1, "color": [1, 1, 1, 1]}}})"), {},
-                    LoadAs::Material, "needs exactly one of"},
-        PayloadCase{"ClipNegativeLength", AssetKind::AudioClip, Bytes(R"({"length": -1})"), {}, LoadAs::AudioClip, "not negative"},
-        PayloadCase{"ClipWithoutChannels", AssetKind::AudioClip, Bytes(R"({"length": 1, "channels": 0})"), {}, LoadAs::AudioClip,
+        PayloadCase{"MaterialPropertyOfTwoKinds",
+                    AssetKind::Material,
+                    Bytes(R"({"shader": "Standard", "properties": {"_Color": {"float": 1, "color": [1, 1, 1, 1]}}})"),
+                    {},
+                    LoadAs::Material,
+                    "needs exactly one of"},
+        PayloadCase{"ClipNegativeLength",
+                    AssetKind::AudioClip,
+                    Bytes(R"({"length": -1})"),
+                    {},
+                    LoadAs::AudioClip,
+                    "not negative"},
+        PayloadCase{"ClipWithoutChannels",
+                    AssetKind::AudioClip,
+                    Bytes(R"({"length": 1, "channels": 0})"),
+                    {},
+                    LoadAs::AudioClip,
                     "channel count must be positive"},
-        PayloadCase{"ClipUnknownKey", AssetKind::AudioClip, Bytes(R"({"length": 1, "volume": 2})"), {}, LoadAs::AudioClip,
+        PayloadCase{"ClipUnknownKey",
+                    AssetKind::AudioClip,
+                    Bytes(R"({"length": 1, "volume": 2})"),
+                    {},
+                    LoadAs::AudioClip,
                     "unknown key \"volume\""},
-        PayloadCase{"ControllerWithUnknownDestination", AssetKind::AnimatorController,
-                    Bytes(R"({"name": "Pet", "layers": [{"name": "Base", "states": [{"name": "Idle", "transitions": [{"destination": "Run", "hasExitTime": true}]}]}]})"),
-                    {}, LoadAs::AnimatorController, "Run"},
-        PayloadCase{"ControllerNotJson", AssetKind::AnimatorController, Bytes("{"), {}, LoadAs::AnimatorController, "JSON"},
-        PayloadCase{"MaterialShortColour", AssetKind::Material,
-                    Bytes(R"({"shader": "Standard", "properties": {"_Color": {"color": [1, 1]}}})"), {}, LoadAs::Material,
+        PayloadCase{
+            "ControllerWithUnknownDestination",
+            AssetKind::AnimatorController,
+            Bytes(
+                R"({"name": "Pet", "layers": [{"name": "Base", "states": [{"name": "Idle", "transitions": [{"destination": "Run", "hasExitTime": true}]}]}]})"),
+            {},
+            LoadAs::AnimatorController,
+            "Run"},
+        PayloadCase{
+            "ControllerNotJson", AssetKind::AnimatorController, Bytes("{"), {}, LoadAs::AnimatorController, "JSON"},
+        PayloadCase{"MaterialShortColour",
+                    AssetKind::Material,
+                    Bytes(R"({"shader": "Standard", "properties": {"_Color": {"color": [1, 1]}}})"),
+                    {},
+                    LoadAs::Material,
                     "a list of 4 numbers"}),
     [](const auto& a_info) { return a_info.param.m_name; });
 
@@ -436,7 +509,8 @@ TEST_F(AssetBundleTest, UnloadClosesTheBundleAndKeepsWhatWasTakenFromIt) {
     EXPECT_EQ(Instantiate(*hat).GetComponent<Renderer>()->GetSharedMaterial()->MainTexture(), texture);
 
     EXPECT_EQ(bundle->LoadAsset<Texture2D>("Swatch"), nullptr);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Asset bundle \"sb_c3_s2\": cannot load \"Swatch\", the bundle was unloaded"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                 "Asset bundle \"sb_c3_s2\": cannot load \"Swatch\", the bundle was unloaded"));
     const std::shared_ptr<AssetBundle> reopened = Open("sb_c3_s2");
     ASSERT_NE(reopened, nullptr);
     EXPECT_NE(reopened->LoadAsset<Texture2D>("Swatch"), texture) << "a reopened bundle makes its assets afresh";
@@ -450,7 +524,8 @@ TEST_F(AssetBundleTest, UnloadingWithItsObjectsWarnsAboutEachOneStillHeld) {
     const LogCapture capture;
     bundle->Unload(UnloadMode::UnloadLoadedObjects);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "its asset \"Swatch\" (engine::Sprite) is still held"));
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "its asset \"Swatch\" (engine::Texture2D) is still held")) << "the held sprite holds it";
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "its asset \"Swatch\" (engine::Texture2D) is still held"))
+        << "the held sprite holds it";
     EXPECT_FALSE(capture.Contains("\"Hat\"")) << "nobody kept the template";
     EXPECT_FALSE(capture.Contains("\"HatMaterial\""));
     EXPECT_EQ(sprite->Texture()->Width(), 4);
@@ -470,8 +545,8 @@ TEST_F(AssetBundleTest, OpensTheBundleTheBuildMadeFromItsSources) {
     const std::shared_ptr<AssetBundle> bundle = Open("sb_c3_s2");
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->GetAllAssetNames(),
-              (std::vector<std::string>{"sa_c3_s2_i15", "sa_c3_s2_i15_swatch", "sa_c3_s2_i15_material", "sa_c3_s2_i15_controller",
-                                        "sa_c3_s2_i15_pop"}));
+              (std::vector<std::string>{"sa_c3_s2_i15", "sa_c3_s2_i15_swatch", "sa_c3_s2_i15_material",
+                                        "sa_c3_s2_i15_controller", "sa_c3_s2_i15_pop"}));
 
     const std::shared_ptr<const Template> item = bundle->LoadAsset<Template>("sa_c3_s2_i15");
     ASSERT_NE(item, nullptr);

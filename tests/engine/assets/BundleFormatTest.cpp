@@ -19,7 +19,8 @@ std::vector<std::uint8_t> FileWith(std::string_view a_manifest, std::string_view
                                    std::uint32_t a_version = BUNDLE_FORMAT_VERSION) {
     std::vector<std::uint8_t> file(BUNDLE_SIGNATURE.begin(), BUNDLE_SIGNATURE.end());
     const auto append = [&file](std::uint32_t a_value) {
-        for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<std::uint8_t>(a_value >> shift));
+        for (int shift = 0; shift < 32; shift += 8)
+            file.push_back(static_cast<std::uint8_t>(a_value >> shift));
     };
     append(a_version);
     append(static_cast<std::uint32_t>(a_manifest.size()));
@@ -28,7 +29,9 @@ std::vector<std::uint8_t> FileWith(std::string_view a_manifest, std::string_view
     return file;
 }
 
-std::string OneAsset(std::string_view a_entry) { return R"({"bundle": "sb_c3_s2", "assets": [)" + std::string(a_entry) + "]}"; }
+std::string OneAsset(std::string_view a_entry) {
+    return R"({"bundle": "sb_c3_s2", "assets": [)" + std::string(a_entry) + "]}";
+}
 
 TEST(BundleFormatTest, DecodesWhatTheWriterBuilds) {
     const std::vector<std::uint8_t> file = test::HatBundle("sb_c3_s2").Build();
@@ -63,7 +66,8 @@ TEST(BundleFormatTest, GivesATextureWithoutSettingsTheWholePictureAsItsSprite) {
 TEST(BundleFormatTest, AcceptsAnEmptyBundleAndAnEmptyPayload) {
     const std::vector<std::uint8_t> empty = FileWith(R"({"bundle": "ab_c3_s2_i15", "assets": []})");
     EXPECT_TRUE(DecodeBundle(empty.data(), empty.size()).m_manifest);
-    const std::vector<std::uint8_t> zero = FileWith(OneAsset(R"({"name": "Nothing", "kind": "material", "offset": 0, "size": 0})"));
+    const std::vector<std::uint8_t> zero =
+        FileWith(OneAsset(R"({"name": "Nothing", "kind": "material", "offset": 0, "size": 0})"));
     EXPECT_TRUE(DecodeBundle(zero.data(), zero.size()).m_manifest);
 }
 
@@ -73,7 +77,9 @@ struct DamageCase {
     std::string m_reason;
 };
 
-void PrintTo(const DamageCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const DamageCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class BundleDamageTest : public testing::TestWithParam<DamageCase> {};
 
@@ -91,17 +97,20 @@ std::vector<std::uint8_t> WithByte(std::vector<std::uint8_t> a_file, std::size_t
 
 std::vector<std::uint8_t> ManifestLength(std::uint32_t a_length) {
     std::vector<std::uint8_t> file = FileWith(R"({"bundle": "sb_c3_s2", "assets": []})");
-    for (int shift = 0; shift < 32; shift += 8) file[12 + shift / 8] = static_cast<std::uint8_t>(a_length >> shift);
+    for (int shift = 0; shift < 32; shift += 8)
+        file[12 + shift / 8] = static_cast<std::uint8_t>(a_length >> shift);
     return file;
 }
 
-const std::vector<std::uint8_t> kValid = FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 0, "size": 2})"), "{}");
+const std::vector<std::uint8_t> kValid =
+    FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 0, "size": 2})"), "{}");
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BundleDamageTest,
     testing::Values(
         DamageCase{"Empty", {}, "fewer than a bundle's header"},
-        DamageCase{"ShortHeader", std::vector<std::uint8_t>(kValid.begin(), kValid.begin() + 15), "fewer than a bundle's header"},
+        DamageCase{"ShortHeader", std::vector<std::uint8_t>(kValid.begin(), kValid.begin() + 15),
+                   "fewer than a bundle's header"},
         DamageCase{"WrongSignature", WithByte(kValid, 0, 'X'), "not an asset bundle"},
         DamageCase{"TextModeCopy", WithByte(kValid, 7, '\r'), "not an asset bundle"},
         DamageCase{"NewerVersion", FileWith(R"({"bundle": "sb_c3_s2", "assets": []})", "", 2), "format version 2"},
@@ -109,43 +118,62 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ManifestTooLarge", ManifestLength(0xFFFFFFFFu), "more than a manifest may have"},
         DamageCase{"ManifestNotJson", FileWith("{\"bundle\": "), "invalid JSON"},
         DamageCase{"ManifestNotAnObject", FileWith("[]"), "must be a JSON object"},
-        DamageCase{"ManifestUnknownKey", FileWith(R"({"bundle": "sb_c3_s2", "assets": [], "crc": 1})"), "unknown key \"crc\""},
+        DamageCase{"ManifestUnknownKey", FileWith(R"({"bundle": "sb_c3_s2", "assets": [], "crc": 1})"),
+                   "unknown key \"crc\""},
         DamageCase{"NoBundleName", FileWith(R"({"assets": []})"), "has no \"bundle\""},
         DamageCase{"BundleNameWithPath", FileWith(R"({"bundle": "../sb_c3_s2", "assets": []})"), "invalid name"},
         DamageCase{"AssetsNotAList", FileWith(R"({"bundle": "sb_c3_s2", "assets": {}})"), "must be a list"},
-        DamageCase{"AssetWithoutName", FileWith(OneAsset(R"({"kind": "template", "offset": 0, "size": 0})")), "has no \"name\""},
-        DamageCase{"AssetNameWithControl", FileWith(OneAsset(R"({"name": "a\nb", "kind": "template", "offset": 0, "size": 0})")),
+        DamageCase{"AssetWithoutName", FileWith(OneAsset(R"({"kind": "template", "offset": 0, "size": 0})")),
+                   "has no \"name\""},
+        DamageCase{"AssetNameWithControl",
+                   FileWith(OneAsset(R"({"name": "a\nb", "kind": "template", "offset": 0, "size": 0})")),
                    "invalid name"},
-        DamageCase{"UnknownKind", FileWith(OneAsset(R"({"name": "Hat", "kind": "mesh", "offset": 0, "size": 0})")), "unknown kind \"mesh\""},
-        DamageCase{"NegativeOffset", FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": -1, "size": 0})")),
+        DamageCase{"UnknownKind", FileWith(OneAsset(R"({"name": "Hat", "kind": "mesh", "offset": 0, "size": 0})")),
+                   "unknown kind \"mesh\""},
+        DamageCase{"NegativeOffset",
+                   FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": -1, "size": 0})")),
                    "whole number"},
-        DamageCase{"FractionalSize", FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 0, "size": 1.5})")),
+        DamageCase{"FractionalSize",
+                   FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 0, "size": 1.5})")),
                    "whole number"},
-        DamageCase{"SizePastTheEnd", FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 0, "size": 3})"), "{}"),
+        DamageCase{"SizePastTheEnd",
+                   FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 0, "size": 3})"), "{}"),
                    "lies outside the file"},
-        DamageCase{"OffsetPastTheEnd", FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 3, "size": 0})"), "{}"),
+        DamageCase{"OffsetPastTheEnd",
+                   FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 3, "size": 0})"), "{}"),
                    "lies outside the file"},
-        DamageCase{"OffsetAndSizeOverflow",
-                   FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 18446744073709551615, "size": 2})"), "{}"),
-                   "lies outside the file"},
-        DamageCase{"SizeAboveTheCap", FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 0, "size": 4294967296})")),
+        DamageCase{
+            "OffsetAndSizeOverflow",
+            FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 18446744073709551615, "size": 2})"),
+                     "{}"),
+            "lies outside the file"},
+        DamageCase{"SizeAboveTheCap",
+                   FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 0, "size": 4294967296})")),
                    "more than an asset may have"},
-        DamageCase{"DuplicateName",
-                   FileWith(R"({"bundle": "sb_c3_s2", "assets": [{"name": "Hat", "kind": "template", "offset": 0, "size": 1},
+        DamageCase{
+            "DuplicateName",
+            FileWith(R"({"bundle": "sb_c3_s2", "assets": [{"name": "Hat", "kind": "template", "offset": 0, "size": 1},
                                                               {"name": "Hat", "kind": "material", "offset": 1, "size": 1}]})",
-                            "{}"),
-                   "lists the asset \"Hat\" twice"},
+                     "{}"),
+            "lists the asset \"Hat\" twice"},
         DamageCase{"SpriteOnATemplate",
-                   FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 0, "size": 0, "sprite": {}})")), "takes no \"sprite\""},
-        DamageCase{"SpriteWithoutArea",
-                   FileWith(OneAsset(R"({"name": "Icon", "kind": "texture", "offset": 0, "size": 0, "sprite": {"rect": [0, 0, 0, 4]}})")),
-                   "positive size"},
-        DamageCase{"SpriteWithHugeNumber",
-                   FileWith(OneAsset(R"({"name": "Icon", "kind": "texture", "offset": 0, "size": 0, "sprite": {"pivot": [1e300, 0]}})")),
-                   "finite number"},
-        DamageCase{"SpriteWithoutScale",
-                   FileWith(OneAsset(R"({"name": "Icon", "kind": "texture", "offset": 0, "size": 0, "sprite": {"pixelsPerUnit": 0}})")),
-                   "must be above 0"}),
+                   FileWith(OneAsset(R"({"name": "Hat", "kind": "template", "offset": 0, "size": 0, "sprite": {}})")),
+                   "takes no \"sprite\""},
+        DamageCase{
+            "SpriteWithoutArea",
+            FileWith(OneAsset(
+                R"({"name": "Icon", "kind": "texture", "offset": 0, "size": 0, "sprite": {"rect": [0, 0, 0, 4]}})")),
+            "positive size"},
+        DamageCase{
+            "SpriteWithHugeNumber",
+            FileWith(OneAsset(
+                R"({"name": "Icon", "kind": "texture", "offset": 0, "size": 0, "sprite": {"pivot": [1e300, 0]}})")),
+            "finite number"},
+        DamageCase{
+            "SpriteWithoutScale",
+            FileWith(OneAsset(
+                R"({"name": "Icon", "kind": "texture", "offset": 0, "size": 0, "sprite": {"pixelsPerUnit": 0}})")),
+            "must be above 0"}),
     [](const auto& a_info) { return a_info.param.m_name; });
 
 TEST(BundleFormatTest, RefusesEveryTruncationOfAValidFile) {
@@ -168,7 +196,8 @@ TEST(BundleFormatTest, SurvivesEveryByteOfTheHeaderAndManifestFlipped) {
         EXPECT_NE(decoded.m_manifest.has_value(), !decoded.m_error.empty()) << "byte " << index;
         if (!decoded.m_manifest) continue;
         for (const BundleAssetEntry& entry : decoded.m_manifest->m_assets)
-            EXPECT_LE(decoded.m_manifest->m_payloadStart + entry.m_offset + entry.m_size, damaged.size()) << "byte " << index;
+            EXPECT_LE(decoded.m_manifest->m_payloadStart + entry.m_offset + entry.m_size, damaged.size())
+                << "byte " << index;
     }
 }
 
@@ -178,23 +207,28 @@ struct NameCase {
     bool m_valid;
 };
 
-void PrintTo(const NameCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const NameCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class BundleNameTest : public testing::TestWithParam<NameCase> {};
 
-TEST_P(BundleNameTest, AcceptsOnlyPlainFileNames) { EXPECT_EQ(IsValidBundleName(GetParam().m_bundleName), GetParam().m_valid); }
+TEST_P(BundleNameTest, AcceptsOnlyPlainFileNames) {
+    EXPECT_EQ(IsValidBundleName(GetParam().m_bundleName), GetParam().m_valid);
+}
 
-INSTANTIATE_TEST_SUITE_P(Table, BundleNameTest,
-                         testing::Values(NameCase{"SubcategoryBundle", "sb_c3_s2", true}, NameCase{"IconBundle", "tb_c2_icons", true},
-                                         NameCase{"NegativeIds", "sb_c-1_s-1", true}, NameCase{"WithDot", "geb_c2_s8_i1.v2", true},
-                                         NameCase{"Empty", "", false}, NameCase{"Dot", ".", false}, NameCase{"DotDot", "..", false},
-                                         NameCase{"ParentPath", "../sb_c3_s2", false}, NameCase{"InnerDotDot", "sb..c3", false},
-                                         NameCase{"Slash", "bundles/sb_c3_s2", false}, NameCase{"Absolute", "/etc/passwd", false},
-                                         NameCase{"Backslash", "..\\sb_c3_s2", false}, NameCase{"NewLine", "sb_c3\n", false},
-                                         NameCase{"NulByte", std::string("sb\0c3", 5), false},
-                                         NameCase{"TooLong", std::string(MAX_NAME_BYTES + 1, 'a'), false},
-                                         NameCase{"LongestAllowed", std::string(MAX_NAME_BYTES, 'a'), true}),
-                         [](const auto& a_info) { return a_info.param.m_name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, BundleNameTest,
+    testing::Values(NameCase{"SubcategoryBundle", "sb_c3_s2", true}, NameCase{"IconBundle", "tb_c2_icons", true},
+                    NameCase{"NegativeIds", "sb_c-1_s-1", true}, NameCase{"WithDot", "geb_c2_s8_i1.v2", true},
+                    NameCase{"Empty", "", false}, NameCase{"Dot", ".", false}, NameCase{"DotDot", "..", false},
+                    NameCase{"ParentPath", "../sb_c3_s2", false}, NameCase{"InnerDotDot", "sb..c3", false},
+                    NameCase{"Slash", "bundles/sb_c3_s2", false}, NameCase{"Absolute", "/etc/passwd", false},
+                    NameCase{"Backslash", "..\\sb_c3_s2", false}, NameCase{"NewLine", "sb_c3\n", false},
+                    NameCase{"NulByte", std::string("sb\0c3", 5), false},
+                    NameCase{"TooLong", std::string(MAX_NAME_BYTES + 1, 'a'), false},
+                    NameCase{"LongestAllowed", std::string(MAX_NAME_BYTES, 'a'), true}),
+    [](const auto& a_info) { return a_info.param.m_name; });
 
 } // namespace
 } // namespace engine

@@ -22,14 +22,17 @@
 
 namespace engine::test {
 
-inline std::vector<std::uint8_t> Bytes(std::string_view a_text) { return {a_text.begin(), a_text.end()}; }
+inline std::vector<std::uint8_t> Bytes(std::string_view a_text) {
+    return {a_text.begin(), a_text.end()};
+}
 
 // A 4 × 4 picture whose rows are, from the top: red, green, blue, half-transparent white.
 inline std::vector<std::uint8_t> StripesPng() {
     Image image{.m_width = 4, .m_height = 4, .m_pixels = {}};
     const std::uint8_t rows[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 128}};
     for (const auto& row : rows)
-        for (int column = 0; column < 4; ++column) image.m_pixels.insert(image.m_pixels.end(), row, row + 4);
+        for (int column = 0; column < 4; ++column)
+            image.m_pixels.insert(image.m_pixels.end(), row, row + 4);
     return *EncodePng(image).m_bytes;
 }
 
@@ -70,7 +73,8 @@ protected:
 
     std::filesystem::path WriteBundle(const std::string& a_fileName, const std::vector<std::uint8_t>& a_bytes) {
         const std::filesystem::path file = StreamingAssets::BundlesFolder() / a_fileName;
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(a_bytes.data()), static_cast<std::streamsize>(a_bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(a_bytes.data()), static_cast<std::streamsize>(a_bytes.size()));
         return file;
     }
 

@@ -41,7 +41,8 @@ TEST_F(AudioComponentsTest, ASourceThatPlaysOnAwakePlaysWhenItsCopyIsMade) {
 }
 
 TEST_F(AudioComponentsTest, AClipThatDoesNotExistFailsTheTemplate) {
-    EXPECT_THROW((void)Read(R"({"components":[{"type":"AudioSource","fields":{"m_clip":"Sounds/Open"}}]})"), TemplateError);
+    EXPECT_THROW((void)Read(R"({"components":[{"type":"AudioSource","fields":{"m_clip":"Sounds/Open"}}]})"),
+                 TemplateError);
 }
 
 } // namespace

@@ -99,7 +99,8 @@ TEST_F(AudioPlaybackTest, AFullSetOfOneShotsGivesUpTheOneNearestItsEnd) {
     m_source.PlayOneShot(Clip(0.5f));
     EXPECT_EQ(m_source.OneShotCount(), AudioPlayback::MaxOneShots);
     m_source.Advance(0.6f);
-    EXPECT_EQ(m_source.OneShotCount(), AudioPlayback::MaxOneShots - 1) << "the 1 s one was replaced, the 0.5 s one ended";
+    EXPECT_EQ(m_source.OneShotCount(), AudioPlayback::MaxOneShots - 1)
+        << "the 1 s one was replaced, the 0.5 s one ended";
 }
 
 TEST_F(AudioPlaybackTest, StopEndsTheClipAndTheOneShotsAndRewinds) {
@@ -170,18 +171,17 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AudioPlaybackSettingTest,
-    testing::Values(SettingCase{"VolumeAboveOne", &AudioPlayback::SetVolume, &AudioPlayback::Volume, 2.0f, 1.0f},
-                    SettingCase{"NegativeVolume", &AudioPlayback::SetVolume, &AudioPlayback::Volume, -0.5f, 0.0f},
-                    SettingCase{"VolumeNaN", &AudioPlayback::SetVolume, &AudioPlayback::Volume, kNaN, 1.0f},
-                    SettingCase{"UnboundedPitch", &AudioPlayback::SetPitch, &AudioPlayback::Pitch, kInfinity,
-                                AudioPlayback::MaxPitch},
-                    SettingCase{"NegativePitch", &AudioPlayback::SetPitch, &AudioPlayback::Pitch, -1.0f,
-                                AudioPlayback::MinPitch},
-                    SettingCase{"PitchNaN", &AudioPlayback::SetPitch, &AudioPlayback::Pitch, kNaN, 1.0f},
-                    SettingCase{"PitchInRange", &AudioPlayback::SetPitch, &AudioPlayback::Pitch, 2.5f, 2.5f},
-                    SettingCase{"SpatialBlendAboveOne", &AudioPlayback::SetSpatialBlend, &AudioPlayback::SpatialBlend,
-                                3.0f, 1.0f},
-                    SettingCase{"TimeWithoutAClip", &AudioPlayback::SetTime, &AudioPlayback::Time, 0.5f, 0.0f}),
+    testing::Values(
+        SettingCase{"VolumeAboveOne", &AudioPlayback::SetVolume, &AudioPlayback::Volume, 2.0f, 1.0f},
+        SettingCase{"NegativeVolume", &AudioPlayback::SetVolume, &AudioPlayback::Volume, -0.5f, 0.0f},
+        SettingCase{"VolumeNaN", &AudioPlayback::SetVolume, &AudioPlayback::Volume, kNaN, 1.0f},
+        SettingCase{"UnboundedPitch", &AudioPlayback::SetPitch, &AudioPlayback::Pitch, kInfinity,
+                    AudioPlayback::MaxPitch},
+        SettingCase{"NegativePitch", &AudioPlayback::SetPitch, &AudioPlayback::Pitch, -1.0f, AudioPlayback::MinPitch},
+        SettingCase{"PitchNaN", &AudioPlayback::SetPitch, &AudioPlayback::Pitch, kNaN, 1.0f},
+        SettingCase{"PitchInRange", &AudioPlayback::SetPitch, &AudioPlayback::Pitch, 2.5f, 2.5f},
+        SettingCase{"SpatialBlendAboveOne", &AudioPlayback::SetSpatialBlend, &AudioPlayback::SpatialBlend, 3.0f, 1.0f},
+        SettingCase{"TimeWithoutAClip", &AudioPlayback::SetTime, &AudioPlayback::Time, 0.5f, 0.0f}),
     kRowName);
 
 } // namespace

@@ -55,7 +55,8 @@ TEST_F(ComponentRegistryTest, FindsTypesByNameAndByCppTypeWithFieldsInDeclaratio
     ASSERT_NE(byName, nullptr);
     EXPECT_EQ(ComponentRegistry::Find<DerivedPointer>(), byName);
     std::vector<std::string> names;
-    for (const SerializedField& field : byName->Fields()) names.push_back(field.Name());
+    for (const SerializedField& field : byName->Fields())
+        names.push_back(field.Name());
     EXPECT_EQ(names, (std::vector<std::string>{"m_target", "m_peers", "m_count", "m_extra"}));
     EXPECT_TRUE(byName->FindField("m_target")->HoldsReferences());
     EXPECT_FALSE(byName->FindField("m_count")->HoldsReferences());
@@ -85,9 +86,10 @@ TEST_F(ComponentRegistryTest, RefusesANameOrATypeRegisteredForSomethingElse) {
 }
 
 TEST_F(ComponentRegistryTest, RefusesAFieldNameGivenTwice) {
-    EXPECT_THROW(ComponentRegistry::Register<Pointer>("Pointer", json::FieldList(json::Field("m_count", &Pointer::m_count),
-                                                                                  json::Field("m_count", &Pointer::m_target))),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        ComponentRegistry::Register<Pointer>("Pointer", json::FieldList(json::Field("m_count", &Pointer::m_count),
+                                                                        json::Field("m_count", &Pointer::m_target))),
+        std::invalid_argument);
 }
 
 TEST_F(ComponentRegistryTest, InstantiateRemapsRegisteredReferencesInsideTheTree) {

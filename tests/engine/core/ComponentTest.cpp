@@ -25,7 +25,9 @@ struct HookCase {
     Entries m_expected;
 };
 
-void PrintTo(const HookCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const HookCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class HookOrderTest : public test::RuntimeFixture, public testing::WithParamInterface<HookCase> {};
 
@@ -41,141 +43,142 @@ RecordingComponent& Recorder(SceneObject& a_object, HookRecord& a_record) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HookOrderTest,
-    testing::Values(
-        HookCase{"AddToActiveObjectThenTwoFrames",
-                 [](Runtime& a_runtime, HookRecord& a_record) {
-                     Recorder(a_runtime.ActiveScene().CreateObject("A"), a_record);
-                     a_runtime.RunFrames(2); // 1/60 s each: no fixed step in the first, one in the second
-                 },
-                 {"A.OnCreate", "A.OnEnable", "A.OnFirstRun", "A.OnFrame", "A.OnAfterFrame", "A.OnPhysicsStep",
-                  "A.OnFrame", "A.OnAfterFrame"}},
-        HookCase{"AddToInactiveObjectWaitsForActivation",
-                 [](Runtime& a_runtime, HookRecord& a_record) {
-                     SceneObject& object = a_runtime.ActiveScene().CreateObject("A");
-                     object.SetActive(false);
-                     Recorder(object, a_record);
-                     a_runtime.Step();
-                     a_record.Add("activate");
-                     object.SetActive(true);
-                 },
-                 {"activate", "A.OnCreate", "A.OnEnable"}},
-        HookCase{"DisabledComponentIsCreatedButNotEnabled",
-                 [](Runtime& a_runtime, HookRecord& a_record) {
-                     auto component = std::make_unique<RecordingComponent>(a_record);
-                     component->SetEnabled(false);
-                     SceneObject& object = a_runtime.ActiveScene().CreateObject("A");
-                     Component& attached = object.AttachComponent(std::move(component));
-                     a_runtime.Step();
-                     attached.SetEnabled(true);
-                 },
-                 {"A.OnCreate", "A.OnEnable"}},
-        HookCase{"DeactivationDisablesChildrenFirstActivationEnablesParentFirst",
-                 [](Runtime& a_runtime, HookRecord& a_record) {
-                     SceneObject& parent = a_runtime.ActiveScene().CreateObject("P");
-                     SceneObject& child = parent.CreateChild("C");
-                     Recorder(parent, a_record);
-                     Recorder(child, a_record);
-                     Recorder(child.CreateChild("G"), a_record);
-                     a_record.Take();
-                     parent.SetActive(false);
-                     parent.SetActive(true);
-                 },
-                 {"G.OnDisable", "C.OnDisable", "P.OnDisable", "P.OnEnable", "C.OnEnable", "G.OnEnable"}},
-        HookCase{"InactiveChildStaysQuietWhenItsParentToggles",
-                 [](Runtime& a_runtime, HookRecord& a_record) {
-                     SceneObject& parent = a_runtime.ActiveScene().CreateObject("P");
-                     SceneObject& child = parent.CreateChild("C");
-                     child.SetActive(false);
-                     Recorder(parent, a_record);
-                     Recorder(child, a_record);
-                     parent.SetActive(false);
-                     parent.SetActive(true);
-                     child.SetActive(true);
-                 },
-                 {"P.OnCreate", "P.OnEnable", "P.OnDisable", "P.OnEnable", "C.OnCreate", "C.OnEnable"}},
-        HookCase{"InstantiateUnderInactiveParentDefersHooks",
-                 [](Runtime& a_runtime, HookRecord& a_record) {
-                     SceneObject prefab("Prefab");
-                     Recorder(prefab, a_record);
-                     Recorder(prefab.CreateChild("Part"), a_record);
-                     SceneObject& parent = a_runtime.ActiveScene().CreateObject("Parent");
-                     parent.SetActive(false);
-                     a_runtime.Instantiate(prefab, &parent);
-                     a_record.Add("activate");
-                     parent.SetActive(true);
-                 },
-                 {"activate", "Prefab(Clone).OnCreate", "Prefab(Clone).OnEnable", "Part.OnCreate", "Part.OnEnable"}},
-        HookCase{"EnabledFlagGatesStepsAndRaisesEnableDisable",
-                 [](Runtime& a_runtime, HookRecord& a_record) {
-                     RecordingComponent& recorder = Recorder(a_runtime.ActiveScene().CreateObject("A"), a_record);
-                     a_runtime.Step();
-                     recorder.SetEnabled(false);
-                     a_runtime.Step();
-                     recorder.SetEnabled(true);
-                     a_runtime.Step();
-                 },
-                 {"A.OnCreate", "A.OnEnable", "A.OnFirstRun", "A.OnFrame", "A.OnAfterFrame", "A.OnDisable",
-                  "A.OnEnable", "A.OnPhysicsStep", "A.OnFrame", "A.OnAfterFrame"}},
-        HookCase{"FirstRunHappensOnceAcrossReactivation",
-                 [](Runtime& a_runtime, HookRecord& a_record) {
-                     SceneObject& object = a_runtime.ActiveScene().CreateObject("A");
-                     Recorder(object, a_record).SetRecordSteps(false);
-                     a_runtime.Step();
-                     object.SetActive(false);
-                     object.SetActive(true);
-                     a_runtime.Step();
-                 },
-                 {"A.OnCreate", "A.OnEnable", "A.OnFirstRun", "A.OnDisable", "A.OnEnable"}},
-        HookCase{"ComponentAddedDuringFrameRunsFirstInNextFrame",
-                 [](Runtime& a_runtime, HookRecord& a_record) {
-                     SceneObject& object = a_runtime.ActiveScene().CreateObject("A");
-                     RecordingComponent& first = object.AddComponent<RecordingComponent>(a_record, "first");
-                     first.SetRecordSteps(false);
-                     first.On("OnFirstRun", [&object, &a_record] {
-                         object.AddComponent<RecordingComponent>(a_record, "late").SetRecordSteps(false);
-                     });
-                     a_runtime.RunFrames(2);
-                 },
-                 {"first.OnCreate", "first.OnEnable", "first.OnFirstRun", "late.OnCreate", "late.OnEnable",
-                  "late.OnFirstRun"}},
-        HookCase{"DestroyInFrameStepRunsDisableAndDestroyAtFrameEnd",
-                 [](Runtime& a_runtime, HookRecord& a_record) {
-                     SceneObject& object = a_runtime.ActiveScene().CreateObject("A");
-                     RecordingComponent& recorder = Recorder(object, a_record);
-                     Recorder(object.CreateChild("B"), a_record);
-                     recorder.On("OnFrame", [&object] { Destroy(object); });
-                     a_runtime.RunFrames(2);
-                 },
-                 {"A.OnCreate", "A.OnEnable", "B.OnCreate", "B.OnEnable", "A.OnFirstRun", "B.OnFirstRun",
-                  "A.OnFrame", "B.OnDisable", "A.OnDisable", "B.OnDestroy", "A.OnDestroy"}},
-        HookCase{"DestroyOfAnObjectNeverActiveRunsNoHooks",
-                 [](Runtime& a_runtime, HookRecord& a_record) {
-                     SceneObject& object = a_runtime.ActiveScene().CreateObject("A");
-                     object.SetActive(false);
-                     Recorder(object, a_record);
-                     Destroy(object);
-                     a_runtime.Step();
-                 },
-                 Entries{}},
-        HookCase{"FocusAndPauseReachEnabledComponents",
-                 [](Runtime& a_runtime, HookRecord& a_record) {
-                     Recorder(a_runtime.ActiveScene().CreateObject("A"), a_record);
-                     SceneObject& inactive = a_runtime.ActiveScene().CreateObject("B");
-                     inactive.SetActive(false);
-                     Recorder(inactive, a_record);
-                     a_runtime.NotifyPause(true);
-                     a_runtime.NotifyFocus(false);
-                 },
-                 {"A.OnCreate", "A.OnEnable", "A.OnPause(true)", "A.OnFocus(false)"}},
-        HookCase{"TemplateObjectsReceiveNoHooks",
-                 [](Runtime& a_runtime, HookRecord& a_record) {
-                     SceneObject prefab("Prefab");
-                     Recorder(prefab, a_record);
-                     prefab.SetActive(false);
-                     prefab.SetActive(true);
-                     a_runtime.Step();
-                 },
-                 Entries{}}),
+    testing::Values(HookCase{"AddToActiveObjectThenTwoFrames",
+                             [](Runtime& a_runtime, HookRecord& a_record) {
+                                 Recorder(a_runtime.ActiveScene().CreateObject("A"), a_record);
+                                 a_runtime.RunFrames(2); // 1/60 s each: no fixed step in the first, one in the second
+                             },
+                             {"A.OnCreate", "A.OnEnable", "A.OnFirstRun", "A.OnFrame", "A.OnAfterFrame",
+                              "A.OnPhysicsStep", "A.OnFrame", "A.OnAfterFrame"}},
+                    HookCase{"AddToInactiveObjectWaitsForActivation",
+                             [](Runtime& a_runtime, HookRecord& a_record) {
+                                 SceneObject& object = a_runtime.ActiveScene().CreateObject("A");
+                                 object.SetActive(false);
+                                 Recorder(object, a_record);
+                                 a_runtime.Step();
+                                 a_record.Add("activate");
+                                 object.SetActive(true);
+                             },
+                             {"activate", "A.OnCreate", "A.OnEnable"}},
+                    HookCase{"DisabledComponentIsCreatedButNotEnabled",
+                             [](Runtime& a_runtime, HookRecord& a_record) {
+                                 auto component = std::make_unique<RecordingComponent>(a_record);
+                                 component->SetEnabled(false);
+                                 SceneObject& object = a_runtime.ActiveScene().CreateObject("A");
+                                 Component& attached = object.AttachComponent(std::move(component));
+                                 a_runtime.Step();
+                                 attached.SetEnabled(true);
+                             },
+                             {"A.OnCreate", "A.OnEnable"}},
+                    HookCase{"DeactivationDisablesChildrenFirstActivationEnablesParentFirst",
+                             [](Runtime& a_runtime, HookRecord& a_record) {
+                                 SceneObject& parent = a_runtime.ActiveScene().CreateObject("P");
+                                 SceneObject& child = parent.CreateChild("C");
+                                 Recorder(parent, a_record);
+                                 Recorder(child, a_record);
+                                 Recorder(child.CreateChild("G"), a_record);
+                                 a_record.Take();
+                                 parent.SetActive(false);
+                                 parent.SetActive(true);
+                             },
+                             {"G.OnDisable", "C.OnDisable", "P.OnDisable", "P.OnEnable", "C.OnEnable", "G.OnEnable"}},
+                    HookCase{"InactiveChildStaysQuietWhenItsParentToggles",
+                             [](Runtime& a_runtime, HookRecord& a_record) {
+                                 SceneObject& parent = a_runtime.ActiveScene().CreateObject("P");
+                                 SceneObject& child = parent.CreateChild("C");
+                                 child.SetActive(false);
+                                 Recorder(parent, a_record);
+                                 Recorder(child, a_record);
+                                 parent.SetActive(false);
+                                 parent.SetActive(true);
+                                 child.SetActive(true);
+                             },
+                             {"P.OnCreate", "P.OnEnable", "P.OnDisable", "P.OnEnable", "C.OnCreate", "C.OnEnable"}},
+                    HookCase{"InstantiateUnderInactiveParentDefersHooks",
+                             [](Runtime& a_runtime, HookRecord& a_record) {
+                                 SceneObject prefab("Prefab");
+                                 Recorder(prefab, a_record);
+                                 Recorder(prefab.CreateChild("Part"), a_record);
+                                 SceneObject& parent = a_runtime.ActiveScene().CreateObject("Parent");
+                                 parent.SetActive(false);
+                                 a_runtime.Instantiate(prefab, &parent);
+                                 a_record.Add("activate");
+                                 parent.SetActive(true);
+                             },
+                             {"activate", "Prefab(Clone).OnCreate", "Prefab(Clone).OnEnable", "Part.OnCreate",
+                              "Part.OnEnable"}},
+                    HookCase{"EnabledFlagGatesStepsAndRaisesEnableDisable",
+                             [](Runtime& a_runtime, HookRecord& a_record) {
+                                 RecordingComponent& recorder =
+                                     Recorder(a_runtime.ActiveScene().CreateObject("A"), a_record);
+                                 a_runtime.Step();
+                                 recorder.SetEnabled(false);
+                                 a_runtime.Step();
+                                 recorder.SetEnabled(true);
+                                 a_runtime.Step();
+                             },
+                             {"A.OnCreate", "A.OnEnable", "A.OnFirstRun", "A.OnFrame", "A.OnAfterFrame", "A.OnDisable",
+                              "A.OnEnable", "A.OnPhysicsStep", "A.OnFrame", "A.OnAfterFrame"}},
+                    HookCase{"FirstRunHappensOnceAcrossReactivation",
+                             [](Runtime& a_runtime, HookRecord& a_record) {
+                                 SceneObject& object = a_runtime.ActiveScene().CreateObject("A");
+                                 Recorder(object, a_record).SetRecordSteps(false);
+                                 a_runtime.Step();
+                                 object.SetActive(false);
+                                 object.SetActive(true);
+                                 a_runtime.Step();
+                             },
+                             {"A.OnCreate", "A.OnEnable", "A.OnFirstRun", "A.OnDisable", "A.OnEnable"}},
+                    HookCase{"ComponentAddedDuringFrameRunsFirstInNextFrame",
+                             [](Runtime& a_runtime, HookRecord& a_record) {
+                                 SceneObject& object = a_runtime.ActiveScene().CreateObject("A");
+                                 RecordingComponent& first = object.AddComponent<RecordingComponent>(a_record, "first");
+                                 first.SetRecordSteps(false);
+                                 first.On("OnFirstRun", [&object, &a_record] {
+                                     object.AddComponent<RecordingComponent>(a_record, "late").SetRecordSteps(false);
+                                 });
+                                 a_runtime.RunFrames(2);
+                             },
+                             {"first.OnCreate", "first.OnEnable", "first.OnFirstRun", "late.OnCreate", "late.OnEnable",
+                              "late.OnFirstRun"}},
+                    HookCase{"DestroyInFrameStepRunsDisableAndDestroyAtFrameEnd",
+                             [](Runtime& a_runtime, HookRecord& a_record) {
+                                 SceneObject& object = a_runtime.ActiveScene().CreateObject("A");
+                                 RecordingComponent& recorder = Recorder(object, a_record);
+                                 Recorder(object.CreateChild("B"), a_record);
+                                 recorder.On("OnFrame", [&object] { Destroy(object); });
+                                 a_runtime.RunFrames(2);
+                             },
+                             {"A.OnCreate", "A.OnEnable", "B.OnCreate", "B.OnEnable", "A.OnFirstRun", "B.OnFirstRun",
+                              "A.OnFrame", "B.OnDisable", "A.OnDisable", "B.OnDestroy", "A.OnDestroy"}},
+                    HookCase{"DestroyOfAnObjectNeverActiveRunsNoHooks",
+                             [](Runtime& a_runtime, HookRecord& a_record) {
+                                 SceneObject& object = a_runtime.ActiveScene().CreateObject("A");
+                                 object.SetActive(false);
+                                 Recorder(object, a_record);
+                                 Destroy(object);
+                                 a_runtime.Step();
+                             },
+                             Entries{}},
+                    HookCase{"FocusAndPauseReachEnabledComponents",
+                             [](Runtime& a_runtime, HookRecord& a_record) {
+                                 Recorder(a_runtime.ActiveScene().CreateObject("A"), a_record);
+                                 SceneObject& inactive = a_runtime.ActiveScene().CreateObject("B");
+                                 inactive.SetActive(false);
+                                 Recorder(inactive, a_record);
+                                 a_runtime.NotifyPause(true);
+                                 a_runtime.NotifyFocus(false);
+                             },
+                             {"A.OnCreate", "A.OnEnable", "A.OnPause(true)", "A.OnFocus(false)"}},
+                    HookCase{"TemplateObjectsReceiveNoHooks",
+                             [](Runtime& a_runtime, HookRecord& a_record) {
+                                 SceneObject prefab("Prefab");
+                                 Recorder(prefab, a_record);
+                                 prefab.SetActive(false);
+                                 prefab.SetActive(true);
+                                 a_runtime.Step();
+                             },
+                             Entries{}}),
     [](const testing::TestParamInfo<HookCase>& a_info) { return a_info.param.m_name; });
 
 class ComponentTest : public test::RuntimeFixture {};
@@ -191,7 +194,8 @@ TEST_F(ComponentTest, ExceptionInHookIsLoggedAndTheNextComponentStillRuns) {
 
     EXPECT_EQ(m_record.Take(), (Entries{"first.OnFirstRun", "second.OnFirstRun", "first.OnFrame", "second.OnFrame",
                                         "first.OnAfterFrame", "second.OnAfterFrame"}));
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Exception in OnFrame of engine::test::RecordingComponent on \"Thrower\": boom"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                 "Exception in OnFrame of engine::test::RecordingComponent on \"Thrower\": boom"));
 }
 
 TEST_F(ComponentTest, ExceptionInOnCreateStillEnablesTheComponent) {

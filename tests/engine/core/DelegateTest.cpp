@@ -11,8 +11,12 @@ namespace {
 
 std::vector<std::string> s_calls;
 
-void FreeA(int a_value) { s_calls.push_back("FreeA " + std::to_string(a_value)); }
-void FreeB(int a_value) { s_calls.push_back("FreeB " + std::to_string(a_value)); }
+void FreeA(int a_value) {
+    s_calls.push_back("FreeA " + std::to_string(a_value));
+}
+void FreeB(int a_value) {
+    s_calls.push_back("FreeB " + std::to_string(a_value));
+}
 
 class Listener {
 public:

@@ -94,7 +94,9 @@ struct DelayCase {
     int m_framesAlive; // frames at 1/60 s after which the object is still there
 };
 
-void PrintTo(const DelayCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const DelayCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class DestroyDelayTest : public DestroyQueueTest, public testing::WithParamInterface<DelayCase> {};
 

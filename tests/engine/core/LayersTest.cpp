@@ -14,7 +14,9 @@ struct LayerCase {
     int m_layer;
 };
 
-void PrintTo(const LayerCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const LayerCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class LayersTableTest : public testing::TestWithParam<LayerCase> {};
 
@@ -25,9 +27,11 @@ TEST_P(LayersTableTest, NamesAndNumbersMatchBothWays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LayersTableTest,
-                         testing::Values(LayerCase{"Default", "Default", 0}, LayerCase{"TransparentFX", "TransparentFX", 1},
-                                         LayerCase{"IgnoreRaycast", "Ignore Raycast", 2}, LayerCase{"Water", "Water", 4},
-                                         LayerCase{"UI", "UI", 5}, LayerCase{"Interactuable", "Interactuable", 9}),
+                         testing::Values(LayerCase{"Default", "Default", 0},
+                                         LayerCase{"TransparentFX", "TransparentFX", 1},
+                                         LayerCase{"IgnoreRaycast", "Ignore Raycast", 2},
+                                         LayerCase{"Water", "Water", 4}, LayerCase{"UI", "UI", 5},
+                                         LayerCase{"Interactuable", "Interactuable", 9}),
                          [](const testing::TestParamInfo<LayerCase>& a_info) { return a_info.param.m_name; });
 
 TEST(LayersTest, UnknownNamesAndLayers) {

@@ -46,9 +46,11 @@ TEST(MainThreadQueueTest, TasksPostedFromWorkerThreadsAllArrive) {
     std::vector<std::thread> workers;
     for (int worker = 0; worker < 4; ++worker)
         workers.emplace_back([&queue, &total] {
-            for (int i = 0; i < 100; ++i) queue.Post([&total] { ++total; });
+            for (int i = 0; i < 100; ++i)
+                queue.Post([&total] { ++total; });
         });
-    for (std::thread& worker : workers) worker.join();
+    for (std::thread& worker : workers)
+        worker.join();
 
     EXPECT_EQ(queue.RunPending(), 400u);
     EXPECT_EQ(total, 400);

@@ -71,7 +71,9 @@ struct NullAtCallCase {
     Doomed m_doomed;
 };
 
-void PrintTo(const NullAtCallCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const NullAtCallCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class RefNullAtCallTest : public test::RuntimeFixture, public testing::WithParamInterface<NullAtCallCase> {};
 
@@ -87,9 +89,15 @@ TEST_P(RefNullAtCallTest, ReadsNullFromTheCallAndGoesAtTheFrameEnd) {
     m_record.Take();
 
     switch (GetParam().m_doomed) {
-    case Doomed::Component: Destroy(recorder); break;
-    case Doomed::Object: Destroy(child); break;
-    case Doomed::Parent: Destroy(parent); break;
+    case Doomed::Component:
+        Destroy(recorder);
+        break;
+    case Doomed::Object:
+        Destroy(child);
+        break;
+    case Doomed::Parent:
+        Destroy(parent);
+        break;
     }
 
     EXPECT_EQ(handle, nullptr);

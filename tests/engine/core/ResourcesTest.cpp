@@ -82,7 +82,8 @@ TEST_F(ResourcesTest, FindsATemplateAddedFromCodeAndForgetsItWithTheCache) {
     Resources::Add(std::make_shared<const Template>("Made/InCode", std::make_unique<SceneObject>("InCode")));
     ASSERT_NE(Resources::Load("Made/InCode"), nullptr);
     EXPECT_EQ(Resources::Load("Made/InCode")->Name(), "InCode");
-    EXPECT_THROW(Resources::Add(std::make_shared<const Template>("../Bad", std::make_unique<SceneObject>("Bad"))), std::invalid_argument);
+    EXPECT_THROW(Resources::Add(std::make_shared<const Template>("../Bad", std::make_unique<SceneObject>("Bad"))),
+                 std::invalid_argument);
 
     Resources::SetRoot(m_folder.Path());
     EXPECT_EQ(Resources::Load("Made/InCode"), nullptr);

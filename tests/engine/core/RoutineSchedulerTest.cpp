@@ -105,7 +105,9 @@ struct WaitCase {
     Frames m_expected;
 };
 
-void PrintTo(const WaitCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const WaitCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class RoutineWaitTest : public test::RuntimeFixture, public testing::WithParamInterface<WaitCase> {};
 
@@ -206,7 +208,8 @@ TEST_F(RoutineSchedulerTest, StopRoutineStopsOnlyThatOne) {
     m_runtime.Step();
     m_host.StopAllRoutines();
 
-    EXPECT_EQ(m_record.Take(), (std::vector<std::string>{"first frame destroyed", "second 1", "second frame destroyed"}));
+    EXPECT_EQ(m_record.Take(),
+              (std::vector<std::string>{"first frame destroyed", "second 1", "second frame destroyed"}));
 }
 
 TEST_F(RoutineSchedulerTest, ARoutineThatStopsItselfIsNotResumedAgain) {
@@ -271,7 +274,9 @@ TEST_F(RoutineSchedulerTest, AnExceptionEndsThatRoutineOnlyAndIsLogged) {
 
     m_runtime.RunFrames(2);
 
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Exception in a routine of engine::(anonymous namespace)::RoutineHost on \"Host\": routine broke"));
+    EXPECT_TRUE(capture.Contains(
+        LogLevel::Error,
+        "Exception in a routine of engine::(anonymous namespace)::RoutineHost on \"Host\": routine broke"));
     EXPECT_EQ(m_record.Take(), (std::vector<std::string>{"healthy 1", "healthy 2"}));
     EXPECT_EQ(m_runtime.Routines().RunningCount(), 1u);
 }

@@ -88,7 +88,9 @@ struct PhysicsCase {
     std::vector<int> m_expectedSteps;
 };
 
-void PrintTo(const PhysicsCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const PhysicsCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class PhysicsStepCountTest : public test::RuntimeFixture, public testing::WithParamInterface<PhysicsCase> {};
 
@@ -112,14 +114,16 @@ TEST_P(PhysicsStepCountTest, RunsAsManyFixedStepsAsScaledTimeAllows) {
     EXPECT_EQ(perFrame, row.m_expectedSteps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PhysicsStepCountTest,
-                         testing::Values(PhysicsCase{"SixtyFps", {1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60}, 1.0, {0, 1, 1, 1, 1, 1}},
-                                         PhysicsCase{"UnevenFrames", {0.05, 0.03, 0.01, 0.001, 0.049}, 1.0, {2, 2, 0, 0, 3}},
-                                         PhysicsCase{"ExactMultiples", {0.02, 0.04, 0.1}, 1.0, {1, 2, 5}},
-                                         PhysicsCase{"HalfTimeScale", {0.04, 0.04, 0.02, 0.02}, 0.5, {1, 1, 0, 1}},
-                                         PhysicsCase{"ZeroTimeScaleFreezesPhysics", {0.1, 0.1}, 0.0, {0, 0}},
-                                         PhysicsCase{"LongFrameIsCappedAtTheMaximumDelta", {1.0}, 1.0, {16}}),
-                         [](const testing::TestParamInfo<PhysicsCase>& a_info) { return a_info.param.m_name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, PhysicsStepCountTest,
+    testing::Values(
+        PhysicsCase{"SixtyFps", {1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60}, 1.0, {0, 1, 1, 1, 1, 1}},
+        PhysicsCase{"UnevenFrames", {0.05, 0.03, 0.01, 0.001, 0.049}, 1.0, {2, 2, 0, 0, 3}},
+        PhysicsCase{"ExactMultiples", {0.02, 0.04, 0.1}, 1.0, {1, 2, 5}},
+        PhysicsCase{"HalfTimeScale", {0.04, 0.04, 0.02, 0.02}, 0.5, {1, 1, 0, 1}},
+        PhysicsCase{"ZeroTimeScaleFreezesPhysics", {0.1, 0.1}, 0.0, {0, 0}},
+        PhysicsCase{"LongFrameIsCappedAtTheMaximumDelta", {1.0}, 1.0, {16}}),
+    [](const testing::TestParamInfo<PhysicsCase>& a_info) { return a_info.param.m_name; });
 
 TEST_F(RuntimeTest, TimeScaleZeroFreezesScaledTimeButFramesRun) {
     m_runtime.GetClock().SetTimeScale(0.0);
@@ -187,7 +191,8 @@ TEST_F(RuntimeTest, ExceptionInSystemOrPostedTaskIsLoggedAndTheFrameGoesOn) {
     m_runtime.Step();
 
     EXPECT_EQ(frames, 1);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Exception in Input stage of engine::(anonymous namespace)::ThrowingSystem: system broke"));
+    EXPECT_TRUE(capture.Contains(
+        LogLevel::Error, "Exception in Input stage of engine::(anonymous namespace)::ThrowingSystem: system broke"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "task broke"));
 }
 
@@ -243,7 +248,8 @@ TEST_F(RuntimeTest, LoadSceneDuringAFrameWaitsForTheFrameToEnd) {
 
     m_runtime.Step();
 
-    EXPECT_EQ(m_record.Take(), (Entries{"Old.OnFirstRun", "Old.OnFrame", "Old.OnAfterFrame", "Old.OnDisable", "Old.OnDestroy"}));
+    EXPECT_EQ(m_record.Take(),
+              (Entries{"Old.OnFirstRun", "Old.OnFrame", "Old.OnAfterFrame", "Old.OnDisable", "Old.OnDestroy"}));
     EXPECT_EQ(ActiveScene().Name(), "RuntimeTest.Later");
     SceneRegistry::Unregister("RuntimeTest.Later");
 }
@@ -267,7 +273,8 @@ TEST(RuntimeLifetimeTest, TeardownRunsDisableAndDestroyForEveryObjectAndClearsCu
         runtime.Step();
         record.Take();
     }
-    EXPECT_EQ(record.Take(), (Entries{"Child.OnDisable", "Root.OnDisable", "Child.OnDestroy", "frame 1", "Root.OnDestroy"}));
+    EXPECT_EQ(record.Take(),
+              (Entries{"Child.OnDisable", "Root.OnDisable", "Child.OnDestroy", "frame 1", "Root.OnDestroy"}));
     EXPECT_EQ(Runtime::CurrentOrNull(), nullptr);
     EXPECT_THROW((void)Time::DeltaTime(), std::logic_error);
 }

@@ -29,7 +29,8 @@ class Other : public CopyableComponent<Other> {};
 
 std::vector<std::string> Labels(const std::vector<Tagged*>& a_found) {
     std::vector<std::string> labels;
-    for (const Tagged* tagged : a_found) labels.push_back(tagged->m_label);
+    for (const Tagged* tagged : a_found)
+        labels.push_back(tagged->m_label);
     return labels;
 }
 
@@ -132,7 +133,8 @@ TEST_F(SceneObjectTreeTest, SetParentMovesTheSubtreeAndRefusesCycles) {
     EXPECT_EQ(m_root.Find("B/A1/A1x"), &m_a1x);
 
     EXPECT_FALSE(m_b.SetParent(&m_a1x));
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "SetParent of \"Root/B\" refused: an object cannot move into its own subtree"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                 "SetParent of \"Root/B\" refused: an object cannot move into its own subtree"));
     ASSERT_TRUE(m_a2.SetParent(nullptr));
     EXPECT_EQ(m_a2.Parent(), nullptr);
     EXPECT_EQ(ActiveScene().RootCount(), 2u);

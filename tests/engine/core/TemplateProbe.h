@@ -26,8 +26,7 @@ struct Sticker {
 
 } // namespace engine::test
 
-template <>
-struct engine::EnumNames<engine::test::Mood> {
+template <> struct engine::EnumNames<engine::test::Mood> {
     static constexpr std::array<std::pair<std::string_view, engine::test::Mood>, 2> VALUES{
         {{"Calm", engine::test::Mood::Calm}, {"Angry", engine::test::Mood::Angry}}};
 };
@@ -37,14 +36,17 @@ namespace engine::test {
 class Probe : public CopyableComponent<Probe> {
 public:
     static auto SerializedFields() {
-        return json::FieldList(
-            json::Field("m_label", &Probe::m_label), json::Field("m_flag", &Probe::m_flag), json::Field("m_count", &Probe::m_count),
-            json::Field("m_speed", &Probe::m_speed), json::Field("m_mood", &Probe::m_mood), json::Field("m_size", &Probe::m_size),
-            json::Field("m_offset", &Probe::m_offset), json::Field("m_tint4", &Probe::m_tint4), json::Field("m_turn", &Probe::m_turn),
-            json::Field("m_color", &Probe::m_color), json::Field("m_area", &Probe::m_area), json::Field("m_steps", &Probe::m_steps),
-            json::Field("m_target", &Probe::m_target), json::Field("m_peer", &Probe::m_peer), json::Field("m_pivot", &Probe::m_pivot),
-            json::Field("m_peers", &Probe::m_peers), json::Field("m_row", &Probe::m_row), json::Field("m_sticker", &Probe::m_sticker),
-            json::Field("m_box", &Probe::m_box), json::Field("m_plainSticker", &Probe::m_plainSticker));
+        return json::FieldList(json::Field("m_label", &Probe::m_label), json::Field("m_flag", &Probe::m_flag),
+                               json::Field("m_count", &Probe::m_count), json::Field("m_speed", &Probe::m_speed),
+                               json::Field("m_mood", &Probe::m_mood), json::Field("m_size", &Probe::m_size),
+                               json::Field("m_offset", &Probe::m_offset), json::Field("m_tint4", &Probe::m_tint4),
+                               json::Field("m_turn", &Probe::m_turn), json::Field("m_color", &Probe::m_color),
+                               json::Field("m_area", &Probe::m_area), json::Field("m_steps", &Probe::m_steps),
+                               json::Field("m_target", &Probe::m_target), json::Field("m_peer", &Probe::m_peer),
+                               json::Field("m_pivot", &Probe::m_pivot), json::Field("m_peers", &Probe::m_peers),
+                               json::Field("m_row", &Probe::m_row), json::Field("m_sticker", &Probe::m_sticker),
+                               json::Field("m_box", &Probe::m_box),
+                               json::Field("m_plainSticker", &Probe::m_plainSticker));
     }
 
     // Where every Probe writes its hooks while a fixture is alive.

@@ -28,14 +28,16 @@ protected:
     }
 
     std::unique_ptr<SceneObject> m_tree;
-    AssetSource m_stickers{AssetResolver::AddSource<test::Sticker>([](std::string_view a_path) -> std::shared_ptr<test::Sticker> {
-        if (a_path != "Stickers/Star") return nullptr;
-        return std::make_shared<test::Sticker>(test::Sticker{"star"});
-    })};
+    AssetSource m_stickers{
+        AssetResolver::AddSource<test::Sticker>([](std::string_view a_path) -> std::shared_ptr<test::Sticker> {
+            if (a_path != "Stickers/Star") return nullptr;
+            return std::make_shared<test::Sticker>(test::Sticker{"star"});
+        })};
 };
 
 TEST_F(TemplateReaderTest, ReadsScalarsAndEnumerationsByIntegerOrName) {
-    const test::Probe& probe = ReadProbe(R"({"m_label": "hi", "m_flag": true, "m_count": -4, "m_speed": 2.5, "m_mood": "Angry"})");
+    const test::Probe& probe =
+        ReadProbe(R"({"m_label": "hi", "m_flag": true, "m_count": -4, "m_speed": 2.5, "m_mood": "Angry"})");
     EXPECT_EQ(probe.m_label, "hi");
     EXPECT_TRUE(probe.m_flag);
     EXPECT_EQ(probe.m_count, -4);
@@ -54,13 +56,15 @@ TEST_F(TemplateReaderTest, ReadsVectorsRotationsColoursAndRectsAsArraysOrObjects
     EXPECT_EQ(probe.m_color, (Color{1, 0.5f, 0, 1})) << "three channels are opaque";
     EXPECT_EQ(probe.m_area, (Rect{1, 2, 30, 40}));
 
-    const test::Probe& quaternion = ReadProbe(R"({"m_turn": {"x": 0, "y": 0, "z": 2, "w": 0}, "m_color": {"r": 1, "a": 0.5}})");
+    const test::Probe& quaternion =
+        ReadProbe(R"({"m_turn": {"x": 0, "y": 0, "z": 2, "w": 0}, "m_color": {"r": 1, "a": 0.5}})");
     EXPECT_EQ(quaternion.m_turn, (Quaternion{0, 0, 1, 0})) << "four numbers are a quaternion, normalised";
     EXPECT_EQ(quaternion.m_color, (Color{1, 0, 0, 0.5f}));
 }
 
 TEST_F(TemplateReaderTest, ReadsListsAssetsAndNullAsTheDefault) {
-    const test::Probe& probe = ReadProbe(R"({"m_steps": [3, 1, 2], "m_sticker": "Stickers/Star", "m_target": null, "m_row": null})");
+    const test::Probe& probe =
+        ReadProbe(R"({"m_steps": [3, 1, 2], "m_sticker": "Stickers/Star", "m_target": null, "m_row": null})");
     EXPECT_EQ(probe.m_steps, (std::vector<int>{3, 1, 2}));
     ASSERT_TRUE(probe.m_sticker);
     EXPECT_EQ(probe.m_sticker->m_name, "star");
@@ -102,7 +106,8 @@ TEST_F(TemplateReaderTest, StopsATemplateThatRefersBackToItself) {
         (void)Resources::Load("Templates/LoopA");
         FAIL() << "a loop must not load";
     } catch (const TemplateError& error) {
-        EXPECT_NE(std::string(error.what()).find(R"("Templates/LoopA" -> "Templates/LoopB" -> "Templates/LoopA")"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find(R"("Templates/LoopA" -> "Templates/LoopB" -> "Templates/LoopA")"),
+                  std::string::npos)
             << error.what();
     }
     EXPECT_EQ(Resources::CachedCount(), 0u);
@@ -125,49 +130,67 @@ TEST_P(BrokenTemplateTest, FailsNamingTheTemplateThePathAndTheField) {
     } catch (const TemplateError& error) {
         const std::string text = error.what();
         EXPECT_NE(text.find(R"(Template "Tests/Broken")"), std::string::npos) << text;
-        for (const std::string_view mention : row.m_mentions) EXPECT_NE(text.find(mention), std::string::npos) << text;
+        for (const std::string_view mention : row.m_mentions)
+            EXPECT_NE(text.find(mention), std::string::npos) << text;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenTemplateTest,
     testing::Values(
-        BrokenCase{"DanglingReference",
-                   R"({"children": [{"name": "Panel", "components": [{"type": "Probe", "fields": {"m_target": "Panel/Missing"}}]}]})",
-                   {R"(object "Broken/Panel")", R"(component "Probe")", "'m_target'", R"(no object at "Panel/Missing")"}},
-        BrokenCase{"DanglingComponent", R"({"components": [{"type": "Probe", "fields": {"m_peer": {"path": "", "component": "Tagger"}}}]})",
+        BrokenCase{
+            "DanglingReference",
+            R"({"children": [{"name": "Panel", "components": [{"type": "Probe", "fields": {"m_target": "Panel/Missing"}}]}]})",
+            {R"(object "Broken/Panel")", R"(component "Probe")", "'m_target'", R"(no object at "Panel/Missing")"}},
+        BrokenCase{"DanglingComponent",
+                   R"({"components": [{"type": "Probe", "fields": {"m_peer": {"path": "", "component": "Tagger"}}}]})",
                    {R"(object "Broken")", "'m_peer'", "has no Tagger that is a Probe"}},
-        BrokenCase{"DanglingTemplate", R"({"components": [{"type": "Probe", "fields": {"m_row": "Templates/Nowhere"}}]})",
+        BrokenCase{"DanglingTemplate",
+                   R"({"components": [{"type": "Probe", "fields": {"m_row": "Templates/Nowhere"}}]})",
                    {"'m_row'", R"(no template at "Templates/Nowhere")"}},
-        BrokenCase{"DanglingAsset", R"({"components": [{"type": "Probe", "fields": {"m_sticker": "Stickers/Nowhere"}}]})",
+        BrokenCase{"DanglingAsset",
+                   R"({"components": [{"type": "Probe", "fields": {"m_sticker": "Stickers/Nowhere"}}]})",
                    {"'m_sticker'", R"(asset at "Stickers/Nowhere")"}},
-        BrokenCase{"DanglingPlainAsset", R"({"components": [{"type": "Probe", "fields": {"m_plainSticker": "Stickers/Nowhere"}}]})",
+        BrokenCase{"DanglingPlainAsset",
+                   R"({"components": [{"type": "Probe", "fields": {"m_plainSticker": "Stickers/Nowhere"}}]})",
                    {"'m_plainSticker'", R"(asset at "Stickers/Nowhere")"}},
-        BrokenCase{"BoundsUnknownMember", R"({"components": [{"type": "Probe", "fields": {"m_box": {"extents": [1, 1, 1]}}}]})",
+        BrokenCase{"BoundsUnknownMember",
+                   R"({"components": [{"type": "Probe", "fields": {"m_box": {"extents": [1, 1, 1]}}}]})",
                    {"'m_box'", R"("extents" is not a member of a Bounds)"}},
-        BrokenCase{"BoundsNotAnObject", R"({"components": [{"type": "Probe", "fields": {"m_box": [1, 1, 1]}}]})",
+        BrokenCase{"BoundsNotAnObject",
+                   R"({"components": [{"type": "Probe", "fields": {"m_box": [1, 1, 1]}}]})",
                    {"'m_box'", "expected a Bounds"}},
-        BrokenCase{"UnknownField",
-                   R"({"children": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "fields": {"m_colour": 1}}]}]}]})",
-                   {R"(object "Broken/A/B")", R"(component "Probe")", R"(unknown field "m_colour")"}},
-        BrokenCase{"UnknownComponent", R"({"children": [{"name": "Panel", "components": [{"type": "Buton"}]}]})",
+        BrokenCase{
+            "UnknownField",
+            R"({"children": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "fields": {"m_colour": 1}}]}]}]})",
+            {R"(object "Broken/A/B")", R"(component "Probe")", R"(unknown field "m_colour")"}},
+        BrokenCase{"UnknownComponent",
+                   R"({"children": [{"name": "Panel", "components": [{"type": "Buton"}]}]})",
                    {R"(object "Broken/Panel")", R"(unknown component "Buton")"}},
-        BrokenCase{"WrongType", R"({"components": [{"type": "Probe", "fields": {"m_speed": "fast"}}]})",
+        BrokenCase{"WrongType",
+                   R"({"components": [{"type": "Probe", "fields": {"m_speed": "fast"}}]})",
                    {R"(component "Probe")", "'m_speed'", "expected a number, found string"}},
-        BrokenCase{"WrongTypeInAList", R"({"components": [{"type": "Probe", "fields": {"m_steps": [1, true]}}]})",
+        BrokenCase{"WrongTypeInAList",
+                   R"({"components": [{"type": "Probe", "fields": {"m_steps": [1, true]}}]})",
                    {"'m_steps[1]'", "expected an integer"}},
-        BrokenCase{"ShortVector", R"({"components": [{"type": "Probe", "fields": {"m_offset": [1, 2]}}]})",
+        BrokenCase{"ShortVector",
+                   R"({"components": [{"type": "Probe", "fields": {"m_offset": [1, 2]}}]})",
                    {"'m_offset'", "3 numbers, found 2"}},
-        BrokenCase{"UnknownEnumName", R"({"components": [{"type": "Probe", "fields": {"m_mood": "Sleepy"}}]})",
+        BrokenCase{"UnknownEnumName",
+                   R"({"components": [{"type": "Probe", "fields": {"m_mood": "Sleepy"}}]})",
                    {"'m_mood'", R"("Sleepy" names no value)"}},
-        BrokenCase{"UnknownObjectKey", R"({"children": [{"name": "Panel", "colour": "red"}]})",
+        BrokenCase{"UnknownObjectKey",
+                   R"({"children": [{"name": "Panel", "colour": "red"}]})",
                    {R"(object "Broken/Panel")", R"(unknown key "colour")"}},
         BrokenCase{"NameOnTheRoot", R"({"name": "Other"})", {R"(unknown key "name" in the root object)"}},
         BrokenCase{"UnknownLayer", R"({"layer": "Sky"})", {R"("layer" "Sky" is not a layer)"}},
         BrokenCase{"TransformAsComponent", R"({"components": [{"type": "Transform"}]})", {"give it as \"transform\""}},
-        BrokenCase{"ComponentAsTransform", R"({"transform": {"type": "Probe"}})", {R"("Probe" is not a transform type)"}},
+        BrokenCase{
+            "ComponentAsTransform", R"({"transform": {"type": "Probe"}})", {R"("Probe" is not a transform type)"}},
         BrokenCase{"ChildWithoutName", R"({"children": [{"active": true}]})", {R"(a child needs a "name")"}},
-        BrokenCase{"MissingChildTemplate", R"({"children": [{"template": "Templates/Nowhere"}]})", {R"(no template at "Templates/Nowhere")"}}),
+        BrokenCase{"MissingChildTemplate",
+                   R"({"children": [{"template": "Templates/Nowhere"}]})",
+                   {R"(no template at "Templates/Nowhere")"}}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace

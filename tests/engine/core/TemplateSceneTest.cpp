@@ -36,7 +36,8 @@ TEST_F(TemplateSceneTest, BuildsTheRootsFromTheTemplateRootsChildrenWithTheirOwn
     EXPECT_EQ(scene.GetRoot(1).Name(), "PopUpCanvas");
     EXPECT_EQ(scene.GetRoot(1).Parent(), nullptr);
     EXPECT_EQ(m_record.Take(), (Entries{"controller.OnCreate", "controller.OnEnable", "row.OnCreate", "row.OnEnable"}));
-    EXPECT_EQ(scene.GetRoot(0).GetComponent<test::Probe>()->m_target.Get(), &scene.GetRoot(1)) << "references cross between roots";
+    EXPECT_EQ(scene.GetRoot(0).GetComponent<test::Probe>()->m_target.Get(), &scene.GetRoot(1))
+        << "references cross between roots";
     EXPECT_EQ(scene.FindObject("PopUpCanvas/Row")->GetScene(), &scene);
 }
 

@@ -30,8 +30,8 @@ TEST_F(TemplateTest, InstantiatesTheDescribedTreeWithHooksParentFirstAndNoneForI
     EXPECT_EQ(screen.Name(), "Screen(Clone)");
     EXPECT_TRUE(screen.CompareTag("Screen"));
     EXPECT_EQ(screen.GetScene(), &ActiveScene());
-    EXPECT_EQ(m_record.Take(), (Entries{"screen.OnCreate", "screen.OnEnable", "play.OnCreate", "play.OnEnable", "row.OnCreate",
-                                        "row.OnEnable"}));
+    EXPECT_EQ(m_record.Take(), (Entries{"screen.OnCreate", "screen.OnEnable", "play.OnCreate", "play.OnEnable",
+                                        "row.OnCreate", "row.OnEnable"}));
     ASSERT_NE(screen.Find("Panel/Hidden"), nullptr);
     EXPECT_FALSE(screen.Find("Panel/Hidden")->ActiveSelf());
     EXPECT_EQ(screen.Find("Panel")->Layer(), 5);

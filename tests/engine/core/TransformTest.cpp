@@ -47,7 +47,9 @@ struct ProjectionCase {
     Vector3 m_vector;
 };
 
-void PrintTo(const ProjectionCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const ProjectionCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class TransformProjectionTest : public TransformChainTest, public testing::WithParamInterface<ProjectionCase> {};
 
@@ -138,7 +140,9 @@ struct LookAtCase {
     Vector3 m_forward;
 };
 
-void PrintTo(const LookAtCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const LookAtCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class TransformLookAtTest : public test::RuntimeFixture, public testing::WithParamInterface<LookAtCase> {};
 
@@ -157,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TransformLookAtTest,
                          testing::Values(LookAtCase{"Ahead", {0, 0, 0}, {0, 0, 5}, {0, 0, 1}},
                                          LookAtCase{"Right", {1, 1, 1}, {4, 1, 1}, {1, 0, 0}},
                                          LookAtCase{"Behind", {0, 0, 0}, {0, 0, -2}, {0, 0, -1}},
-                                         LookAtCase{"DownAndAhead", {0, 3, 0}, {0, 0, 3}, {0, -0.70710677f, 0.70710677f}}),
+                                         LookAtCase{
+                                             "DownAndAhead", {0, 3, 0}, {0, 0, 3}, {0, -0.70710677f, 0.70710677f}}),
                          [](const testing::TestParamInfo<LookAtCase>& a_info) { return a_info.param.m_name; });
 
 TEST_F(TransformChainTest, LookAtUnderARotatedParentLooksInWorldSpace) {
@@ -209,7 +214,8 @@ public:
 
 protected:
     void OnParentChanged(WorldPositionStays a_kept) override {
-        s_record->push_back(Object().Name() + (a_kept == WorldPositionStays::Yes ? ".ParentChanged(world)" : ".ParentChanged(local)"));
+        s_record->push_back(Object().Name() +
+                            (a_kept == WorldPositionStays::Yes ? ".ParentChanged(world)" : ".ParentChanged(local)"));
     }
     void OnChildrenChanged() override { s_record->push_back(Object().Name() + ".ChildrenChanged"); }
 };
@@ -220,7 +226,8 @@ protected:
     ~TransformTreeHookTest() override { TreeRecordingTransform::s_record = nullptr; }
 
     SceneObject& Make(SceneObject* a_parent, std::string a_name) {
-        SceneObject& object = a_parent != nullptr ? a_parent->CreateChild(std::move(a_name)) : ActiveScene().CreateObject(std::move(a_name));
+        SceneObject& object = a_parent != nullptr ? a_parent->CreateChild(std::move(a_name))
+                                                  : ActiveScene().CreateObject(std::move(a_name));
         object.ReplaceTransform<TreeRecordingTransform>();
         return object;
     }
@@ -237,16 +244,17 @@ TEST_F(TransformTreeHookTest, TellsTheTransformsOfEveryMoveInTheTree) {
     m_hooks.clear();
 
     ASSERT_TRUE(item.SetParent(&right, WorldPositionStays::No));
-    other.SetSiblingIndex(1);   // after "Last"
-    other.SetSiblingIndex(1);   // already there: nothing moved
+    other.SetSiblingIndex(1); // after "Last"
+    other.SetSiblingIndex(1); // already there: nothing moved
     right.AdoptChild(std::make_unique<SceneObject>("Adopted"));
     ASSERT_TRUE(other.SetParent(nullptr));
     Destroy(item);
     m_runtime.Step();
 
-    EXPECT_EQ(m_hooks, (std::vector<std::string>{"Item.ParentChanged(local)", "Left.ChildrenChanged", "Right.ChildrenChanged",
-                                                 "Left.ChildrenChanged", "Right.ChildrenChanged", "Other.ParentChanged(world)",
-                                                 "Left.ChildrenChanged", "Right.ChildrenChanged"}));
+    EXPECT_EQ(m_hooks,
+              (std::vector<std::string>{"Item.ParentChanged(local)", "Left.ChildrenChanged", "Right.ChildrenChanged",
+                                        "Left.ChildrenChanged", "Right.ChildrenChanged", "Other.ParentChanged(world)",
+                                        "Left.ChildrenChanged", "Right.ChildrenChanged"}));
 }
 
 TEST_F(TransformTreeHookTest, AReplacedTransformHearsItsPlaceOnce) {

@@ -51,19 +51,20 @@ TEST_P(UtcTimestampBadFormTest, ReadsNothing) {
     EXPECT_FALSE(ParseUtcTimestamp(GetParam().m_text).has_value()) << GetParam().m_text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UtcTimestampBadFormTest,
-                         testing::Values(BadForm{"Empty", ""}, BadForm{"Garbage", "tomorrow at ten"},
-                                         BadForm{"GarbageOfTheRightLength", "abcdefghijklmnopqrsZ"},
-                                         BadForm{"MissingZ", "2026-12-27T22:30:00"}, BadForm{"LowerCaseZ", "2026-12-27T22:30:00z"},
-                                         BadForm{"Offset", "2026-12-27T22:30:00+00:00"}, BadForm{"BadMonth", "2026-13-27T22:30:00Z"},
-                                         BadForm{"MonthZero", "2026-00-27T22:30:00Z"}, BadForm{"NoSuchDay", "2026-02-29T22:30:00Z"},
-                                         BadForm{"Hour24", "2026-12-27T24:00:00Z"}, BadForm{"Minute60", "2026-12-27T22:60:00Z"},
-                                         BadForm{"LeapSecond", "2026-12-31T23:59:60Z"}, BadForm{"SpaceForT", "2026-12-27 22:30:00Z"},
-                                         BadForm{"DateOnly", "2026-12-27"}, BadForm{"TwoDigitMilliseconds", "2026-12-27T22:30:00.25Z"},
-                                         BadForm{"CommaForPoint", "2026-12-27T22:30:00,250Z"},
-                                         BadForm{"SignedField", "2026-+1-27T22:30:00Z"}, BadForm{"BeforeTheEpoch", "1969-12-31T23:59:59Z"},
-                                         BadForm{"TrailingText", "2026-12-27T22:30:00Z "}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, UtcTimestampBadFormTest,
+    testing::Values(BadForm{"Empty", ""}, BadForm{"Garbage", "tomorrow at ten"},
+                    BadForm{"GarbageOfTheRightLength", "abcdefghijklmnopqrsZ"},
+                    BadForm{"MissingZ", "2026-12-27T22:30:00"}, BadForm{"LowerCaseZ", "2026-12-27T22:30:00z"},
+                    BadForm{"Offset", "2026-12-27T22:30:00+00:00"}, BadForm{"BadMonth", "2026-13-27T22:30:00Z"},
+                    BadForm{"MonthZero", "2026-00-27T22:30:00Z"}, BadForm{"NoSuchDay", "2026-02-29T22:30:00Z"},
+                    BadForm{"Hour24", "2026-12-27T24:00:00Z"}, BadForm{"Minute60", "2026-12-27T22:60:00Z"},
+                    BadForm{"LeapSecond", "2026-12-31T23:59:60Z"}, BadForm{"SpaceForT", "2026-12-27 22:30:00Z"},
+                    BadForm{"DateOnly", "2026-12-27"}, BadForm{"TwoDigitMilliseconds", "2026-12-27T22:30:00.25Z"},
+                    BadForm{"CommaForPoint", "2026-12-27T22:30:00,250Z"},
+                    BadForm{"SignedField", "2026-+1-27T22:30:00Z"}, BadForm{"BeforeTheEpoch", "1969-12-31T23:59:59Z"},
+                    BadForm{"TrailingText", "2026-12-27T22:30:00Z "}),
+    [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST(UtcTimestampTest, FormatsWithMillisecondsAndReadsBackWhatItWrote) {
     const DeviceClock::TimePoint at = DeviceClock::FromUnixMilliseconds(DEC_27_2026 + 22 * 3600 * 1000LL + 5);

@@ -32,11 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ParseSystemLanguageTest,
     testing::Values(LanguageCase{"Catalan", "Catalan", SystemLanguage::Catalan, SystemLanguage::Catalan},
                     LanguageCase{"CaseIsIgnored", "spanish", SystemLanguage::Spanish, SystemLanguage::Spanish},
-                    LanguageCase{"TwoWords", "ChineseSimplified", SystemLanguage::ChineseSimplified, SystemLanguage::ChineseSimplified},
+                    LanguageCase{"TwoWords", "ChineseSimplified", SystemLanguage::ChineseSimplified,
+                                 SystemLanguage::ChineseSimplified},
                     LanguageCase{"UnknownByName", "Unknown", SystemLanguage::Unknown, SystemLanguage::Unknown},
                     LanguageCase{"NotALanguage", "Klingon", SystemLanguage::Unknown, std::nullopt},
                     LanguageCase{"Empty", "", SystemLanguage::Unknown, std::nullopt},
-                    LanguageCase{"PackageNameIsNotASystemName", "Spanish (Castilian)", SystemLanguage::Unknown, std::nullopt}),
+                    LanguageCase{"PackageNameIsNotASystemName", "Spanish (Castilian)", SystemLanguage::Unknown,
+                                 std::nullopt}),
     kRowName);
 
 TEST(SystemLanguageTest, NamesAreTheOnesTheLanguageRuleCompares) {

@@ -69,14 +69,14 @@ TEST_P(BoundsPointTest, ContainsClosestPointAndDistanceAgree) {
     EXPECT_FLOAT_EQ(kBox.SqrDistance(row.m_point), row.m_sqrDistance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BoundsPointTest,
-    testing::Values(PointCase{"Inside", {0.5f, 2.0f, 0.0f}, true, {0.5f, 2.0f, 0.0f}, 0.0f},
-                    PointCase{"OnAFace", {1.0f, 0.0f, 0.0f}, true, {1.0f, 0.0f, 0.0f}, 0.0f},
-                    PointCase{"OnACorner", {-1.0f, 3.0f, 1.0f}, true, {-1.0f, 3.0f, 1.0f}, 0.0f},
-                    PointCase{"OffOneFace", {4.0f, 1.0f, 0.0f}, false, {1.0f, 1.0f, 0.0f}, 9.0f},
-                    PointCase{"OffACorner", {2.0f, 5.0f, -3.0f}, false, {1.0f, 3.0f, -1.0f}, 9.0f}),
-    kRowName);
+INSTANTIATE_TEST_SUITE_P(Table, BoundsPointTest,
+                         testing::Values(PointCase{"Inside", {0.5f, 2.0f, 0.0f}, true, {0.5f, 2.0f, 0.0f}, 0.0f},
+                                         PointCase{"OnAFace", {1.0f, 0.0f, 0.0f}, true, {1.0f, 0.0f, 0.0f}, 0.0f},
+                                         PointCase{"OnACorner", {-1.0f, 3.0f, 1.0f}, true, {-1.0f, 3.0f, 1.0f}, 0.0f},
+                                         PointCase{"OffOneFace", {4.0f, 1.0f, 0.0f}, false, {1.0f, 1.0f, 0.0f}, 9.0f},
+                                         PointCase{
+                                             "OffACorner", {2.0f, 5.0f, -3.0f}, false, {1.0f, 3.0f, -1.0f}, 9.0f}),
+                         kRowName);
 
 struct IntersectsCase {
     std::string_view m_name;
@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BoundsIntersectsTest,
                          testing::Values(IntersectsCase{"Overlapping", {{1.0f, 1.0f, 1.0f}, {2.0f, 2.0f, 2.0f}}, true},
                                          IntersectsCase{"Enclosed", {{0.0f, 1.0f, 0.0f}, {0.5f, 0.5f, 0.5f}}, true},
                                          IntersectsCase{"SharingAFace", {{2.0f, 1.0f, 0.0f}, {2.0f, 2.0f, 2.0f}}, true},
-                                         IntersectsCase{"ApartOnOneAxis", {{0.0f, 1.0f, 3.5f}, {2.0f, 2.0f, 2.0f}}, false}),
+                                         IntersectsCase{
+                                             "ApartOnOneAxis", {{0.0f, 1.0f, 3.5f}, {2.0f, 2.0f, 2.0f}}, false}),
                          kRowName);
 
 struct RayCase {

@@ -22,8 +22,12 @@ namespace engine {
 // Names the rows of a case table after their m_name member.
 inline constexpr auto kRowName = [](const auto& a_info) { return std::string(a_info.param.m_name); };
 
-inline void PrintTo(Vector2 a_v, std::ostream* a_out) { *a_out << "(" << a_v.x << ", " << a_v.y << ")"; }
-inline void PrintTo(Vector3 a_v, std::ostream* a_out) { *a_out << "(" << a_v.x << ", " << a_v.y << ", " << a_v.z << ")"; }
+inline void PrintTo(Vector2 a_v, std::ostream* a_out) {
+    *a_out << "(" << a_v.x << ", " << a_v.y << ")";
+}
+inline void PrintTo(Vector3 a_v, std::ostream* a_out) {
+    *a_out << "(" << a_v.x << ", " << a_v.y << ", " << a_v.z << ")";
+}
 inline void PrintTo(Vector4 a_v, std::ostream* a_out) {
     *a_out << "(" << a_v.x << ", " << a_v.y << ", " << a_v.z << ", " << a_v.w << ")";
 }
@@ -31,8 +35,7 @@ inline void PrintTo(Quaternion a_q, std::ostream* a_out) {
     *a_out << "(" << a_q.x << ", " << a_q.y << ", " << a_q.z << ", " << a_q.w << ")";
 }
 
-template <typename V>
-testing::AssertionResult Near(V a_actual, V a_expected, float a_tolerance = 1e-4f) {
+template <typename V> testing::AssertionResult Near(V a_actual, V a_expected, float a_tolerance = 1e-4f) {
     const float distance = (a_actual - a_expected).Magnitude();
     if (distance <= a_tolerance) return testing::AssertionSuccess();
     return testing::AssertionFailure() << testing::PrintToString(a_actual) << " is " << distance << " away from "

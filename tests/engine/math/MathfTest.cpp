@@ -29,9 +29,15 @@ TEST_P(MathfScalarTest, GivesTheExpectedValue) {
     EXPECT_NEAR(row.m_function(row.m_a, row.m_b, row.m_c), row.m_expected, 1e-5f);
 }
 
-float Repeat(float a_t, float a_length, float) { return Mathf::Repeat(a_t, a_length); }
-float PingPong(float a_t, float a_length, float) { return Mathf::PingPong(a_t, a_length); }
-float DeltaAngle(float a_current, float a_target, float) { return Mathf::DeltaAngle(a_current, a_target); }
+float Repeat(float a_t, float a_length, float) {
+    return Mathf::Repeat(a_t, a_length);
+}
+float PingPong(float a_t, float a_length, float) {
+    return Mathf::PingPong(a_t, a_length);
+}
+float DeltaAngle(float a_current, float a_target, float) {
+    return Mathf::DeltaAngle(a_current, a_target);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MathfScalarTest,
@@ -92,15 +98,14 @@ TEST_P(MathfApproximatelyTest, ComparesRelativeToMagnitude) {
     EXPECT_EQ(Mathf::Approximately(row.m_b, row.m_a), row.m_expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MathfApproximatelyTest,
-    testing::Values(ApproximatelyCase{"Equal", 1.0f, 1.0f, true},
-                    ApproximatelyCase{"WithinOneMillionth", 1.0f, 1.0000001f, true},
-                    ApproximatelyCase{"TenMillionthsApart", 1.0f, 1.00001f, false},
-                    ApproximatelyCase{"LargeValuesScaleTheTolerance", 1e6f, 1e6f + 0.5f, true},
-                    ApproximatelyCase{"ZeroAndTheSmallestDenormal", 0.0f, Mathf::Epsilon, true},
-                    ApproximatelyCase{"ZeroAndATinyNormal", 0.0f, 1e-30f, false}),
-    kRowName);
+INSTANTIATE_TEST_SUITE_P(Table, MathfApproximatelyTest,
+                         testing::Values(ApproximatelyCase{"Equal", 1.0f, 1.0f, true},
+                                         ApproximatelyCase{"WithinOneMillionth", 1.0f, 1.0000001f, true},
+                                         ApproximatelyCase{"TenMillionthsApart", 1.0f, 1.00001f, false},
+                                         ApproximatelyCase{"LargeValuesScaleTheTolerance", 1e6f, 1e6f + 0.5f, true},
+                                         ApproximatelyCase{"ZeroAndTheSmallestDenormal", 0.0f, Mathf::Epsilon, true},
+                                         ApproximatelyCase{"ZeroAndATinyNormal", 0.0f, 1e-30f, false}),
+                         kRowName);
 
 TEST(MathfTest, SignIsNeverZero) {
     EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);

@@ -16,8 +16,8 @@ testing::AssertionResult NearMatrix(const Matrix4x4& a_actual, const Matrix4x4& 
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
             if (std::fabs(a_actual(row, column) - a_expected(row, column)) > a_tolerance)
-                return testing::AssertionFailure() << "element (" << row << ", " << column << ") is " << a_actual(row, column)
-                                                   << ", expected " << a_expected(row, column);
+                return testing::AssertionFailure() << "element (" << row << ", " << column << ") is "
+                                                   << a_actual(row, column) << ", expected " << a_expected(row, column);
     return testing::AssertionSuccess();
 }
 
@@ -41,25 +41,54 @@ TEST_P(Matrix4x4TrsTest, ScalesThenRotatesThenMoves) {
     EXPECT_TRUE(Near(trs.MultiplyVector(row.m_point), row.m_expected - row.m_translation));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Matrix4x4TrsTest,
-    testing::Values(
-        TrsCase{"TranslationOnly", {1.0f, 2.0f, 3.0f}, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {2.0f, 3.0f, 4.0f}},
-        // Yaw 90 takes Right to Back and Forward to Right.
-        TrsCase{"YawedRightAxis", {1.0f, 2.0f, 3.0f}, {0.0f, 90.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, {1.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 1.0f}},
-        TrsCase{"YawedForwardAxis", {1.0f, 2.0f, 3.0f}, {0.0f, 90.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, {0.0f, 0.0f, 1.0f}, {3.0f, 2.0f, 3.0f}},
-        TrsCase{"YawedUpAxis", {1.0f, 2.0f, 3.0f}, {0.0f, 90.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, {0.0f, 1.0f, 0.0f}, {1.0f, 4.0f, 3.0f}},
-        // Scale (1, 2, 3) gives (1, 2, 3); roll 90 takes (x, y, z) to (−y, x, z).
-        TrsCase{"NonUniformScaleBeforeRoll", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 90.0f}, {1.0f, 2.0f, 3.0f}, {1.0f, 1.0f, 1.0f}, {-2.0f, 1.0f, 3.0f}},
-        // Pitch 90 takes (x, y, z) to (x, −z, y): Forward goes down.
-        TrsCase{"PitchedAndMoved", {0.0f, 10.0f, 0.0f}, {90.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 2.0f, 3.0f}, {1.0f, 7.0f, 2.0f}}),
-    kRowName);
+INSTANTIATE_TEST_SUITE_P(Table, Matrix4x4TrsTest,
+                         testing::Values(TrsCase{"TranslationOnly",
+                                                 {1.0f, 2.0f, 3.0f},
+                                                 {0.0f, 0.0f, 0.0f},
+                                                 {1.0f, 1.0f, 1.0f},
+                                                 {1.0f, 1.0f, 1.0f},
+                                                 {2.0f, 3.0f, 4.0f}},
+                                         // Yaw 90 takes Right to Back and Forward to Right.
+                                         TrsCase{"YawedRightAxis",
+                                                 {1.0f, 2.0f, 3.0f},
+                                                 {0.0f, 90.0f, 0.0f},
+                                                 {2.0f, 2.0f, 2.0f},
+                                                 {1.0f, 0.0f, 0.0f},
+                                                 {1.0f, 2.0f, 1.0f}},
+                                         TrsCase{"YawedForwardAxis",
+                                                 {1.0f, 2.0f, 3.0f},
+                                                 {0.0f, 90.0f, 0.0f},
+                                                 {2.0f, 2.0f, 2.0f},
+                                                 {0.0f, 0.0f, 1.0f},
+                                                 {3.0f, 2.0f, 3.0f}},
+                                         TrsCase{"YawedUpAxis",
+                                                 {1.0f, 2.0f, 3.0f},
+                                                 {0.0f, 90.0f, 0.0f},
+                                                 {2.0f, 2.0f, 2.0f},
+                                                 {0.0f, 1.0f, 0.0f},
+                                                 {1.0f, 4.0f, 3.0f}},
+                                         // Scale (1, 2, 3) gives (1, 2, 3); roll 90 takes (x, y, z) to (−y, x, z).
+                                         TrsCase{"NonUniformScaleBeforeRoll",
+                                                 {0.0f, 0.0f, 0.0f},
+                                                 {0.0f, 0.0f, 90.0f},
+                                                 {1.0f, 2.0f, 3.0f},
+                                                 {1.0f, 1.0f, 1.0f},
+                                                 {-2.0f, 1.0f, 3.0f}},
+                                         // Pitch 90 takes (x, y, z) to (x, −z, y): Forward goes down.
+                                         TrsCase{"PitchedAndMoved",
+                                                 {0.0f, 10.0f, 0.0f},
+                                                 {90.0f, 0.0f, 0.0f},
+                                                 {1.0f, 1.0f, 1.0f},
+                                                 {1.0f, 2.0f, 3.0f},
+                                                 {1.0f, 7.0f, 2.0f}}),
+                         kRowName);
 
 TEST(Matrix4x4Test, TrsIsTranslateTimesRotateTimesScale) {
     const Vector3 t{1.0f, -2.0f, 3.0f};
     const Quaternion r = Quaternion::Euler(10.0f, 20.0f, 30.0f);
     const Vector3 s{2.0f, 0.5f, 3.0f};
-    EXPECT_TRUE(NearMatrix(Matrix4x4::TRS(t, r, s), Matrix4x4::Translate(t) * Matrix4x4::Rotate(r) * Matrix4x4::Scale(s)));
+    EXPECT_TRUE(
+        NearMatrix(Matrix4x4::TRS(t, r, s), Matrix4x4::Translate(t) * Matrix4x4::Rotate(r) * Matrix4x4::Scale(s)));
 }
 
 TEST(Matrix4x4Test, ProductComposesRightOperandFirst) {
@@ -82,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Matrix4x4::Identity(), Matrix4x4::Translate({4.0f, -5.0f, 6.0f}),
                     Matrix4x4::TRS({1.0f, 2.0f, 3.0f}, Quaternion::Euler(30.0f, 40.0f, 50.0f), {2.0f, 3.0f, 4.0f}),
                     Matrix4x4::TRS({-7.0f, 0.5f, 2.0f}, Quaternion::Euler(-80.0f, 200.0f, 10.0f), {-1.0f, 0.25f, 8.0f}),
-                    Matrix4x4::Perspective(60.0f, 16.0f / 9.0f, 0.3f, 1000.0f), Matrix4x4::Ortho(-4.0f, 4.0f, -3.0f, 3.0f, 0.1f, 50.0f)));
+                    Matrix4x4::Perspective(60.0f, 16.0f / 9.0f, 0.3f, 1000.0f),
+                    Matrix4x4::Ortho(-4.0f, 4.0f, -3.0f, 3.0f, 0.1f, 50.0f)));
 
 TEST(Matrix4x4Test, InverseOfASingularMatrixIsZero) {
     const Matrix4x4 flat = Matrix4x4::Scale({1.0f, 0.0f, 1.0f});
@@ -112,15 +142,17 @@ TEST_P(Matrix4x4PerspectiveTest, MapsTheFrustumOntoTheClipCube) {
     EXPECT_TRUE(Near(projection.MultiplyPoint(row.m_viewPoint), row.m_expected, 1e-3f));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Matrix4x4PerspectiveTest,
-    testing::Values(DepthCase{"NearCentreIsMinusOne", {0.0f, 0.0f, -0.5f}, {0.0f, 0.0f, -1.0f}},
-                    DepthCase{"FarCentreIsPlusOne", {0.0f, 0.0f, -100.0f}, {0.0f, 0.0f, 1.0f}},
-                    DepthCase{"NearTopRightCorner", {1.0f, 0.5f, -0.5f}, {1.0f, 1.0f, -1.0f}},
-                    DepthCase{"FarBottomLeftCorner", {-200.0f, -100.0f, -100.0f}, {-1.0f, -1.0f, 1.0f}},
-                    // Depth at view distance d is (f + n − 2fn / d) / (f − n).
-                    DepthCase{"HalfwayAcrossAtDepthTen", {10.0f, 0.0f, -10.0f}, {0.5f, 0.0f, (100.5f - 100.0f / 10.0f) / 99.5f}}),
-    kRowName);
+INSTANTIATE_TEST_SUITE_P(Table, Matrix4x4PerspectiveTest,
+                         testing::Values(DepthCase{"NearCentreIsMinusOne", {0.0f, 0.0f, -0.5f}, {0.0f, 0.0f, -1.0f}},
+                                         DepthCase{"FarCentreIsPlusOne", {0.0f, 0.0f, -100.0f}, {0.0f, 0.0f, 1.0f}},
+                                         DepthCase{"NearTopRightCorner", {1.0f, 0.5f, -0.5f}, {1.0f, 1.0f, -1.0f}},
+                                         DepthCase{
+                                             "FarBottomLeftCorner", {-200.0f, -100.0f, -100.0f}, {-1.0f, -1.0f, 1.0f}},
+                                         // Depth at view distance d is (f + n − 2fn / d) / (f − n).
+                                         DepthCase{"HalfwayAcrossAtDepthTen",
+                                                   {10.0f, 0.0f, -10.0f},
+                                                   {0.5f, 0.0f, (100.5f - 100.0f / 10.0f) / 99.5f}}),
+                         kRowName);
 
 TEST(Matrix4x4Test, OrthoMapsTheBoxOntoTheClipCube) {
     const Matrix4x4 ortho = Matrix4x4::Ortho(-4.0f, 4.0f, -3.0f, 3.0f, 1.0f, 11.0f);

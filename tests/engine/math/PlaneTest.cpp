@@ -67,13 +67,14 @@ TEST_P(PlaneRaycastTest, ReportsTheDistanceAlongTheRay) {
     EXPECT_NEAR(enter, row.m_enter, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlaneRaycastTest,
-                         testing::Values(RaycastCase{"StraightDown", {0.0f, 7.0f, 0.0f}, {0.0f, -3.0f, 0.0f}, true, 5.0f},
-                                         RaycastCase{"FromBelow", {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, true, 2.0f},
-                                         RaycastCase{"Slanted", {0.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 1.0f}, true, 4.2426407f},
-                                         RaycastCase{"PlaneBehindIsNegative", {0.0f, 7.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, false, -5.0f},
-                                         RaycastCase{"ParallelIsZero", {0.0f, 7.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, false, 0.0f}),
-                         kRowName);
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlaneRaycastTest,
+    testing::Values(RaycastCase{"StraightDown", {0.0f, 7.0f, 0.0f}, {0.0f, -3.0f, 0.0f}, true, 5.0f},
+                    RaycastCase{"FromBelow", {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, true, 2.0f},
+                    RaycastCase{"Slanted", {0.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 1.0f}, true, 4.2426407f},
+                    RaycastCase{"PlaneBehindIsNegative", {0.0f, 7.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, false, -5.0f},
+                    RaycastCase{"ParallelIsZero", {0.0f, 7.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, false, 0.0f}),
+    kRowName);
 
 TEST(PlaneTest, ADegeneratePlaneIsHitByNoRay) {
     const Plane line{Vector3::Zero(), Vector3::Right(), Vector3::Right() * 2.0f};

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-Quaternion Negated(Quaternion a_q) { return {-a_q.x, -a_q.y, -a_q.z, -a_q.w}; }
+Quaternion Negated(Quaternion a_q) {
+    return {-a_q.x, -a_q.y, -a_q.z, -a_q.w};
+}
 
 // Euler(m_input) read back through EulerAngles must give m_expected (each in 0..360).
 struct EulerCase {
@@ -81,18 +83,18 @@ TEST_P(QuaternionEulerOrderTest, AppliesZThenXThenY) {
                                         Quaternion::AngleAxis(row.m_angles.z, Vector3::Forward())));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, QuaternionEulerOrderTest,
-    testing::Values(
-        // Each row's result differs when the two non-zero angles are applied in the other order.
-        EulerOrderCase{"RollBeforeYaw", {0.0f, 90.0f, 90.0f}, Vector3::Up(), Vector3::Forward()},
-        EulerOrderCase{"RollBeforePitch", {90.0f, 0.0f, 90.0f}, Vector3::Up(), Vector3::Left()},
-        EulerOrderCase{"PitchBeforeYaw", {90.0f, 90.0f, 0.0f}, Vector3::Right(), Vector3::Back()},
-        EulerOrderCase{"YawOnly", {0.0f, 90.0f, 0.0f}, Vector3::Forward(), Vector3::Right()},
-        EulerOrderCase{"PitchOnlyTurnsForwardDown", {90.0f, 0.0f, 0.0f}, Vector3::Forward(), Vector3::Down()},
-        EulerOrderCase{"RollOnlyTurnsUpLeft", {0.0f, 0.0f, 90.0f}, Vector3::Up(), Vector3::Left()},
-        EulerOrderCase{"AllThree", {90.0f, 90.0f, 90.0f}, Vector3::Up(), Vector3::Forward()}),
-    kRowName);
+INSTANTIATE_TEST_SUITE_P(Table, QuaternionEulerOrderTest,
+                         testing::Values(
+                             // Each row's result differs when the two non-zero angles are applied in the other order.
+                             EulerOrderCase{"RollBeforeYaw", {0.0f, 90.0f, 90.0f}, Vector3::Up(), Vector3::Forward()},
+                             EulerOrderCase{"RollBeforePitch", {90.0f, 0.0f, 90.0f}, Vector3::Up(), Vector3::Left()},
+                             EulerOrderCase{"PitchBeforeYaw", {90.0f, 90.0f, 0.0f}, Vector3::Right(), Vector3::Back()},
+                             EulerOrderCase{"YawOnly", {0.0f, 90.0f, 0.0f}, Vector3::Forward(), Vector3::Right()},
+                             EulerOrderCase{
+                                 "PitchOnlyTurnsForwardDown", {90.0f, 0.0f, 0.0f}, Vector3::Forward(), Vector3::Down()},
+                             EulerOrderCase{"RollOnlyTurnsUpLeft", {0.0f, 0.0f, 90.0f}, Vector3::Up(), Vector3::Left()},
+                             EulerOrderCase{"AllThree", {90.0f, 90.0f, 90.0f}, Vector3::Up(), Vector3::Forward()}),
+                         kRowName);
 
 struct AngleAxisCase {
     std::string_view m_name;
@@ -111,15 +113,16 @@ TEST_P(QuaternionAngleAxisTest, RotatesKnownVectors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, QuaternionAngleAxisTest,
-    testing::Values(AngleAxisCase{"YawRight", 90.0f, Vector3::Up(), Vector3::Forward(), Vector3::Right()},
-                    AngleAxisCase{"YawLeft", -90.0f, Vector3::Up(), Vector3::Forward(), Vector3::Left()},
-                    AngleAxisCase{"HalfTurn", 180.0f, Vector3::Up(), Vector3::Right(), Vector3::Left()},
-                    AngleAxisCase{"PitchDown", 90.0f, Vector3::Right(), Vector3::Forward(), Vector3::Down()},
-                    AngleAxisCase{"Roll", 90.0f, Vector3::Forward(), Vector3::Up(), Vector3::Left()},
-                    AngleAxisCase{"DiagonalCyclesTheAxes", 120.0f, Vector3::One(), Vector3::Right(), Vector3::Up()},
-                    AngleAxisCase{"UnnormalisedAxis", 90.0f, Vector3::Up() * 5.0f, Vector3::Forward(), Vector3::Right()},
-                    AngleAxisCase{"AlongTheAxisStays", 37.0f, Vector3::Up(), Vector3::Up() * 2.0f, Vector3::Up() * 2.0f},
-                    AngleAxisCase{"ZeroAxisIsIdentity", 45.0f, Vector3::Zero(), Vector3::Forward(), Vector3::Forward()}),
+    testing::Values(
+        AngleAxisCase{"YawRight", 90.0f, Vector3::Up(), Vector3::Forward(), Vector3::Right()},
+        AngleAxisCase{"YawLeft", -90.0f, Vector3::Up(), Vector3::Forward(), Vector3::Left()},
+        AngleAxisCase{"HalfTurn", 180.0f, Vector3::Up(), Vector3::Right(), Vector3::Left()},
+        AngleAxisCase{"PitchDown", 90.0f, Vector3::Right(), Vector3::Forward(), Vector3::Down()},
+        AngleAxisCase{"Roll", 90.0f, Vector3::Forward(), Vector3::Up(), Vector3::Left()},
+        AngleAxisCase{"DiagonalCyclesTheAxes", 120.0f, Vector3::One(), Vector3::Right(), Vector3::Up()},
+        AngleAxisCase{"UnnormalisedAxis", 90.0f, Vector3::Up() * 5.0f, Vector3::Forward(), Vector3::Right()},
+        AngleAxisCase{"AlongTheAxisStays", 37.0f, Vector3::Up(), Vector3::Up() * 2.0f, Vector3::Up() * 2.0f},
+        AngleAxisCase{"ZeroAxisIsIdentity", 45.0f, Vector3::Zero(), Vector3::Forward(), Vector3::Forward()}),
     kRowName);
 
 TEST(QuaternionTest, ToAngleAxisRecoversAngleAndUnitAxis) {
@@ -153,18 +156,19 @@ const float kHalfRoot = std::sqrt(0.5f);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, QuaternionLookRotationTest,
-    testing::Values(LookCase{"Forward", Vector3::Forward(), Vector3::Up(), Vector3::Up(), {0.0f, 0.0f, 0.0f}},
-                    LookCase{"Right", Vector3::Right(), Vector3::Up(), Vector3::Up(), {0.0f, 90.0f, 0.0f}},
-                    LookCase{"Left", Vector3::Left() * 3.0f, Vector3::Up(), Vector3::Up(), {0.0f, 270.0f, 0.0f}},
-                    LookCase{"Behind", Vector3::Back(), Vector3::Up(), Vector3::Up(), {0.0f, 180.0f, 0.0f}},
-                    LookCase{"UpAndAhead", {0.0f, 1.0f, 1.0f}, Vector3::Up(), {0.0f, kHalfRoot, -kHalfRoot}, {315.0f, 0.0f, 0.0f}},
-                    // The up hint is not perpendicular: only its part across the forward direction counts.
-                    LookCase{"SlantedUpHint", Vector3::Forward(), {0.0f, 1.0f, 5.0f}, Vector3::Up(), {0.0f, 0.0f, 0.0f}},
-                    LookCase{"RolledByTheUpHint", Vector3::Forward(), Vector3::Right(), Vector3::Right(), {0.0f, 0.0f, 270.0f}},
-                    LookCase{"UpsideDown", Vector3::Forward(), Vector3::Down(), Vector3::Down(), {0.0f, 0.0f, 180.0f}},
-                    // Up parallel to forward leaves no roll to keep: the shortest turn of Forward is used.
-                    LookCase{"StraightUpWithDefaultUp", Vector3::Up(), Vector3::Up(), Vector3::Back(), {270.0f, 0.0f, 0.0f}},
-                    LookCase{"StraightDownWithDefaultUp", Vector3::Down(), Vector3::Up(), Vector3::Forward(), {90.0f, 0.0f, 0.0f}}),
+    testing::Values(
+        LookCase{"Forward", Vector3::Forward(), Vector3::Up(), Vector3::Up(), {0.0f, 0.0f, 0.0f}},
+        LookCase{"Right", Vector3::Right(), Vector3::Up(), Vector3::Up(), {0.0f, 90.0f, 0.0f}},
+        LookCase{"Left", Vector3::Left() * 3.0f, Vector3::Up(), Vector3::Up(), {0.0f, 270.0f, 0.0f}},
+        LookCase{"Behind", Vector3::Back(), Vector3::Up(), Vector3::Up(), {0.0f, 180.0f, 0.0f}},
+        LookCase{"UpAndAhead", {0.0f, 1.0f, 1.0f}, Vector3::Up(), {0.0f, kHalfRoot, -kHalfRoot}, {315.0f, 0.0f, 0.0f}},
+        // The up hint is not perpendicular: only its part across the forward direction counts.
+        LookCase{"SlantedUpHint", Vector3::Forward(), {0.0f, 1.0f, 5.0f}, Vector3::Up(), {0.0f, 0.0f, 0.0f}},
+        LookCase{"RolledByTheUpHint", Vector3::Forward(), Vector3::Right(), Vector3::Right(), {0.0f, 0.0f, 270.0f}},
+        LookCase{"UpsideDown", Vector3::Forward(), Vector3::Down(), Vector3::Down(), {0.0f, 0.0f, 180.0f}},
+        // Up parallel to forward leaves no roll to keep: the shortest turn of Forward is used.
+        LookCase{"StraightUpWithDefaultUp", Vector3::Up(), Vector3::Up(), Vector3::Back(), {270.0f, 0.0f, 0.0f}},
+        LookCase{"StraightDownWithDefaultUp", Vector3::Down(), Vector3::Up(), Vector3::Forward(), {90.0f, 0.0f, 0.0f}}),
     kRowName);
 
 TEST(QuaternionTest, LookRotationOfZeroIsIdentity) {
@@ -177,7 +181,8 @@ TEST(QuaternionTest, FromToRotationTakesTheShortestTurn) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::FromToRotation(Vector3::Forward(), Vector3(1.0f, 0.0f, 1.0f)),
                                   Quaternion::Identity()),
                 45.0f, 1e-3f);
-    EXPECT_TRUE(Near(Quaternion::FromToRotation(Vector3::Forward(), Vector3::Back()) * Vector3::Forward(), Vector3::Back()));
+    EXPECT_TRUE(
+        Near(Quaternion::FromToRotation(Vector3::Forward(), Vector3::Back()) * Vector3::Forward(), Vector3::Back()));
     EXPECT_EQ(Quaternion::FromToRotation(Vector3::Up(), Vector3::Up()), Quaternion::Identity());
 }
 
@@ -193,12 +198,14 @@ TEST(QuaternionTest, SlerpHalfwayIsTheMiddleRotation) {
 TEST(QuaternionTest, SlerpClampsWhileSlerpUnclampedGoesOn) {
     const Quaternion to = Quaternion::Euler(0.0f, 90.0f, 0.0f);
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(Quaternion::Identity(), to, 2.0f), to));
-    EXPECT_TRUE(SameRotation(Quaternion::SlerpUnclamped(Quaternion::Identity(), to, 2.0f), Quaternion::Euler(0.0f, 180.0f, 0.0f)));
+    EXPECT_TRUE(SameRotation(Quaternion::SlerpUnclamped(Quaternion::Identity(), to, 2.0f),
+                             Quaternion::Euler(0.0f, 180.0f, 0.0f)));
 }
 
 TEST(QuaternionTest, SlerpAndLerpTakeTheShorterArcForANegatedEnd) {
     const Quaternion to = Negated(Quaternion::Euler(0.0f, 90.0f, 0.0f));
-    EXPECT_TRUE(SameRotation(Quaternion::Slerp(Quaternion::Identity(), to, 0.5f), Quaternion::Euler(0.0f, 45.0f, 0.0f)));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::Slerp(Quaternion::Identity(), to, 0.5f), Quaternion::Euler(0.0f, 45.0f, 0.0f)));
     EXPECT_TRUE(SameRotation(Quaternion::Lerp(Quaternion::Identity(), to, 0.5f), Quaternion::Euler(0.0f, 45.0f, 0.0f)));
 }
 
@@ -244,8 +251,9 @@ TEST_P(QuaternionInverseTest, UndoesTheRotation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QuaternionInverseTest,
-                         testing::Values(Vector3{0.0f, 0.0f, 0.0f}, Vector3{30.0f, 0.0f, 0.0f}, Vector3{10.0f, 20.0f, 30.0f},
-                                         Vector3{-80.0f, 170.0f, 200.0f}, Vector3{90.0f, 45.0f, 0.0f}));
+                         testing::Values(Vector3{0.0f, 0.0f, 0.0f}, Vector3{30.0f, 0.0f, 0.0f},
+                                         Vector3{10.0f, 20.0f, 30.0f}, Vector3{-80.0f, 170.0f, 200.0f},
+                                         Vector3{90.0f, 45.0f, 0.0f}));
 
 TEST(QuaternionTest, InverseOfANonUnitQuaternionIsItsTrueInverse) {
     const Quaternion q = Quaternion::Euler(10.0f, 20.0f, 30.0f);
@@ -269,7 +277,8 @@ TEST(QuaternionTest, ProductAppliesTheRightOperandFirst) {
 
 TEST(QuaternionTest, AngleMeasuresTheTurnBetweenRotations) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0.0f, 90.0f, 0.0f)), 90.0f, 1e-3f);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(0.0f, 350.0f, 0.0f), Quaternion::Euler(0.0f, 10.0f, 0.0f)), 20.0f, 1e-3f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(0.0f, 350.0f, 0.0f), Quaternion::Euler(0.0f, 10.0f, 0.0f)), 20.0f,
+                1e-3f);
     const Quaternion q = Quaternion::Euler(10.0f, 20.0f, 30.0f);
     EXPECT_EQ(Quaternion::Angle(q, Negated(q)), 0.0f);
 }

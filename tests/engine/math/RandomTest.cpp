@@ -51,7 +51,8 @@ TEST(RandomTest, SeedRestartsTheSequence) {
 TEST(RandomTest, ZeroIsAUsableSeed) {
     Random random{0};
     std::vector<std::uint32_t> bits;
-    for (int i = 0; i < 8; ++i) bits.push_back(random.NextBits());
+    for (int i = 0; i < 8; ++i)
+        bits.push_back(random.NextBits());
     EXPECT_GT(std::count_if(bits.begin(), bits.end(), [](std::uint32_t a_b) { return a_b != 0; }), 6);
 }
 
@@ -89,7 +90,8 @@ TEST_P(RandomIntRangeTest, IncludesMinExcludesMaxAndReachesEveryValue) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RandomIntRangeTest,
                          testing::Values(IntRangeCase{"Ascending", 0, 5, 0, 4}, IntRangeCase{"Negative", -3, 2, -3, 1},
-                                         IntRangeCase{"Single", 7, 8, 7, 7}, IntRangeCase{"EqualEndsGiveMin", 4, 4, 4, 4},
+                                         IntRangeCase{"Single", 7, 8, 7, 7},
+                                         IntRangeCase{"EqualEndsGiveMin", 4, 4, 4, 4},
                                          // Reversed: min still included and max still excluded.
                                          IntRangeCase{"Reversed", 10, 5, 6, 10}),
                          kRowName);
@@ -113,7 +115,8 @@ TEST(RandomTest, IntRangeIsEvenOverManyDraws) {
     constexpr int kBuckets = 10;
     constexpr int kDraws = 100000;
     std::array<int, kBuckets> counts{};
-    for (int i = 0; i < kDraws; ++i) ++counts[static_cast<std::size_t>(random.Range(0, kBuckets))];
+    for (int i = 0; i < kDraws; ++i)
+        ++counts[static_cast<std::size_t>(random.Range(0, kBuckets))];
     // Chi-square with 9 degrees of freedom: 27.9 is the 0.1 % tail, so a sound generator passes.
     double chiSquare = 0.0;
     for (const int count : counts) {

@@ -50,7 +50,8 @@ TEST_P(Vector3AngleTest, IsUnsignedDegrees) {
 INSTANTIATE_TEST_SUITE_P(Table, Vector3AngleTest,
                          testing::Values(AngleCase{"RightAngle", Vector3::Forward(), Vector3::Right(), 90.0f},
                                          AngleCase{"Opposite", Vector3::Forward(), Vector3::Back(), 180.0f},
-                                         AngleCase{"SameDirectionOtherLength", Vector3::Forward(), Vector3::Forward() * 3.0f, 0.0f},
+                                         AngleCase{"SameDirectionOtherLength", Vector3::Forward(),
+                                                   Vector3::Forward() * 3.0f, 0.0f},
                                          AngleCase{"Diagonal", Vector3(1.0f, 1.0f, 0.0f), Vector3::Right(), 45.0f},
                                          AngleCase{"ZeroVectorIsZero", Vector3::Zero(), Vector3::Up(), 0.0f}),
                          kRowName);
@@ -111,7 +112,8 @@ const float kHalfRoot = std::sqrt(0.5f);
 INSTANTIATE_TEST_SUITE_P(
     Table, Vector3SlerpTest,
     testing::Values(
-        SlerpCase{"HalfwayOnTheCircle", Vector3::Forward(), Vector3::Right(), 0.5f, Vector3(kHalfRoot, 0.0f, kHalfRoot)},
+        SlerpCase{"HalfwayOnTheCircle", Vector3::Forward(), Vector3::Right(), 0.5f,
+                  Vector3(kHalfRoot, 0.0f, kHalfRoot)},
         SlerpCase{"LengthsBlendLinearly", Vector3::Forward() * 2.0f, Vector3::Right() * 4.0f, 0.5f,
                   Vector3(kHalfRoot, 0.0f, kHalfRoot) * 3.0f},
         SlerpCase{"ThirdOfTheWay", Vector3::Right(), Vector3::Up(), 1.0f / 3.0f, Vector3(std::sqrt(0.75f), 0.5f, 0.0f)},

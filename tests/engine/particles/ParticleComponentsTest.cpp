@@ -50,8 +50,9 @@ TEST_F(ParticleComponentsTest, ASettingAModuleDoesNotHaveFailsTheTemplateWithIts
         EXPECT_NE(text.find("m_durration"), std::string::npos) << text;
         EXPECT_NE(text.find("no such setting"), std::string::npos) << text;
     }
-    EXPECT_THROW((void)Read(R"({"components":[{"type":"ParticleSystem","fields":{"m_emission":{"m_rateOverTime":[1]}}}]})"),
-                 TemplateError);
+    EXPECT_THROW(
+        (void)Read(R"({"components":[{"type":"ParticleSystem","fields":{"m_emission":{"m_rateOverTime":[1]}}}]})"),
+        TemplateError);
 }
 
 } // namespace

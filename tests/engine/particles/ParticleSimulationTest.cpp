@@ -200,22 +200,27 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ParticleBurstTest,
     testing::Values(
         BurstCase{"OnceAtItsTime", {.m_time = 0.55f, .m_count = ParticleRange::Constant(7.0f)}, {0, 0, 7, 7, 7}},
-        BurstCase{"RepeatsItsCycles",
-                  {.m_time = 0.05f, .m_count = ParticleRange::Constant(2.0f), .m_cycleCount = 3, .m_repeatInterval = 0.25f},
-                  {2, 4, 6, 6, 6}},
+        BurstCase{
+            "RepeatsItsCycles",
+            {.m_time = 0.05f, .m_count = ParticleRange::Constant(2.0f), .m_cycleCount = 3, .m_repeatInterval = 0.25f},
+            {2, 4, 6, 6, 6}},
         // One ticket every 2 / n seconds for n = 4: at 0, 0.5, 1 and 1.5 s.
         BurstCase{"OneEveryTwoOverNSeconds",
                   {.m_count = ParticleRange::Constant(1.0f), .m_cycleCount = 4, .m_repeatInterval = 0.5f},
                   {1, 1, 2, 3, 4}},
-        BurstCase{"EndlessRepeatsLastTheCycle",
-                  {.m_time = 0.05f, .m_count = ParticleRange::Constant(1.0f), .m_cycleCount = 0, .m_repeatInterval = 0.3f},
-                  {1, 2, 3, 4, 7}},
-        BurstCase{"WithoutAnIntervalAllCyclesFireTogether",
-                  {.m_time = 0.15f, .m_count = ParticleRange::Constant(2.0f), .m_cycleCount = 3, .m_repeatInterval = 0.0f},
-                  {0, 6, 6, 6, 6}},
-        BurstCase{"PastTheDurationNeverFires", {.m_time = 2.5f, .m_count = ParticleRange::Constant(4.0f)}, {0, 0, 0, 0, 0}},
+        BurstCase{
+            "EndlessRepeatsLastTheCycle",
+            {.m_time = 0.05f, .m_count = ParticleRange::Constant(1.0f), .m_cycleCount = 0, .m_repeatInterval = 0.3f},
+            {1, 2, 3, 4, 7}},
+        BurstCase{
+            "WithoutAnIntervalAllCyclesFireTogether",
+            {.m_time = 0.15f, .m_count = ParticleRange::Constant(2.0f), .m_cycleCount = 3, .m_repeatInterval = 0.0f},
+            {0, 6, 6, 6, 6}},
+        BurstCase{
+            "PastTheDurationNeverFires", {.m_time = 2.5f, .m_count = ParticleRange::Constant(4.0f)}, {0, 0, 0, 0, 0}},
         BurstCase{"ProbabilityZeroNeverFires",
-                  {.m_count = ParticleRange::Constant(4.0f), .m_probability = 0.0f}, {0, 0, 0, 0, 0}}),
+                  {.m_count = ParticleRange::Constant(4.0f), .m_probability = 0.0f},
+                  {0, 0, 0, 0, 0}}),
     kRowName);
 
 struct StepCase {

@@ -27,14 +27,26 @@ TEST_P(ClosestPointsSegmentsTest, FindsTheLeastDistance) {
     EXPECT_TRUE(Near(ClosestPoints::OnSegment(pair.m_second, row.m_start1, row.m_end1), pair.m_second));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ClosestPointsSegmentsTest, testing::Values(
-    SegmentsCase{"SkewCrossing", {-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, -1.0f, 2.0f}, {0.0f, 1.0f, 2.0f}, 2.0f},
-    SegmentsCase{"SkewPastAnEnd", {-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {3.0f, -1.0f, 0.0f}, {3.0f, 1.0f, 0.0f}, 2.0f},
-    SegmentsCase{"ParallelOverlapping", {0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {3.0f, 1.0f, 0.0f}, 1.0f},
-    SegmentsCase{"ParallelEndToEnd", {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, 3.0f},
-    SegmentsCase{"PointAndSegment", {0.5f, 2.0f, 0.0f}, {0.5f, 2.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 2.0f},
-    SegmentsCase{"TwoPoints", {1.0f, 2.0f, 2.0f}, {1.0f, 2.0f, 2.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 3.0f},
-    SegmentsCase{"Intersecting", {-1.0f, -1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {-1.0f, 1.0f, 0.0f}, {1.0f, -1.0f, 0.0f}, 0.0f}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClosestPointsSegmentsTest,
+    testing::Values(
+        SegmentsCase{
+            "SkewCrossing", {-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, -1.0f, 2.0f}, {0.0f, 1.0f, 2.0f}, 2.0f},
+        SegmentsCase{
+            "SkewPastAnEnd", {-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {3.0f, -1.0f, 0.0f}, {3.0f, 1.0f, 0.0f}, 2.0f},
+        SegmentsCase{"ParallelOverlapping",
+                     {0.0f, 0.0f, 0.0f},
+                     {2.0f, 0.0f, 0.0f},
+                     {1.0f, 1.0f, 0.0f},
+                     {3.0f, 1.0f, 0.0f},
+                     1.0f},
+        SegmentsCase{
+            "ParallelEndToEnd", {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, 3.0f},
+        SegmentsCase{
+            "PointAndSegment", {0.5f, 2.0f, 0.0f}, {0.5f, 2.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 2.0f},
+        SegmentsCase{"TwoPoints", {1.0f, 2.0f, 2.0f}, {1.0f, 2.0f, 2.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 3.0f},
+        SegmentsCase{
+            "Intersecting", {-1.0f, -1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {-1.0f, 1.0f, 0.0f}, {1.0f, -1.0f, 0.0f}, 0.0f}),
     kRowName);
 
 TEST(ClosestPointsTest, OnBoxClampsInTheBoxFrame) {
@@ -60,8 +72,8 @@ TEST(ClosestPointsTest, SegmentBoxTakesAnEndExactly) {
 }
 
 TEST(ClosestPointsTest, SegmentShapeReportsTheCoreAndItsRadius) {
-    const CoreContact contact =
-        ClosestPoints::SegmentShape({-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, CapsuleShape{{0.0f, 2.0f, -1.0f}, {0.0f, 2.0f, 1.0f}, 0.5f});
+    const CoreContact contact = ClosestPoints::SegmentShape(
+        {-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, CapsuleShape{{0.0f, 2.0f, -1.0f}, {0.0f, 2.0f, 1.0f}, 0.5f});
     EXPECT_TRUE(Near(contact.m_onSegment, Vector3{0.0f, 0.0f, 0.0f}));
     EXPECT_TRUE(Near(contact.m_onCore, Vector3{0.0f, 2.0f, 0.0f}));
     EXPECT_FLOAT_EQ(contact.Gap(0.25f), 1.25f);

@@ -22,8 +22,9 @@ protected:
     PhysicsComponentsTest() { RegisterEngineComponents(); }
 
     static Template Read(std::string_view a_description) {
-        return Template("Tests/Colliders", TemplateReader::Read(json::Parse(a_description), "Tests/Colliders", "Colliders",
-                                                                [](std::string_view) { return std::shared_ptr<const Template>(); }));
+        return Template("Tests/Colliders",
+                        TemplateReader::Read(json::Parse(a_description), "Tests/Colliders", "Colliders",
+                                             [](std::string_view) { return std::shared_ptr<const Template>(); }));
     }
 };
 

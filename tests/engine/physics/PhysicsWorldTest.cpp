@@ -52,8 +52,12 @@ TEST_P(PhysicsWorldFilterTest, FindsTheNearestColliderTheFilterAllows) {
     const Ray ray{{}, Vector3::Forward()};
     std::optional<RaycastHit> hit;
     switch (kind) {
-    case QueryKind::Ray: hit = World().Raycast(ray, 20.0f, filter); break;
-    case QueryKind::Sphere: hit = World().SphereCast(ray, 0.1f, 20.0f, filter); break;
+    case QueryKind::Ray:
+        hit = World().Raycast(ray, 20.0f, filter);
+        break;
+    case QueryKind::Sphere:
+        hit = World().SphereCast(ray, 0.1f, 20.0f, filter);
+        break;
     case QueryKind::Capsule:
         hit = World().CapsuleCast({-0.1f, 0.0f, 0.0f}, {0.1f, 0.0f, 0.0f}, 0.1f, Vector3::Forward(), 20.0f, filter);
         break;
@@ -67,31 +71,36 @@ std::string FilterRowName(const testing::TestParamInfo<std::tuple<QueryKind, Fil
            std::string(std::get<1>(a_info.param).m_name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PhysicsWorldFilterTest, testing::Combine(
-    testing::Values(QueryKind::Ray, QueryKind::Sphere, QueryKind::Capsule),
-    testing::Values(
-        FilterCase{"EveryLayerIncludesIgnoreRaycast", LayerMask::Everything(), QueryTriggers::UseGlobal, "IgnoreRaycast"},
-        FilterCase{"DefaultLayersSkipIgnoreRaycastAndTheDisabled", QueryFilter::kDefaultRaycastLayers,
-                   QueryTriggers::UseGlobal, "Hittable"},
-        FilterCase{"InteractuableMaskOnly", LayerMask{512}, QueryTriggers::UseGlobal, "Hittable"},
-        FilterCase{"DefaultLayerHitsTriggersByDefault", LayerMask{1}, QueryTriggers::UseGlobal, "Trigger"},
-        FilterCase{"DefaultLayerIgnoringTriggers", LayerMask{1}, QueryTriggers::Ignore, "Near"},
-        FilterCase{"DefaultLayerCollidingWithTriggers", LayerMask{1}, QueryTriggers::Collide, "Trigger"},
-        FilterCase{"NothingHitsNothing", LayerMask::Nothing(), QueryTriggers::Collide, "none"})),
+INSTANTIATE_TEST_SUITE_P(
+    Table, PhysicsWorldFilterTest,
+    testing::Combine(
+        testing::Values(QueryKind::Ray, QueryKind::Sphere, QueryKind::Capsule),
+        testing::Values(
+            FilterCase{"EveryLayerIncludesIgnoreRaycast", LayerMask::Everything(), QueryTriggers::UseGlobal,
+                       "IgnoreRaycast"},
+            FilterCase{"DefaultLayersSkipIgnoreRaycastAndTheDisabled", QueryFilter::kDefaultRaycastLayers,
+                       QueryTriggers::UseGlobal, "Hittable"},
+            FilterCase{"InteractuableMaskOnly", LayerMask{512}, QueryTriggers::UseGlobal, "Hittable"},
+            FilterCase{"DefaultLayerHitsTriggersByDefault", LayerMask{1}, QueryTriggers::UseGlobal, "Trigger"},
+            FilterCase{"DefaultLayerIgnoringTriggers", LayerMask{1}, QueryTriggers::Ignore, "Near"},
+            FilterCase{"DefaultLayerCollidingWithTriggers", LayerMask{1}, QueryTriggers::Collide, "Trigger"},
+            FilterCase{"NothingHitsNothing", LayerMask::Nothing(), QueryTriggers::Collide, "none"})),
     FilterRowName);
 
 TEST_F(PhysicsWorldQueryFixture, TheGlobalTriggerSettingDecidesForUseGlobal) {
     World().SetQueriesHitTriggers(false);
     EXPECT_EQ(NameOf(World().Raycast(Ray{{}, Vector3::Forward()}, 20.0f, QueryFilter{LayerMask{1}})), "Near");
-    EXPECT_EQ(NameOf(World().Raycast(Ray{{}, Vector3::Forward()}, 20.0f, QueryFilter{LayerMask{1}, QueryTriggers::Collide})),
-              "Trigger");
+    EXPECT_EQ(
+        NameOf(World().Raycast(Ray{{}, Vector3::Forward()}, 20.0f, QueryFilter{LayerMask{1}, QueryTriggers::Collide})),
+        "Trigger");
 }
 
 TEST_F(PhysicsWorldQueryFixture, AllFormsAreSortedNearestFirst) {
     const QueryFilter filter{LayerMask::Everything(), QueryTriggers::Collide};
     const std::vector<RaycastHit> hits = World().RaycastAll(Ray{{}, Vector3::Forward()}, 20.0f, filter);
     std::vector<std::string> names;
-    for (const RaycastHit& hit : hits) names.push_back(hit.m_collider->Object().Name());
+    for (const RaycastHit& hit : hits)
+        names.push_back(hit.m_collider->Object().Name());
     EXPECT_EQ(names, (std::vector<std::string>{"IgnoreRaycast", "Hittable", "Trigger", "Near", "Behind"}));
     EXPECT_NEAR(hits[3].m_distance, 4.5f, 1e-4f); // the sphere's front comes before the box's face
     EXPECT_NEAR(hits[4].m_distance, 4.8f, 1e-4f);
@@ -123,16 +132,19 @@ TEST_F(PhysicsWorldQueryFixture, ADestroyedColliderIsSkippedFromTheDestroyCall) 
 TEST_F(PhysicsWorldQueryFixture, OverlapsComeInRegistrationOrder) {
     const std::vector<Ref<Collider>> found = World().OverlapSphere({0.0f, 0.0f, 4.5f}, 1.0f);
     std::vector<std::string> names;
-    for (const Ref<Collider>& collider : found) names.push_back(collider->Object().Name());
+    for (const Ref<Collider>& collider : found)
+        names.push_back(collider->Object().Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Trigger", "Near", "Behind"}));
-    EXPECT_EQ(World().OverlapSphere({0.0f, 0.0f, 4.5f}, 1.0f, QueryFilter{LayerMask{1}, QueryTriggers::Ignore}).size(), 2u);
+    EXPECT_EQ(World().OverlapSphere({0.0f, 0.0f, 4.5f}, 1.0f, QueryFilter{LayerMask{1}, QueryTriggers::Ignore}).size(),
+              2u);
     std::array<Ref<Collider>, 1> first;
     EXPECT_EQ(World().OverlapSphereNonAlloc({0.0f, 0.0f, 4.5f}, 1.0f, first), 1u);
     EXPECT_EQ(first[0]->Object().Name(), "Trigger");
 }
 
 TEST_F(PhysicsWorldQueryFixture, OverlapCapsuleReachesAlongItsAxis) {
-    const auto found = World().OverlapCapsule({0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 3.0f}, 0.1f, QueryFilter{LayerMask{512}});
+    const auto found =
+        World().OverlapCapsule({0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 3.0f}, 0.1f, QueryFilter{LayerMask{512}});
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->Object().Name(), "Hittable");
     EXPECT_TRUE(World().OverlapCapsule({1.0f, 0.0f, 0.5f}, {1.0f, 0.0f, 3.0f}, 0.1f).empty());
@@ -140,8 +152,9 @@ TEST_F(PhysicsWorldQueryFixture, OverlapCapsuleReachesAlongItsAxis) {
 
 TEST_F(PhysicsWorldQueryFixture, ThePhysicsFacadeReachesTheCurrentWorld) {
     EXPECT_EQ(&Physics::World(), &World());
-    EXPECT_EQ(NameOf(Physics::World().SphereCast(Ray{{}, Vector3::Forward()}, 0.25f, 10.0f, QueryFilter{LayerMask{512}})),
-              "Hittable");
+    EXPECT_EQ(
+        NameOf(Physics::World().SphereCast(Ray{{}, Vector3::Forward()}, 0.25f, 10.0f, QueryFilter{LayerMask{512}})),
+        "Hittable");
 }
 
 // ---- Colliders on transforms -------------------------------------------------------------------

@@ -18,14 +18,17 @@ struct ExpectedHit {
     std::optional<Vector3> m_point{};
 };
 
-testing::AssertionResult Matches(const std::optional<ShapeHit>& a_actual, const std::optional<ExpectedHit>& a_expected) {
+testing::AssertionResult Matches(const std::optional<ShapeHit>& a_actual,
+                                 const std::optional<ExpectedHit>& a_expected) {
     if (!a_expected) {
         if (!a_actual) return testing::AssertionSuccess();
         return testing::AssertionFailure() << "expected a miss, got a hit at " << a_actual->m_distance;
     }
-    if (!a_actual) return testing::AssertionFailure() << "expected a hit at " << a_expected->m_distance << ", got a miss";
+    if (!a_actual)
+        return testing::AssertionFailure() << "expected a hit at " << a_expected->m_distance << ", got a miss";
     if (std::fabs(a_actual->m_distance - a_expected->m_distance) > 1e-4f)
-        return testing::AssertionFailure() << "distance " << a_actual->m_distance << " instead of " << a_expected->m_distance;
+        return testing::AssertionFailure()
+               << "distance " << a_actual->m_distance << " instead of " << a_expected->m_distance;
     if (auto normal = Near(a_actual->m_normal, a_expected->m_normal, 1e-3f); !normal) return normal << " (normal)";
     if (a_expected->m_point) {
         if (auto point = Near(a_actual->m_point, *a_expected->m_point, 1e-3f); !point) return point << " (point)";
@@ -60,33 +63,84 @@ TEST_P(ShapeQueriesRaycastTest, HitsAsTheEngineDoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ShapeQueriesRaycastTest, testing::Values(
-    RayCase{"SphereAhead", {}, kForward, 10.0f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, ExpectedHit{5.5f, -kForward}},
-    RayCase{"SphereOffAxis", {}, kForward, 10.0f, SphereShape{{0.3f, 0.0f, 6.0f}, 0.5f},
-            ExpectedHit{5.6f, {-0.6f, 0.0f, -0.8f}}},
-    RayCase{"SphereBehind", {}, kForward, 10.0f, SphereShape{{0.0f, 0.0f, -6.0f}, 0.5f}, std::nullopt},
-    RayCase{"SphereBeyondMaxDistance", {}, kForward, 5.4f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
-    RayCase{"SphereAtMaxDistanceCounts", {}, kForward, 5.5f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f},
-            ExpectedHit{5.5f, -kForward}},
-    RayCase{"NegativeMaxDistanceHitsNothing", {}, kForward, -1.0f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
-    RayCase{"StartInsideSphere", {0.0f, 0.0f, 6.2f}, kForward, 10.0f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
-    RayCase{"BoxFace", {}, kForward, 10.0f, BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}}, ExpectedHit{4.0f, -kForward}},
-    RayCase{"TurnedBoxFace", {0.2f, 0.0f, 0.0f}, kForward, 10.0f, BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), kYaw45},
-            ExpectedHit{3.785786f, {0.707107f, 0.0f, -0.707107f}}},
-    RayCase{"BoxFromBelow", {0.5f, -4.0f, 5.0f}, Vector3::Up(), 10.0f, BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
-            ExpectedHit{3.0f, Vector3::Down()}},
-    RayCase{"BoxMissedBeside", {1.5f, 0.0f, 0.0f}, kForward, 10.0f, BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
-            std::nullopt},
-    RayCase{"StartInsideBox", {0.0f, 0.0f, 5.5f}, kForward, 10.0f, BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
-            std::nullopt},
-    RayCase{"FlatBoxFromAbove", {1.0f, 0.0f, 2.0f}, Vector3::Down(), 10.0f,
-            BoxShape{{0.0f, -2.0f, 0.0f}, {5.0f, 0.0f, 5.0f}, {}}, ExpectedHit{2.0f, Vector3::Up()}},
-    RayCase{"CapsuleSide", {}, kForward, 10.0f, kUprightCapsule, ExpectedHit{4.5f, -kForward}},
-    RayCase{"CapsuleBottomCap", {0.0f, -5.0f, 5.0f}, Vector3::Up(), 10.0f, kUprightCapsule, ExpectedHit{3.5f, Vector3::Down()}},
-    RayCase{"CapsuleAlongItsAxis", {}, kForward, 10.0f, CapsuleShape{{0.0f, 0.0f, 4.0f}, {0.0f, 0.0f, 6.0f}, 0.5f},
-            ExpectedHit{3.5f, -kForward}},
-    RayCase{"CapsuleMissedBeside", {0.6f, 0.0f, 0.0f}, kForward, 10.0f, kUprightCapsule, std::nullopt},
-    RayCase{"StartInsideCapsule", {0.0f, 0.9f, 5.0f}, kForward, 10.0f, kUprightCapsule, std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShapeQueriesRaycastTest,
+    testing::Values(
+        RayCase{
+            "SphereAhead", {}, kForward, 10.0f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, ExpectedHit{5.5f, -kForward}},
+        RayCase{"SphereOffAxis",
+                {},
+                kForward,
+                10.0f,
+                SphereShape{{0.3f, 0.0f, 6.0f}, 0.5f},
+                ExpectedHit{5.6f, {-0.6f, 0.0f, -0.8f}}},
+        RayCase{"SphereBehind", {}, kForward, 10.0f, SphereShape{{0.0f, 0.0f, -6.0f}, 0.5f}, std::nullopt},
+        RayCase{"SphereBeyondMaxDistance", {}, kForward, 5.4f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
+        RayCase{"SphereAtMaxDistanceCounts",
+                {},
+                kForward,
+                5.5f,
+                SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f},
+                ExpectedHit{5.5f, -kForward}},
+        RayCase{
+            "NegativeMaxDistanceHitsNothing", {}, kForward, -1.0f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
+        RayCase{"StartInsideSphere",
+                {0.0f, 0.0f, 6.2f},
+                kForward,
+                10.0f,
+                SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f},
+                std::nullopt},
+        RayCase{"BoxFace",
+                {},
+                kForward,
+                10.0f,
+                BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
+                ExpectedHit{4.0f, -kForward}},
+        RayCase{"TurnedBoxFace",
+                {0.2f, 0.0f, 0.0f},
+                kForward,
+                10.0f,
+                BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), kYaw45},
+                ExpectedHit{3.785786f, {0.707107f, 0.0f, -0.707107f}}},
+        RayCase{"BoxFromBelow",
+                {0.5f, -4.0f, 5.0f},
+                Vector3::Up(),
+                10.0f,
+                BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
+                ExpectedHit{3.0f, Vector3::Down()}},
+        RayCase{"BoxMissedBeside",
+                {1.5f, 0.0f, 0.0f},
+                kForward,
+                10.0f,
+                BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
+                std::nullopt},
+        RayCase{"StartInsideBox",
+                {0.0f, 0.0f, 5.5f},
+                kForward,
+                10.0f,
+                BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
+                std::nullopt},
+        RayCase{"FlatBoxFromAbove",
+                {1.0f, 0.0f, 2.0f},
+                Vector3::Down(),
+                10.0f,
+                BoxShape{{0.0f, -2.0f, 0.0f}, {5.0f, 0.0f, 5.0f}, {}},
+                ExpectedHit{2.0f, Vector3::Up()}},
+        RayCase{"CapsuleSide", {}, kForward, 10.0f, kUprightCapsule, ExpectedHit{4.5f, -kForward}},
+        RayCase{"CapsuleBottomCap",
+                {0.0f, -5.0f, 5.0f},
+                Vector3::Up(),
+                10.0f,
+                kUprightCapsule,
+                ExpectedHit{3.5f, Vector3::Down()}},
+        RayCase{"CapsuleAlongItsAxis",
+                {},
+                kForward,
+                10.0f,
+                CapsuleShape{{0.0f, 0.0f, 4.0f}, {0.0f, 0.0f, 6.0f}, 0.5f},
+                ExpectedHit{3.5f, -kForward}},
+        RayCase{"CapsuleMissedBeside", {0.6f, 0.0f, 0.0f}, kForward, 10.0f, kUprightCapsule, std::nullopt},
+        RayCase{"StartInsideCapsule", {0.0f, 0.9f, 5.0f}, kForward, 10.0f, kUprightCapsule, std::nullopt}),
     kRowName);
 
 struct FaceCase {
@@ -107,10 +161,12 @@ TEST_P(ShapeQueriesTextureCoordTest, ReadsTheFaceAcrossItsOwnAxes) {
     EXPECT_TRUE(Near(hit->m_textureCoord, row.m_expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ShapeQueriesTextureCoordTest, testing::Values(
-    FaceCase{"TopFaceUFollowsXAndVFollowsZ", {1.0f, 5.0f, 0.25f}, Vector3::Down(), {0.75f, 0.75f}},
-    FaceCase{"FrontFaceUFollowsXAndVFollowsY", {-1.0f, 0.5f, -5.0f}, Vector3::Forward(), {0.25f, 0.75f}},
-    FaceCase{"SideFaceUFollowsZAndVFollowsY", {5.0f, -0.5f, 0.0f}, Vector3::Left(), {0.5f, 0.25f}}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShapeQueriesTextureCoordTest,
+    testing::Values(FaceCase{"TopFaceUFollowsXAndVFollowsZ", {1.0f, 5.0f, 0.25f}, Vector3::Down(), {0.75f, 0.75f}},
+                    FaceCase{
+                        "FrontFaceUFollowsXAndVFollowsY", {-1.0f, 0.5f, -5.0f}, Vector3::Forward(), {0.25f, 0.75f}},
+                    FaceCase{"SideFaceUFollowsZAndVFollowsY", {5.0f, -0.5f, 0.0f}, Vector3::Left(), {0.5f, 0.25f}}),
     kRowName);
 
 TEST(ShapeQueriesTest, RoundShapesGiveNoTextureCoordinate) {
@@ -137,7 +193,8 @@ TEST(ShapeQueriesTest, ARayWithNoDirectionHitsNothing) {
 }
 
 TEST(ShapeQueriesTest, NoLimitReachesFarShapes) {
-    const auto hit = ShapeQueries::SphereCast(Ray{{}, kForward}, 0.35f, Mathf::Infinity, SphereShape{{0.0f, 0.0f, 5000.0f}, 1.0f});
+    const auto hit =
+        ShapeQueries::SphereCast(Ray{{}, kForward}, 0.35f, Mathf::Infinity, SphereShape{{0.0f, 0.0f, 5000.0f}, 1.0f});
     ASSERT_TRUE(hit.has_value());
     EXPECT_NEAR(hit->m_distance, 5000.0f - 1.35f, 1e-2f);
 }
@@ -161,29 +218,58 @@ TEST_P(ShapeQueriesSphereCastTest, SweepsTheSphereAlongTheRay) {
     EXPECT_TRUE(Matches(ShapeQueries::SphereCast(ray, row.m_radius, row.m_maxDistance, row.m_shape), row.m_expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ShapeQueriesSphereCastTest, testing::Values(
-    SphereCastCase{"SphereAhead", {}, 0.25f, 10.0f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f},
-                   ExpectedHit{5.25f, -kForward, Vector3{0.0f, 0.0f, 5.5f}}},
-    SphereCastCase{"SphereTouchedOnlyByTheRadius", {}, 0.25f, 10.0f, SphereShape{{0.6f, 0.0f, 6.0f}, 0.5f},
-                   ExpectedHit{5.55f, {-0.8f, 0.0f, -0.6f}, Vector3{0.2f, 0.0f, 5.7f}}},
-    SphereCastCase{"SphereMissedWide", {}, 0.25f, 10.0f, SphereShape{{0.8f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
-    SphereCastCase{"SphereBeyondMaxDistance", {}, 0.25f, 5.0f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
-    SphereCastCase{"StartOverlappingIsNoHit", {}, 0.25f, 10.0f, SphereShape{{0.0f, 0.0f, 0.6f}, 0.5f}, std::nullopt},
-    SphereCastCase{"BoxFace", {}, 0.25f, 10.0f, BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
-                   ExpectedHit{3.75f, -kForward, Vector3{0.0f, 0.0f, 4.0f}}},
-    SphereCastCase{"BoxEdgeGrazedByTheRadius", {1.1f, 0.0f, 0.0f}, 0.25f, 10.0f,
-                   BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
-                   ExpectedHit{3.770871f, {0.4f, 0.0f, -0.916515f}, Vector3{1.0f, 0.0f, 4.0f}}},
-    SphereCastCase{"BoxCornerGrazedByTheRadius", {1.1f, 1.1f, 0.0f}, 0.25f, 10.0f,
-                   BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
-                   ExpectedHit{3.793845f, {0.4f, 0.4f, -0.824621f}, Vector3{1.0f, 1.0f, 4.0f}}},
-    SphereCastCase{"BoxMissed", {1.3f, 0.0f, 0.0f}, 0.25f, 10.0f, BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
-                   std::nullopt},
-    SphereCastCase{"CapsuleSide", {}, 0.25f, 10.0f, kUprightCapsule,
-                   ExpectedHit{4.25f, -kForward, Vector3{0.0f, 0.0f, 4.5f}}},
-    SphereCastCase{"CapsuleMissed", {0.8f, 0.0f, 0.0f}, 0.25f, 10.0f, kUprightCapsule, std::nullopt},
-    SphereCastCase{"ZeroRadiusIsARay", {}, 0.0f, 10.0f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f},
-                   ExpectedHit{5.5f, -kForward, Vector3{0.0f, 0.0f, 5.5f}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShapeQueriesSphereCastTest,
+    testing::Values(
+        SphereCastCase{"SphereAhead",
+                       {},
+                       0.25f,
+                       10.0f,
+                       SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f},
+                       ExpectedHit{5.25f, -kForward, Vector3{0.0f, 0.0f, 5.5f}}},
+        SphereCastCase{"SphereTouchedOnlyByTheRadius",
+                       {},
+                       0.25f,
+                       10.0f,
+                       SphereShape{{0.6f, 0.0f, 6.0f}, 0.5f},
+                       ExpectedHit{5.55f, {-0.8f, 0.0f, -0.6f}, Vector3{0.2f, 0.0f, 5.7f}}},
+        SphereCastCase{"SphereMissedWide", {}, 0.25f, 10.0f, SphereShape{{0.8f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
+        SphereCastCase{"SphereBeyondMaxDistance", {}, 0.25f, 5.0f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
+        SphereCastCase{
+            "StartOverlappingIsNoHit", {}, 0.25f, 10.0f, SphereShape{{0.0f, 0.0f, 0.6f}, 0.5f}, std::nullopt},
+        SphereCastCase{"BoxFace",
+                       {},
+                       0.25f,
+                       10.0f,
+                       BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
+                       ExpectedHit{3.75f, -kForward, Vector3{0.0f, 0.0f, 4.0f}}},
+        SphereCastCase{"BoxEdgeGrazedByTheRadius",
+                       {1.1f, 0.0f, 0.0f},
+                       0.25f,
+                       10.0f,
+                       BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
+                       ExpectedHit{3.770871f, {0.4f, 0.0f, -0.916515f}, Vector3{1.0f, 0.0f, 4.0f}}},
+        SphereCastCase{"BoxCornerGrazedByTheRadius",
+                       {1.1f, 1.1f, 0.0f},
+                       0.25f,
+                       10.0f,
+                       BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
+                       ExpectedHit{3.793845f, {0.4f, 0.4f, -0.824621f}, Vector3{1.0f, 1.0f, 4.0f}}},
+        SphereCastCase{"BoxMissed",
+                       {1.3f, 0.0f, 0.0f},
+                       0.25f,
+                       10.0f,
+                       BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
+                       std::nullopt},
+        SphereCastCase{
+            "CapsuleSide", {}, 0.25f, 10.0f, kUprightCapsule, ExpectedHit{4.25f, -kForward, Vector3{0.0f, 0.0f, 4.5f}}},
+        SphereCastCase{"CapsuleMissed", {0.8f, 0.0f, 0.0f}, 0.25f, 10.0f, kUprightCapsule, std::nullopt},
+        SphereCastCase{"ZeroRadiusIsARay",
+                       {},
+                       0.0f,
+                       10.0f,
+                       SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f},
+                       ExpectedHit{5.5f, -kForward, Vector3{0.0f, 0.0f, 5.5f}}}),
     kRowName);
 
 // ---- Capsule casts ----------------------------------------------------------------------------
@@ -201,27 +287,33 @@ class ShapeQueriesCapsuleCastTest : public testing::TestWithParam<CapsuleCastCas
 TEST_P(ShapeQueriesCapsuleCastTest, SweepsTheCapsuleAlongTheDirection) {
     const CapsuleCastCase& row = GetParam();
     const CapsuleShape moving{{-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 0.25f};
-    EXPECT_TRUE(Matches(ShapeQueries::CapsuleCast(moving, kForward * 3.0f, row.m_maxDistance, row.m_shape), row.m_expected));
+    EXPECT_TRUE(
+        Matches(ShapeQueries::CapsuleCast(moving, kForward * 3.0f, row.m_maxDistance, row.m_shape), row.m_expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ShapeQueriesCapsuleCastTest, testing::Values(
-    CapsuleCastCase{"SphereInFrontOfTheSide", 10.0f, SphereShape{{0.9f, 0.0f, 6.0f}, 0.5f},
-                    ExpectedHit{5.25f, -kForward, Vector3{0.9f, 0.0f, 5.5f}}},
-    CapsuleCastCase{"SphereBeyondTheEnd", 10.0f, SphereShape{{1.5f, 0.0f, 6.0f}, 0.5f},
-                    ExpectedHit{5.440983f, {-0.666667f, 0.0f, -0.745356f}, Vector3{1.166667f, 0.0f, 5.627322f}}},
-    CapsuleCastCase{"SphereMissed", 10.0f, SphereShape{{2.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
-    CapsuleCastCase{"SphereBehind", 10.0f, SphereShape{{0.0f, 0.0f, -6.0f}, 0.5f}, std::nullopt},
-    CapsuleCastCase{"StartOverlappingIsNoHit", 10.0f, SphereShape{{0.0f, 0.0f, 0.3f}, 0.2f}, std::nullopt},
-    CapsuleCastCase{"BoxFace", 10.0f, BoxShape{{0.5f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, {}}, ExpectedHit{4.25f, -kForward}},
-    CapsuleCastCase{"TurnedBoxEdge", 10.0f, BoxShape{{0.0f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, kYaw45},
-                    ExpectedHit{4.042893f, -kForward, Vector3{0.0f, 0.0f, 4.292893f}}},
-    CapsuleCastCase{"BoxBeyondMaxDistance", 4.0f, BoxShape{{0.5f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, {}}, std::nullopt},
-    CapsuleCastCase{"BoxMissedAbove", 10.0f, BoxShape{{0.0f, 1.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, {}}, std::nullopt},
-    CapsuleCastCase{"CapsuleCrossing", 10.0f, CapsuleShape{{0.0f, -1.0f, 6.0f}, {0.0f, 1.0f, 6.0f}, 0.5f},
-                    ExpectedHit{5.25f, -kForward, Vector3{0.0f, 0.0f, 5.5f}}},
-    CapsuleCastCase{"CapsuleEndToEnd", 10.0f, CapsuleShape{{1.5f, 0.0f, 6.0f}, {3.0f, 0.0f, 6.0f}, 0.4f},
-                    ExpectedHit{5.584669f, {-0.769231f, 0.0f, -0.638971f}, Vector3{1.192308f, 0.0f, 5.744412f}}},
-    CapsuleCastCase{"CapsuleMissed", 10.0f, CapsuleShape{{1.8f, 0.0f, 6.0f}, {3.0f, 0.0f, 6.0f}, 0.4f}, std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShapeQueriesCapsuleCastTest,
+    testing::Values(
+        CapsuleCastCase{"SphereInFrontOfTheSide", 10.0f, SphereShape{{0.9f, 0.0f, 6.0f}, 0.5f},
+                        ExpectedHit{5.25f, -kForward, Vector3{0.9f, 0.0f, 5.5f}}},
+        CapsuleCastCase{"SphereBeyondTheEnd", 10.0f, SphereShape{{1.5f, 0.0f, 6.0f}, 0.5f},
+                        ExpectedHit{5.440983f, {-0.666667f, 0.0f, -0.745356f}, Vector3{1.166667f, 0.0f, 5.627322f}}},
+        CapsuleCastCase{"SphereMissed", 10.0f, SphereShape{{2.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
+        CapsuleCastCase{"SphereBehind", 10.0f, SphereShape{{0.0f, 0.0f, -6.0f}, 0.5f}, std::nullopt},
+        CapsuleCastCase{"StartOverlappingIsNoHit", 10.0f, SphereShape{{0.0f, 0.0f, 0.3f}, 0.2f}, std::nullopt},
+        CapsuleCastCase{"BoxFace", 10.0f, BoxShape{{0.5f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, {}},
+                        ExpectedHit{4.25f, -kForward}},
+        CapsuleCastCase{"TurnedBoxEdge", 10.0f, BoxShape{{0.0f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, kYaw45},
+                        ExpectedHit{4.042893f, -kForward, Vector3{0.0f, 0.0f, 4.292893f}}},
+        CapsuleCastCase{"BoxBeyondMaxDistance", 4.0f, BoxShape{{0.5f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, {}},
+                        std::nullopt},
+        CapsuleCastCase{"BoxMissedAbove", 10.0f, BoxShape{{0.0f, 1.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, {}}, std::nullopt},
+        CapsuleCastCase{"CapsuleCrossing", 10.0f, CapsuleShape{{0.0f, -1.0f, 6.0f}, {0.0f, 1.0f, 6.0f}, 0.5f},
+                        ExpectedHit{5.25f, -kForward, Vector3{0.0f, 0.0f, 5.5f}}},
+        CapsuleCastCase{"CapsuleEndToEnd", 10.0f, CapsuleShape{{1.5f, 0.0f, 6.0f}, {3.0f, 0.0f, 6.0f}, 0.4f},
+                        ExpectedHit{5.584669f, {-0.769231f, 0.0f, -0.638971f}, Vector3{1.192308f, 0.0f, 5.744412f}}},
+        CapsuleCastCase{"CapsuleMissed", 10.0f, CapsuleShape{{1.8f, 0.0f, 6.0f}, {3.0f, 0.0f, 6.0f}, 0.4f},
+                        std::nullopt}),
     kRowName);
 
 TEST(ShapeQueriesTest, ACapsuleWithEqualEndsCastsAsASphere) {
@@ -255,25 +347,34 @@ TEST_P(ShapeQueriesOverlapTest, TellsWhetherTheShapesShareAPoint) {
 const BoxShape kUnitBox{{}, Vector3::One(), {}};
 const CapsuleShape kAlongX{{-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 0.2f};
 
-INSTANTIATE_TEST_SUITE_P(Table, ShapeQueriesOverlapTest, testing::Values(
-    OverlapCase{"SphereSphereApart", SphereShape{{}, 1.0f}, SphereShape{{2.1f, 0.0f, 0.0f}, 1.0f}, false},
-    OverlapCase{"SphereSphereOverlapping", SphereShape{{}, 1.0f}, SphereShape{{1.9f, 0.0f, 0.0f}, 1.0f}, true},
-    OverlapCase{"SphereNearBoxCorner", SphereShape{{1.5f, 1.5f, 1.5f}, 0.8f}, kUnitBox, false},
-    OverlapCase{"SphereOverBoxCorner", SphereShape{{1.5f, 1.5f, 1.5f}, 0.9f}, kUnitBox, true},
-    OverlapCase{"SphereInsideTurnedBoxCorner", SphereShape{{1.3f, 0.0f, 0.0f}, 0.1f}, BoxShape{{}, Vector3::One(), kYaw45}, true},
-    OverlapCase{"SphereBeyondTurnedBoxCorner", SphereShape{{1.6f, 0.0f, 0.0f}, 0.1f}, BoxShape{{}, Vector3::One(), kYaw45}, false},
-    OverlapCase{"SphereInsideBoxEntirely", SphereShape{{0.2f, 0.0f, 0.0f}, 0.1f}, kUnitBox, true},
-    OverlapCase{"SphereBesideCapsule", SphereShape{{0.9f, 0.5f, 5.0f}, 0.3f}, kUprightCapsule, false},
-    OverlapCase{"SphereTouchingCapsule", SphereShape{{0.9f, 0.5f, 5.0f}, 0.45f}, kUprightCapsule, true},
-    OverlapCase{"CapsuleCapsuleSkewApart", kAlongX, CapsuleShape{{0.0f, -1.0f, 0.5f}, {0.0f, 1.0f, 0.5f}, 0.2f}, false},
-    OverlapCase{"CapsuleCapsuleSkewOverlapping", kAlongX, CapsuleShape{{0.0f, -1.0f, 0.35f}, {0.0f, 1.0f, 0.35f}, 0.2f}, true},
-    OverlapCase{"CapsuleSphereBeyondItsEnd", kAlongX, SphereShape{{1.3f, 0.3f, 0.0f}, 0.2f}, false},
-    OverlapCase{"CapsuleSphereAtItsEnd", kAlongX, SphereShape{{1.3f, 0.3f, 0.0f}, 0.25f}, true},
-    OverlapCase{"CapsuleBoxApart", CapsuleShape{{2.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0.5f}, kUnitBox, false},
-    OverlapCase{"CapsuleBoxOverlapping", CapsuleShape{{1.4f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0.5f}, kUnitBox, true},
-    OverlapCase{"CapsuleDiagonalAboveBox", CapsuleShape{{-2.0f, 1.3f, 0.0f}, {2.0f, 1.3f, 2.0f}, 0.25f}, kUnitBox, false},
-    OverlapCase{"CapsuleDiagonalGrazingBox", CapsuleShape{{-2.0f, 1.3f, 0.0f}, {2.0f, 1.3f, 2.0f}, 0.35f}, kUnitBox, true},
-    OverlapCase{"CapsuleThroughBox", CapsuleShape{{-3.0f, 0.0f, 0.0f}, {3.0f, 0.5f, 0.0f}, 0.01f}, kUnitBox, true}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShapeQueriesOverlapTest,
+    testing::Values(
+        OverlapCase{"SphereSphereApart", SphereShape{{}, 1.0f}, SphereShape{{2.1f, 0.0f, 0.0f}, 1.0f}, false},
+        OverlapCase{"SphereSphereOverlapping", SphereShape{{}, 1.0f}, SphereShape{{1.9f, 0.0f, 0.0f}, 1.0f}, true},
+        OverlapCase{"SphereNearBoxCorner", SphereShape{{1.5f, 1.5f, 1.5f}, 0.8f}, kUnitBox, false},
+        OverlapCase{"SphereOverBoxCorner", SphereShape{{1.5f, 1.5f, 1.5f}, 0.9f}, kUnitBox, true},
+        OverlapCase{"SphereInsideTurnedBoxCorner", SphereShape{{1.3f, 0.0f, 0.0f}, 0.1f},
+                    BoxShape{{}, Vector3::One(), kYaw45}, true},
+        OverlapCase{"SphereBeyondTurnedBoxCorner", SphereShape{{1.6f, 0.0f, 0.0f}, 0.1f},
+                    BoxShape{{}, Vector3::One(), kYaw45}, false},
+        OverlapCase{"SphereInsideBoxEntirely", SphereShape{{0.2f, 0.0f, 0.0f}, 0.1f}, kUnitBox, true},
+        OverlapCase{"SphereBesideCapsule", SphereShape{{0.9f, 0.5f, 5.0f}, 0.3f}, kUprightCapsule, false},
+        OverlapCase{"SphereTouchingCapsule", SphereShape{{0.9f, 0.5f, 5.0f}, 0.45f}, kUprightCapsule, true},
+        OverlapCase{"CapsuleCapsuleSkewApart", kAlongX, CapsuleShape{{0.0f, -1.0f, 0.5f}, {0.0f, 1.0f, 0.5f}, 0.2f},
+                    false},
+        OverlapCase{"CapsuleCapsuleSkewOverlapping", kAlongX,
+                    CapsuleShape{{0.0f, -1.0f, 0.35f}, {0.0f, 1.0f, 0.35f}, 0.2f}, true},
+        OverlapCase{"CapsuleSphereBeyondItsEnd", kAlongX, SphereShape{{1.3f, 0.3f, 0.0f}, 0.2f}, false},
+        OverlapCase{"CapsuleSphereAtItsEnd", kAlongX, SphereShape{{1.3f, 0.3f, 0.0f}, 0.25f}, true},
+        OverlapCase{"CapsuleBoxApart", CapsuleShape{{2.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0.5f}, kUnitBox, false},
+        OverlapCase{"CapsuleBoxOverlapping", CapsuleShape{{1.4f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0.5f}, kUnitBox,
+                    true},
+        OverlapCase{"CapsuleDiagonalAboveBox", CapsuleShape{{-2.0f, 1.3f, 0.0f}, {2.0f, 1.3f, 2.0f}, 0.25f}, kUnitBox,
+                    false},
+        OverlapCase{"CapsuleDiagonalGrazingBox", CapsuleShape{{-2.0f, 1.3f, 0.0f}, {2.0f, 1.3f, 2.0f}, 0.35f}, kUnitBox,
+                    true},
+        OverlapCase{"CapsuleThroughBox", CapsuleShape{{-3.0f, 0.0f, 0.0f}, {3.0f, 0.5f, 0.0f}, 0.01f}, kUnitBox, true}),
     kRowName);
 
 } // namespace

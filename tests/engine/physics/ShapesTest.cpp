@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 TEST(ShapesTest, ATurnedBoxIsBoundedByItsTurnedCorners) {
-    const Bounds bounds = WorldBounds(Shape{BoxShape{{1.0f, 2.0f, 3.0f}, {1.0f, 0.5f, 2.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f)}});
+    const Bounds bounds =
+        WorldBounds(Shape{BoxShape{{1.0f, 2.0f, 3.0f}, {1.0f, 0.5f, 2.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f)}});
     EXPECT_TRUE(Near(bounds.center, Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_TRUE(Near(bounds.extents, Vector3{2.0f, 0.5f, 1.0f}));
     const Bounds diagonal = WorldBounds(BoxShape{{}, Vector3::One(), Quaternion::Euler(0.0f, 45.0f, 0.0f)});

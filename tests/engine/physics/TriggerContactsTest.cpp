@@ -73,21 +73,26 @@ TEST_P(TriggerContactsSequenceTest, ReportsEachFixedStepOnBothSides) {
         EXPECT_EQ(StepWithLaserAt(row.m_laserPath[step]), row.m_expected[step]) << "step " << step;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TriggerContactsSequenceTest, testing::Values(
-    StepCase{"PassingThrough", {-2.0f, -0.5f, 0.0f, 0.6f, 2.0f, 3.0f},
-             {{},
-              {"Laser.Enter(Enemy)", "Enemy.Enter(Laser)"},
-              {"Laser.Stay(Enemy)", "Enemy.Stay(Laser)"},
-              {"Laser.Stay(Enemy)", "Enemy.Stay(Laser)"},
-              {"Laser.Exit(Enemy)", "Enemy.Exit(Laser)"},
-              {}}},
-    StepCase{"TouchingCounts", {-0.75f, -0.75f, -0.76f},
-             {{"Laser.Enter(Enemy)", "Enemy.Enter(Laser)"}, {"Laser.Stay(Enemy)", "Enemy.Stay(Laser)"},
-              {"Laser.Exit(Enemy)", "Enemy.Exit(Laser)"}}},
-    StepCase{"InAndOutAgain", {0.0f, 5.0f, 0.0f},
-             {{"Laser.Enter(Enemy)", "Enemy.Enter(Laser)"}, {"Laser.Exit(Enemy)", "Enemy.Exit(Laser)"},
-              {"Laser.Enter(Enemy)", "Enemy.Enter(Laser)"}}}),
-    kRowName);
+INSTANTIATE_TEST_SUITE_P(Table, TriggerContactsSequenceTest,
+                         testing::Values(StepCase{"PassingThrough",
+                                                  {-2.0f, -0.5f, 0.0f, 0.6f, 2.0f, 3.0f},
+                                                  {{},
+                                                   {"Laser.Enter(Enemy)", "Enemy.Enter(Laser)"},
+                                                   {"Laser.Stay(Enemy)", "Enemy.Stay(Laser)"},
+                                                   {"Laser.Stay(Enemy)", "Enemy.Stay(Laser)"},
+                                                   {"Laser.Exit(Enemy)", "Enemy.Exit(Laser)"},
+                                                   {}}},
+                                         StepCase{"TouchingCounts",
+                                                  {-0.75f, -0.75f, -0.76f},
+                                                  {{"Laser.Enter(Enemy)", "Enemy.Enter(Laser)"},
+                                                   {"Laser.Stay(Enemy)", "Enemy.Stay(Laser)"},
+                                                   {"Laser.Exit(Enemy)", "Enemy.Exit(Laser)"}}},
+                                         StepCase{"InAndOutAgain",
+                                                  {0.0f, 5.0f, 0.0f},
+                                                  {{"Laser.Enter(Enemy)", "Enemy.Enter(Laser)"},
+                                                   {"Laser.Exit(Enemy)", "Enemy.Exit(Laser)"},
+                                                   {"Laser.Enter(Enemy)", "Enemy.Enter(Laser)"}}}),
+                         kRowName);
 
 TEST_F(TriggerContactsTest, TwoSolidCollidersMakeNoContact) {
     m_laser.SetIsTrigger(false);
@@ -118,7 +123,9 @@ TEST_F(TriggerContactsTest, ADestroyedPartnerEndsOnceAndOnlyTheLivingSideHears) 
 }
 
 TEST_F(TriggerContactsTest, AHookThatDisablesItsPartnerStopsThePair) {
-    m_laser.Object().GetComponent<TriggerRecorder>()->m_onEnter = [](Collider& a_other) { a_other.Object().SetActive(false); };
+    m_laser.Object().GetComponent<TriggerRecorder>()->m_onEnter = [](Collider& a_other) {
+        a_other.Object().SetActive(false);
+    };
     EXPECT_EQ(StepWithLaserAt(0.0f), (Entries{"Laser.Enter(Enemy)", "Laser.Exit(Enemy)"}));
     EXPECT_TRUE(StepWithLaserAt(0.0f).empty());
 }

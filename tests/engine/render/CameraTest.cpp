@@ -20,7 +20,9 @@ class CameraTest : public testing::Test {
 protected:
     CameraTest() { RenderSurface::SetSize(1080, 1920); }
 
-    Camera& CameraOn(std::string a_name) { return m_runtime.ActiveScene().CreateObject(std::move(a_name)).AddComponent<Camera>(); }
+    Camera& CameraOn(std::string a_name) {
+        return m_runtime.ActiveScene().CreateObject(std::move(a_name)).AddComponent<Camera>();
+    }
 
     // A camera at the origin drawing into a_target, cleared to a_background.
     Camera& CaptureInto(RenderTexture& a_target, Color a_background) {

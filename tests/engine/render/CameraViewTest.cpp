@@ -19,7 +19,9 @@ const Rect kFullScreen{0.0f, 0.0f, kScreenWidth, kScreenHeight};
 const float kTan30 = std::tan(30.0f * Mathf::Deg2Rad);
 
 // One metre up, looking along world +X: screen right is world −Z.
-CameraView TurnedCamera() { return CameraView{{0.0f, 1.0f, 0.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f), kPortraitLens, kFullScreen}; }
+CameraView TurnedCamera() {
+    return CameraView{{0.0f, 1.0f, 0.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f), kPortraitLens, kFullScreen};
+}
 
 struct KnownPointCase {
     std::string_view m_name;
@@ -36,12 +38,16 @@ TEST_P(CameraViewKnownPointTest, ProjectsToTheExpectedPixelAndBack) {
     EXPECT_TRUE(Near(view.ScreenToWorldPoint(row.m_screen), row.m_world, 1e-4f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CameraViewKnownPointTest, testing::Values(
-    KnownPointCase{"CentreSixAhead", {6.0f, 1.0f, 0.0f}, {540.0f, 960.0f, 6.0f}},
-    KnownPointCase{"TopEdge", {6.0f, 1.0f + 6.0f * kTan30, 0.0f}, {540.0f, 1920.0f, 6.0f}},
-    KnownPointCase{"RightEdgeIsWorldMinusZ", {6.0f, 1.0f, -6.0f * kTan30 * kScreenWidth / kScreenHeight}, {1080.0f, 960.0f, 6.0f}},
-    KnownPointCase{"BottomLeftCornerOnTheNearPlane",
-                   {0.3f, 1.0f - 0.3f * kTan30, 0.3f * kTan30 * kScreenWidth / kScreenHeight}, {0.0f, 0.0f, 0.3f}}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, CameraViewKnownPointTest,
+    testing::Values(KnownPointCase{"CentreSixAhead", {6.0f, 1.0f, 0.0f}, {540.0f, 960.0f, 6.0f}},
+                    KnownPointCase{"TopEdge", {6.0f, 1.0f + 6.0f * kTan30, 0.0f}, {540.0f, 1920.0f, 6.0f}},
+                    KnownPointCase{"RightEdgeIsWorldMinusZ",
+                                   {6.0f, 1.0f, -6.0f * kTan30* kScreenWidth / kScreenHeight},
+                                   {1080.0f, 960.0f, 6.0f}},
+                    KnownPointCase{"BottomLeftCornerOnTheNearPlane",
+                                   {0.3f, 1.0f - 0.3f * kTan30, 0.3f * kTan30* kScreenWidth / kScreenHeight},
+                                   {0.0f, 0.0f, 0.3f}}),
     kRowName);
 
 struct RoundTripCase {
@@ -67,12 +73,12 @@ TEST_P(CameraViewRoundTripTest, AgreesWithTheProjectionMatrices) {
     EXPECT_NEAR(clip.w, viewport.z, 1e-5f * std::max(1.0f, viewport.z)); // w of a GL projection is the depth
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CameraViewRoundTripTest, testing::Values(
-    RoundTripCase{"Ahead", {6.0f, 1.0f, 0.0f}},
-    RoundTripCase{"UpperLeft", {4.0f, 2.5f, 1.0f}},
-    RoundTripCase{"OffScreenRight", {3.0f, 0.0f, -9.0f}},
-    RoundTripCase{"Far", {800.0f, -40.0f, 120.0f}}),
-    kRowName);
+INSTANTIATE_TEST_SUITE_P(Table, CameraViewRoundTripTest,
+                         testing::Values(RoundTripCase{"Ahead", {6.0f, 1.0f, 0.0f}},
+                                         RoundTripCase{"UpperLeft", {4.0f, 2.5f, 1.0f}},
+                                         RoundTripCase{"OffScreenRight", {3.0f, 0.0f, -9.0f}},
+                                         RoundTripCase{"Far", {800.0f, -40.0f, 120.0f}}),
+                         kRowName);
 
 TEST(CameraViewTest, ViewportAndScreenConvertThroughThePixelRect) {
     const Rect rightHalf = CameraView::PixelRect({0.5f, 0.0f, 0.5f, 1.0f}, 1080, 1920);
@@ -100,11 +106,13 @@ TEST_P(CameraViewPixelRectTest, ScalesTheVisiblePartOfTheViewport) {
     EXPECT_EQ(CameraView::PixelRect(GetParam().m_normalized, 1080, 1920), GetParam().m_expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CameraViewPixelRectTest, testing::Values(
-    PixelRectCase{"FullScreen", {0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 1080.0f, 1920.0f}},
-    PixelRectCase{"RightHalf", {0.5f, 0.0f, 0.5f, 1.0f}, {540.0f, 0.0f, 540.0f, 1920.0f}},
-    PixelRectCase{"PartlyOffScreenIsClipped", {-0.25f, 0.5f, 0.5f, 1.0f}, {0.0f, 960.0f, 270.0f, 960.0f}},
-    PixelRectCase{"EntirelyOffScreenIsEmpty", {1.5f, 0.0f, 0.5f, 1.0f}, {1080.0f, 0.0f, 0.0f, 1920.0f}}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, CameraViewPixelRectTest,
+    testing::Values(
+        PixelRectCase{"FullScreen", {0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 1080.0f, 1920.0f}},
+        PixelRectCase{"RightHalf", {0.5f, 0.0f, 0.5f, 1.0f}, {540.0f, 0.0f, 540.0f, 1920.0f}},
+        PixelRectCase{"PartlyOffScreenIsClipped", {-0.25f, 0.5f, 0.5f, 1.0f}, {0.0f, 960.0f, 270.0f, 960.0f}},
+        PixelRectCase{"EntirelyOffScreenIsEmpty", {1.5f, 0.0f, 0.5f, 1.0f}, {1080.0f, 0.0f, 0.0f, 1920.0f}}),
     kRowName);
 
 TEST(CameraViewTest, TheScreenCentreRayRunsAlongTheViewFromTheNearPlane) {
@@ -133,7 +141,8 @@ TEST(CameraViewTest, ATapThroughTheCameraHitsASphereSixUnitsAhead) {
     const float rimPixels = view.WorldToScreenPoint({0.7f, 0.0f, 6.0f}).x;
     EXPECT_TRUE(ShapeQueries::SphereCast(view.ScreenPointToRay({rimPixels, 960.0f, 0.0f}), 0.25f, 10.0f, character));
     const float outsidePixels = view.WorldToScreenPoint({0.9f, 0.0f, 6.0f}).x;
-    EXPECT_FALSE(ShapeQueries::SphereCast(view.ScreenPointToRay({outsidePixels, 960.0f, 0.0f}), 0.25f, 10.0f, character));
+    EXPECT_FALSE(
+        ShapeQueries::SphereCast(view.ScreenPointToRay({outsidePixels, 960.0f, 0.0f}), 0.25f, 10.0f, character));
 }
 
 } // namespace

@@ -27,22 +27,24 @@ TEST_P(FrustumBoundsTest, KeepsBoxesInsideOrCrossing) {
     EXPECT_EQ(kView.FrustumPlanes().Intersects(GetParam().m_bounds), GetParam().m_visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FrustumBoundsTest, testing::Values(
-    BoundsCase{"Inside", {{0.0f, 0.0f, 10.0f}, Vector3::One()}, true},
-    BoundsCase{"CrossingTheLeftPlane", {{-kHalfWidthAt10, 0.0f, 10.0f}, Vector3::One() * 2.0f}, true},
-    BoundsCase{"OutsideLeft", {{-kHalfWidthAt10 - 2.0f, 0.0f, 10.0f}, Vector3::One() * 2.0f}, false},
-    BoundsCase{"OutsideAbove", {{0.0f, kHalfWidthAt10 + 2.0f, 10.0f}, Vector3::One() * 2.0f}, false},
-    BoundsCase{"BehindTheCamera", {{0.0f, 0.0f, -5.0f}, Vector3::One()}, false},
-    BoundsCase{"CloserThanTheNearPlane", {{0.0f, 0.0f, 0.1f}, Vector3::One() * 0.1f}, false},
-    BoundsCase{"CrossingTheFarPlane", {{0.0f, 0.0f, 100.0f}, Vector3::One() * 2.0f}, true},
-    BoundsCase{"BeyondTheFarPlane", {{0.0f, 0.0f, 150.0f}, Vector3::One() * 2.0f}, false},
-    BoundsCase{"AroundTheCamera", {{}, Vector3::One() * 4.0f}, true}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, FrustumBoundsTest,
+    testing::Values(BoundsCase{"Inside", {{0.0f, 0.0f, 10.0f}, Vector3::One()}, true},
+                    BoundsCase{"CrossingTheLeftPlane", {{-kHalfWidthAt10, 0.0f, 10.0f}, Vector3::One() * 2.0f}, true},
+                    BoundsCase{"OutsideLeft", {{-kHalfWidthAt10 - 2.0f, 0.0f, 10.0f}, Vector3::One() * 2.0f}, false},
+                    BoundsCase{"OutsideAbove", {{0.0f, kHalfWidthAt10 + 2.0f, 10.0f}, Vector3::One() * 2.0f}, false},
+                    BoundsCase{"BehindTheCamera", {{0.0f, 0.0f, -5.0f}, Vector3::One()}, false},
+                    BoundsCase{"CloserThanTheNearPlane", {{0.0f, 0.0f, 0.1f}, Vector3::One() * 0.1f}, false},
+                    BoundsCase{"CrossingTheFarPlane", {{0.0f, 0.0f, 100.0f}, Vector3::One() * 2.0f}, true},
+                    BoundsCase{"BeyondTheFarPlane", {{0.0f, 0.0f, 150.0f}, Vector3::One() * 2.0f}, false},
+                    BoundsCase{"AroundTheCamera", {{}, Vector3::One() * 4.0f}, true}),
     kRowName);
 
 TEST(FrustumTest, PlanesFaceInwardsInTheEngineOrder) {
     const Frustum frustum = kView.FrustumPlanes();
     const Vector3 ahead{0.0f, 0.0f, 10.0f};
-    for (const Plane& plane : frustum.m_planes) EXPECT_GT(plane.GetDistanceToPoint(ahead), 0.0f);
+    for (const Plane& plane : frustum.m_planes)
+        EXPECT_GT(plane.GetDistanceToPoint(ahead), 0.0f);
     EXPECT_GT(frustum.Get(Frustum::Side::Left).Normal().x, 0.0f);
     EXPECT_LT(frustum.Get(Frustum::Side::Right).Normal().x, 0.0f);
     EXPECT_GT(frustum.Get(Frustum::Side::Bottom).Normal().y, 0.0f);
@@ -60,7 +62,9 @@ TEST(FrustumTest, ContainsPointsOnlyWithinAllSixPlanes) {
 }
 
 TEST(FrustumTest, FollowsATurnedCamera) {
-    const CameraView turned{{0.0f, 0.0f, 0.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f), CameraLens{60.0f, 1.0f, 0.3f, 100.0f},
+    const CameraView turned{{0.0f, 0.0f, 0.0f},
+                            Quaternion::Euler(0.0f, 90.0f, 0.0f),
+                            CameraLens{60.0f, 1.0f, 0.3f, 100.0f},
                             Rect{0.0f, 0.0f, 100.0f, 100.0f}};
     EXPECT_TRUE(turned.FrustumPlanes().Intersects(Bounds{{10.0f, 0.0f, 0.0f}, Vector3::One()}));
     EXPECT_FALSE(turned.FrustumPlanes().Intersects(Bounds{{0.0f, 0.0f, 10.0f}, Vector3::One()}));

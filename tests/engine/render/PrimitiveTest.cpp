@@ -39,12 +39,12 @@ TEST_P(PrimitiveTest, HasARendererAndAColliderOfItsSize) {
     EXPECT_EQ(renderer->GetSharedMaterial()->ShaderName(), "Standard");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PrimitiveTest, testing::Values(
-    PrimitiveCase{"Plane", PrimitiveType::Plane, {10.0f, 0.0f, 10.0f}},
-    PrimitiveCase{"Cube", PrimitiveType::Cube, {1.0f, 1.0f, 1.0f}},
-    PrimitiveCase{"Sphere", PrimitiveType::Sphere, {1.0f, 1.0f, 1.0f}},
-    PrimitiveCase{"Capsule", PrimitiveType::Capsule, {1.0f, 2.0f, 1.0f}}),
-    kRowName);
+INSTANTIATE_TEST_SUITE_P(Table, PrimitiveTest,
+                         testing::Values(PrimitiveCase{"Plane", PrimitiveType::Plane, {10.0f, 0.0f, 10.0f}},
+                                         PrimitiveCase{"Cube", PrimitiveType::Cube, {1.0f, 1.0f, 1.0f}},
+                                         PrimitiveCase{"Sphere", PrimitiveType::Sphere, {1.0f, 1.0f, 1.0f}},
+                                         PrimitiveCase{"Capsule", PrimitiveType::Capsule, {1.0f, 2.0f, 1.0f}}),
+                         kRowName);
 
 TEST(PrimitivePlaneTest, AHitOnThePlaneReadsItsTextureCoordinate) {
     Runtime runtime;

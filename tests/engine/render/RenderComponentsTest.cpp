@@ -37,8 +37,8 @@ protected:
     AssetSource m_materials{AssetResolver::AddSource<Material>(
         [this](std::string_view a_path) { return a_path == "Materials/Ink" ? m_ink : nullptr; })};
     std::shared_ptr<Sprite> m_coin{Sprite::Create(std::make_shared<Texture2D>(8, 8), {0, 0, 8, 8}, {0.5f, 0.5f})};
-    AssetSource m_sprites{
-        AssetResolver::AddSource<Sprite>([this](std::string_view a_path) { return a_path == "Sprites/Coin" ? m_coin : nullptr; })};
+    AssetSource m_sprites{AssetResolver::AddSource<Sprite>(
+        [this](std::string_view a_path) { return a_path == "Sprites/Coin" ? m_coin : nullptr; })};
 };
 
 TEST_F(RenderComponentsTest, ReadsSharedMaterialsByAssetPathAndTheLocalBox) {
@@ -58,7 +58,9 @@ TEST_F(RenderComponentsTest, GivesTheTemplatesOwnRendererAndItsCopiesTheirOwnMat
     EXPECT_EQ(original.GetMaterial()->Name(), "Ink (Instance)") << "slots read from a template are shared ones";
     EXPECT_EQ(m_ink->Name(), "Ink");
 
-    const Template shared("Tests/Renderer", Read(R"({"components": [{"type": "Renderer", "fields": {"m_materials": ["Materials/Ink"]}}]})"));
+    const Template shared(
+        "Tests/Renderer",
+        Read(R"({"components": [{"type": "Renderer", "fields": {"m_materials": ["Materials/Ink"]}}]})"));
     Renderer& copy = *Instantiate(shared).GetComponent<Renderer>();
     EXPECT_EQ(copy.GetSharedMaterial(), m_ink);
     EXPECT_NE(copy.GetMaterial(), m_ink);
@@ -94,7 +96,8 @@ struct WrongFieldCase {
     std::vector<std::string_view> m_mentions;
 };
 
-class SpriteComponentWrongFieldTest : public RenderComponentsTest, public testing::WithParamInterface<WrongFieldCase> {};
+class SpriteComponentWrongFieldTest : public RenderComponentsTest,
+                                      public testing::WithParamInterface<WrongFieldCase> {};
 
 TEST_P(SpriteComponentWrongFieldTest, FailsNamingTheComponentTheFieldAndTheProblem) {
     const WrongFieldCase& row = GetParam();
@@ -104,26 +107,35 @@ TEST_P(SpriteComponentWrongFieldTest, FailsNamingTheComponentTheFieldAndTheProbl
     } catch (const TemplateError& error) {
         const std::string text = error.what();
         EXPECT_NE(text.find(R"(Template "Tests/Renderer")"), std::string::npos) << text;
-        for (const std::string_view mention : row.m_mentions) EXPECT_NE(text.find(mention), std::string::npos) << text;
+        for (const std::string_view mention : row.m_mentions)
+            EXPECT_NE(text.find(mention), std::string::npos) << text;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpriteComponentWrongFieldTest,
     testing::Values(
-        WrongFieldCase{"RendererSpriteNotAPath", R"({"components": [{"type": "SpriteRenderer", "fields": {"m_sprite": 3}}]})",
+        WrongFieldCase{"RendererSpriteNotAPath",
+                       R"({"components": [{"type": "SpriteRenderer", "fields": {"m_sprite": 3}}]})",
                        {R"(component "SpriteRenderer")", "'m_sprite'", "expected an asset path, found number"}},
-        WrongFieldCase{"RendererSpriteNowhere", R"({"components": [{"type": "SpriteRenderer", "fields": {"m_sprite": "Sprites/Nowhere"}}]})",
+        WrongFieldCase{"RendererSpriteNowhere",
+                       R"({"components": [{"type": "SpriteRenderer", "fields": {"m_sprite": "Sprites/Nowhere"}}]})",
                        {R"(component "SpriteRenderer")", "'m_sprite'", R"(asset at "Sprites/Nowhere")"}},
-        WrongFieldCase{"RendererFlipNotABool", R"({"components": [{"type": "SpriteRenderer", "fields": {"m_flipX": "yes"}}]})",
+        WrongFieldCase{"RendererFlipNotABool",
+                       R"({"components": [{"type": "SpriteRenderer", "fields": {"m_flipX": "yes"}}]})",
                        {R"(component "SpriteRenderer")", "'m_flipX'", "found string"}},
-        WrongFieldCase{"RendererColourTooShort", R"({"components": [{"type": "SpriteRenderer", "fields": {"m_color": [1, 0]}}]})",
+        WrongFieldCase{"RendererColourTooShort",
+                       R"({"components": [{"type": "SpriteRenderer", "fields": {"m_color": [1, 0]}}]})",
                        {R"(component "SpriteRenderer")", "'m_color'"}},
-        WrongFieldCase{"RendererMeshBox", R"({"components": [{"type": "SpriteRenderer", "fields": {"m_localBounds": {"size": [1, 1, 1]}}}]})",
-                       {R"(component "SpriteRenderer")", R"(unknown field "m_localBounds")"}},
-        WrongFieldCase{"MaskOrderNotAnInteger", R"({"components": [{"type": "SpriteMask", "fields": {"m_frontSortingOrder": 1.5}}]})",
+        WrongFieldCase{
+            "RendererMeshBox",
+            R"({"components": [{"type": "SpriteRenderer", "fields": {"m_localBounds": {"size": [1, 1, 1]}}}]})",
+            {R"(component "SpriteRenderer")", R"(unknown field "m_localBounds")"}},
+        WrongFieldCase{"MaskOrderNotAnInteger",
+                       R"({"components": [{"type": "SpriteMask", "fields": {"m_frontSortingOrder": 1.5}}]})",
                        {R"(component "SpriteMask")", "'m_frontSortingOrder'", "expected an integer"}},
-        WrongFieldCase{"MaskSpriteNotAPath", R"({"components": [{"type": "SpriteMask", "fields": {"m_sprite": ["Sprites/Coin"]}}]})",
+        WrongFieldCase{"MaskSpriteNotAPath",
+                       R"({"components": [{"type": "SpriteMask", "fields": {"m_sprite": ["Sprites/Coin"]}}]})",
                        {R"(component "SpriteMask")", "'m_sprite'", "expected an asset path, found array"}}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 

@@ -32,7 +32,8 @@ protected:
     RuntimeScope m_scope{m_runtime};
     // 64 × 32 pixels at 16 per unit: 4 × 2 units, the pivot a quarter across and half up, at pixel (16, 16).
     // The rectangle's centre, pixel (32, 16), lies 1 unit right of the pivot.
-    std::shared_ptr<Sprite> m_sprite{Sprite::Create(std::make_shared<Texture2D>(64, 32), {0, 0, 64, 32}, {0.25f, 0.5f}, 16.0f)};
+    std::shared_ptr<Sprite> m_sprite{
+        Sprite::Create(std::make_shared<Texture2D>(64, 32), {0, 0, 64, 32}, {0.25f, 0.5f}, 16.0f)};
 };
 
 // A placement of the sprite above and the world box it must give, worked out by hand.
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The pivot is half up, so mirroring on y leaves the box where it was.
         BoundsCase{"FlippedOnY", {}, {1, 1, 1}, kUpright, false, true, {1, 0, 0}, {4, 2, 0}},
         // A quarter turn about the forward axis takes right to up: x from -1 to 1, y from -1 to 3.
-        BoundsCase{"TurnedAQuarter", {}, {1, 1, 1}, Quaternion::Euler(0.0f, 0.0f, 90.0f), false, false, {0, 1, 0}, {2, 4, 0}}),
+        BoundsCase{
+            "TurnedAQuarter", {}, {1, 1, 1}, Quaternion::Euler(0.0f, 0.0f, 90.0f), false, false, {0, 1, 0}, {2, 4, 0}}),
     kRowName);
 
 TEST_F(SpriteRendererTest, WithoutASpriteIsAnEmptyBoxAtItsObject) {
@@ -83,7 +85,8 @@ TEST_F(SpriteRendererTest, WithoutASpriteIsAnEmptyBoxAtItsObject) {
     renderer.SetLocalBounds({{}, {9.0f, 9.0f, 9.0f}});
     renderer.SetSprite(nullptr);
     EXPECT_TRUE(Near(renderer.GetBounds().center, Vector3{3.0f, 4.0f, 5.0f}));
-    EXPECT_TRUE(Near(renderer.GetBounds().Size(), Vector3::Zero())) << "the mesh box set on the renderer is not what it draws";
+    EXPECT_TRUE(Near(renderer.GetBounds().Size(), Vector3::Zero()))
+        << "the mesh box set on the renderer is not what it draws";
 }
 
 TEST_F(SpriteRendererTest, IsARendererCamerasCullByItsSpritesBox) {

@@ -66,12 +66,12 @@ TEST_P(SpriteCreateTest, RefusesWhatCannotBeDrawn) {
                  std::invalid_argument);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SpriteCreateTest, testing::Values(
-    BadCreateCase{"PastTheRightEdge", {32.0f, 0.0f, 64.0f, 10.0f}, 100.0f},
-    BadCreateCase{"BelowTheTexture", {0.0f, -1.0f, 10.0f, 10.0f}, 100.0f},
-    BadCreateCase{"Empty", {0.0f, 0.0f, 0.0f, 10.0f}, 100.0f},
-    BadCreateCase{"NoPixelsPerUnit", {0.0f, 0.0f, 10.0f, 10.0f}, 0.0f}),
-    kRowName);
+INSTANTIATE_TEST_SUITE_P(Table, SpriteCreateTest,
+                         testing::Values(BadCreateCase{"PastTheRightEdge", {32.0f, 0.0f, 64.0f, 10.0f}, 100.0f},
+                                         BadCreateCase{"BelowTheTexture", {0.0f, -1.0f, 10.0f, 10.0f}, 100.0f},
+                                         BadCreateCase{"Empty", {0.0f, 0.0f, 0.0f, 10.0f}, 100.0f},
+                                         BadCreateCase{"NoPixelsPerUnit", {0.0f, 0.0f, 10.0f, 10.0f}, 0.0f}),
+                         kRowName);
 
 TEST(SpriteCreateTest, NeedsATexture) {
     EXPECT_THROW((void)Sprite::Create(nullptr, Rect{0.0f, 0.0f, 1.0f, 1.0f}, {}), std::invalid_argument);

@@ -67,7 +67,8 @@ TEST_F(EngineSystemsTest, TheRenderSurfaceFollowsTheDeviceScreen) {
 
 TEST_F(EngineSystemsTest, TweensRunOnTheRuntimesClock) {
     float value = 0.0f;
-    tween::TweenEngine::Shared().To([&value] { return value; }, [&value](float a_value) { value = a_value; }, 1.0f, 0.5f);
+    tween::TweenEngine::Shared().To([&value] { return value; }, [&value](float a_value) { value = a_value; }, 1.0f,
+                                    0.5f);
     m_runtime.Step();
     EXPECT_GT(value, 0.0f);
     m_runtime.AdvanceSeconds(0.5);

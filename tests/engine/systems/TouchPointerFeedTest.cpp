@@ -72,33 +72,38 @@ TEST_P(TouchPointerFeedGestureTest, GivesTheHooksOfEachFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TouchPointerFeedGestureTest,
-    testing::Values(
-        GestureCase{"TapIsDownThenUpAndClick", [](ScriptedInput& a_script, Vector2 a_centre, Vector2) { a_script.Tap(0, a_centre); },
-                    {{"Can.Down"}, {"Can.Up", "Can.Click"}, {}}},
-        GestureCase{"HoldingAndMovingOnTheCanIsOneDown",
-                    [](ScriptedInput& a_script, Vector2 a_centre, Vector2) {
-                        a_script.Press(0, a_centre);
-                        a_script.Move(0, a_centre + Vector2{2.0f, 0.0f}, 1);
-                        a_script.Release(0, 3);
-                    },
-                    {{"Can.Down"}, {}, {}, {"Can.Up", "Can.Click"}}},
-        GestureCase{"DraggedOffIsUpWithoutClick",
-                    [](ScriptedInput& a_script, Vector2 a_centre, Vector2) { a_script.Drag(0, a_centre, {10.0f, 10.0f}, 2); },
-                    {{"Can.Down"}, {}, {}, {"Can.Up"}}},
-        GestureCase{"CancelledIsUpWithoutClick",
-                    [](ScriptedInput& a_script, Vector2 a_centre, Vector2) {
-                        a_script.Press(0, a_centre);
-                        a_script.Cancel(0, 1);
-                    },
-                    {{"Can.Down"}, {"Can.Up"}}},
-        GestureCase{"TwoFingersEachPressTheirOwn",
-                    [](ScriptedInput& a_script, Vector2 a_centre, Vector2 a_box) {
-                        a_script.Tap(0, a_centre);
-                        a_script.Tap(1, a_box);
-                    },
-                    {{"Can.Down", "Box.Down"}, {"Can.Up", "Can.Click", "Box.Up", "Box.Click"}}},
-        GestureCase{"ATapOnEmptyScreenReachesNothing",
-                    [](ScriptedInput& a_script, Vector2, Vector2) { a_script.Tap(0, {10.0f, 1900.0f}); }, {{}, {}}}),
+    testing::Values(GestureCase{"TapIsDownThenUpAndClick",
+                                [](ScriptedInput& a_script, Vector2 a_centre, Vector2) { a_script.Tap(0, a_centre); },
+                                {{"Can.Down"}, {"Can.Up", "Can.Click"}, {}}},
+                    GestureCase{"HoldingAndMovingOnTheCanIsOneDown",
+                                [](ScriptedInput& a_script, Vector2 a_centre, Vector2) {
+                                    a_script.Press(0, a_centre);
+                                    a_script.Move(0, a_centre + Vector2{2.0f, 0.0f}, 1);
+                                    a_script.Release(0, 3);
+                                },
+                                {{"Can.Down"}, {}, {}, {"Can.Up", "Can.Click"}}},
+                    GestureCase{"DraggedOffIsUpWithoutClick",
+                                [](ScriptedInput& a_script, Vector2 a_centre, Vector2) {
+                                    a_script.Drag(0, a_centre, {10.0f, 10.0f}, 2);
+                                },
+                                {{"Can.Down"}, {}, {}, {"Can.Up"}}},
+                    GestureCase{"CancelledIsUpWithoutClick",
+                                [](ScriptedInput& a_script, Vector2 a_centre, Vector2) {
+                                    a_script.Press(0, a_centre);
+                                    a_script.Cancel(0, 1);
+                                },
+                                {{"Can.Down"}, {"Can.Up"}}},
+                    GestureCase{"TwoFingersEachPressTheirOwn",
+                                [](ScriptedInput& a_script, Vector2 a_centre, Vector2 a_box) {
+                                    a_script.Tap(0, a_centre);
+                                    a_script.Tap(1, a_box);
+                                },
+                                {{"Can.Down", "Box.Down"}, {"Can.Up", "Can.Click", "Box.Up", "Box.Click"}}},
+                    GestureCase{"ATapOnEmptyScreenReachesNothing",
+                                [](ScriptedInput& a_script, Vector2, Vector2) {
+                                    a_script.Tap(0, {10.0f, 1900.0f});
+                                },
+                                {{}, {}}}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace

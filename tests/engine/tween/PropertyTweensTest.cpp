@@ -44,7 +44,9 @@ struct Owned {
     float m_volume{1.0f};
     std::shared_ptr<const void> m_token{std::make_shared<char>()};
 };
-std::weak_ptr<const void> TweenLiveness(const Owned& a_owned) { return a_owned.m_token; }
+std::weak_ptr<const void> TweenLiveness(const Owned& a_owned) {
+    return a_owned.m_token;
+}
 
 class PropertyTweensTest : public TweenFixture {};
 
@@ -103,28 +105,32 @@ TEST_P(PanelEffectTest, AnAnchoredPositionEffectEndsExactlyAndIsKeyedByItsObject
     EXPECT_EQ(panel.AnchoredPosition().y, row.m_end.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PanelEffectTest,
-    testing::Values(
-        PanelEffectCase{"Punch",
-                        [](TweenEngine& a_e, Panel& a_p, Random&) {
-                            return PunchProperty(a_e, a_p, &Panel::AnchoredPosition, &Panel::SetAnchoredPosition,
-                                                 Vector2{0.0f, 25.0f}, 0.25f, {.m_vibrato = 25});
-                        },
-                        {12.3f, -4.5f}},
-        PanelEffectCase{"Shake",
-                        [](TweenEngine& a_e, Panel& a_p, Random& a_r) {
-                            return ShakeProperty(a_e, a_p, &Panel::AnchoredPosition, &Panel::SetAnchoredPosition, 0.45f,
-                                                 Vector2{70.0f, 70.0f}, {.m_vibrato = 60}, a_r);
-                        },
-                        {12.3f, -4.5f}},
-        PanelEffectCase{"Jump",
-                        [](TweenEngine& a_e, Panel& a_p, Random&) {
-                            return JumpProperty(a_e, a_p, &Panel::AnchoredPosition, &Panel::SetAnchoredPosition,
-                                                Vector2{12.3f, -44.5f}, -30.0f, 1, 0.35f);
-                        },
-                        {12.3f, -44.5f}}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(Table, PanelEffectTest,
+                         testing::Values(PanelEffectCase{"Punch",
+                                                         [](TweenEngine& a_e, Panel& a_p, Random&) {
+                                                             return PunchProperty(a_e, a_p, &Panel::AnchoredPosition,
+                                                                                  &Panel::SetAnchoredPosition,
+                                                                                  Vector2{0.0f, 25.0f}, 0.25f,
+                                                                                  {.m_vibrato = 25});
+                                                         },
+                                                         {12.3f, -4.5f}},
+                                         PanelEffectCase{"Shake",
+                                                         [](TweenEngine& a_e, Panel& a_p, Random& a_r) {
+                                                             return ShakeProperty(a_e, a_p, &Panel::AnchoredPosition,
+                                                                                  &Panel::SetAnchoredPosition, 0.45f,
+                                                                                  Vector2{70.0f, 70.0f},
+                                                                                  {.m_vibrato = 60}, a_r);
+                                                         },
+                                                         {12.3f, -4.5f}},
+                                         PanelEffectCase{"Jump",
+                                                         [](TweenEngine& a_e, Panel& a_p, Random&) {
+                                                             return JumpProperty(a_e, a_p, &Panel::AnchoredPosition,
+                                                                                 &Panel::SetAnchoredPosition,
+                                                                                 Vector2{12.3f, -44.5f}, -30.0f, 1,
+                                                                                 0.35f);
+                                                         },
+                                                         {12.3f, -44.5f}}),
+                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace
 } // namespace engine::tween

@@ -39,16 +39,15 @@ TEST_P(PunchPluginTest, SwingsWithinThePunchAndRestsAtBothEnds) {
     EXPECT_EQ(plugin.Evaluate(start, Vector3::Zero(), 1.0f).y, start.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PunchPluginTest,
-    testing::Values(
-        // 10 × 0.5 = 5 swings of shrinking size: out 1, back 0.8, out 0.6, back 0.4, out 0.2.
-        PunchCase{"FullElasticity", 10, 1.0f, 0.5f, -0.8f},
-        PunchCase{"HalfElasticity", 10, 0.5f, 0.5f, -0.4f},
-        PunchCase{"NoElasticityOnlySwingsOut", 10, 0.0f, 0.5f, 0.0f},
-        PunchCase{"NoVibratoIsOneSwingOutAndBack", 0, 1.0f, 0.2f, 0.0f},
-        PunchCase{"ElasticityAboveOneCountsAsOne", 10, 3.0f, 0.5f, -0.8f}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(Table, PunchPluginTest,
+                         testing::Values(
+                             // 10 × 0.5 = 5 swings of shrinking size: out 1, back 0.8, out 0.6, back 0.4, out 0.2.
+                             PunchCase{"FullElasticity", 10, 1.0f, 0.5f, -0.8f},
+                             PunchCase{"HalfElasticity", 10, 0.5f, 0.5f, -0.4f},
+                             PunchCase{"NoElasticityOnlySwingsOut", 10, 0.0f, 0.5f, 0.0f},
+                             PunchCase{"NoVibratoIsOneSwingOutAndBack", 0, 1.0f, 0.2f, 0.0f},
+                             PunchCase{"ElasticityAboveOneCountsAsOne", 10, 3.0f, 0.5f, -0.8f}),
+                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST(PunchPluginSnappingTest, SnappingRoundsToWholeUnits) {
     const PunchPlugin<Vector3> plugin(Vector3{0.0f, 25.0f, 0.0f}, 0.2f,

@@ -40,11 +40,10 @@ TEST_F(SequenceTest, JoinsInsertsIntervalsAndCallbacksFollowTheirTimes) {
         Step(0.25f);
         seen.push_back({m_a, m_b, m_c});
     }
-    EXPECT_EQ(seen, (std::vector<Values>{{0.5f, 0.5f, 0.0f},
-                                         {1.0f, 1.0f, 10.0f},
-                                         {1.0f, 1.5f, 10.0f},
-                                         {1.0f, 2.0f, 10.0f},
-                                         {1.0f, 2.0f, 10.0f}}));
+    EXPECT_EQ(
+        seen,
+        (std::vector<Values>{
+            {0.5f, 0.5f, 0.0f}, {1.0f, 1.0f, 10.0f}, {1.0f, 1.5f, 10.0f}, {1.0f, 2.0f, 10.0f}, {1.0f, 2.0f, 10.0f}}));
     EXPECT_EQ(m_events, (Events{"begin@0.25", "at 0.75@0.75", "after interval@1.25", "Complete@1.25"}));
 }
 
@@ -62,7 +61,8 @@ TEST_F(SequenceTest, JoinStartsWithTheLastAppendedTweenNotAfterAnInterval) {
 
 TEST_F(SequenceTest, AsATimerItRunsItsFirstStepAtTheNextUpdate) {
     const Sequence timer = m_engine.NewSequence();
-    for (const char* name : {"first", "second", "third"}) timer.AppendCallback(Recorder(name)).AppendInterval(0.1f);
+    for (const char* name : {"first", "second", "third"})
+        timer.AppendCallback(Recorder(name)).AppendInterval(0.1f);
     EXPECT_TRUE(m_events.empty());
     Steps(5, 0.05f);
     EXPECT_EQ(m_events, (Events{"first@0.05", "second@0.1", "third@0.2"}));
@@ -204,9 +204,15 @@ TEST_F(SequenceTest, AnEndlessIncrementalSpinAddsItsTurnEveryLoop) {
 TEST_F(SequenceTest, AnEndlessFlickerRunsUntilKilledAndItsKillHookRestores) {
     bool visible = true;
     const Sequence flicker = m_engine.NewSequence()
-                                 .AppendCallback([&] { visible = false; Record("off"); })
+                                 .AppendCallback([&] {
+                                     visible = false;
+                                     Record("off");
+                                 })
                                  .AppendInterval(0.125f)
-                                 .AppendCallback([&] { visible = true; Record("on"); })
+                                 .AppendCallback([&] {
+                                     visible = true;
+                                     Record("on");
+                                 })
                                  .AppendInterval(0.125f)
                                  .SetLoops(-1)
                                  .OnKill([&] { visible = true; });
@@ -295,9 +301,8 @@ TEST_F(SequenceTest, APausedStepIsPlayedLaterAndItsLastOnCompleteWins) {
     float up = 0.0f;
     const Sequence closing = m_engine.NewSequence();
     closing.Pause();
-    const Sequence opening = m_engine.NewSequence()
-                                 .Append(ValueTo(1.0f, 0.5f, up))
-                                 .AppendCallback([closing] { closing.Play(); });
+    const Sequence opening =
+        m_engine.NewSequence().Append(ValueTo(1.0f, 0.5f, up)).AppendCallback([closing] { closing.Play(); });
     // Built after the opening: the closing's fade-out, an action joined at its start, and two end actions.
     closing.Append(ValueTo(0.0f, 0.5f, up))
         .Join(m_engine.NewSequence().AppendCallback(Recorder("during end")))

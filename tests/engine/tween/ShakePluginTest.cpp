@@ -25,7 +25,9 @@ TEST(ShakePluginTest, TheSameSeedGivesTheSameShake) {
     Random other(8);
     const ShakeOptions options{.m_vibrato = 60};
     const Vector3 strength{70.0f, 70.0f, 0.0f};
-    const auto shake = [&](Random& a_random) { return Samples(ShakePlugin<Vector3>(strength, 0.45f, options, a_random), {}); };
+    const auto shake = [&](Random& a_random) {
+        return Samples(ShakePlugin<Vector3>(strength, 0.45f, options, a_random), {});
+    };
     EXPECT_EQ(shake(first), shake(second));
     EXPECT_NE(shake(first), shake(other));
 }
@@ -50,7 +52,8 @@ TEST(ShakePluginTest, StaysWithinItsStrengthAndEndsExactlyAtRest) {
 TEST(ShakePluginTest, APlanarStrengthShakesOnlyInThePlane) {
     Random random(11);
     const ShakePlugin<Vector3> plugin(Vector3{10.0f, 10.0f, 0.0f}, 0.4f, {.m_vibrato = 200}, random);
-    for (const Vector3& sample : Samples(plugin, {})) EXPECT_EQ(sample.z, 0.0f);
+    for (const Vector3& sample : Samples(plugin, {}))
+        EXPECT_EQ(sample.z, 0.0f);
 }
 
 TEST(ShakePluginTest, FadingOutShrinksTheLaterOffsets) {
@@ -61,7 +64,8 @@ TEST(ShakePluginTest, FadingOutShrinksTheLaterOffsets) {
     const Vector2 late = plugin.Evaluate(Vector2{}, Vector2{}, 0.9f);
     EXPECT_LE(late.Magnitude(), std::sqrt(2.0f) + 1e-4f);
     float early = 0.0f;
-    for (int i = 1; i < 20; ++i) early = std::max(early, plugin.Evaluate(Vector2{}, Vector2{}, i / 100.0f).Magnitude());
+    for (int i = 1; i < 20; ++i)
+        early = std::max(early, plugin.Evaluate(Vector2{}, Vector2{}, i / 100.0f).Magnitude());
     EXPECT_GT(early, 5.0f);
 }
 

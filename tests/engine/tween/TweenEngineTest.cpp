@@ -17,7 +17,6 @@
 namespace engine::tween {
 namespace {
 
-
 class TweenEngineTest : public TweenFixture {};
 
 TEST_F(TweenEngineTest, ATweenWithoutAnEaseTakesTheDefaultOfItsCreationTime) {
@@ -142,7 +141,8 @@ TEST_F(TweenEngineTest, ClearDropsEveryTweenWithoutCallbacks) {
 
 TEST_F(TweenEngineTest, ManyShortTweensReuseTheirSlots) {
     for (int round = 0; round < 50; ++round) {
-        for (int i = 0; i < 20; ++i) ValueTo(1.0f, 0.25f);
+        for (int i = 0; i < 20; ++i)
+            ValueTo(1.0f, 0.25f);
         Step(0.25f);
     }
     const Tween probe = ValueTo(1.0f, 1.0f);
@@ -164,7 +164,8 @@ TEST_P(TweenEffectTest, EndsExactlyOnItsRestOrEndValue) {
     Random random(42);
     Vector3 value{0.1f, 0.7f, -0.3f};
     const Tween tween = row.m_make(m_engine, value, random);
-    for (int frame = 0; frame < 100 && tween.IsActive(); ++frame) Step(1.0f / 60.0f);
+    for (int frame = 0; frame < 100 && tween.IsActive(); ++frame)
+        Step(1.0f / 60.0f);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_EQ(value.x, row.m_end.x);
     EXPECT_EQ(value.y, row.m_end.y);

@@ -39,8 +39,8 @@ static_assert(HasDefaultPlugin<Color> && !HasDefaultPlugin<Place>);
 class TweenPluginTest : public TweenFixture {
 protected:
     Tween PlaceTo(Place a_end, float a_duration) {
-        return m_engine.To(PlacePlugin{}, [this] { return m_place; }, [this](const Place& a_p) { m_place = a_p; },
-                           a_end, a_duration);
+        return m_engine.To(
+            PlacePlugin{}, [this] { return m_place; }, [this](const Place& a_p) { m_place = a_p; }, a_end, a_duration);
     }
     Place m_place{6.0f, 0.0f};
 };
@@ -60,7 +60,8 @@ TEST_F(TweenPluginTest, AGamePlugInRunsWithEasesLoopsAndFrom) {
 
 TEST_F(TweenPluginTest, QuaternionLoopsAddTheirTurn) {
     Quaternion rotation = Quaternion::Identity();
-    m_engine.To([&] { return rotation; }, [&](const Quaternion& a_q) { rotation = a_q; }, Quaternion::Euler(0, 60, 0), 1.0f)
+    m_engine
+        .To([&] { return rotation; }, [&](const Quaternion& a_q) { rotation = a_q; }, Quaternion::Euler(0, 60, 0), 1.0f)
         .SetEase(Ease::Linear)
         .SetLoops(3, LoopType::Incremental);
     Step(2.5f);

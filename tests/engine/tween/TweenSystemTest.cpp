@@ -87,7 +87,8 @@ TEST_F(TweenSystemTest, ACallbackThatDestroysItsOwnObjectEndsItsOtherTweens) {
     Fader& fader = m_object.AddComponent<Fader>(writes);
     ToProperty(m_tweens, fader, &Fader::Alpha, &Fader::SetAlpha, 0.0f, 2.0f);
     m_tweens.NewSequence().AppendInterval(0.5f).AppendCallback([this] { Destroy(m_object); });
-    for (int frame = 0; frame < 8; ++frame) m_runtime.Step(0.25);
+    for (int frame = 0; frame < 8; ++frame)
+        m_runtime.Step(0.25);
     EXPECT_EQ(writes, 2);
     EXPECT_EQ(m_tweens.ActiveCount(), 0u);
 }
@@ -96,7 +97,8 @@ TEST_F(TweenSystemTest, AFrozenGameClockHoldsScaledTweensAndNotUnscaledOnes) {
     float scaled = 0.0f;
     float unscaled = 0.0f;
     m_tweens.To([&] { return scaled; }, [&](float a_v) { scaled = a_v; }, 1.0f, 1.0f);
-    m_tweens.To([&] { return unscaled; }, [&](float a_v) { unscaled = a_v; }, 1.0f, 1.0f).SetUpdate(UpdateType::Unscaled);
+    m_tweens.To([&] { return unscaled; }, [&](float a_v) { unscaled = a_v; }, 1.0f, 1.0f)
+        .SetUpdate(UpdateType::Unscaled);
     Time::SetTimeScale(0.0f);
     m_runtime.Step(0.25);
     EXPECT_EQ(scaled, 0.0f);

@@ -19,13 +19,19 @@
 namespace engine::tween {
 namespace {
 
-
 class TweenTest : public TweenFixture {};
 
 TEST_F(TweenTest, StartsOnTheNextUpdateAndReadsItsStartThen) {
     int reads = 0;
     m_value = 2.0f;
-    m_engine.To([&] { ++reads; return m_value; }, [&](float a_v) { m_value = a_v; }, 4.0f, 1.0f).SetEase(Ease::Linear);
+    m_engine
+        .To(
+            [&] {
+                ++reads;
+                return m_value;
+            },
+            [&](float a_v) { m_value = a_v; }, 4.0f, 1.0f)
+        .SetEase(Ease::Linear);
     m_value = 0.0f; // a change before the first update is where the tween starts from
 
     EXPECT_EQ(reads, 0);
@@ -195,7 +201,8 @@ TEST_F(TweenTest, RestartGoesBackToTheStartAndWaitsTheDelayAgain) {
 }
 
 TEST_F(TweenTest, GotoJumpsAndCompletesWhenItReachesTheEnd) {
-    const Tween tween = ValueTo(1.0f, 1.0f).SetLoops(2).OnStepComplete(Recorder("Step")).OnComplete(Recorder("Complete"));
+    const Tween tween =
+        ValueTo(1.0f, 1.0f).SetLoops(2).OnStepComplete(Recorder("Step")).OnComplete(Recorder("Complete"));
     tween.Goto(1.5f);
     EXPECT_FLOAT_EQ(m_value, 0.5f);
     EXPECT_EQ(tween.CompletedLoops(), 1);
@@ -230,8 +237,8 @@ TEST_P(TweenKillTest, KillStopsWhereItIsOrCompletesFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Table, TweenKillTest,
                          testing::Values(KillCase{"Stop", KillMode::Stop, 0.25f, {"Kill@0.25"}},
-                                         KillCase{"Complete", KillMode::Complete, 1.0f,
-                                                  {"Complete@0.25", "Kill@0.25"}}),
+                                         KillCase{
+                                             "Complete", KillMode::Complete, 1.0f, {"Complete@0.25", "Kill@0.25"}}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(TweenTest, CompletingAnEndlessTweenEndsItsCurrentLoop) {
@@ -322,7 +329,13 @@ TEST_F(TweenTest, AFromTweenOnADeadTargetWritesNothing) {
     std::weak_ptr<const void> token = target;
     target.reset();
     int writes = 0;
-    m_engine.To([] { return 1.0f; }, [&writes, raw](float a_v) { ++writes; raw->m_alpha = a_v; }, 0.0f, 1.0f)
+    m_engine
+        .To([] { return 1.0f; },
+            [&writes, raw](float a_v) {
+                ++writes;
+                raw->m_alpha = a_v;
+            },
+            0.0f, 1.0f)
         .SetLiveness(token)
         .From();
     Step(0.5f);
@@ -334,8 +347,9 @@ TEST_F(TweenTest, AnIntTweenRoundsAndAQuaternionTweenTakesTheShortArc) {
     int score = 0;
     Quaternion rotation = Quaternion::Identity();
     m_engine.To([&] { return score; }, [&](int a_v) { score = a_v; }, 120, 2.5f).SetEase(Ease::Linear);
-    m_engine.To([&] { return rotation; }, [&](const Quaternion& a_v) { rotation = a_v; },
-                Quaternion::Euler(0.0f, 90.0f, 0.0f), 1.0f)
+    m_engine
+        .To([&] { return rotation; }, [&](const Quaternion& a_v) { rotation = a_v; },
+            Quaternion::Euler(0.0f, 90.0f, 0.0f), 1.0f)
         .SetEase(Ease::Linear);
     Step(0.5f);
     EXPECT_EQ(score, 24);

@@ -24,7 +24,8 @@ protected:
         m_engine.Update(a_scaledDelta, a_unscaledDelta);
     }
     void Steps(int a_count, float a_delta) {
-        for (int i = 0; i < a_count; ++i) Step(a_delta);
+        for (int i = 0; i < a_count; ++i)
+            Step(a_delta);
     }
 
     // A linear tween of a_value (m_value unless given) to a_end.

@@ -35,17 +35,20 @@ TEST_P(CanvasScalingTest, ComputesTheScaleFactor) {
 
 using Mode = CanvasScaler::ScaleMode;
 using Match = CanvasScaler::ScreenMatchMode;
-INSTANTIATE_TEST_SUITE_P(Table, CanvasScalingTest,
-                         testing::Values(ScalingCase{"ConstantPixelSize", Mode::ConstantPixelSize, Match::MatchWidthOrHeight, 0, 480, 2.0f},
-                                         ScalingCase{"MatchWidth", Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 480, 1.44f},
-                                         ScalingCase{"MatchHeight", Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 1, 480, 1.754123f},
-                                         // Halfway in log space: the geometric mean of the two ratios.
-                                         ScalingCase{"MatchHalfway", Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0.5f, 480, 1.589320f},
-                                         ScalingCase{"Expand", Mode::ScaleWithScreenSize, Match::Expand, 0, 480, 1.44f},
-                                         ScalingCase{"Shrink", Mode::ScaleWithScreenSize, Match::Shrink, 0, 480, 1.754123f},
-                                         ScalingCase{"PhysicalPoints", Mode::ConstantPhysicalSize, Match::MatchWidthOrHeight, 0, 480, 480.0f / 72.0f},
-                                         ScalingCase{"PhysicalWithoutDensity", Mode::ConstantPhysicalSize, Match::MatchWidthOrHeight, 0, 0, 96.0f / 72.0f}),
-                         kRowName);
+INSTANTIATE_TEST_SUITE_P(
+    Table, CanvasScalingTest,
+    testing::Values(
+        ScalingCase{"ConstantPixelSize", Mode::ConstantPixelSize, Match::MatchWidthOrHeight, 0, 480, 2.0f},
+        ScalingCase{"MatchWidth", Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 480, 1.44f},
+        ScalingCase{"MatchHeight", Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 1, 480, 1.754123f},
+        // Halfway in log space: the geometric mean of the two ratios.
+        ScalingCase{"MatchHalfway", Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0.5f, 480, 1.589320f},
+        ScalingCase{"Expand", Mode::ScaleWithScreenSize, Match::Expand, 0, 480, 1.44f},
+        ScalingCase{"Shrink", Mode::ScaleWithScreenSize, Match::Shrink, 0, 480, 1.754123f},
+        ScalingCase{"PhysicalPoints", Mode::ConstantPhysicalSize, Match::MatchWidthOrHeight, 0, 480, 480.0f / 72.0f},
+        ScalingCase{"PhysicalWithoutDensity", Mode::ConstantPhysicalSize, Match::MatchWidthOrHeight, 0, 0,
+                    96.0f / 72.0f}),
+    kRowName);
 
 class ScaledCanvasTest : public test::UiTestScene {
 protected:

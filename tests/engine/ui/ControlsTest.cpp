@@ -24,7 +24,8 @@ protected:
         Image& check = MakeImage(background.Object(), a_name + "Check", {a_screen.x, a_screen.y, 10, 10});
         check.SetRaycastTarget(false);
         toggle.SetGraphic(&check);
-        toggle.OnValueChanged().AddListener([this, a_name](bool a_on) { m_events.push_back(a_name + (a_on ? " on" : " off")); });
+        toggle.OnValueChanged().AddListener(
+            [this, a_name](bool a_on) { m_events.push_back(a_name + (a_on ? " on" : " off")); });
         return toggle;
     }
 
@@ -49,7 +50,7 @@ TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
     Toggle& second = MakeToggle("Second", {400, 100, 200, 100});
     first.SetGroup(&tabs);
     second.SetGroup(&tabs);
-    m_runtime.Step();   // the group starts with its first member on
+    m_runtime.Step(); // the group starts with its first member on
     EXPECT_TRUE(first.IsOn());
     m_events.clear();
 
@@ -85,11 +86,11 @@ protected:
 };
 
 TEST_F(SliderTest, ThePressPointAndTheDragSetTheValue) {
-    Press({150, 520});    // a quarter along the track
+    Press({150, 520}); // a quarter along the track
     EXPECT_FLOAT_EQ(m_slider.Value(), 2.5f);
-    MoveTo({250, 520});   // no threshold for sliders
+    MoveTo({250, 520}); // no threshold for sliders
     EXPECT_FLOAT_EQ(m_slider.Value(), 7.5f);
-    MoveTo({400, 520});   // past the end
+    MoveTo({400, 520}); // past the end
     EXPECT_FLOAT_EQ(m_slider.Value(), 10.0f);
     Release();
     EXPECT_THAT(m_values, ElementsAre(2.5f, 7.5f, 10.0f));
@@ -136,8 +137,8 @@ TEST_F(ControlsTest, DraggingAScrollbarHandleMovesItsValue) {
     bar.SetSize(0.25f);
     bar.SetValue(0.0f);
     handle.SetSizeDelta(Vector2::Zero());
-    Press({150, 810});    // the middle of the handle
-    MoveTo({300, 810});   // 150 of the 300 the handle can travel
+    Press({150, 810});  // the middle of the handle
+    MoveTo({300, 810}); // 150 of the 300 the handle can travel
     Release();
     EXPECT_NEAR(bar.Value(), 0.5f, 1e-5f);
 }

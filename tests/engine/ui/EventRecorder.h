@@ -36,7 +36,9 @@ public:
     void OnPointerClick(PointerEventData&) override { Record("PointerClick"); }
     void OnInitializePotentialDrag(PointerEventData&) override { Record("InitializePotentialDrag"); }
     void OnBeginDrag(PointerEventData&) override { Record("BeginDrag"); }
-    void OnDrag(PointerEventData& a_data) override { Record("Drag(" + std::to_string(static_cast<int>(a_data.m_delta.x)) + ")"); }
+    void OnDrag(PointerEventData& a_data) override {
+        Record("Drag(" + std::to_string(static_cast<int>(a_data.m_delta.x)) + ")");
+    }
     void OnEndDrag(PointerEventData&) override { Record("EndDrag"); }
     void OnDrop(PointerEventData&) override { Record("Drop"); }
 

@@ -44,8 +44,8 @@ TEST_F(EventSystemTest, AClickReachesTheTopmostButton) {
     const int& behindClicks = CountClicks(behind);
     const int& frontClicks = CountClicks(front);
 
-    Tap({300, 300});   // where they overlap
-    Tap({150, 150});   // the back one only
+    Tap({300, 300}); // where they overlap
+    Tap({150, 150}); // the back one only
 
     EXPECT_EQ(frontClicks, 1);
     EXPECT_EQ(behindClicks, 1);
@@ -58,7 +58,9 @@ struct CoverCase {
     int m_clicks;
 };
 
-void PrintTo(const CoverCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const CoverCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class CoveredButtonTest : public EventSystemTest, public testing::WithParamInterface<CoverCase> {};
 
@@ -71,7 +73,9 @@ TEST_P(CoveredButtonTest, ClicksOnlyWhatNothingBlocks) {
     EXPECT_EQ(clicks, row.m_clicks);
 }
 
-Image& Panel(SceneObject& a_parent) { return test::UiTestScene::MakeImage(a_parent, "Panel", {0, 0, 1080, 1920}); }
+Image& Panel(SceneObject& a_parent) {
+    return test::UiTestScene::MakeImage(a_parent, "Panel", {0, 0, 1080, 1920});
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CoveredButtonTest,
@@ -79,41 +83,49 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{"NothingOnTop", [](test::UiTestScene&, SceneObject&, Button&) {}, 1},
         CoverCase{"PanelOnTop", [](test::UiTestScene&, SceneObject& a_canvas, Button&) { (void)Panel(a_canvas); }, 0},
         CoverCase{"PanelThatIsNoRaycastTarget",
-                  [](test::UiTestScene&, SceneObject& a_canvas, Button&) { Panel(a_canvas).SetRaycastTarget(false); }, 1},
-        CoverCase{"InactivePanel", [](test::UiTestScene&, SceneObject& a_canvas, Button&) { Panel(a_canvas).Object().SetActive(false); }, 1},
-        CoverCase{"DisabledPanelImage", [](test::UiTestScene&, SceneObject& a_canvas, Button&) { Panel(a_canvas).SetEnabled(false); }, 1},
+                  [](test::UiTestScene&, SceneObject& a_canvas, Button&) { Panel(a_canvas).SetRaycastTarget(false); },
+                  1},
+        CoverCase{"InactivePanel",
+                  [](test::UiTestScene&, SceneObject& a_canvas, Button&) { Panel(a_canvas).Object().SetActive(false); },
+                  1},
+        CoverCase{"DisabledPanelImage",
+                  [](test::UiTestScene&, SceneObject& a_canvas, Button&) { Panel(a_canvas).SetEnabled(false); }, 1},
         CoverCase{"PanelInAGroupThatDoesNotBlock",
                   [](test::UiTestScene&, SceneObject& a_canvas, Button&) {
                       Panel(a_canvas).Object().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
                   },
                   1},
         CoverCase{"InvisiblePanelInAGroupStillBlocks",
-                  [](test::UiTestScene&, SceneObject& a_canvas, Button&) { Panel(a_canvas).Object().AddComponent<CanvasGroup>().SetAlpha(0.0f); },
+                  [](test::UiTestScene&, SceneObject& a_canvas, Button&) {
+                      Panel(a_canvas).Object().AddComponent<CanvasGroup>().SetAlpha(0.0f);
+                  },
                   0},
         CoverCase{"ButtonInAGroupThatDoesNotBlock",
-                  [](test::UiTestScene&, SceneObject& a_canvas, Button&) { a_canvas.AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }, 0},
+                  [](test::UiTestScene&, SceneObject& a_canvas, Button&) {
+                      a_canvas.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+                  },
+                  0},
         CoverCase{"GroupThatIgnoresABlockingParent",
                   [](test::UiTestScene&, SceneObject& a_canvas, Button& a_button) {
                       a_canvas.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
                       a_button.Object().AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
                   },
                   1},
-        CoverCase{"PanelOnAHigherCanvas",
-                  [](test::UiTestScene& a_scene, SceneObject&, Button&) {
-                      (void)Panel(a_scene.MakeCanvas("Overlay", 5));
-                  },
-                  0},
-        CoverCase{"PanelOnALowerCanvas",
-                  [](test::UiTestScene& a_scene, SceneObject&, Button&) {
-                      (void)Panel(a_scene.MakeCanvas("Underlay", -5));
-                  },
-                  1},
+        CoverCase{
+            "PanelOnAHigherCanvas",
+            [](test::UiTestScene& a_scene, SceneObject&, Button&) { (void)Panel(a_scene.MakeCanvas("Overlay", 5)); },
+            0},
+        CoverCase{
+            "PanelOnALowerCanvas",
+            [](test::UiTestScene& a_scene, SceneObject&, Button&) { (void)Panel(a_scene.MakeCanvas("Underlay", -5)); },
+            1},
         CoverCase{"ImageInsideTheButton",
                   [](test::UiTestScene&, SceneObject&, Button& a_button) {
                       (void)test::UiTestScene::MakeImage(a_button.Object(), "Icon", {150, 150, 200, 200});
                   },
                   1},
-        CoverCase{"ButtonDisabled", [](test::UiTestScene&, SceneObject&, Button& a_button) { a_button.SetEnabled(false); }, 0}),
+        CoverCase{"ButtonDisabled",
+                  [](test::UiTestScene&, SceneObject&, Button& a_button) { a_button.SetEnabled(false); }, 0}),
     kRowName);
 
 TEST_F(EventSystemTest, AButtonThatIsNotInteractableSwallowsTheClick) {
@@ -151,8 +163,8 @@ TEST_F(EventSystemTest, ABackgroundWithoutHandlersPassesPressesUpToItsParent) {
     card.AddComponent<test::EventRecorder>(m_events);
     (void)MakeImage(card, "Picture", {150, 150, 100, 100});
     Tap({200, 200});
-    EXPECT_THAT(m_events, ElementsAre("Card.PointerEnter", "Card.PointerDown", "Card.InitializePotentialDrag", "Card.PointerUp",
-                                      "Card.PointerClick", "Card.PointerExit"));
+    EXPECT_THAT(m_events, ElementsAre("Card.PointerEnter", "Card.PointerDown", "Card.InitializePotentialDrag",
+                                      "Card.PointerUp", "Card.PointerClick", "Card.PointerExit"));
 }
 
 TEST_F(EventSystemTest, AReleaseAwayFromThePressedButtonIsNoClick) {
@@ -179,14 +191,15 @@ TEST_F(EventSystemTest, DragEventsArriveInOrderOncePastTheThreshold) {
     m_eventSystem.SetPixelDragThreshold(10);
 
     Press({150, 150});
-    MoveTo({156, 150});   // 6 pixels: not yet a drag
-    MoveTo({165, 150});   // 15 pixels from the press
-    MoveTo({650, 150});   // over the target
+    MoveTo({156, 150}); // 6 pixels: not yet a drag
+    MoveTo({165, 150}); // 15 pixels from the press
+    MoveTo({650, 150}); // over the target
     Release();
 
-    EXPECT_THAT(m_events, ElementsAre("Knob.PointerEnter", "Knob.PointerDown", "Knob.InitializePotentialDrag", "Knob.BeginDrag",
-                                      "Knob.Drag(9)", "Knob.PointerExit", "Target.PointerEnter", "Knob.Drag(485)", "Knob.PointerUp",
-                                      "Target.Drop", "Knob.EndDrag", "Target.PointerExit"));
+    EXPECT_THAT(m_events,
+                ElementsAre("Knob.PointerEnter", "Knob.PointerDown", "Knob.InitializePotentialDrag", "Knob.BeginDrag",
+                            "Knob.Drag(9)", "Knob.PointerExit", "Target.PointerEnter", "Knob.Drag(485)",
+                            "Knob.PointerUp", "Target.Drop", "Knob.EndDrag", "Target.PointerExit"));
 }
 
 TEST_F(EventSystemTest, AZeroThresholdStartsTheDragOnTheFirstMove) {
@@ -197,17 +210,21 @@ TEST_F(EventSystemTest, AZeroThresholdStartsTheDragOnTheFirstMove) {
     MoveTo({151, 150});
     Release();
     // Released over itself: the press it dragged still clicks, and it is also where the drop lands.
-    EXPECT_THAT(m_events, ElementsAre("Knob.PointerEnter", "Knob.PointerDown", "Knob.InitializePotentialDrag", "Knob.BeginDrag",
-                                      "Knob.Drag(1)", "Knob.PointerUp", "Knob.PointerClick", "Knob.Drop", "Knob.EndDrag",
-                                      "Knob.PointerExit"));
+    EXPECT_THAT(m_events, ElementsAre("Knob.PointerEnter", "Knob.PointerDown", "Knob.InitializePotentialDrag",
+                                      "Knob.BeginDrag", "Knob.Drag(1)", "Knob.PointerUp", "Knob.PointerClick",
+                                      "Knob.Drop", "Knob.EndDrag", "Knob.PointerExit"));
 }
 
 TEST_F(EventSystemTest, EnterAndExitFollowThePointerUpToTheCommonParent) {
     const auto listen = [this](SceneObject& a_object) {
         EventTrigger& trigger = a_object.AddComponent<EventTrigger>();
         const std::string name = a_object.Name();
-        trigger.AddEntry(EventTriggerType::PointerEnter).AddListener([this, name](BaseEventData&) { m_events.push_back(name + ".Enter"); });
-        trigger.AddEntry(EventTriggerType::PointerExit).AddListener([this, name](BaseEventData&) { m_events.push_back(name + ".Exit"); });
+        trigger.AddEntry(EventTriggerType::PointerEnter).AddListener([this, name](BaseEventData&) {
+            m_events.push_back(name + ".Enter");
+        });
+        trigger.AddEntry(EventTriggerType::PointerExit).AddListener([this, name](BaseEventData&) {
+            m_events.push_back(name + ".Exit");
+        });
     };
     SceneObject& row = MakeBox(m_canvas, "Row", {0, 0, 1080, 400});
     SceneObject& left = MakeImage(row, "Left", {0, 0, 500, 400}).Object();
@@ -288,7 +305,9 @@ TEST_F(EventSystemTest, SelectingFromASelectHandlerIsRefused) {
     Button& first = MakeButton(m_canvas, "First", {100, 100, 300, 300});
     Button& second = MakeButton(m_canvas, "Second", {500, 100, 300, 300});
     EventTrigger& trigger = first.Object().AddComponent<EventTrigger>();
-    trigger.AddEntry(EventTriggerType::Select).AddListener([&](BaseEventData&) { m_eventSystem.SetSelectedGameObject(&second.Object()); });
+    trigger.AddEntry(EventTriggerType::Select).AddListener([&](BaseEventData&) {
+        m_eventSystem.SetSelectedGameObject(&second.Object());
+    });
     LogCapture log;
     m_eventSystem.SetSelectedGameObject(&first.Object());
     EXPECT_EQ(m_eventSystem.CurrentSelectedGameObject(), &first.Object());
@@ -312,7 +331,8 @@ TEST_F(EventSystemTest, RaycastAllListsTheHitsTopmostFirst) {
     std::vector<RaycastResult> hits;
     m_eventSystem.RaycastAll({160, 160}, hits);
     std::vector<std::string> names;
-    for (const RaycastResult& hit : hits) names.push_back(hit.m_object->Name());
+    for (const RaycastResult& hit : hits)
+        names.push_back(hit.m_object->Name());
     EXPECT_THAT(names, ElementsAre("Cover", "Badge", "Card", "Back"));
     m_eventSystem.RaycastAll({-5, 160}, hits);
     EXPECT_THAT(hits, IsEmpty());

@@ -17,7 +17,8 @@ namespace {
 class ImageTest : public test::UiTestScene {
 protected:
     // A 200 × 100 pixel sprite at 100 pixels per unit.
-    std::shared_ptr<Sprite> m_sprite{Sprite::Create(std::make_shared<Texture2D>(256, 256), Rect{0, 0, 200, 100}, {0.5f, 0.5f})};
+    std::shared_ptr<Sprite> m_sprite{
+        Sprite::Create(std::make_shared<Texture2D>(256, 256), Rect{0, 0, 200, 100}, {0.5f, 0.5f})};
     SceneObject& m_canvas{MakeCanvas("Canvas")};
     Image& m_image{MakeImage(m_canvas, "Icon", {0, 0, 10, 10})};
 };

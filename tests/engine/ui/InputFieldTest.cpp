@@ -22,9 +22,11 @@ protected:
         m_field.SetTextComponent(&m_text);
         m_field.SetPlaceholder(&m_placeholder);
         m_placeholder.SetText("Your name");
-        m_field.OnValueChanged().AddListener([this](const std::string& a_text) { m_events.push_back("changed " + a_text); });
+        m_field.OnValueChanged().AddListener(
+            [this](const std::string& a_text) { m_events.push_back("changed " + a_text); });
         m_field.OnEndEdit().AddListener([this](const std::string& a_text) { m_events.push_back("ended " + a_text); });
-        m_field.OnSubmit().AddListener([this](const std::string& a_text) { m_events.push_back("submitted " + a_text); });
+        m_field.OnSubmit().AddListener(
+            [this](const std::string& a_text) { m_events.push_back("submitted " + a_text); });
     }
 
     void Focus() { Tap({400, 850}); }
@@ -52,7 +54,9 @@ struct TypingCase {
     std::string m_expected;
 };
 
-void PrintTo(const TypingCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const TypingCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class InputFieldTypingTest : public InputFieldTest, public testing::WithParamInterface<TypingCase> {};
 
@@ -71,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, InputFieldTypingTest,
     testing::Values(TypingCase{"LimitCutsTyping", Content::Standard, 5, "abcdefg", "abcde"},
                     TypingCase{"NoLimit", Content::Standard, 0, "abcdefg", "abcdefg"},
-                    TypingCase{"LimitCountsCharactersNotBytes", Content::Standard, 3, "\xC3\xA9\xC3\xBC\xC3\xB1\xC3\xB6", "\xC3\xA9\xC3\xBC\xC3\xB1"},
+                    TypingCase{"LimitCountsCharactersNotBytes", Content::Standard, 3,
+                               "\xC3\xA9\xC3\xBC\xC3\xB1\xC3\xB6", "\xC3\xA9\xC3\xBC\xC3\xB1"},
                     TypingCase{"IntegerKeepsDigitsAndALeadingMinus", Content::IntegerNumber, 0, "-12a3-4", "-1234"},
                     TypingCase{"DecimalTakesOneSeparator", Content::DecimalNumber, 0, "3.1.4", "3.14"},
                     TypingCase{"AlphanumericDropsPunctuation", Content::Alphanumeric, 0, "ab-c_1!", "abc1"},
@@ -80,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingCase{"PinTakesDigitsOnly", Content::Pin, 0, "12ab34", "1234"},
                     TypingCase{"ReturnEndsASingleLineField", Content::Standard, 0, "ab\ncd", "ab"},
                     TypingCase{"BackspaceDeletes", Content::Standard, 0, "abc\bd", "abd"},
-                    TypingCase{"InvalidBytesAreDropped", Content::Standard, 0, "a\xFF" "b", "ab"}),
+                    TypingCase{"InvalidBytesAreDropped", Content::Standard, 0,
+                               "a\xFF"
+                               "b",
+                               "ab"}),
     kRowName);
 
 TEST_F(InputFieldTest, FocusComesAfterTheFrameOfThePress) {

@@ -23,7 +23,8 @@ struct ChildSize {
 
 class LayoutTest : public test::UiTestScene {
 protected:
-    RectTransform& AddChild(SceneObject& a_group, const std::string& a_name, ChildSize a_width, ChildSize a_height, Vector2 a_sizeDelta = {}) {
+    RectTransform& AddChild(SceneObject& a_group, const std::string& a_name, ChildSize a_width, ChildSize a_height,
+                            Vector2 a_sizeDelta = {}) {
         SceneObject& child = CreateUiObject(a_name, &a_group);
         RectTransform& rect = GetRectTransform(child);
         rect.SetSizeDelta(a_sizeDelta);
@@ -44,13 +45,15 @@ struct RowCase {
     bool m_controlSize;
     bool m_forceExpandWidth;
     TextAnchor m_alignment;
-    std::array<float, 3> m_x;      // anchored x of each child
-    std::array<float, 3> m_width;  // its width
-    float m_y;                     // anchored y of every child
-    float m_minWidth;              // the group's reported minimum
+    std::array<float, 3> m_x;     // anchored x of each child
+    std::array<float, 3> m_width; // its width
+    float m_y;                    // anchored y of every child
+    float m_minWidth;             // the group's reported minimum
 };
 
-void PrintTo(const RowCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const RowCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 // Three children of preferred widths 50, 80 and 60 (minimums 20, 30, 20) and height 30, in a row 100
 // high with padding 10 left, 20 right, 5 top, 15 bottom and spacing 10: 240 wide when preferred, 120
@@ -92,14 +95,46 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HorizontalRowTest,
     testing::Values(
         // Left-aligned at their preferred widths from x = 10: cells 10..60, 70..150, 160..220.
-        RowCase{"PreferredWidthsFromTheLeft", 420, true, false, TextAnchor::UpperLeft, {35, 110, 190}, {50, 80, 60}, -20, 120},
+        RowCase{"PreferredWidthsFromTheLeft",
+                420,
+                true,
+                false,
+                TextAnchor::UpperLeft,
+                {35, 110, 190},
+                {50, 80, 60},
+                -20,
+                120},
         // 180 spare pixels shared out 60 each: cells 10..120, 130..270, 280..400.
-        RowCase{"ForcedExpansionSharesTheSpareWidth", 420, true, true, TextAnchor::UpperLeft, {65, 200, 340}, {110, 140, 120}, -20, 120},
+        RowCase{"ForcedExpansionSharesTheSpareWidth",
+                420,
+                true,
+                true,
+                TextAnchor::UpperLeft,
+                {65, 200, 340},
+                {110, 140, 120},
+                -20,
+                120},
         // Sizes left alone, so they are also the minimums; the 240-wide row centred in 420 starts at 100,
         // the 30-high cells at y 30.
-        RowCase{"UncontrolledCentred", 420, false, false, TextAnchor::MiddleCenter, {125, 200, 280}, {50, 80, 60}, -45, 240},
+        RowCase{"UncontrolledCentred",
+                420,
+                false,
+                false,
+                TextAnchor::MiddleCenter,
+                {125, 200, 280},
+                {50, 80, 60},
+                -45,
+                240},
         // 180 wide is halfway from the minimum (120) to the preferred size (240): widths 35, 55, 40.
-        RowCase{"TooNarrowShrinksTowardsTheMinimums", 180, true, false, TextAnchor::UpperLeft, {27.5f, 82.5f, 140}, {35, 55, 40}, -20, 120}),
+        RowCase{"TooNarrowShrinksTowardsTheMinimums",
+                180,
+                true,
+                false,
+                TextAnchor::UpperLeft,
+                {27.5f, 82.5f, 140},
+                {35, 55, 40},
+                -20,
+                120}),
     kRowName);
 
 class VerticalColumnTest : public LayoutTest {
@@ -178,7 +213,7 @@ TEST_F(LayoutTest, TheHighestPriorityElementAnswers) {
     GetRectTransform(rowObject).SetSizeDelta({500.0f, 50.0f});
     SceneObject& child = CreateUiObject("Title", &rowObject);
     Label& label = child.AddComponent<Label>();
-    label.SetText("Play");                                   // preferred 28 at size 14
+    label.SetText("Play"); // preferred 28 at size 14
     child.AddComponent<LayoutElement>().SetPreferredWidth(90.0f);
     LayoutRebuilder::ForceRebuildLayoutImmediate(GetRectTransform(rowObject));
     EXPECT_NEAR(GetRectTransform(child).GetRect().width, 90.0f, 1e-3f);
@@ -207,12 +242,13 @@ TEST_P(AspectRatioTest, SizesToTheRatio) {
 }
 
 using AspectMode = AspectRatioFitter::AspectMode;
-INSTANTIATE_TEST_SUITE_P(Table, AspectRatioTest,
-                         testing::Values(AspectCase{"WidthControlsHeight", AspectMode::WidthControlsHeight, {100, 10}, {100, 50}},
-                                         AspectCase{"HeightControlsWidth", AspectMode::HeightControlsWidth, {10, 80}, {160, 80}},
-                                         AspectCase{"FitInParent", AspectMode::FitInParent, {10, 10}, {400, 200}},
-                                         AspectCase{"EnvelopeParent", AspectMode::EnvelopeParent, {10, 10}, {600, 300}}),
-                         kRowName);
+INSTANTIATE_TEST_SUITE_P(
+    Table, AspectRatioTest,
+    testing::Values(AspectCase{"WidthControlsHeight", AspectMode::WidthControlsHeight, {100, 10}, {100, 50}},
+                    AspectCase{"HeightControlsWidth", AspectMode::HeightControlsWidth, {10, 80}, {160, 80}},
+                    AspectCase{"FitInParent", AspectMode::FitInParent, {10, 10}, {400, 200}},
+                    AspectCase{"EnvelopeParent", AspectMode::EnvelopeParent, {10, 10}, {600, 300}}),
+    kRowName);
 
 TEST_F(LayoutTest, AFittedRectangleFollowsItsParent) {
     RectTransform& parent = GetRectTransform(CreateUiObject("Frame", &m_canvas));

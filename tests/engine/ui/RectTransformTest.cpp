@@ -19,8 +19,8 @@ protected:
         m_parent.SetLocalPosition({540.0f, 960.0f, 0.0f});
     }
 
-    static void Place(RectTransform& a_rect, Vector2 a_anchorMin, Vector2 a_anchorMax, Vector2 a_pivot, Vector2 a_anchored,
-                      Vector2 a_sizeDelta) {
+    static void Place(RectTransform& a_rect, Vector2 a_anchorMin, Vector2 a_anchorMax, Vector2 a_pivot,
+                      Vector2 a_anchored, Vector2 a_sizeDelta) {
         a_rect.SetAnchors(a_anchorMin, a_anchorMax);
         a_rect.SetPivot(a_pivot);
         a_rect.SetSizeDelta(a_sizeDelta);
@@ -57,14 +57,58 @@ TEST_P(RectPlacementTest, ResolvesItsRectangleFromTheParent) {
     EXPECT_TRUE(Near(m_child.OffsetMax(), row.m_offsetMax));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RectPlacementTest,
-    testing::Values(PlacementCase{"FixedAtCentre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {-50, -25, 100, 50}, {10, 20}, {-40, -5}, {60, 45}},
-                    PlacementCase{"FixedAtTopLeft", {0, 1}, {0, 1}, {0, 1}, {20, -30}, {100, 50}, {0, -50, 100, 50}, {-180, 120}, {20, -80}, {120, -30}},
-                    PlacementCase{"StretchedBothWays", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {-190, -130, 380, 260}, {0, 0}, {10, 20}, {-10, -20}},
-                    PlacementCase{"StretchedAlongTheBottom", {0, 0}, {1, 0}, {0.5f, 0}, {5, 10}, {-40, 60}, {-180, 0, 360, 60}, {5, -140}, {25, 10}, {-15, 70}},
-                    PlacementCase{"StretchedWithCornerPivot", {0.25f, 0}, {0.75f, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0, 200, 300}, {-100, -150}, {0, 0}, {0, 0}}),
-    kRowName);
+INSTANTIATE_TEST_SUITE_P(Table, RectPlacementTest,
+                         testing::Values(PlacementCase{"FixedAtCentre",
+                                                       {0.5f, 0.5f},
+                                                       {0.5f, 0.5f},
+                                                       {0.5f, 0.5f},
+                                                       {10, 20},
+                                                       {100, 50},
+                                                       {-50, -25, 100, 50},
+                                                       {10, 20},
+                                                       {-40, -5},
+                                                       {60, 45}},
+                                         PlacementCase{"FixedAtTopLeft",
+                                                       {0, 1},
+                                                       {0, 1},
+                                                       {0, 1},
+                                                       {20, -30},
+                                                       {100, 50},
+                                                       {0, -50, 100, 50},
+                                                       {-180, 120},
+                                                       {20, -80},
+                                                       {120, -30}},
+                                         PlacementCase{"StretchedBothWays",
+                                                       {0, 0},
+                                                       {1, 1},
+                                                       {0.5f, 0.5f},
+                                                       {0, 0},
+                                                       {-20, -40},
+                                                       {-190, -130, 380, 260},
+                                                       {0, 0},
+                                                       {10, 20},
+                                                       {-10, -20}},
+                                         PlacementCase{"StretchedAlongTheBottom",
+                                                       {0, 0},
+                                                       {1, 0},
+                                                       {0.5f, 0},
+                                                       {5, 10},
+                                                       {-40, 60},
+                                                       {-180, 0, 360, 60},
+                                                       {5, -140},
+                                                       {25, 10},
+                                                       {-15, 70}},
+                                         PlacementCase{"StretchedWithCornerPivot",
+                                                       {0.25f, 0},
+                                                       {0.75f, 1},
+                                                       {0, 0},
+                                                       {0, 0},
+                                                       {0, 0},
+                                                       {0, 0, 200, 300},
+                                                       {-100, -150},
+                                                       {0, 0},
+                                                       {0, 0}}),
+                         kRowName);
 
 TEST_F(RectTransformTest, OffsetsMoveOnlyTheirCorner) {
     Place(m_child, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -142,11 +186,13 @@ TEST_P(SizeWithAnchorsTest, SizesTheAxisWithoutTouchingTheAnchors) {
     EXPECT_TRUE(Near(m_child.AnchorMax(), row.m_anchorMax));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SizeWithAnchorsTest,
-                         testing::Values(SizeCase{"FixedWidth", {0.5f, 0.5f}, {0.5f, 0.5f}, RectTransform::Axis::Horizontal, 120, {120, 10}},
-                                         SizeCase{"StretchedWidth", {0, 0}, {1, 1}, RectTransform::Axis::Horizontal, 120, {-280, 10}},
-                                         SizeCase{"HalfStretchedHeight", {0, 0.25f}, {1, 0.75f}, RectTransform::Axis::Vertical, 200, {10, 50}}),
-                         kRowName);
+INSTANTIATE_TEST_SUITE_P(
+    Table, SizeWithAnchorsTest,
+    testing::Values(SizeCase{"FixedWidth", {0.5f, 0.5f}, {0.5f, 0.5f}, RectTransform::Axis::Horizontal, 120, {120, 10}},
+                    SizeCase{"StretchedWidth", {0, 0}, {1, 1}, RectTransform::Axis::Horizontal, 120, {-280, 10}},
+                    SizeCase{
+                        "HalfStretchedHeight", {0, 0.25f}, {1, 0.75f}, RectTransform::Axis::Vertical, 200, {10, 50}}),
+    kRowName);
 
 struct InsetCase {
     std::string m_name;
@@ -172,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Table, InsetFromEdgeTest,
                          testing::Values(InsetCase{"Left", RectTransform::Edge::Left, {0, 0.5f}, {60, 0}, {80, 10}},
                                          InsetCase{"Right", RectTransform::Edge::Right, {1, 0.5f}, {-60, 0}, {80, 10}},
                                          InsetCase{"Top", RectTransform::Edge::Top, {0.5f, 1}, {0, -60}, {10, 80}},
-                                         InsetCase{"Bottom", RectTransform::Edge::Bottom, {0.5f, 0}, {0, 60}, {10, 80}}),
+                                         InsetCase{
+                                             "Bottom", RectTransform::Edge::Bottom, {0.5f, 0}, {0, 60}, {10, 80}}),
                          kRowName);
 
 TEST_F(RectTransformTest, ReparentingKeepsTheAnchoredPositionOrTheWorldPosition) {

@@ -64,7 +64,8 @@ protected:
 
 TEST_P(CameraPointTest, MapsScreenPointsThroughTheCamera) {
     const ScreenPointCase& row = GetParam();
-    const std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPointInRectangle(m_box, row.m_screen, &m_camera);
+    const std::optional<Vector2> local =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(m_box, row.m_screen, &m_camera);
     ASSERT_TRUE(local.has_value());
     EXPECT_TRUE(Near(*local, row.m_local, 1e-2f));
     EXPECT_EQ(RectTransformUtility::RectangleContainsScreenPoint(m_box, row.m_screen, &m_camera), row.m_inside);
@@ -84,7 +85,8 @@ TEST_F(CameraPointTest, TheCanvasFacesTheCameraAtThePlaneDistance) {
     EXPECT_TRUE(RectNear(canvas.GetRect(), {-540, -960, 1080, 1920}));
     // The view is 2 × 10 × tan 30° high at the plane, over 1920 canvas units.
     EXPECT_NEAR(canvas.LocalScale().x, 2.0f * 10.0f * std::tan(30.0f * Mathf::Deg2Rad) / 1920.0f, 1e-7f);
-    EXPECT_TRUE(Near(RectTransformUtility::WorldToScreenPoint(m_box.GetWorldCorners()[2], &m_camera), {640.0f, 1060.0f}, 1e-2f));
+    EXPECT_TRUE(Near(RectTransformUtility::WorldToScreenPoint(m_box.GetWorldCorners()[2], &m_camera), {640.0f, 1060.0f},
+                     1e-2f));
 }
 
 } // namespace

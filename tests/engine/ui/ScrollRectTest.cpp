@@ -48,13 +48,13 @@ TEST_F(ScrollRectTest, TheNormalisedPositionReadsAndSetsTheContentPlace) {
 TEST_F(ScrollRectTest, ContentSmallerThanTheViewReadsByTheSideThatSticksOut) {
     m_content.SetSizeDelta({0.0f, 300.0f});
     EXPECT_FLOAT_EQ(m_scroll.VerticalNormalizedPosition(), 0.0f);
-    m_content.SetAnchoredPosition({0.0f, -400.0f});   // pushed below the view's bottom
+    m_content.SetAnchoredPosition({0.0f, -400.0f}); // pushed below the view's bottom
     EXPECT_FLOAT_EQ(m_scroll.VerticalNormalizedPosition(), 1.0f);
 }
 
 TEST_F(ScrollRectTest, DraggingMovesTheContentWithThePointer) {
     Press({300, 400});
-    MoveTo({300, 420});   // past the threshold: the drag starts here
+    MoveTo({300, 420}); // past the threshold: the drag starts here
     MoveTo({300, 520});
     EXPECT_TRUE(m_scroll.IsDragging());
     EXPECT_NEAR(ContentY(), 100.0f, 1e-3f);
@@ -68,7 +68,7 @@ TEST_F(ScrollRectTest, AnElasticListStretchesPastItsEdgeAndSpringsBack) {
     m_scroll.SetInertia(false);
     Press({300, 400});
     MoveTo({300, 380});
-    MoveTo({300, 280});   // 100 down from where the drag began, past the top edge
+    MoveTo({300, 280}); // 100 down from where the drag began, past the top edge
     // Rubber-banded: (1 − 1 / (100 × 0.55 / 600 + 1)) × 600 = 50.38 of the 100.
     EXPECT_NEAR(ContentY(), -50.3817f, 1e-3f);
     Release();
@@ -91,7 +91,8 @@ TEST_F(ScrollRectTest, AClampedListStopsAtItsEdge) {
 
 TEST_F(ScrollRectTest, AFlingCoastsAndSlowsDown) {
     Press({300, 300});
-    for (float y = 320.0f; y <= 520.0f; y += 50.0f) MoveTo({300, y});
+    for (float y = 320.0f; y <= 520.0f; y += 50.0f)
+        MoveTo({300, y});
     Release();
     const float released = ContentY();
     const float speed = m_scroll.Velocity().y;

@@ -16,7 +16,8 @@ using testing::ElementsAre;
 
 class Listener {
 public:
-    explicit Listener(std::vector<std::string>& a_calls, std::string a_name) : m_calls(&a_calls), m_name(std::move(a_name)) {}
+    explicit Listener(std::vector<std::string>& a_calls, std::string a_name)
+        : m_calls(&a_calls), m_name(std::move(a_name)) {}
     void Heard(int a_value) { m_calls->push_back(m_name + std::to_string(a_value)); }
 
 private:

@@ -34,11 +34,13 @@ inline void PrintTo(const Rect& a_rect, std::ostream* a_out) {
 }
 
 inline testing::AssertionResult RectNear(const Rect& a_actual, const Rect& a_expected, float a_tolerance = 1e-3f) {
-    const bool near = std::fabs(a_actual.x - a_expected.x) <= a_tolerance && std::fabs(a_actual.y - a_expected.y) <= a_tolerance &&
+    const bool near = std::fabs(a_actual.x - a_expected.x) <= a_tolerance &&
+                      std::fabs(a_actual.y - a_expected.y) <= a_tolerance &&
                       std::fabs(a_actual.width - a_expected.width) <= a_tolerance &&
                       std::fabs(a_actual.height - a_expected.height) <= a_tolerance;
     if (near) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << testing::PrintToString(a_actual) << " is not " << testing::PrintToString(a_expected);
+    return testing::AssertionFailure() << testing::PrintToString(a_actual) << " is not "
+                                       << testing::PrintToString(a_expected);
 }
 
 } // namespace engine

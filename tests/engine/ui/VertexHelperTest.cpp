@@ -8,11 +8,14 @@
 namespace engine::ui {
 namespace {
 
-[[nodiscard]] UIVertex At(float a_x) { return UIVertex{{a_x, 0.0f, 0.0f}}; }
+[[nodiscard]] UIVertex At(float a_x) {
+    return UIVertex{{a_x, 0.0f, 0.0f}};
+}
 
 TEST(VertexHelperTest, TheTriangleStreamRepeatsSharedCornersAndRebuildsIntoOwnVertices) {
     VertexHelper mesh;
-    for (const float x : {0.0f, 1.0f, 2.0f, 3.0f}) mesh.AddVert(At(x));
+    for (const float x : {0.0f, 1.0f, 2.0f, 3.0f})
+        mesh.AddVert(At(x));
     mesh.AddTriangle(0, 1, 2);
     mesh.AddTriangle(2, 3, 0);
 

@@ -63,7 +63,9 @@ protected:
         m_object = &m_runtime.ActiveScene().CreateObject("ApplicationController");
         ApplicationController& controller = m_object->AddComponent<ApplicationController>();
         if (m_services.m_authentication != nullptr)
-            m_services.m_authentication->ApplicationControllerFirstFocus = [] { return ApplicationController::IsApplicationFirstFocus(); };
+            m_services.m_authentication->ApplicationControllerFirstFocus = [] {
+                return ApplicationController::IsApplicationFirstFocus();
+            };
         return controller;
     }
 
@@ -92,11 +94,11 @@ TEST_F(ApplicationControllerTest, CreationBuildsTheServicesInOrderAndEnablingSub
 
     const ApplicationController& controller = CreateController();
 
-    EXPECT_EQ(m_events, (Record{"new NetworkConnectionManager", "new AuthenticationManager", "new TapperGateway",
-                                "new FiscalDataGateWay", "new WalletGateway", "new ZVKPushNotificationManager",
-                                "pushes.InitializePushes", "new TapperGateway", "new ZVKNotificationManager",
-                                "new PlayerManager", "new LivesChecker", "new HostedShopManager", "auth.Subscribe",
-                                "notifications.Subscribe"}));
+    EXPECT_EQ(m_events,
+              (Record{"new NetworkConnectionManager", "new AuthenticationManager", "new TapperGateway",
+                      "new FiscalDataGateWay", "new WalletGateway", "new ZVKPushNotificationManager",
+                      "pushes.InitializePushes", "new TapperGateway", "new ZVKNotificationManager", "new PlayerManager",
+                      "new LivesChecker", "new HostedShopManager", "auth.Subscribe", "notifications.Subscribe"}));
     EXPECT_FALSE(engine::Preferences::HasKey("HomeDto")) << "the cached home state goes at every start";
     EXPECT_EQ(engine::tween::TweenEngine::Shared().Settings().DefaultEase(), engine::tween::Ease::Linear);
     EXPECT_EQ(ZVKApplicationConfiguration::DefaultComponentInstance(), &controller);
@@ -198,7 +200,8 @@ TEST_F(ApplicationControllerTest, OnlyTheCongratulationsScreenRegistersPushes) {
 
     m_navigator.RaiseScreenChanged(LoadedScene("Home", home.AddComponent<account::ZVKLoginView>()));
     EXPECT_TRUE(m_events.empty());
-    m_navigator.RaiseScreenChanged(LoadedScene("Congratulations", congratulations.AddComponent<account::ZVKCongratulationsView>()));
+    m_navigator.RaiseScreenChanged(
+        LoadedScene("Congratulations", congratulations.AddComponent<account::ZVKCongratulationsView>()));
     EXPECT_EQ(m_events, (Record{"notifications.RegisterPushes"}));
 }
 
@@ -251,7 +254,8 @@ TEST_F(ApplicationControllerTest, WithoutAPushManagerTheSessionRunsWithoutNotifi
 
     m_services.m_authentication->RaiseLogged(backend::ApplicationDTO(PlayerNamed("mika", 29)));
     m_services.RaiseStaticLogged(backend::ApplicationDTO(PlayerNamed("mika", 29)));
-    m_navigator.RaiseScreenChanged(LoadedScene("Congratulations", congratulations.AddComponent<account::ZVKCongratulationsView>()));
+    m_navigator.RaiseScreenChanged(
+        LoadedScene("Congratulations", congratulations.AddComponent<account::ZVKCongratulationsView>()));
     m_device.Application().QueueFocus(false);
     m_runtime.Step();
     m_object->SetActive(false);
@@ -299,8 +303,10 @@ TEST_P(LoginScenarioTest, RunsTheStepsThatTheLoginCalls) {
         PlayerNamed(tester ? std::string(ZVKApplicationConfiguration::TESTER_2_USERNAME) : "mika", compilationNumber);
     m_services.m_authentication->m_logged = player;
 
-    if (path == LoginPath::SilentReLogin) m_services.m_authentication->RaiseLogged(backend::ApplicationDTO(player));
-    else m_services.RaiseStaticLogged(backend::ApplicationDTO(player));
+    if (path == LoginPath::SilentReLogin)
+        m_services.m_authentication->RaiseLogged(backend::ApplicationDTO(player));
+    else
+        m_services.RaiseStaticLogged(backend::ApplicationDTO(player));
 
     const bool blocked = path == LoginPath::SilentReLogin && !hasGyroscope;
     const bool forced = compilationNumber != 29 && !tester;
@@ -315,8 +321,8 @@ TEST_P(LoginScenarioTest, RunsTheStepsThatTheLoginCalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, LoginScenarioTest,
-                         testing::Combine(testing::Values(LoginPath::SilentReLogin, LoginPath::StaticLogin), testing::Bool(),
-                                          testing::Values(29, 30), testing::Bool()),
+                         testing::Combine(testing::Values(LoginPath::SilentReLogin, LoginPath::StaticLogin),
+                                          testing::Bool(), testing::Values(29, 30), testing::Bool()),
                          LoginCaseName);
 
 // The language rule at creation.
@@ -338,12 +344,13 @@ TEST_P(ControllerLanguageTest, ImposesCastilianOnlyForCatalanOrAnUnknownLanguage
     EXPECT_EQ(platform::ActiveLocalization::Package().CurrentLanguage(), GetParam().m_expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ControllerLanguageTest,
-                         testing::Values(LanguageCase{"Catalan", engine::SystemLanguage::Catalan, "Spanish (Castilian)"},
-                                         LanguageCase{"Unknown", engine::SystemLanguage::Unknown, "Spanish (Castilian)"},
-                                         LanguageCase{"English", engine::SystemLanguage::English, "English"},
-                                         LanguageCase{"Spanish", engine::SystemLanguage::Spanish, "English"}),
-                         [](const testing::TestParamInfo<LanguageCase>& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControllerLanguageTest,
+    testing::Values(LanguageCase{"Catalan", engine::SystemLanguage::Catalan, "Spanish (Castilian)"},
+                    LanguageCase{"Unknown", engine::SystemLanguage::Unknown, "Spanish (Castilian)"},
+                    LanguageCase{"English", engine::SystemLanguage::English, "English"},
+                    LanguageCase{"Spanish", engine::SystemLanguage::Spanish, "English"}),
+    [](const testing::TestParamInfo<LanguageCase>& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace
 } // namespace frame

@@ -86,7 +86,9 @@ public:
     void SetOffsetToLookAt(engine::Vector3) override {}
     [[nodiscard]] engine::Quaternion GetCameraRotation() const override { return {}; }
     [[nodiscard]] engine::Quaternion TranslateLookAt(engine::Vector3) const override { return {}; }
-    [[nodiscard]] engine::Quaternion TranslateRotation(engine::Quaternion a_rotation) const override { return a_rotation; }
+    [[nodiscard]] engine::Quaternion TranslateRotation(engine::Quaternion a_rotation) const override {
+        return a_rotation;
+    }
     void ReverseCamera(bool) override {}
     void InitializeCamera(const services::ARCameraComponent&) override { m_record.push_back("AR initialise"); }
     engine::PostProcessingBehaviour& AddPostProcessingBehaviour() override {
@@ -103,11 +105,13 @@ public:
     using TextFailure = backend::TextFailure;
 
     void GetMyWalletInfo(Success<backend::WalletDTO>, TextFailure) override {}
-    void GetMyWalletTransactionsHistory(std::int32_t, Success<backend::WalletTransactionsHistoryDTO>, TextFailure) override {}
+    void GetMyWalletTransactionsHistory(std::int32_t, Success<backend::WalletTransactionsHistoryDTO>,
+                                        TextFailure) override {}
     void GetWebClaimMoney(std::string, Success<float>, TextFailure) override {}
     void ClaimMoney(float, Success<backend::MoneyClaimedDTO>, TextFailure) override {}
     void MoneyTransferNotificationRead(std::string, Success<>, TextFailure) override {}
-    void GetMoneyTransferNotification(Success<std::optional<services::ZVKTransferMoneyEventData>>, TextFailure) override {}
+    void GetMoneyTransferNotification(Success<std::optional<services::ZVKTransferMoneyEventData>>,
+                                      TextFailure) override {}
 };
 
 class FakeFiscalDataGateway final : public backend::IFiscalDataGateway {
@@ -117,10 +121,11 @@ public:
 
     void GetData(Success<backend::FiscalDataDTO>, TextFailure) override {}
     void UpdateData(backend::FiscalDataDTO, Success<store::FiscalDataStatus>, TextFailure) override {}
-    void GetFiscalDataNotification(Success<std::optional<services::ZVKFiscalDataValidationEventData>>, TextFailure) override {}
+    void GetFiscalDataNotification(Success<std::optional<services::ZVKFiscalDataValidationEventData>>,
+                                   TextFailure) override {}
     void FiscalDataNotificationRead(std::string, Success<>, TextFailure) override {}
-    void UpdatePlayerDniPhotos(backend::PlayerFiscalDataDTO, std::vector<ImageBytes>, Success<backend::PlayerFiscalDataDTO>,
-                               TextFailure) override {}
+    void UpdatePlayerDniPhotos(backend::PlayerFiscalDataDTO, std::vector<ImageBytes>,
+                               Success<backend::PlayerFiscalDataDTO>, TextFailure) override {}
     void CheckPaypalAccountFree(std::string, Success<bool>, TextFailure) override {}
 };
 
@@ -156,8 +161,10 @@ public:
     void Reconnect() override { m_record.push_back("auth.Reconnect"); }
     void Logout(Done a_success, TextFailure a_failure) override {
         m_record.push_back("auth.Logout");
-        if (m_logoutSucceeds) a_success();
-        else a_failure("logout refused");
+        if (m_logoutSucceeds)
+            a_success();
+        else
+            a_failure("logout refused");
     }
     [[nodiscard]] bool HasLoggedPlayer() const override { return m_logged.has_value(); }
     void GetCompilationNumber(CompilationNumberSuccess a_success, Failure /*a_failure*/) override {
@@ -165,7 +172,8 @@ public:
         a_success(ZVKApplicationConfiguration::COMPILATION_NUMBER);
     }
     bool CheckIfForceUpdateApp(int a_serverCompilationNumber) override {
-        const std::optional<std::string> name = m_logged ? std::optional<std::string>(m_logged->UserName()) : std::nullopt;
+        const std::optional<std::string> name =
+            m_logged ? std::optional<std::string>(m_logged->UserName()) : std::nullopt;
         const bool force = ZVKApplicationConfiguration::MustForceUpdate(a_serverCompilationNumber, name);
         m_record.push_back("auth.CheckIfForceUpdateApp " + std::to_string(a_serverCompilationNumber));
         if (force) m_navigator().ForceUpdateApp();
@@ -176,14 +184,18 @@ public:
     void SetEmail(std::string_view, Done, ExceptionFailure) override { m_record.push_back("auth.SetEmail"); }
     void UpdateEmail(std::string_view, Done, ExceptionFailure) override { m_record.push_back("auth.UpdateEmail"); }
     void Register(std::string_view, Logged, ExceptionFailure) override { m_record.push_back("auth.Register"); }
-    void ActivatePlayer(std::string_view, Done, ExceptionFailure) override { m_record.push_back("auth.ActivatePlayer"); }
+    void ActivatePlayer(std::string_view, Done, ExceptionFailure) override {
+        m_record.push_back("auth.ActivatePlayer");
+    }
     void UpdatePlayerPassword(std::string_view, std::string_view, Done, ExceptionFailure) override {
         m_record.push_back("auth.UpdatePlayerPassword");
     }
     void ForgotPassword(std::string_view, std::string_view, Done, ExceptionFailure) override {
         m_record.push_back("auth.ForgotPassword");
     }
-    void Login(std::string_view, std::string_view, Logged, ExceptionFailure) override { m_record.push_back("auth.Login"); }
+    void Login(std::string_view, std::string_view, Logged, ExceptionFailure) override {
+        m_record.push_back("auth.Login");
+    }
     void UpdateAuthenticatedPlayer(const backend::AuthenticatedPlayer& a_player) override { m_logged = a_player; }
     void SetIsUpToDateTermsOfServiceToTrue(Done, ExceptionFailure) override {
         m_record.push_back("auth.SetIsUpToDateTermsOfServiceToTrue");
@@ -257,14 +269,18 @@ private:
 class FakePushManager final : public services::ZVKIPushNotificationManager {
 public:
     explicit FakePushManager(Record& a_record) : m_record(a_record) {}
-    void RaiseRetryInvitationCode(const services::ZVKRetryInvitationCodeData& a_data) { m_retryInvitationCode.Raise(a_data); }
+    void RaiseRetryInvitationCode(const services::ZVKRetryInvitationCodeData& a_data) {
+        m_retryInvitationCode.Raise(a_data);
+    }
     void InitializePushes() override { m_record.push_back("pushes.InitializePushes"); }
     void RegisterPushes() override { m_record.push_back("pushes.RegisterPushes"); }
     void SetBadgeNotifications(int) override {}
     engine::EventSink<const services::ZVKFinishedTapperEventData&> OnClickedFromFinishedTapper() override {
         return m_finishedTapper.Sink();
     }
-    engine::EventSink<const services::ZVKActivatedTapperEventData&> OnClickedFromNewGame() override { return m_newGame.Sink(); }
+    engine::EventSink<const services::ZVKActivatedTapperEventData&> OnClickedFromNewGame() override {
+        return m_newGame.Sink();
+    }
     engine::EventSink<const services::ZVKRetryInvitationCodeData&> OnClickedRetryInvitationCode() override {
         return m_retryInvitationCode.Sink();
     }
@@ -295,7 +311,8 @@ public:
     // False: the push manager answers null, as one not built yet.
     bool m_withPushes{true};
     std::function<void()> m_gyroscopePanelAccept{};
-    std::shared_ptr<backend::test::FakeTapperGateway::Calls> m_tapperCalls{std::make_shared<backend::test::FakeTapperGateway::Calls>()};
+    std::shared_ptr<backend::test::FakeTapperGateway::Calls> m_tapperCalls{
+        std::make_shared<backend::test::FakeTapperGateway::Calls>()};
     FakeAuthenticationManager* m_authentication{};
     FakeNetworkConnectionManager* m_network{};
     FakeLivesChecker* m_livesChecker{};
@@ -304,21 +321,23 @@ public:
     [[nodiscard]] std::size_t StaticLoggedHandlers() const { return m_staticLogged.Count(); }
 
     // Long-lived services
-    [[nodiscard]] std::unique_ptr<services::INetworkConnectionManager> NewNetworkConnectionManager(
-        const engine::TemplateRef&, const engine::TemplateRef&, INavigator&) override {
+    [[nodiscard]] std::unique_ptr<services::INetworkConnectionManager>
+    NewNetworkConnectionManager(const engine::TemplateRef&, const engine::TemplateRef&, INavigator&) override {
         return Keep("NetworkConnectionManager", std::make_unique<FakeNetworkConnectionManager>(m_record), m_network);
     }
     [[nodiscard]] std::unique_ptr<services::IAuthenticationManager> NewAuthenticationManager() override {
-        return Keep("AuthenticationManager", std::make_unique<FakeAuthenticationManager>(m_record, m_navigator), m_authentication);
+        return Keep("AuthenticationManager", std::make_unique<FakeAuthenticationManager>(m_record, m_navigator),
+                    m_authentication);
     }
     [[nodiscard]] std::unique_ptr<services::ZVKIPushNotificationManager> NewPushNotificationManager() override {
         m_record.push_back("new ZVKPushNotificationManager");
         if (!m_withPushes) return nullptr;
         return std::make_unique<FakePushManager>(m_record);
     }
-    [[nodiscard]] std::unique_ptr<services::ZVKINotificationManager> NewNotificationManager(
-        services::ZVKIPushNotificationManager&, services::IAuthenticationManager&, std::unique_ptr<backend::ITapperGateway>,
-        INavigator&, GameStateListener&, backend::IFiscalDataGateway&, backend::IWalletGateway&) override {
+    [[nodiscard]] std::unique_ptr<services::ZVKINotificationManager>
+    NewNotificationManager(services::ZVKIPushNotificationManager&, services::IAuthenticationManager&,
+                           std::unique_ptr<backend::ITapperGateway>, INavigator&, GameStateListener&,
+                           backend::IFiscalDataGateway&, backend::IWalletGateway&) override {
         m_record.push_back("new ZVKNotificationManager");
         return std::make_unique<FakeNotificationManager>(m_record);
     }
@@ -384,8 +403,10 @@ public:
         m_record.push_back("new FiscalDataGateWay");
         return std::make_unique<FakeFiscalDataGateway>();
     }
-    [[nodiscard]] std::unique_ptr<tapgame::IDressingManager> NewDressingManager(const tapgame::PimboOutfit* a_outfit) override {
-        return Make<tapgame::IDressingManager>(a_outfit != nullptr ? "DressingManager[the outfit]" : "DressingManager[no outfit]");
+    [[nodiscard]] std::unique_ptr<tapgame::IDressingManager>
+    NewDressingManager(const tapgame::PimboOutfit* a_outfit) override {
+        return Make<tapgame::IDressingManager>(a_outfit != nullptr ? "DressingManager[the outfit]"
+                                                                   : "DressingManager[no outfit]");
     }
     [[nodiscard]] std::unique_ptr<tapgame::IPowerUpManager> NewPowerUpManager(const tapgame::PowerUpGroup&) override {
         return Make<tapgame::IPowerUpManager>("PowerUpManager");
@@ -393,7 +414,8 @@ public:
     [[nodiscard]] std::unique_ptr<tapgame::IDefenseManager> NewDefenseManager(const tapgame::PimboOutfit&) override {
         return Make<tapgame::IDefenseManager>("DefenseManager");
     }
-    [[nodiscard]] std::unique_ptr<tapgame::IMainGameModeManager> NewTournamentGameManager(const std::string& a_opponent) override {
+    [[nodiscard]] std::unique_ptr<tapgame::IMainGameModeManager>
+    NewTournamentGameManager(const std::string& a_opponent) override {
         return Make<tapgame::IMainGameModeManager>("TournamentGameManager(" + a_opponent + ")");
     }
     [[nodiscard]] std::unique_ptr<tapgame::IMainGameModeManager> NewTryGameManager(std::function<void()>) override {

@@ -60,16 +60,20 @@ TEST_P(SceneEnvironmentRulesTest, FollowTheActiveScenesName) {
     EXPECT_EQ(ZVKApplicationConfiguration::GetPushNotificationID(), GetParam().m_pushId);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SceneEnvironmentRulesTest,
-    testing::Values(
-        EnvironmentCase{"Production", "Production", true, false, ZVKApplicationConfiguration::PRODUCTION_PUSH_APPLICATION_ID},
-        EnvironmentCase{"Testing", "Testing", false, true, ZVKApplicationConfiguration::TESTING_PUSH_APPLICATION_ID},
-        EnvironmentCase{"BothNamesProductionFirst", "TestingProduction", true, true,
-                        ZVKApplicationConfiguration::PRODUCTION_PUSH_APPLICATION_ID},
-        EnvironmentCase{"LowerCaseIsNeither", "production", false, false, ZVKApplicationConfiguration::TESTING_PUSH_APPLICATION_ID},
-        EnvironmentCase{"Other", "Sandbox", false, false, ZVKApplicationConfiguration::TESTING_PUSH_APPLICATION_ID}),
-    [](const testing::TestParamInfo<EnvironmentCase>& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(Table, SceneEnvironmentRulesTest,
+                         testing::Values(EnvironmentCase{"Production", "Production", true, false,
+                                                         ZVKApplicationConfiguration::PRODUCTION_PUSH_APPLICATION_ID},
+                                         EnvironmentCase{"Testing", "Testing", false, true,
+                                                         ZVKApplicationConfiguration::TESTING_PUSH_APPLICATION_ID},
+                                         EnvironmentCase{"BothNamesProductionFirst", "TestingProduction", true, true,
+                                                         ZVKApplicationConfiguration::PRODUCTION_PUSH_APPLICATION_ID},
+                                         EnvironmentCase{"LowerCaseIsNeither", "production", false, false,
+                                                         ZVKApplicationConfiguration::TESTING_PUSH_APPLICATION_ID},
+                                         EnvironmentCase{"Other", "Sandbox", false, false,
+                                                         ZVKApplicationConfiguration::TESTING_PUSH_APPLICATION_ID}),
+                         [](const testing::TestParamInfo<EnvironmentCase>& a_info) {
+                             return std::string(a_info.param.m_name);
+                         });
 
 // Who must update the app for a server compilation number.
 struct ForceUpdateCase {
@@ -82,8 +86,9 @@ struct ForceUpdateCase {
 class ForceUpdateRuleTest : public testing::TestWithParam<ForceUpdateCase> {};
 
 TEST_P(ForceUpdateRuleTest, ExemptsOnlyTheReservedTesters) {
-    EXPECT_EQ(ZVKApplicationConfiguration::MustForceUpdate(GetParam().m_serverCompilationNumber, GetParam().m_loggedUserName),
-              GetParam().m_mustUpdate);
+    EXPECT_EQ(
+        ZVKApplicationConfiguration::MustForceUpdate(GetParam().m_serverCompilationNumber, GetParam().m_loggedUserName),
+        GetParam().m_mustUpdate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ForceUpdateRuleTest,
@@ -94,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ForceUpdateRuleTest,
                                          ForceUpdateCase{"TesterNamesAreCaseSensitive", 30, "Brisk", true},
                                          ForceUpdateCase{"NobodyLoggedIsNotExempt", 30, std::nullopt, true},
                                          ForceUpdateCase{"NobodyLoggedSameNumber", 29, std::nullopt, false}),
-                         [](const testing::TestParamInfo<ForceUpdateCase>& a_info) { return std::string(a_info.param.m_name); });
+                         [](const testing::TestParamInfo<ForceUpdateCase>& a_info) {
+                             return std::string(a_info.param.m_name);
+                         });
 
 class SceneLookupTest : public engine::test::RuntimeFixture {};
 

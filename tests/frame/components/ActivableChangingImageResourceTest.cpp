@@ -22,8 +22,8 @@ protected:
     std::shared_ptr<engine::Texture2D> m_texture{std::make_shared<engine::Texture2D>(4, 4)};
     std::shared_ptr<engine::Sprite> m_on{engine::Sprite::Create(m_texture, {0, 0, 4, 4}, {0.5f, 0.5f})};
     std::shared_ptr<engine::Sprite> m_off{engine::Sprite::Create(m_texture, {0, 0, 2, 2}, {0.5f, 0.5f})};
-    const engine::AssetSource m_sprites{
-        engine::AssetResolver::AddSource<engine::Sprite>([this](std::string_view a_path) { return SpriteNamed(a_path); })};
+    const engine::AssetSource m_sprites{engine::AssetResolver::AddSource<engine::Sprite>(
+        [this](std::string_view a_path) { return SpriteNamed(a_path); })};
 };
 
 TEST_F(ActivableChangingImageResourceTest, IsActiveRightAfterChangeToActiveAndNotAfterChangeToInactive) {

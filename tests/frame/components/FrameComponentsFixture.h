@@ -25,8 +25,9 @@ protected:
     }
 
     engine::SceneObject& Live(std::string_view a_description) {
-        const std::unique_ptr<engine::SceneObject> tree = engine::TemplateReader::Read(
-            engine::json::Parse(a_description), "Tests/Inline", "Inline", [](std::string_view) { return std::shared_ptr<const engine::Template>(); });
+        const std::unique_ptr<engine::SceneObject> tree =
+            engine::TemplateReader::Read(engine::json::Parse(a_description), "Tests/Inline", "Inline",
+                                         [](std::string_view) { return std::shared_ptr<const engine::Template>(); });
         return engine::Instantiate(*tree);
     }
 };

@@ -12,7 +12,8 @@ class LoadingSpinnerTest : public test::FrameComponentsFixture {
 protected:
     [[nodiscard]] float Turn() const { return m_spinner.GetTransform().LocalEulerAngles().z; }
 
-    engine::SceneObject& m_spinner{Live(R"({"transform": {"type": "RectTransform"}, "components": [{"type": "LoadingSpinner"}]})")};
+    engine::SceneObject& m_spinner{
+        Live(R"({"transform": {"type": "RectTransform"}, "components": [{"type": "LoadingSpinner"}]})")};
 };
 
 TEST_F(LoadingSpinnerTest, TurnsClockwiseOnceASecondOnTheScaledClock) {

@@ -11,7 +11,8 @@ namespace {
 class MainCameraControllerComponentTest : public test::FrameComponentsFixture {};
 
 TEST_F(MainCameraControllerComponentTest, SwitchesItsCameraOnAndRemovesAnOnlyChild) {
-    engine::SceneObject& camera = Live(R"({"components": [{"type": "Camera", "enabled": false}, {"type": "MainCameraControllerComponent"}],
+    engine::SceneObject& camera =
+        Live(R"({"components": [{"type": "Camera", "enabled": false}, {"type": "MainCameraControllerComponent"}],
         "children": [{"name": "Placeholder"}]})");
 
     m_runtime.Step();
@@ -21,7 +22,8 @@ TEST_F(MainCameraControllerComponentTest, SwitchesItsCameraOnAndRemovesAnOnlyChi
 }
 
 TEST_F(MainCameraControllerComponentTest, LeavesTwoChildrenInPlace) {
-    engine::SceneObject& camera = Live(R"({"components": [{"type": "Camera"}, {"type": "MainCameraControllerComponent"}],
+    engine::SceneObject& camera =
+        Live(R"({"components": [{"type": "Camera"}, {"type": "MainCameraControllerComponent"}],
         "children": [{"name": "A"}, {"name": "B"}]})");
 
     m_runtime.Step();

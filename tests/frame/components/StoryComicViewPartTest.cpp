@@ -18,7 +18,8 @@ protected:
             pages += std::string(page == 0 ? "" : ",") + R"({"name": "Page", "transform": {"type": "RectTransform"}})";
         engine::SceneObject& comic = Live(R"({"transform": {"type": "RectTransform"},
             "components": [{"type": "StoryComicViewPart", "fields": {"Content": "Content", "LeftBtn": "Left", "RightBtn": "Right"}}],
-            "children": [{"name": "Content", "transform": {"type": "RectTransform"}, "children": [)" + pages + R"(]},
+            "children": [{"name": "Content", "transform": {"type": "RectTransform"}, "children": [)" +
+                                          pages + R"(]},
                          {"name": "Left", "transform": {"type": "RectTransform"}, "components": [{"type": "Image"}, {"type": "Button"}]},
                          {"name": "Right", "transform": {"type": "RectTransform"}, "components": [{"type": "Image"}, {"type": "Button"}]}]})");
         m_runtime.Step();

@@ -22,7 +22,8 @@ TEST_F(ZVKBoundsTest, TheDefaultBoxFollowsTheObjectsPositionAndScale) {
 }
 
 TEST_F(ZVKBoundsTest, AnOffCentreBoxFromTheTemplateIsScaledComponentByComponent) {
-    engine::SceneObject& viewer = Live(R"({"transform": {"fields": {"localPosition": [0, 1, 0], "localScale": [1, 2, 3]}},
+    engine::SceneObject& viewer =
+        Live(R"({"transform": {"fields": {"localPosition": [0, 1, 0], "localScale": [1, 2, 3]}},
         "components": [{"type": "StoreViewerBounds", "fields": {"m_bounds": {"center": [1, 1, 1], "size": [2, 2, 2]}}}]})");
     const ZVKBounds& bounds = *viewer.GetComponent<StoreViewerBounds>();
 

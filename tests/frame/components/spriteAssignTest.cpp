@@ -21,14 +21,19 @@ namespace frame {
 namespace {
 
 // A frame whose window is cut by a mask that follows the frame's sprite.
-constexpr std::string_view kFramedWindow = R"({"components": [{"type": "spriteAssign", "fields": {"SR": "Frame", "SM": "Window"}}],
+constexpr std::string_view kFramedWindow =
+    R"({"components": [{"type": "spriteAssign", "fields": {"SR": "Frame", "SM": "Window"}}],
     "children": [{"name": "Frame", "components": [{"type": "SpriteRenderer", "fields": {"m_sprite": "Sprites/Round"}}]},
                  {"name": "Window", "components": [{"type": "SpriteMask"}]}]})";
 
 class spriteAssignTest : public test::FrameComponentsFixture {
 protected:
-    [[nodiscard]] engine::SpriteRenderer& Renderer(engine::SceneObject& a_root) { return *a_root.Find("Frame")->GetComponent<engine::SpriteRenderer>(); }
-    [[nodiscard]] engine::SpriteMask& Mask(engine::SceneObject& a_root) { return *a_root.Find("Window")->GetComponent<engine::SpriteMask>(); }
+    [[nodiscard]] engine::SpriteRenderer& Renderer(engine::SceneObject& a_root) {
+        return *a_root.Find("Frame")->GetComponent<engine::SpriteRenderer>();
+    }
+    [[nodiscard]] engine::SpriteMask& Mask(engine::SceneObject& a_root) {
+        return *a_root.Find("Window")->GetComponent<engine::SpriteMask>();
+    }
 
     std::shared_ptr<engine::Texture2D> m_texture{std::make_shared<engine::Texture2D>(8, 8)};
     std::shared_ptr<engine::Sprite> m_round{engine::Sprite::Create(m_texture, {0, 0, 8, 8}, {0.5f, 0.5f})};
@@ -81,10 +86,18 @@ TEST_P(spriteAssignGoneTest, SkipsItsFramesQuietlyWhileTheRendererOrMaskIsGone) 
     engine::SpriteMask* const mask = window.GetComponent<engine::SpriteMask>();
     Renderer(root).SetSprite(m_square);
     switch (GetParam().m_gone) {
-    case Gone::RendererObject: engine::Destroy(frame); break;
-    case Gone::RendererComponent: engine::Destroy(*frame.GetComponent<engine::SpriteRenderer>()); break;
-    case Gone::MaskObject: engine::Destroy(window); break;
-    case Gone::MaskComponent: engine::Destroy(*mask); break;
+    case Gone::RendererObject:
+        engine::Destroy(frame);
+        break;
+    case Gone::RendererComponent:
+        engine::Destroy(*frame.GetComponent<engine::SpriteRenderer>());
+        break;
+    case Gone::MaskObject:
+        engine::Destroy(window);
+        break;
+    case Gone::MaskComponent:
+        engine::Destroy(*mask);
+        break;
     }
     const engine::LogCapture capture;
     m_runtime.RunFrames(3);
@@ -97,7 +110,8 @@ TEST_P(spriteAssignGoneTest, SkipsItsFramesQuietlyWhileTheRendererOrMaskIsGone) 
 INSTANTIATE_TEST_SUITE_P(Table, spriteAssignGoneTest,
                          testing::Values(GoneCase{"RendererObject", Gone::RendererObject, true},
                                          GoneCase{"RendererComponent", Gone::RendererComponent, true},
-                                         GoneCase{"MaskObject", Gone::MaskObject, false}, GoneCase{"MaskComponent", Gone::MaskComponent, false}),
+                                         GoneCase{"MaskObject", Gone::MaskObject, false},
+                                         GoneCase{"MaskComponent", Gone::MaskComponent, false}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(spriteAssignTest, WithNothingSetRunsQuietly) {
@@ -115,30 +129,36 @@ struct WrongReferenceCase {
     std::string_view m_problem;
 };
 
-class spriteAssignWrongReferenceTest : public spriteAssignTest, public testing::WithParamInterface<WrongReferenceCase> {};
+class spriteAssignWrongReferenceTest : public spriteAssignTest,
+                                       public testing::WithParamInterface<WrongReferenceCase> {};
 
 TEST_P(spriteAssignWrongReferenceTest, FailsTheTemplateNamingTheField) {
     const WrongReferenceCase& row = GetParam();
-    const std::string description = R"({"components": [{"type": "spriteAssign", "fields": )" + std::string(row.m_fields) + R"(}],
+    const std::string description =
+        R"({"components": [{"type": "spriteAssign", "fields": )" + std::string(row.m_fields) + R"(}],
         "children": [{"name": "Frame", "components": [{"type": "SpriteRenderer"}]}, {"name": "Window", "components": [{"type": "SpriteMask"}]}]})";
     try {
         (void)Live(description);
         FAIL() << "the description must be refused";
     } catch (const engine::TemplateError& error) {
         const std::string text = error.what();
-        for (const std::string_view mention : {std::string_view(R"(Template "Tests/Inline")"), std::string_view(R"(component "spriteAssign")"),
-                                               row.m_field, row.m_problem})
+        for (const std::string_view mention :
+             {std::string_view(R"(Template "Tests/Inline")"), std::string_view(R"(component "spriteAssign")"),
+              row.m_field, row.m_problem})
             EXPECT_NE(text.find(mention), std::string::npos) << text;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, spriteAssignWrongReferenceTest,
-    testing::Values(WrongReferenceCase{"RendererIsAMask", R"({"SR": "Window"})", "'SR'", R"(the object "Window" has no SpriteRenderer)"},
-                    WrongReferenceCase{"MaskIsARenderer", R"({"SM": "Frame"})", "'SM'", R"(the object "Frame" has no SpriteMask)"},
-                    WrongReferenceCase{"MaskIsANumber", R"({"SM": 5})", "'SM'", "expected an object path, found number"},
-                    WrongReferenceCase{"RendererNowhere", R"({"SR": "Nowhere"})", "'SR'", R"(no object at "Nowhere")"}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(Table, spriteAssignWrongReferenceTest,
+                         testing::Values(WrongReferenceCase{"RendererIsAMask", R"({"SR": "Window"})", "'SR'",
+                                                            R"(the object "Window" has no SpriteRenderer)"},
+                                         WrongReferenceCase{"MaskIsARenderer", R"({"SM": "Frame"})", "'SM'",
+                                                            R"(the object "Frame" has no SpriteMask)"},
+                                         WrongReferenceCase{"MaskIsANumber", R"({"SM": 5})", "'SM'",
+                                                            "expected an object path, found number"},
+                                         WrongReferenceCase{"RendererNowhere", R"({"SR": "Nowhere"})", "'SR'",
+                                                            R"(no object at "Nowhere")"}),
+                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace
 } // namespace frame

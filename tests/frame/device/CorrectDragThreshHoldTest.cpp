@@ -25,14 +25,14 @@ TEST_P(ScaledThresholdTest, FollowsTheDensityAndNeverShrinks) {
     EXPECT_EQ(CorrectDragThreshHold::ScaledThreshold(GetParam().m_threshold, GetParam().m_dpi), GetParam().m_expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScaledThresholdTest,
-                         testing::Values(ThresholdCase{"ReferenceDensityKeepsIt", 10, 160.0f, 10},
-                                         ThresholdCase{"TripleDensityTriplesIt", 10, 480.0f, 30},
-                                         ThresholdCase{"FourHundredDpi", 10, 400.0f, 25},
-                                         ThresholdCase{"LowDensityKeepsIt", 10, 120.0f, 10},
-                                         ThresholdCase{"NoDensityKeepsIt", 10, 0.0f, 10},
-                                         ThresholdCase{"UnreadableDensityKeepsIt", 10, std::numeric_limits<float>::quiet_NaN(), 10}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScaledThresholdTest,
+    testing::Values(ThresholdCase{"ReferenceDensityKeepsIt", 10, 160.0f, 10},
+                    ThresholdCase{"TripleDensityTriplesIt", 10, 480.0f, 30},
+                    ThresholdCase{"FourHundredDpi", 10, 400.0f, 25}, ThresholdCase{"LowDensityKeepsIt", 10, 120.0f, 10},
+                    ThresholdCase{"NoDensityKeepsIt", 10, 0.0f, 10},
+                    ThresholdCase{"UnreadableDensityKeepsIt", 10, std::numeric_limits<float>::quiet_NaN(), 10}),
+    [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 class CorrectDragThreshHoldTest : public tests::DeviceRuntimeFixture {};
 

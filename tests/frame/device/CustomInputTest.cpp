@@ -23,7 +23,8 @@ protected:
         std::vector<engine::SceneObject*> panels;
         for (std::size_t index = 0; index < m_popUpCanvas->ChildCount(); ++index) {
             engine::SceneObject& child = m_popUpCanvas->GetChild(index);
-            if (!child.IsDestroyed() && child.GetComponent<NotificationPanelUIComponent>() != nullptr) panels.push_back(&child);
+            if (!child.IsDestroyed() && child.GetComponent<NotificationPanelUIComponent>() != nullptr)
+                panels.push_back(&child);
         }
         return panels;
     }
@@ -46,7 +47,8 @@ TEST_F(CustomInputTest, ADeviceWithAGyroscopeGoesOnAndSeesNothing) {
 TEST_F(CustomInputTest, ADeviceWithoutOneGetsTheBlockingPanelUntilItsButtonIsPressed) {
     RemoveGyroscope();
     engine::Ref<engine::SceneObject> shown;
-    EXPECT_FALSE(CustomInput::HasGyro_IfNotBlockAccess([this, &shown] { m_recorded.push_back(shown ? "panel still there" : "panel gone"); }));
+    EXPECT_FALSE(CustomInput::HasGyro_IfNotBlockAccess(
+        [this, &shown] { m_recorded.push_back(shown ? "panel still there" : "panel gone"); }));
 
     ASSERT_EQ(Panels().size(), 1u);
     engine::SceneObject& panel = *Panels().front();

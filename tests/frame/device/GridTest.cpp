@@ -16,7 +16,8 @@ protected:
         std::vector<std::string> cells;
         a_grid.Draw([&cells](engine::Rect a_cell, std::string_view a_label) {
             cells.push_back(std::string(a_label) + "@" + std::to_string(static_cast<int>(a_cell.x)) + "," +
-                            std::to_string(static_cast<int>(a_cell.y)) + " " + std::to_string(static_cast<int>(a_cell.width)) + "x" +
+                            std::to_string(static_cast<int>(a_cell.y)) + " " +
+                            std::to_string(static_cast<int>(a_cell.width)) + "x" +
                             std::to_string(static_cast<int>(a_cell.height)));
         });
         return cells;
@@ -26,8 +27,9 @@ protected:
 TEST_F(GridTest, DrawsEveryCellRowByRowWithItsColumnAndRow) {
     Grid grid(3, 2);
     grid.Update();
-    EXPECT_EQ(Drawn(grid), (std::vector<std::string>{"[0, 0]@0,0 360x960", "[1, 0]@360,0 360x960", "[2, 0]@720,0 360x960",
-                                                     "[0, 1]@0,960 360x960", "[1, 1]@360,960 360x960", "[2, 1]@720,960 360x960"}));
+    EXPECT_EQ(Drawn(grid),
+              (std::vector<std::string>{"[0, 0]@0,0 360x960", "[1, 0]@360,0 360x960", "[2, 0]@720,0 360x960",
+                                        "[0, 1]@0,960 360x960", "[1, 1]@360,960 360x960", "[2, 1]@720,960 360x960"}));
     const engine::Rect area = grid.Position(1, 0, 2, 2);
     EXPECT_EQ(area.x, 360.0f);
     EXPECT_EQ(area.width, 720.0f);

@@ -60,8 +60,9 @@ TEST_F(MobileUtilitiesTest, SharesBothInvitationTextsWithTheUserNameAndTheLinkTo
     EXPECT_EQ(shared.m_package, "com.whatsapp");
     ASSERT_EQ(shared.m_extras.size(), 1u);
     EXPECT_EQ(shared.m_extras[0].m_name, engine::Intent::ExtraText);
-    EXPECT_EQ(shared.m_extras[0].m_value, "Your friend ana invites you to play Pimbo. Sign up with the code ana and win prizes:" +
-                                              std::string(MobileUtilities::PRODUCT_WEB_LINK));
+    EXPECT_EQ(shared.m_extras[0].m_value,
+              "Your friend ana invites you to play Pimbo. Sign up with the code ana and win prizes:" +
+                  std::string(MobileUtilities::PRODUCT_WEB_LINK));
 }
 
 TEST_F(MobileUtilitiesTest, TextsWithoutAMarkerAreSharedUnchanged) {

@@ -30,7 +30,8 @@ using engine::ui::VertexHelper;
 
 [[nodiscard]] std::vector<Color32> Colors(const VertexHelper& a_mesh) {
     std::vector<Color32> colors;
-    for (const UIVertex& vertex : a_mesh.Vertices()) colors.push_back(vertex.color);
+    for (const UIVertex& vertex : a_mesh.Vertices())
+        colors.push_back(vertex.color);
     return colors;
 }
 
@@ -75,7 +76,8 @@ TEST_F(HorizontalUIGradientTest, AMeshWithoutWidthTakesTheLeftColour) {
 
     m_gradient.ModifyMesh(mesh);
 
-    for (const Color32& color : Colors(mesh)) EXPECT_EQ(color, (Color32{10, 20, 30, 255}));
+    for (const Color32& color : Colors(mesh))
+        EXPECT_EQ(color, (Color32{10, 20, 30, 255}));
 }
 
 TEST_F(HorizontalUIGradientTest, AnInactiveEffectLeavesTheMeshAlone) {

@@ -45,7 +45,8 @@ protected:
     }
 
     std::shared_ptr<engine::Texture2D> m_texture{std::make_shared<engine::Texture2D>(100, 100)};
-    std::shared_ptr<engine::Sprite> m_triangle{engine::Sprite::Create(m_texture, engine::Rect{0, 0, 100, 100}, {0.5f, 0.5f})};
+    std::shared_ptr<engine::Sprite> m_triangle{
+        engine::Sprite::Create(m_texture, engine::Rect{0, 0, 100, 100}, {0.5f, 0.5f})};
     engine::SceneObject& m_object{engine::ui::CreateUiObject("Icon")};
     engine::ui::Image& m_image{m_object.AddComponent<engine::ui::Image>()};
     PolygonImage& m_polygon{m_object.AddComponent<PolygonImage>()};

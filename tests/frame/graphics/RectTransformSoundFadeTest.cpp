@@ -22,7 +22,8 @@ struct DistanceCase {
     float m_volume;
 };
 
-class RectTransformSoundFadeTest : public tests::EngineRuntimeFixture, public testing::WithParamInterface<DistanceCase> {};
+class RectTransformSoundFadeTest : public tests::EngineRuntimeFixture,
+                                   public testing::WithParamInterface<DistanceCase> {};
 
 TEST_P(RectTransformSoundFadeTest, PlaysAtTheVolumeOfItsDistanceFromTheScreenCentre) {
     const DistanceCase& row = GetParam();

@@ -26,9 +26,10 @@ using engine::Texture2D;
     auto texture = std::make_shared<Texture2D>(width, height, a_format);
     for (int row = 0; row < height; ++row)
         for (int x = 0; x < width; ++x)
-            texture->SetPixel(x, height - 1 - row,
-                              Color32{a_rowsTopDown[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)], 0, 0, 255}
-                                  .ToColor());
+            texture->SetPixel(
+                x, height - 1 - row,
+                Color32{a_rowsTopDown[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)], 0, 0, 255}
+                    .ToColor());
     texture->Apply();
     return texture;
 }
@@ -62,8 +63,8 @@ TEST(Texture2DExtensionsTest, ScaleSamplesTheSourceBilinearlyAtTheTargetPixelFra
 }
 
 TEST(Texture2DExtensionsTest, CropTakesTheBlockFromTheBottomLeftOrigin) {
-    const auto source = RedTexture({{10, 11, 12},  //
-                                    {20, 21, 22},  //
+    const auto source = RedTexture({{10, 11, 12}, //
+                                    {20, 21, 22}, //
                                     {30, 31, 32}});
 
     const auto block = Texture2DExtensions::Crop(*source, 1, 0, 2, 2);
@@ -106,8 +107,8 @@ TEST(Texture2DExtensionsTest, ASpriteCoveringItsWholeTextureGivesThatVeryTexture
 }
 
 TEST(Texture2DExtensionsTest, ASpriteAsWideAsItsTextureButNotAsTallGetsItsOwnPixels) {
-    const auto texture = RedTexture({{1, 2},  //
-                                     {3, 4},  //
+    const auto texture = RedTexture({{1, 2}, //
+                                     {3, 4}, //
                                      {5, 6}});
     const auto strip = engine::Sprite::Create(texture, engine::Rect{0, 1, 2, 2}, {0.5f, 0.5f});
 

@@ -41,7 +41,8 @@ public:
         m_pending.push_back(std::move(a_onLoad));
     }
     void Deliver(std::shared_ptr<const engine::AudioClip> a_clip) {
-        for (OnClip& pending : std::exchange(m_pending, {})) pending(a_clip);
+        for (OnClip& pending : std::exchange(m_pending, {}))
+            pending(a_clip);
     }
 
     std::vector<std::string> m_requests;
@@ -98,8 +99,10 @@ protected:
         RunFor(a_seconds, [&](double a_time) {
             for (std::size_t i = 0; i < a_images.size(); ++i) {
                 const float value = a_value(*a_images[i]);
-                if (!first[i]) first[i] = value;
-                else if (starts[i] < 0.0 && std::fabs(value - *first[i]) > 1e-4f) starts[i] = a_time - kFrame;
+                if (!first[i])
+                    first[i] = value;
+                else if (starts[i] < 0.0 && std::fabs(value - *first[i]) > 1e-4f)
+                    starts[i] = a_time - kFrame;
             }
         });
         return starts;
@@ -114,9 +117,15 @@ protected:
     engine::SceneObject& m_backdropObject{engine::ui::CreateUiObject("Backdrop", &m_card)};
 };
 
-[[nodiscard]] float AnchoredX(const Image& a_image) { return engine::ui::GetRectTransform(a_image.Object()).AnchoredPosition().x; }
-[[nodiscard]] float AnchoredY(const Image& a_image) { return engine::ui::GetRectTransform(a_image.Object()).AnchoredPosition().y; }
-[[nodiscard]] float Alpha(const Image& a_image) { return a_image.GetColor().a; }
+[[nodiscard]] float AnchoredX(const Image& a_image) {
+    return engine::ui::GetRectTransform(a_image.Object()).AnchoredPosition().x;
+}
+[[nodiscard]] float AnchoredY(const Image& a_image) {
+    return engine::ui::GetRectTransform(a_image.Object()).AnchoredPosition().y;
+}
+[[nodiscard]] float Alpha(const Image& a_image) {
+    return a_image.GetColor().a;
+}
 
 void ExpectTimesNear(std::vector<double> a_actual, std::vector<double> a_expected) {
     std::ranges::sort(a_actual);
@@ -146,7 +155,8 @@ TEST_F(ItemBackgroundTest, SlideInStartsEachImageOutsideTheEdgeItsPlacementLeans
 
 TEST_F(ItemBackgroundTest, SlideInSequencialStartsFiveImages012SecondsApartInARandomOrder) {
     std::vector<Image*> images;
-    for (int i = 0; i < 5; ++i) images.push_back(&AddImage("Gem" + std::to_string(i), {0.0f, 0.0f}, {200.0f, 20.0f}));
+    for (int i = 0; i < 5; ++i)
+        images.push_back(&AddImage("Gem" + std::to_string(i), {0.0f, 0.0f}, {200.0f, 20.0f}));
     Backdrop(ItemBackgroundType::SlideInSequencial);
 
     const std::vector<double> starts = StartTimes(images, 0.8, AnchoredY);
@@ -172,7 +182,8 @@ TEST_F(ItemBackgroundTest, PopUpShowsTheImagesOneBy015SecondsFrom003WithAPunchOf
 
     ExpectTimesNear(shown, {0.03, 0.18, 0.33});
     EXPECT_NEAR(largest, 3.0f, 0.05f) << "a punch of twice the scale swings out to three times it";
-    for (Image* image : images) EXPECT_EQ(image->GetTransform().LocalScale(), (Vector3{1.0f, 1.0f, 1.0f}));
+    for (Image* image : images)
+        EXPECT_EQ(image->GetTransform().LocalScale(), (Vector3{1.0f, 1.0f, 1.0f}));
 }
 
 TEST_F(ItemBackgroundTest, PopUpWithoutIntensityBringsTheImagesBackWithoutAPunch) {
@@ -212,7 +223,8 @@ TEST_F(ItemBackgroundTest, ZigZagFlipsTheVerticalScaleEveryTenthWhileSlidingAndS
     });
 
     ASSERT_GE(flips.size(), 5u);
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(flips[i], 0.1 * static_cast<double>(i + 1), kTimeTolerance);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_NEAR(flips[i], 0.1 * static_cast<double>(i + 1), kTimeTolerance);
     EXPECT_LE(flips.back(), 0.6 + kTimeTolerance) << "no flip after the slide ended";
     EXPECT_FLOAT_EQ(image.GetTransform().LocalScale().y, 1.0f);
     EXPECT_NEAR(AnchoredX(image), 80.0f, 1e-4f);
@@ -237,7 +249,8 @@ TEST_F(ItemBackgroundTest, JewellFadesAndFillsEachImage012SecondsApart) {
                                &AddImage("C", {0.5f, 0.5f}, {})};
     Backdrop(ItemBackgroundType::Jewell);
 
-    const std::vector<double> starts = StartTimes(images, 0.8, [](const Image& a_image) { return a_image.FillAmount(); });
+    const std::vector<double> starts =
+        StartTimes(images, 0.8, [](const Image& a_image) { return a_image.FillAmount(); });
 
     ExpectTimesNear(starts, {0.0, 0.12, 0.24});
     for (Image* image : images) {
@@ -276,7 +289,8 @@ TEST_F(ItemBackgroundTest, SpinInFliesInFromTheAnchoredSideTurningTwiceAndEndsIn
 
     EXPECT_NEAR(AnchoredX(left), 60.0f, 1e-4f);
     EXPECT_NEAR(AnchoredY(left), 5.0f, 1e-4f) << "a centred anchor keeps its y";
-    EXPECT_NEAR(turned, 720.0f - 720.0f * static_cast<float>(kFrame / 0.6), 0.1f) << "two turns, less the first frame's";
+    EXPECT_NEAR(turned, 720.0f - 720.0f * static_cast<float>(kFrame / 0.6), 0.1f)
+        << "two turns, less the first frame's";
     EXPECT_NEAR(std::fmod(left.GetTransform().LocalEulerAngles().z + 360.0f, 360.0f), 0.0f, 1e-2f);
     EXPECT_EQ(m_tweens.ActiveCount(), 0u);
 }
@@ -296,7 +310,9 @@ TEST_F(ItemBackgroundTest, ShakeMovesEveryImageAroundItsPlaceAndEndsOnIt) {
     float farthest = 0.0f;
 
     RunFor(0.45, [&](double) {
-        farthest = std::max(farthest, (engine::ui::GetRectTransform(gem.Object()).AnchoredPosition() - Vector2{20.0f, 30.0f}).Magnitude());
+        farthest = std::max(
+            farthest,
+            (engine::ui::GetRectTransform(gem.Object()).AnchoredPosition() - Vector2{20.0f, 30.0f}).Magnitude());
     });
 
     EXPECT_GT(farthest, 10.0f);
@@ -367,7 +383,8 @@ TEST_F(ItemBackgroundTest, TheSoundIsOneOfTheEntriesAtAVolumeAndPitchInTheirRang
     std::vector<std::shared_ptr<const engine::AudioClip>> clips;
     for (const char* name : {"Sparkle", "Chime", "Pop"}) {
         clips.push_back(std::make_shared<const engine::AudioClip>(engine::AudioClip{name, 1.0f}));
-        entries.push_back(AudioEntry{.m_clip = clips.back(), .pitchMin = 0.8f, .pitchMax = 1.2f, .volumeMin = 0.5f, .volumeMax = 0.7f});
+        entries.push_back(AudioEntry{
+            .m_clip = clips.back(), .pitchMin = 0.8f, .pitchMax = 1.2f, .volumeMin = 0.5f, .volumeMax = 0.7f});
     }
     Backdrop(ItemBackgroundType::None).SetAudioEntries(entries);
 
@@ -424,7 +441,8 @@ TEST_F(ItemBackgroundTest, TheDelayedSoundDiesWithTheBackdropDuringItsWait) {
 TEST_F(ItemBackgroundTest, WithoutEntriesOrWithSoundOffNoAudioSourceIsAdded) {
     Backdrop(ItemBackgroundType::None, false).SetAudioEntries({AudioEntry{.m_clipName = "Sparkle"}});
     engine::SceneObject& other = engine::ui::CreateUiObject("Other", &m_card);
-    other.AddComponent<ItemBackground>(m_tweens, m_random).Construct(std::make_shared<ItemBackgroundModel>(m_loader, "itemsounds", true));
+    other.AddComponent<ItemBackground>(m_tweens, m_random)
+        .Construct(std::make_shared<ItemBackgroundModel>(m_loader, "itemsounds", true));
 
     m_runtime.Step();
 

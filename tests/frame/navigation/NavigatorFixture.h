@@ -65,7 +65,8 @@ protected:
     }
 
     void OnScreenChanged(const LoadedScene* a_previous, const LoadedScene& a_current) {
-        m_events.push_back(std::string("screen changed ") + a_current.Route() + (a_previous == nullptr ? "" : " with a previous"));
+        m_events.push_back(std::string("screen changed ") + a_current.Route() +
+                           (a_previous == nullptr ? "" : " with a previous"));
     }
 
     RecordingAnalytics* m_analytics{};

@@ -31,7 +31,8 @@ public:
     inline static Record* s_record{};
 
     [[nodiscard]] std::optional<ARViewConfig> ARView() const override {
-        if constexpr (Camera == ScreenCamera::None) return std::nullopt;
+        if constexpr (Camera == ScreenCamera::None)
+            return std::nullopt;
         else {
             ARViewConfig config;
             config.SetAllowRotate(true);
@@ -68,7 +69,8 @@ protected:
     template <typename View> static void AddScreen(const std::string& a_route) {
         auto root = std::make_unique<engine::SceneObject>(a_route + "UIView");
         root->AddComponent<View>();
-        engine::Resources::Add(std::make_shared<engine::Template>("Presentation/Views/" + a_route + "UIView", std::move(root)));
+        engine::Resources::Add(
+            std::make_shared<engine::Template>("Presentation/Views/" + a_route + "UIView", std::move(root)));
     }
 
     // Login open and the frame over, the record emptied.
@@ -81,7 +83,8 @@ protected:
 
 backend::HomeViewDTO HomeWith(std::string a_tapperId, int a_status, bool a_dressed) {
     backend::HomeViewDTO home;
-    home.UpdateCurrentTapper(backend::PreviewTapperDTO(std::move(a_tapperId), 1000, 0, 0, 0.0F, a_status, a_dressed, 0));
+    home.UpdateCurrentTapper(
+        backend::PreviewTapperDTO(std::move(a_tapperId), 1000, 0, 0, 0.0F, a_status, a_dressed, 0));
     return home;
 }
 
@@ -94,9 +97,9 @@ TEST_F(TemplateBasedNavigatorTest, ANavigationRunsInItsOrderAndDisposesTheOldScr
     // The collaborators the model is built with come between the report and the model; their order is
     // the route table's concern.
     std::erase_if(m_events, [](const std::string& a_entry) { return a_entry.starts_with("new "); });
-    EXPECT_EQ(m_events, (Record{"screen view Ranking", "event Ranking VisualiRanking",
-                                "LoginUIView(Clone) disabled", "RankingUIView(Clone) enabled", "screen changed Ranking",
-                                "AR sleep", "RankingUIView(Clone) disabled", "RankingUIView(Clone) constructed",
+    EXPECT_EQ(m_events, (Record{"screen view Ranking", "event Ranking VisualiRanking", "LoginUIView(Clone) disabled",
+                                "RankingUIView(Clone) enabled", "screen changed Ranking", "AR sleep",
+                                "RankingUIView(Clone) disabled", "RankingUIView(Clone) constructed",
                                 "RankingUIView(Clone) enabled"}));
     EXPECT_EQ(login, nullptr) << "the old screen reads as destroyed at once";
     m_events.clear();
@@ -250,8 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
                     IntroCase{"NoCurrentTournament", backend::HomeViewDTO(), NavigateFrom::Home, "Home"},
                     IntroCase{"WaitingForResults", HomeWith("t1", WAITING_RESULTS, true), NavigateFrom::Home, "Home"},
                     IntroCase{"NotDressed", HomeWith("t1", ON_GOING, false), NavigateFrom::Home, "TournamentDefense"},
-                    IntroCase{"NotDressedFromTheShop", HomeWith("t1", ON_GOING, false), NavigateFrom::Shop, "TournamentIntro"},
-                    IntroCase{"NotDressedFromTheDefence", HomeWith("t1", ON_GOING, false), NavigateFrom::Defense, "TournamentIntro"},
+                    IntroCase{"NotDressedFromTheShop", HomeWith("t1", ON_GOING, false), NavigateFrom::Shop,
+                              "TournamentIntro"},
+                    IntroCase{"NotDressedFromTheDefence", HomeWith("t1", ON_GOING, false), NavigateFrom::Defense,
+                              "TournamentIntro"},
                     IntroCase{"Dressed", HomeWith("t1", ON_GOING, true), NavigateFrom::Home, "TournamentIntro"}),
     [](const testing::TestParamInfo<IntroCase>& a_info) { return std::string(a_info.param.m_name); });
 

@@ -35,7 +35,8 @@ protected:
 
     PopUpUIComponent& Create(Type a_type, const std::string& a_description, float a_stableTime,
                              PopUpUIComponent::EndedFadeHandler a_onEnd = nullptr) {
-        PopUpUIComponent* notice = PopUp::CreatePopup(a_type, "Title", a_description, a_stableTime, {}, std::move(a_onEnd), nullptr);
+        PopUpUIComponent* notice =
+            PopUp::CreatePopup(a_type, "Title", a_description, a_stableTime, {}, std::move(a_onEnd), nullptr);
         EXPECT_NE(notice, nullptr);
         return *notice;
     }
@@ -94,7 +95,8 @@ TEST_F(PopUpUIComponentTest, AStableTimeOfZeroStillFadesInAndOut) {
 
 TEST_F(PopUpUIComponentTest, AnEndOfFadeHandlerGetsTheNoticeOnceAndDestroysIt) {
     std::vector<PopUpUIComponent*> ended;
-    PopUpUIComponent& notice = Create(Type::regular, "x", 0.5f, [&ended](PopUpUIComponent& a_notice) { ended.push_back(&a_notice); });
+    PopUpUIComponent& notice =
+        Create(Type::regular, "x", 0.5f, [&ended](PopUpUIComponent& a_notice) { ended.push_back(&a_notice); });
     const engine::Ref<PopUpUIComponent> handle(notice);
 
     m_runtime.AdvanceSeconds(1.2);
@@ -135,12 +137,14 @@ TEST_F(PopUpUIComponentTest, TheTwoLooksColourTheBodyAndTextsAndShowTheBombOnlyF
     EXPECT_EQ(colourOf(*regular.Object().FindChild("Body")), (engine::Color32{107, 120, 134, 255}));
     EXPECT_EQ(colourOf(Part(regular, "Texts/Title")), (engine::Color32{255, 255, 255, 255}));
     EXPECT_FALSE(Part(regular, "Bomb").ActiveSelf());
-    EXPECT_EQ(regular.Object().FindChild("Body")->GetComponent<engine::ui::HorizontalLayoutGroup>()->Padding().m_right, 30);
+    EXPECT_EQ(regular.Object().FindChild("Body")->GetComponent<engine::ui::HorizontalLayoutGroup>()->Padding().m_right,
+              30);
 
     EXPECT_EQ(colourOf(*bomb.Object().FindChild("Body")), (engine::Color32{255, 255, 255, 255}));
     EXPECT_EQ(colourOf(Part(bomb, "Texts/Desc")), (engine::Color32{20, 22, 29, 255}));
     EXPECT_TRUE(Part(bomb, "Bomb").ActiveSelf());
-    EXPECT_EQ(bomb.Object().FindChild("Body")->GetComponent<engine::ui::HorizontalLayoutGroup>()->Padding().m_right, 60);
+    EXPECT_EQ(bomb.Object().FindChild("Body")->GetComponent<engine::ui::HorizontalLayoutGroup>()->Padding().m_right,
+              60);
 }
 
 TEST_F(PopUpUIComponentTest, TwoNoticesOfOneFrameRunByThemselvesTheLaterDrawnOver) {

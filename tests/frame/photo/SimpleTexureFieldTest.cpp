@@ -70,7 +70,8 @@ TEST_P(SimpleTexureFieldTest, ShowsTheStyle) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SimpleTexureFieldTest,
                          testing::Values(StyleCase{"Idle", ZVKFormStateStyle::Idle, kPaleSky, kPaleSky, Icon::Base},
-                                         StyleCase{"Selected", ZVKFormStateStyle::Selected, kPaleSky, kWhite, Icon::Fill},
+                                         StyleCase{"Selected", ZVKFormStateStyle::Selected, kPaleSky, kWhite,
+                                                   Icon::Fill},
                                          StyleCase{"Error", ZVKFormStateStyle::Error, kSalmon, kSalmon, Icon::Error}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 

@@ -15,7 +15,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-Names MethodNames(const ReflectedType& a_type, const ReflectedType* a_returnType = nullptr, MemberScope a_scope = MemberScope::OwnOnly) {
+Names MethodNames(const ReflectedType& a_type, const ReflectedType* a_returnType = nullptr,
+                  MemberScope a_scope = MemberScope::OwnOnly) {
     Names names;
     for (const MemberInfo& method : ZVKReflectionUtilities::GetMethodsFromObject(a_type, a_returnType, a_scope))
         names.push_back(method.m_name);
@@ -31,7 +32,8 @@ TEST(ReflectedComponentsTest, SharedComponentsOfferTheirOwnOperations) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(MethodNames(*overlay), (Names{"Hide", "LostConnection", "Reconnecting", "Active"}));
     EXPECT_EQ(MethodNames(*entry, boolean), (Names{"Active"}));
-    EXPECT_EQ(MethodNames(*entry, boolean, MemberScope::All), (Names{"Active", "IsEnabled", "IsActiveAndEnabled", "IsDestroyed"}));
+    EXPECT_EQ(MethodNames(*entry, boolean, MemberScope::All),
+              (Names{"Active", "IsEnabled", "IsActiveAndEnabled", "IsDestroyed"}));
 }
 
 TEST(ReflectedComponentsTest, RegisteringTwiceListsTheSame) {

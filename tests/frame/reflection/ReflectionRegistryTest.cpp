@@ -24,17 +24,21 @@ TEST(ReflectionRegistryTest, RegisteringAgainStartsTheSameTypeOver) {
 
 TEST(ReflectionRegistryTest, ANameOrATypeTakenBySomethingElseThrows) {
     (void)ReflectionRegistry::Register<Registered>("RegistryTest.Registered", TypeOrigin::Application);
-    EXPECT_THROW((void)ReflectionRegistry::Register<Rival>("RegistryTest.Registered", TypeOrigin::Application), std::invalid_argument);
-    EXPECT_THROW((void)ReflectionRegistry::Register<Registered>("RegistryTest.Renamed", TypeOrigin::Application), std::invalid_argument);
+    EXPECT_THROW((void)ReflectionRegistry::Register<Rival>("RegistryTest.Registered", TypeOrigin::Application),
+                 std::invalid_argument);
+    EXPECT_THROW((void)ReflectionRegistry::Register<Registered>("RegistryTest.Renamed", TypeOrigin::Application),
+                 std::invalid_argument);
     EXPECT_EQ(ReflectionRegistry::Find<Rival>(), nullptr);
     EXPECT_EQ(ReflectionRegistry::Find<Registered>()->Name(), "RegistryTest.Registered");
 }
 
 TEST(ReflectionRegistryTest, ABaseClassBelowTheTypeIsRefused) {
     ReflectedType& base = ReflectionRegistry::Register<Registered>("RegistryTest.Registered", TypeOrigin::Application);
-    const ReflectedType& derived = ReflectionRegistry::Register<Rival>("RegistryTest.Rival", TypeOrigin::Application, &base);
-    EXPECT_THROW((void)ReflectionRegistry::Register<Registered>("RegistryTest.Registered", TypeOrigin::Application, &derived),
-                 std::invalid_argument);
+    const ReflectedType& derived =
+        ReflectionRegistry::Register<Rival>("RegistryTest.Rival", TypeOrigin::Application, &base);
+    EXPECT_THROW(
+        (void)ReflectionRegistry::Register<Registered>("RegistryTest.Registered", TypeOrigin::Application, &derived),
+        std::invalid_argument);
     EXPECT_THROW(base.Reset(TypeOrigin::Application, TypeShape::Class, &base), std::invalid_argument);
     EXPECT_TRUE(derived.IsSameOrSubclassOf(base));
     EXPECT_FALSE(base.IsSameOrSubclassOf(derived));

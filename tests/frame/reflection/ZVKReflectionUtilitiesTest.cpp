@@ -24,7 +24,8 @@ using MemberList = ZVKReflectionUtilities::MemberList;
 
 Names NamesOf(const MemberList& a_members) {
     Names names;
-    for (const MemberInfo& member : a_members) names.push_back(member.m_name);
+    for (const MemberInfo& member : a_members)
+        names.push_back(member.m_name);
     return names;
 }
 
@@ -83,14 +84,16 @@ struct MethodCase {
     Names m_expected;
 };
 
-void PrintTo(const MethodCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const MethodCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class MethodFilterTest : public testing::TestWithParam<MethodCase> {};
 
 TEST_P(MethodFilterTest, ListsTheMethodsThatPass) {
     const MethodCase& row = GetParam();
-    EXPECT_EQ(NamesOf(ZVKReflectionUtilities::GetMethodsFromObject(Types().m_view, Filter(row.m_returnType), row.m_scope,
-                                                                  row.m_accessors, row.m_parameters)),
+    EXPECT_EQ(NamesOf(ZVKReflectionUtilities::GetMethodsFromObject(Types().m_view, Filter(row.m_returnType),
+                                                                   row.m_scope, row.m_accessors, row.m_parameters)),
               row.m_expected);
 }
 
@@ -106,28 +109,51 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The view's own methods, then its application base's; hooks, accessors, open generics and the
         // engine base drop out.
-        MethodCase{"OwnMethods", nullptr, Own, Exclude, AnyParameters, {"Show", "Draw", "MakeShape", "AsHandler", "Refresh"}},
-        MethodCase{"AccessorsIncluded", nullptr, Own, Include, AnyParameters,
+        MethodCase{
+            "OwnMethods", nullptr, Own, Exclude, AnyParameters, {"Show", "Draw", "MakeShape", "AsHandler", "Refresh"}},
+        MethodCase{"AccessorsIncluded",
+                   nullptr,
+                   Own,
+                   Include,
+                   AnyParameters,
                    {"Show", "get_Size", "Draw", "MakeShape", "AsHandler", "Refresh"}},
         MethodCase{"NoParameters", nullptr, Own, Exclude, NoParameters, {"Show", "MakeShape", "AsHandler", "Refresh"}},
         MethodCase{"ReturnTypeOrDerived", &FixtureTypes::m_shape, Own, Exclude, AnyParameters, {"Draw", "MakeShape"}},
         MethodCase{"ReturnTypeExact", &FixtureTypes::m_circle, Own, Exclude, AnyParameters, {"Draw"}},
-        MethodCase{"InterfaceOnlyImplementedDoesNotPass", &FixtureTypes::m_handler, Own, Exclude, AnyParameters, {"AsHandler"}},
-        MethodCase{"AllMethods", nullptr, All, Exclude, NoParameters,
-                   {"Show", "OnFrame", "OnCreate", "get_Size", "Draw", "MakeShape", "Convert", "AsHandler", "Refresh", "IsEnabled"}},
-        MethodCase{"AllMethodsOfReturnType", &FixtureTypes::m_shape, All, Exclude, AnyParameters, {"Draw", "MakeShape", "Convert"}},
+        MethodCase{"InterfaceOnlyImplementedDoesNotPass",
+                   &FixtureTypes::m_handler,
+                   Own,
+                   Exclude,
+                   AnyParameters,
+                   {"AsHandler"}},
+        MethodCase{"AllMethods",
+                   nullptr,
+                   All,
+                   Exclude,
+                   NoParameters,
+                   {"Show", "OnFrame", "OnCreate", "get_Size", "Draw", "MakeShape", "Convert", "AsHandler", "Refresh",
+                    "IsEnabled"}},
+        MethodCase{"AllMethodsOfReturnType",
+                   &FixtureTypes::m_shape,
+                   All,
+                   Exclude,
+                   AnyParameters,
+                   {"Draw", "MakeShape", "Convert"}},
         MethodCase{"NothingReturnedPassesNoFilter", &FixtureTypes::m_other, All, Include, AnyParameters, {}}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST(ZVKReflectionUtilitiesTest, FilterWithoutReturnTypeListsAsNoFilter) {
-    const Names withoutType = NamesOf(ZVKReflectionUtilities::GetMethodsFromObject(Types().m_view, Own, Include, NoParameters));
-    EXPECT_EQ(withoutType, NamesOf(ZVKReflectionUtilities::GetMethodsFromObject(Types().m_view, nullptr, Own, Include, NoParameters)));
+    const Names withoutType =
+        NamesOf(ZVKReflectionUtilities::GetMethodsFromObject(Types().m_view, Own, Include, NoParameters));
+    EXPECT_EQ(withoutType, NamesOf(ZVKReflectionUtilities::GetMethodsFromObject(Types().m_view, nullptr, Own, Include,
+                                                                                NoParameters)));
     EXPECT_EQ(withoutType, (Names{"Show", "get_Size", "MakeShape", "AsHandler", "Refresh"}));
 }
 
 TEST(ZVKReflectionUtilitiesTest, IgnoredNamesAreTheSevenLifeCycleHooks) {
-    EXPECT_EQ(Names(ZVKReflectionUtilities::s_ignoredMethodNames.begin(), ZVKReflectionUtilities::s_ignoredMethodNames.end()),
-              (Names{"OnFirstRun", "OnCreate", "OnEnable", "OnDisable", "OnFrame", "OnAfterFrame", "OnPhysicsStep"}));
+    EXPECT_EQ(
+        Names(ZVKReflectionUtilities::s_ignoredMethodNames.begin(), ZVKReflectionUtilities::s_ignoredMethodNames.end()),
+        (Names{"OnFirstRun", "OnCreate", "OnEnable", "OnDisable", "OnFrame", "OnAfterFrame", "OnPhysicsStep"}));
 }
 
 TEST(ZVKReflectionUtilitiesTest, InheritedMembersKeepTheirDeclaringType) {
@@ -148,7 +174,9 @@ struct ValueCase {
     Names m_expected;
 };
 
-void PrintTo(const ValueCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const ValueCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class ValueMemberFilterTest : public testing::TestWithParam<ValueCase> {};
 
@@ -179,8 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ZVKReflectionUtilitiesTest, ScopeOnlyOverloadsListAsUnfiltered) {
     EXPECT_EQ(NamesOf(ZVKReflectionUtilities::GetPropertiesFromObject(Types().m_view, All)),
               NamesOf(ZVKReflectionUtilities::GetPropertiesFromObject(Types().m_view, nullptr, All)));
-    EXPECT_EQ(NamesOf(ZVKReflectionUtilities::GetFieldsFromObject(Types().m_view, Own)), (Names{"m_shape", "m_count", "m_title"}));
-    EXPECT_EQ(NamesOf(ZVKReflectionUtilities::GetEventsFromObject(Types().m_view, Own)), (Names{"OnTapped", "OnClosed"}));
+    EXPECT_EQ(NamesOf(ZVKReflectionUtilities::GetFieldsFromObject(Types().m_view, Own)),
+              (Names{"m_shape", "m_count", "m_title"}));
+    EXPECT_EQ(NamesOf(ZVKReflectionUtilities::GetEventsFromObject(Types().m_view, Own)),
+              (Names{"OnTapped", "OnClosed"}));
 }
 
 struct MissingDeclaringTypeCase {
@@ -189,16 +219,22 @@ struct MissingDeclaringTypeCase {
     std::string_view m_message;
 };
 
-void PrintTo(const MissingDeclaringTypeCase& a_case, std::ostream* a_out) { *a_out << a_case.m_name; }
+void PrintTo(const MissingDeclaringTypeCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
 
 class MissingDeclaringTypeTest : public testing::TestWithParam<MissingDeclaringTypeCase> {
 protected:
     [[nodiscard]] static MemberList List(const ReflectedType& a_type, MemberKind a_kind, MemberScope a_scope) {
         switch (a_kind) {
-        case MemberKind::Method: return ZVKReflectionUtilities::GetMethodsFromObject(a_type, nullptr, a_scope);
-        case MemberKind::Property: return ZVKReflectionUtilities::GetPropertiesFromObject(a_type, a_scope);
-        case MemberKind::Field: return ZVKReflectionUtilities::GetFieldsFromObject(a_type, a_scope);
-        case MemberKind::Event: return ZVKReflectionUtilities::GetEventsFromObject(a_type, a_scope);
+        case MemberKind::Method:
+            return ZVKReflectionUtilities::GetMethodsFromObject(a_type, nullptr, a_scope);
+        case MemberKind::Property:
+            return ZVKReflectionUtilities::GetPropertiesFromObject(a_type, a_scope);
+        case MemberKind::Field:
+            return ZVKReflectionUtilities::GetFieldsFromObject(a_type, a_scope);
+        case MemberKind::Event:
+            return ZVKReflectionUtilities::GetEventsFromObject(a_type, a_scope);
         }
         return {};
     }
@@ -218,12 +254,13 @@ TEST_P(MissingDeclaringTypeTest, StopsTheOwnListingWithItsMessage) {
     EXPECT_EQ(NamesOf(List(type, row.m_kind, All)), (Names{"Fine", "Lost"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MissingDeclaringTypeTest,
-                         testing::Values(MissingDeclaringTypeCase{"Method", MemberKind::Method, "Method.DeclaringType was NULL"},
-                                         MissingDeclaringTypeCase{"Property", MemberKind::Property, "propety.DeclaringType was null"},
-                                         MissingDeclaringTypeCase{"Field", MemberKind::Field, "DeclaringType was NULL"},
-                                         MissingDeclaringTypeCase{"Event", MemberKind::Event, "newEvent.DeclaringType was null"}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, MissingDeclaringTypeTest,
+    testing::Values(MissingDeclaringTypeCase{"Method", MemberKind::Method, "Method.DeclaringType was NULL"},
+                    MissingDeclaringTypeCase{"Property", MemberKind::Property, "propety.DeclaringType was null"},
+                    MissingDeclaringTypeCase{"Field", MemberKind::Field, "DeclaringType was NULL"},
+                    MissingDeclaringTypeCase{"Event", MemberKind::Event, "newEvent.DeclaringType was null"}),
+    [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 class Mover final : public engine::CopyableComponent<Mover> {};
 class Scorer final : public engine::CopyableComponent<Scorer> {};
@@ -272,8 +309,8 @@ TEST_F(SceneObjectListingTest, MembersAreMethodsThenFieldsThenPropertiesPerCompo
               (Names{"m_running", "Speed", "Scored", "m_points"}));
     // Everything: the hook and the accessor come back, and so do the engine base's methods.
     EXPECT_EQ(NamesOf(ZVKReflectionUtilities::GetMembersInSceneObject(m_object, boolean, All)),
-              (Names{"get_Speed", "IsEnabled", "IsActiveAndEnabled", "IsDestroyed", "m_running", "Speed", "Scored", "IsEnabled",
-                     "IsActiveAndEnabled", "IsDestroyed", "m_points"}));
+              (Names{"get_Speed", "IsEnabled", "IsActiveAndEnabled", "IsDestroyed", "m_running", "Speed", "Scored",
+                     "IsEnabled", "IsActiveAndEnabled", "IsDestroyed", "m_points"}));
 }
 
 TEST_F(SceneObjectListingTest, DestroyedComponentsAreNotListed) {

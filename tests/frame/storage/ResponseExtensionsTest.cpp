@@ -53,8 +53,8 @@ TEST(ResponseExtensionsTest, ARegistrationAnswerWithoutAPlayerIsThrownWithoutLog
 
 TEST(ResponseExtensionsTest, APlayerOfTheWrongShapeFailsWithoutQuotingItsPassword) {
     const engine::LogCapture log;
-    const BackendAnswer login = Answer(
-        R"({"kind":"AuthenticationResponse","scriptData":{"player":{"password":"hunter2","userName":7}}})");
+    const BackendAnswer login =
+        Answer(R"({"kind":"AuthenticationResponse","scriptData":{"player":{"password":"hunter2","userName":7}}})");
 
     EXPECT_THROW(static_cast<void>(ResponseExtensions::Deserialize(login, AccountAnswer::Authentication)),
                  engine::json::JsonError);

@@ -41,7 +41,8 @@ constexpr engine::Color RED{0.898f, 0.224f, 0.208f, 1.0f};
 class NotificationPanelTest : public test::PanelScene {
 protected:
     NotificationPanelTest() {
-        std::ifstream file(std::filesystem::path(PIMBO_SOURCE_DIR) / (std::string(NotificationPanelUIComponent::TEMPLATE_PATH) + ".json"));
+        std::ifstream file(std::filesystem::path(PIMBO_SOURCE_DIR) /
+                           (std::string(NotificationPanelUIComponent::TEMPLATE_PATH) + ".json"));
         engine::json::Json description = engine::json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
         for (auto& component : description["components"])
             if (component["type"] == "NotificationPanelUIComponent") {
@@ -83,9 +84,12 @@ protected:
 
     std::map<std::string, std::shared_ptr<engine::Sprite>> m_sprites{
         {"Tests/White", MakeSprite("white")}, {"Tests/Green", MakeSprite("green")}, {"Tests/Red", MakeSprite("red")}};
-    std::shared_ptr<engine::AudioClip> m_invitation{std::make_shared<engine::AudioClip>(engine::AudioClip{"Invitation", 1.5f})};
-    engine::AssetSource m_spriteSource{engine::AssetResolver::AddSource<engine::Sprite>(
-        [this](std::string_view a_path) { return m_sprites.contains(std::string(a_path)) ? m_sprites.at(std::string(a_path)) : nullptr; })};
+    std::shared_ptr<engine::AudioClip> m_invitation{
+        std::make_shared<engine::AudioClip>(engine::AudioClip{"Invitation", 1.5f})};
+    engine::AssetSource m_spriteSource{
+        engine::AssetResolver::AddSource<engine::Sprite>([this](std::string_view a_path) {
+            return m_sprites.contains(std::string(a_path)) ? m_sprites.at(std::string(a_path)) : nullptr;
+        })};
     engine::AssetSource m_clipSource{engine::AssetResolver::AddSource<engine::AudioClip>(
         [this](std::string_view a_path) { return a_path == "Tests/Invitation" ? m_invitation : nullptr; })};
     std::shared_ptr<engine::Template> m_template;
@@ -127,8 +131,8 @@ class NotificationStyleTest : public NotificationPanelTest, public testing::With
 TEST_P(NotificationStyleTest, ColoursTheTitleTheBackgroundAndTheLabel) {
     const StyleCase& row = GetParam();
     NotificationPanelUIComponent& panel = NewPanel();
-    panel.InitNotification("Title", "", "", "Accept", Record("accept"), NotificationStyle(row.m_title, row.m_button), nullptr,
-                           SoundType::Default);
+    panel.InitNotification("Title", "", "", "Accept", Record("accept"), NotificationStyle(row.m_title, row.m_button),
+                           nullptr, SoundType::Default);
 
     EXPECT_EQ(LabelOf(panel, "Window/Title").GetColor(), row.m_titleColor);
     EXPECT_EQ(SpriteOf(panel, "Window/Buttons/TextButton"), row.m_sprite);
@@ -136,17 +140,18 @@ TEST_P(NotificationStyleTest, ColoursTheTitleTheBackgroundAndTheLabel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NotificationStyleTest,
-                         testing::Values(StyleCase{"GreenWhite", TitleColors::Green, ButtonColors::White, GREEN, "white",
-                                                   NotificationPanelUIComponent::WHITE_BUTTON_GRAPHIC},
-                                         StyleCase{"RedRed", TitleColors::Red, ButtonColors::Red, RED, "red", engine::Color::White()},
-                                         StyleCase{"GreenGreen", TitleColors::Green, ButtonColors::Green, GREEN, "green",
-                                                   engine::Color::White()}),
+                         testing::Values(StyleCase{"GreenWhite", TitleColors::Green, ButtonColors::White, GREEN,
+                                                   "white", NotificationPanelUIComponent::WHITE_BUTTON_GRAPHIC},
+                                         StyleCase{"RedRed", TitleColors::Red, ButtonColors::Red, RED, "red",
+                                                   engine::Color::White()},
+                                         StyleCase{"GreenGreen", TitleColors::Green, ButtonColors::Green, GREEN,
+                                                   "green", engine::Color::White()}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(NotificationPanelTest, QuestionShowsYesAndNoWithTheirOwnStylesAndActions) {
     NotificationPanelUIComponent& panel = NewPanel();
-    panel.InitConsult("Sure?", "Line", "", Record("yes"), Record("no"), ConsultStyle(TitleColors::Red, ButtonColors::Green, ButtonColors::Red),
-                      nullptr);
+    panel.InitConsult("Sure?", "Line", "", Record("yes"), Record("no"),
+                      ConsultStyle(TitleColors::Red, ButtonColors::Green, ButtonColors::Red), nullptr);
 
     EXPECT_FALSE(Part(panel, "Window/Buttons/TextButton").ActiveSelf());
     EXPECT_TRUE(Part(panel, "Window/Buttons/YesButton").ActiveSelf());
@@ -155,7 +160,8 @@ TEST_F(NotificationPanelTest, QuestionShowsYesAndNoWithTheirOwnStylesAndActions)
     EXPECT_EQ(LabelOf(panel, "Window/Title").GetColor(), RED);
     EXPECT_EQ(SpriteOf(panel, "Window/Buttons/YesButton"), "green");
     EXPECT_EQ(SpriteOf(panel, "Window/Buttons/NoButton"), "red");
-    EXPECT_EQ(LabelOf(panel, "Window/Buttons/YesButton/Text").Text(), "SÍ") << "the question keeps the template's labels";
+    EXPECT_EQ(LabelOf(panel, "Window/Buttons/YesButton/Text").Text(), "SÍ")
+        << "the question keeps the template's labels";
     EXPECT_EQ(LabelOf(panel, "Window/Buttons/NoButton/Text").Text(), "NO");
 
     Click(Part(panel, "Window/Buttons/NoButton"));
@@ -213,8 +219,9 @@ TEST_F(NotificationPanelTest, TickListWithoutLinesLetsTheAcceptButtonWork) {
 
 TEST_F(NotificationPanelTest, EmptyDescriptionsHideTheirLinesAndAnExitActionShowsTheCross) {
     NotificationPanelUIComponent& panel = NewPanel();
-    panel.InitNotification("Only a title", "", "", "OK", Record("accept"), NotificationStyle(TitleColors::Green, ButtonColors::Green),
-                           Record("exit"), SoundType::Default);
+    panel.InitNotification("Only a title", "", "", "OK", Record("accept"),
+                           NotificationStyle(TitleColors::Green, ButtonColors::Green), Record("exit"),
+                           SoundType::Default);
 
     EXPECT_FALSE(Part(panel, "Window/Desc0").ActiveSelf());
     EXPECT_FALSE(Part(panel, "Window/Desc1").ActiveSelf());
@@ -226,9 +233,11 @@ TEST_F(NotificationPanelTest, EmptyDescriptionsHideTheirLinesAndAnExitActionShow
 TEST_F(NotificationPanelTest, UnhandledColoursThrowOutOfRange) {
     NotificationPanelUIComponent& panel = NewPanel();
     EXPECT_THROW(panel.InitNotification("Shown first", "", "", "OK", Record("accept"),
-                                        NotificationStyle(static_cast<TitleColors>(7), ButtonColors::White), nullptr, SoundType::Default),
+                                        NotificationStyle(static_cast<TitleColors>(7), ButtonColors::White), nullptr,
+                                        SoundType::Default),
                  std::out_of_range);
-    EXPECT_EQ(LabelOf(panel, "Window/Title").Text(), "Shown first") << "the common setting runs before the colour check";
+    EXPECT_EQ(LabelOf(panel, "Window/Title").Text(), "Shown first")
+        << "the common setting runs before the colour check";
 
     const NotificationPanelUIComponent::ButtonGroup group;
     try {
@@ -245,8 +254,8 @@ TEST_F(NotificationPanelTest, EveryMessageDrawsItsVoiceAndOnlyAnInvitationPlaysT
     engine::AudioSource& quietSource = *quiet.Object().GetComponent<engine::AudioSource>();
     quietSource.SetVolume(0.2f);
     quietSource.SetPitch(2.0f);
-    quiet.InitNotification("Title", "", "", "OK", Record("accept"), NotificationStyle(TitleColors::Green, ButtonColors::White), nullptr,
-                           SoundType::Default);
+    quiet.InitNotification("Title", "", "", "OK", Record("accept"),
+                           NotificationStyle(TitleColors::Green, ButtonColors::White), nullptr, SoundType::Default);
     EXPECT_GE(quietSource.Volume(), 0.9f);
     EXPECT_LE(quietSource.Volume(), 1.1f);
     EXPECT_GE(quietSource.Pitch(), 0.9f);
@@ -254,8 +263,9 @@ TEST_F(NotificationPanelTest, EveryMessageDrawsItsVoiceAndOnlyAnInvitationPlaysT
     EXPECT_EQ(quietSource.OneShotCount(), 0);
 
     NotificationPanelUIComponent& invitation = NewPanel();
-    invitation.InitNotification("Title", "", "", "OK", Record("accept"), NotificationStyle(TitleColors::Green, ButtonColors::White),
-                                nullptr, SoundType::Invitation);
+    invitation.InitNotification("Title", "", "", "OK", Record("accept"),
+                                NotificationStyle(TitleColors::Green, ButtonColors::White), nullptr,
+                                SoundType::Invitation);
     EXPECT_EQ(invitation.Object().GetComponent<engine::AudioSource>()->OneShotCount(), 1);
 }
 
@@ -265,7 +275,8 @@ TEST_F(NotificationPanelTest, TheShippedTemplateLoadsFromTheAppResources) {
     SceneObject& object = engine::Instantiate(*shipped, m_popUpCanvas);
     ASSERT_NE(object.GetComponent<NotificationPanelUIComponent>(), nullptr);
     object.GetComponent<NotificationPanelUIComponent>()->InitNotification(
-        "Title", "", "", "OK", Record("accept"), NotificationStyle(TitleColors::Green, ButtonColors::White), nullptr, SoundType::Invitation);
+        "Title", "", "", "OK", Record("accept"), NotificationStyle(TitleColors::Green, ButtonColors::White), nullptr,
+        SoundType::Invitation);
     m_runtime.Step();
     Click(FindIn(object, "Window/Buttons/TextButton"));
     EXPECT_EQ(m_recorded, (Recorded{"accept"}));

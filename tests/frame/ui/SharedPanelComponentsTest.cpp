@@ -24,8 +24,7 @@ struct TemplateCase {
     std::function<bool(const engine::SceneObject&)> m_carriesItsComponent;
 };
 
-template <typename T>
-bool Carries(const engine::SceneObject& a_root) {
+template <typename T> bool Carries(const engine::SceneObject& a_root) {
     return a_root.GetComponent<T>() != nullptr;
 }
 
@@ -41,15 +40,19 @@ TEST_P(SharedPanelTemplatesTest, LoadsFromTheAppResourcesWithItsComponentOnTheRo
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, SharedPanelTemplatesTest,
-    testing::Values(
-        TemplateCase{"NotificationPanel", NotificationPanelUIComponent::TEMPLATE_PATH, &Carries<NotificationPanelUIComponent>},
-        TemplateCase{"WaitingForConnection", "Presentation/Monocomponent/WaitingForConnectionUIComponent",
-                     &Carries<WaitingForConnectionUIComponent>},
-        TemplateCase{"InfoGeneric", "Presentation/Components/InfoGenericViewPanelUIComponent", &Carries<InfoGenericViewPanelUIComponent>},
-        TemplateCase{"InfoView", "Presentation/Components/InfoViewPanelUIComponent", &Carries<InfoViewPanelUIComponent>},
-        TemplateCase{"InfoEndGame", "Presentation/Components/ZVKInfoEndGameUIComponent", &Carries<ZVKInfoEndGameUIComponent>},
-        TemplateCase{"NoCameraPermision", "Presentation/Components/ZVKNoCameraPermision", &Carries<ZVKNoCameraPermision>},
-        TemplateCase{"PopUpRetry", ZVKMonoPopUpRetry::TEMPLATE_PATH, &Carries<ZVKMonoPopUpRetry>}),
+    testing::Values(TemplateCase{"NotificationPanel", NotificationPanelUIComponent::TEMPLATE_PATH,
+                                 &Carries<NotificationPanelUIComponent>},
+                    TemplateCase{"WaitingForConnection", "Presentation/Monocomponent/WaitingForConnectionUIComponent",
+                                 &Carries<WaitingForConnectionUIComponent>},
+                    TemplateCase{"InfoGeneric", "Presentation/Components/InfoGenericViewPanelUIComponent",
+                                 &Carries<InfoGenericViewPanelUIComponent>},
+                    TemplateCase{"InfoView", "Presentation/Components/InfoViewPanelUIComponent",
+                                 &Carries<InfoViewPanelUIComponent>},
+                    TemplateCase{"InfoEndGame", "Presentation/Components/ZVKInfoEndGameUIComponent",
+                                 &Carries<ZVKInfoEndGameUIComponent>},
+                    TemplateCase{"NoCameraPermision", "Presentation/Components/ZVKNoCameraPermision",
+                                 &Carries<ZVKNoCameraPermision>},
+                    TemplateCase{"PopUpRetry", ZVKMonoPopUpRetry::TEMPLATE_PATH, &Carries<ZVKMonoPopUpRetry>}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace

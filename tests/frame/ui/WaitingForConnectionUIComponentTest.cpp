@@ -63,15 +63,16 @@ TEST_P(WaitingForConnectionTest, ShowsAndHidesItsLoadingObject) {
 }
 
 using enum OverlayOperation;
-INSTANTIATE_TEST_SUITE_P(States, WaitingForConnectionTest,
-                         testing::Values(OverlayCase{"LostShowsWithoutAnalytics", {LostConnection}, true, 0},
-                                         OverlayCase{"ReconnectingShowsAndReports", {Reconnecting}, true, 1},
-                                         OverlayCase{"EachReconnectingReports", {Reconnecting, Reconnecting}, true, 2},
-                                         OverlayCase{"HideAfterLost", {LostConnection, Hide}, false, 0},
-                                         OverlayCase{"HideWhenHiddenChangesNothing", {Hide, Hide}, false, 0},
-                                         OverlayCase{"LostAfterReconnectingStaysShown", {Reconnecting, LostConnection}, true, 1},
-                                         OverlayCase{"ShownAgainAfterHide", {LostConnection, Hide, Reconnecting}, true, 1}),
-                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(
+    States, WaitingForConnectionTest,
+    testing::Values(OverlayCase{"LostShowsWithoutAnalytics", {LostConnection}, true, 0},
+                    OverlayCase{"ReconnectingShowsAndReports", {Reconnecting}, true, 1},
+                    OverlayCase{"EachReconnectingReports", {Reconnecting, Reconnecting}, true, 2},
+                    OverlayCase{"HideAfterLost", {LostConnection, Hide}, false, 0},
+                    OverlayCase{"HideWhenHiddenChangesNothing", {Hide, Hide}, false, 0},
+                    OverlayCase{"LostAfterReconnectingStaysShown", {Reconnecting, LostConnection}, true, 1},
+                    OverlayCase{"ShownAgainAfterHide", {LostConnection, Hide, Reconnecting}, true, 1}),
+    [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace
 } // namespace frame

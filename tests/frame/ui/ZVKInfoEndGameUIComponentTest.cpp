@@ -18,7 +18,8 @@ TEST_F(ZVKInfoEndGameUIComponentTest, ItsCopyHoldsItsOwnParts) {
     EXPECT_EQ(holder.Content3D(), &FindIn(object, "Content3D"));
     EXPECT_EQ(holder.MedalParent(), &FindIn(object, "Panel/Medals").GetTransform());
     EXPECT_EQ(&holder.BackToArcadeMapButton()->Object(), &FindIn(object, "Panel/BackToArcadeMap"));
-    for (engine::ui::Label* label : {holder.MaxScoreText(), holder.ScoreToBronze(), holder.LastScoreText(), holder.PrizeCountText()})
+    for (engine::ui::Label* label :
+         {holder.MaxScoreText(), holder.ScoreToBronze(), holder.LastScoreText(), holder.PrizeCountText()})
         EXPECT_TRUE(label != nullptr && label->Object().IsChildOf(object));
 }
 

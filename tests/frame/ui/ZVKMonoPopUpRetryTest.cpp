@@ -72,8 +72,8 @@ TEST_F(ZVKMonoPopUpRetryTest, AFullInvitationShowsItsOwnTextsTheNewIconAndNoSoun
     ZVKMonoPopUpRetry& popUp = Open(model);
 
     EXPECT_EQ(TextOf(popUp, "Window/Title"), "Invitation accepted!");
-    EXPECT_EQ(TextOf(popUp, "Window/Info"),
-              "Ana accepted your invitation and joined Pimbo. You already have the most extra retries that invitations can give.");
+    EXPECT_EQ(TextOf(popUp, "Window/Info"), "Ana accepted your invitation and joined Pimbo. You already have the most "
+                                            "extra retries that invitations can give.");
     EXPECT_EQ(IconOf(popUp), "New");
     EXPECT_EQ(OneShots(popUp), 0);
     EXPECT_TRUE(Enabled(popUp, "Window/Close"));

@@ -14,7 +14,8 @@ class ZVKNoCameraPermisionTest : public test::PanelScene {};
 
 TEST_F(ZVKNoCameraPermisionTest, ItsOnlyButtonQuitsTheApp) {
     engine::SceneObject& screen = engine::ui::CreateUiObject("Screen", m_popUpCanvas);
-    engine::SceneObject& object = engine::Instantiate(*LoadTemplate("Presentation/Components/ZVKNoCameraPermision"), &screen);
+    engine::SceneObject& object =
+        engine::Instantiate(*LoadTemplate("Presentation/Components/ZVKNoCameraPermision"), &screen);
     object.GetComponent<ZVKNoCameraPermision>()->Construct(std::make_shared<ZVKNoCameraPermisionModel>());
     m_runtime.Step();
     ASSERT_FALSE(m_systems.m_device.State().Application().QuitRequested());

@@ -82,9 +82,11 @@ TEST(StringExtensionsReplaceTest, ReplacesEveryOccurrenceOnce) {
 
 TEST(StringExtensionsRemoveWhiteSpaceTest, RemovesEveryKindOfWhiteSpaceAndKeepsTheRest) {
     EXPECT_EQ(StringExtensions::RemoveWhiteSpace(" Pack \tde\r\n100\xC2\xA0"
-                                                   "Dudid\xE3\x80\x80"), "Packde100Dudid");
+                                                 "Dudid\xE3\x80\x80"),
+              "Packde100Dudid");
     EXPECT_EQ(StringExtensions::RemoveWhiteSpace("Gorra ña"), "Gorraña");
-    EXPECT_EQ(StringExtensions::RemoveWhiteSpace("a \xFF b"), "a\xFF" "b");
+    EXPECT_EQ(StringExtensions::RemoveWhiteSpace("a \xFF b"), "a\xFF"
+                                                              "b");
     EXPECT_EQ(StringExtensions::RemoveWhiteSpace(""), "");
 }
 

@@ -21,7 +21,8 @@ TEST(ARCameraSdkTest, StartsTheCameraOnlyOnceTheRuntimeIsInitialisedAndRunsTheCa
     sdk.StartCamera();
     EXPECT_FALSE(sdk.IsCameraStarted());
     EXPECT_EQ(started, 0);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "the camera cannot start before the runtime is initialised"));
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Warning, "the camera cannot start before the runtime is initialised"));
 
     sdk.InitializeRuntime();
     sdk.StartCamera();
@@ -29,7 +30,8 @@ TEST(ARCameraSdkTest, StartsTheCameraOnlyOnceTheRuntimeIsInitialisedAndRunsTheCa
     sdk.StartCamera();
     EXPECT_TRUE(sdk.IsCameraStarted());
     EXPECT_EQ(started, 2);
-    EXPECT_EQ(sdk.Calls(), (std::vector<Call>{Call::InitializeRuntime, Call::StartCamera, Call::StopCamera, Call::StartCamera}));
+    EXPECT_EQ(sdk.Calls(),
+              (std::vector<Call>{Call::InitializeRuntime, Call::StartCamera, Call::StopCamera, Call::StartCamera}));
 }
 
 TEST(ARCameraSdkTest, ADeviceWithoutATorchStaysDark) {

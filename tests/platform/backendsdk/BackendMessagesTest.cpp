@@ -8,8 +8,9 @@ namespace {
 TEST(BackendMessagesTest, ScriptMessageReadsItsCodeAndDataText) {
     const ScriptMessage message(ScriptMessage::MakeJson("TransferMoney", "{@@@###id@@@###:@@@###m1@@@###}"));
 
-    EXPECT_EQ(message.Json().dump(),
-              R"({"kind":"ScriptMessage","extCode":"TransferMoney","data":{"data":"{@@@###id@@@###:@@@###m1@@@###}"}})");
+    EXPECT_EQ(
+        message.Json().dump(),
+        R"({"kind":"ScriptMessage","extCode":"TransferMoney","data":{"data":"{@@@###id@@@###:@@@###m1@@@###}"}})");
     EXPECT_EQ(message.ExtCode(), "TransferMoney");
     EXPECT_EQ(message.DataText(), "{@@@###id@@@###:@@@###m1@@@###}");
 }

@@ -46,7 +46,8 @@ protected:
 TEST_F(BackendSdkSystemTest, DispatchesRightAfterThePostedTasksAndBeforeTheInput) {
     m_runtime->AddSystem<StageMark>({engine::FrameStage::Input}, m_order);
     Sdk().Connect();
-    static_cast<void>(Sdk().AddAvailabilityListener([this](bool a_available) { m_order.push_back(a_available ? "available" : "gone"); }));
+    static_cast<void>(Sdk().AddAvailabilityListener(
+        [this](bool a_available) { m_order.push_back(a_available ? "available" : "gone"); }));
     m_runtime->MainThread().Post([this] { m_order.push_back("posted task"); });
     EXPECT_TRUE(m_order.empty()) << "nothing is delivered outside the frame";
 

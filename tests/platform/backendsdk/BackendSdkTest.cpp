@@ -27,7 +27,8 @@ protected:
 
     void SendRecorded(const BackendRequest& a_request, const std::string& a_label) {
         m_sdk.Send(
-            a_request, [this, a_label](const BackendAnswer& a_answer) {
+            a_request,
+            [this, a_label](const BackendAnswer& a_answer) {
                 m_outcomes.push_back(a_label + " ok " + a_answer.JsonText());
             },
             [this, a_label](const BackendError& a_error) {
@@ -94,7 +95,8 @@ TEST_F(BackendSdkTest, AnswersArriveInDueOrderOnTheInjectedClock) {
     m_backend.QueueAnswer("A", ScriptedAnswer::WithScriptData({}).After(2.0));
     m_backend.QueueAnswer("B", ScriptedAnswer::WithScriptData({}).After(1.0));
     m_backend.QueueAnswer("C", ScriptedAnswer::WithScriptData({}));
-    for (const char* key : {"A", "B", "C"}) SendRecorded(CustomEventRequest(key), key);
+    for (const char* key : {"A", "B", "C"})
+        SendRecorded(CustomEventRequest(key), key);
 
     EXPECT_EQ(DispatchAt(0.0), 1u);
     EXPECT_EQ(DispatchAt(1.5), 1u);
@@ -165,7 +167,8 @@ TEST_F(BackendSdkTest, AnswerDueExactlyAtTheDeadlineWinsOverTheTimeout) {
 
     DispatchAt(10.0);
 
-    EXPECT_EQ(m_outcomes, std::vector<std::string>{R"(edge ok {"scriptData":{"ok":true},"kind":"CustomEventResponse"})"});
+    EXPECT_EQ(m_outcomes,
+              std::vector<std::string>{R"(edge ok {"scriptData":{"ok":true},"kind":"CustomEventResponse"})"});
 }
 
 // --- Answers and errors as the gateways read them --------------------------------------------------------------
@@ -211,13 +214,12 @@ TEST_F(BackendSdkTest, ScriptDataReadsAsNullWhenAbsentOrNotAnObject) {
     m_backend.QueueAnswer("Notification_GetRetryNotifications", ScriptedAnswer::WithJson({{"scriptData", 5}}));
     std::vector<bool> hasScriptData;
     for (int send = 0; send < 2; ++send)
-        m_sdk.Send(
-            CustomEventRequest("Notification_GetRetryNotifications"),
-            [&](const BackendAnswer& a_answer) {
-                hasScriptData.push_back(a_answer.HasScriptData());
-                EXPECT_TRUE(a_answer.ScriptData().is_null());
-            },
-            {});
+        m_sdk.Send(CustomEventRequest("Notification_GetRetryNotifications"),
+                   [&](const BackendAnswer& a_answer) {
+                       hasScriptData.push_back(a_answer.HasScriptData());
+                       EXPECT_TRUE(a_answer.ScriptData().is_null());
+                   },
+                   {});
 
     DispatchAt(0.0);
 
@@ -246,8 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, BackendSdkBrokenAnswerTest,
                          testing::Values(BrokenAnswerCase{"NotJson", "<html>502 Bad Gateway</html>"},
                                          BrokenAnswerCase{"Empty", ""},
                                          BrokenAnswerCase{"Truncated", R"({"scriptData":{"dudid":)"},
-                                         BrokenAnswerCase{"Array", "[1,2,3]"},
-                                         BrokenAnswerCase{"Number", "42"},
+                                         BrokenAnswerCase{"Array", "[1,2,3]"}, BrokenAnswerCase{"Number", "42"},
                                          BrokenAnswerCase{"ErrorsNotAnObject", R"({"errors":"boom"})"},
                                          BrokenAnswerCase{"InvalidUtf8", "{\"scriptData\":\"\xff\xfe\"}"}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
@@ -266,16 +267,16 @@ TEST_F(BackendSdkTest, ServiceRecordsEveryRequestInSendOrderWithAttributesInSetO
     const std::vector<WireRequest>& requests = m_backend.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].m_key, "Store_BuyDudid");
-    EXPECT_EQ(requests[0].AttributesText(), R"({"eventKey":"Store_BuyDudid","subcategoryId":3,"itemId":12,"payMode":1})");
+    EXPECT_EQ(requests[0].AttributesText(),
+              R"({"eventKey":"Store_BuyDudid","subcategoryId":3,"itemId":12,"payMode":1})");
     EXPECT_EQ(requests[0].m_timeLimitMs, 10000);
     EXPECT_EQ(requests[1].AttributesText(), R"({"eventKey":"Tapper_ScoreHit"})");
     EXPECT_EQ(requests[1].m_timeLimitMs, std::nullopt);
 }
 
 TEST_F(BackendSdkTest, ServiceThatThrowsGivesTheErrorHandlerAServiceFailure) {
-    m_backend.SetHandler("Player_GetWallet", [](const WireRequest&) -> ScriptedAnswer {
-        throw std::runtime_error("database locked");
-    });
+    m_backend.SetHandler("Player_GetWallet",
+                         [](const WireRequest&) -> ScriptedAnswer { throw std::runtime_error("database locked"); });
     engine::LogCapture capture;
 
     SendRecorded(CustomEventRequest("Player_GetWallet"), "wallet");
@@ -423,9 +424,10 @@ TEST_F(BackendSdkTest, UnreadableOrUnknownPushedMessagesAreDroppedWithAWarning) 
     DispatchAt(0.0);
 
     EXPECT_EQ(heard, 0);
-    EXPECT_EQ(std::count_if(capture.Entries().begin(), capture.Entries().end(),
-                            [](const engine::LogEntry& a_entry) { return a_entry.m_level == engine::LogLevel::Warning; }),
-              3);
+    EXPECT_EQ(
+        std::count_if(capture.Entries().begin(), capture.Entries().end(),
+                      [](const engine::LogEntry& a_entry) { return a_entry.m_level == engine::LogLevel::Warning; }),
+        3);
     m_sdk.RemoveScriptMessageListener(id);
 }
 
@@ -507,7 +509,9 @@ public:
         m_link.emplace(std::move(a_link));
     }
     void Disconnect() override {}
-    void Receive(const nlohmann::ordered_json&, BackendReply a_reply) override { m_replies.push_back(std::move(a_reply)); }
+    void Receive(const nlohmann::ordered_json&, BackendReply a_reply) override {
+        m_replies.push_back(std::move(a_reply));
+    }
 
     std::optional<BackendServiceLink> m_link;
     std::vector<BackendReply> m_replies;
@@ -523,8 +527,9 @@ TEST(BackendSdkLifetimeTest, ServiceAnsweringAfterTheSdkIsGoneReachesNobody) {
         service = owned.get();
         BackendSdk sdk(std::move(owned), [] { return 0.0; });
         sdk.Connect();
-        sdk.Send(CustomEventRequest("A"), [&](const BackendAnswer&) { ++handlerCalls; },
-                 [&](const BackendError&) { ++handlerCalls; });
+        sdk.Send(
+            CustomEventRequest("A"), [&](const BackendAnswer&) { ++handlerCalls; },
+            [&](const BackendError&) { ++handlerCalls; });
         link = service->m_link;
         replies = std::move(service->m_replies);
     }

@@ -45,7 +45,8 @@ TEST_F(ScriptedBackendServiceTest, QueuedAnswersComeFirstInOrderThenTheHandlerTh
     EXPECT_EQ(Exchange(buy), R"(ok {"dudid":40})");
     EXPECT_EQ(Exchange(buy), R"(ok {"dudid":30})");
     EXPECT_EQ(Exchange(buy), R"(ok {"echo":5})");
-    EXPECT_EQ(Exchange(CustomEventRequest("Store_BuyLives")), R"(error {"error":"no scripted answer for Store_BuyLives"})");
+    EXPECT_EQ(Exchange(CustomEventRequest("Store_BuyLives")),
+              R"(error {"error":"no scripted answer for Store_BuyLives"})");
     EXPECT_TRUE(m_capture.Contains(engine::LogLevel::Warning, "no scripted answer for Store_BuyLives"));
 }
 

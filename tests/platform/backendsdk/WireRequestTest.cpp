@@ -42,48 +42,51 @@ INSTANTIATE_TEST_SUITE_P(
         WireCase{"FloatAttribute",
                  [] { return WireRequest::From(CustomEventRequest("Player_ClaimMoney").SetFloat("donated", 2.5f)); },
                  "Player_ClaimMoney", R"({"eventKey":"Player_ClaimMoney","donated":2.5})"},
-        WireCase{"SignInWithScriptAction",
-                 [] {
-                     return WireRequest::From(AuthenticationRequest().SetUserName("ana").SetPassword("").SetScriptData(
-                         {{"action", "sendDeviceModel"}, {"deviceModel", "Pixel"}, {"email", "a@b.c"}}));
-                 },
-                 "AuthenticationRequest",
-                 R"({"userName":"ana","password":"","scriptData":{"action":"sendDeviceModel","deviceModel":"Pixel","email":"a@b.c"}})"},
-        WireCase{"Registration",
-                 [] {
-                     return WireRequest::From(
-                         RegistrationRequest().SetUserName("ana").SetPassword("").SetDisplayName("ana").SetScriptData(
-                             {{"action", "registrationRecovery"}}));
-                 },
-                 "RegistrationRequest",
-                 R"({"userName":"ana","password":"","displayName":"ana","scriptData":{"action":"registrationRecovery"}})"},
-        WireCase{"ChangeUserDetails",
-                 [] { return WireRequest::From(ChangeUserDetailsRequest().SetOldPassword("old").SetNewPassword("new")); },
-                 "ChangeUserDetailsRequest", R"({"oldPassword":"old","newPassword":"new"})"},
-        WireCase{"PushRegistration",
-                 [] {
-                     return WireRequest::From(PushRegistrationRequest().SetString("deviceOS", "FCM").SetPushId("p-9"));
-                 },
-                 "PushRegistrationRequest", R"({"deviceOS":"FCM","pushId":"p-9"})"},
+        WireCase{
+            "SignInWithScriptAction",
+            [] {
+                return WireRequest::From(AuthenticationRequest().SetUserName("ana").SetPassword("").SetScriptData(
+                    {{"action", "sendDeviceModel"}, {"deviceModel", "Pixel"}, {"email", "a@b.c"}}));
+            },
+            "AuthenticationRequest",
+            R"({"userName":"ana","password":"","scriptData":{"action":"sendDeviceModel","deviceModel":"Pixel","email":"a@b.c"}})"},
+        WireCase{
+            "Registration",
+            [] {
+                return WireRequest::From(
+                    RegistrationRequest().SetUserName("ana").SetPassword("").SetDisplayName("ana").SetScriptData(
+                        {{"action", "registrationRecovery"}}));
+            },
+            "RegistrationRequest",
+            R"({"userName":"ana","password":"","displayName":"ana","scriptData":{"action":"registrationRecovery"}})"},
+        WireCase{
+            "ChangeUserDetails",
+            [] { return WireRequest::From(ChangeUserDetailsRequest().SetOldPassword("old").SetNewPassword("new")); },
+            "ChangeUserDetailsRequest", R"({"oldPassword":"old","newPassword":"new"})"},
+        WireCase{
+            "PushRegistration",
+            [] { return WireRequest::From(PushRegistrationRequest().SetString("deviceOS", "FCM").SetPushId("p-9")); },
+            "PushRegistrationRequest", R"({"deviceOS":"FCM","pushId":"p-9"})"},
         WireCase{"UploadUrl", [] { return WireRequest::From(UploadUrlRequest()); }, "UploadUrlRequest", "{}"},
         WireCase{"UploadedFileUrl", [] { return WireRequest::From(UploadedFileUrlRequest().SetUploadId("u-1")); },
                  "UploadedFileUrlRequest", R"({"uploadId":"u-1"})"},
         // The client request id of a later change travels as one more attribute, after those set before it.
         WireCase{"ExtraAttributeOnASignIn",
                  [] {
-                     return WireRequest::From(
-                         AuthenticationRequest().SetUserName("ana").SetPassword("pw").SetString("clientRequestId", "c-1"));
+                     return WireRequest::From(AuthenticationRequest().SetUserName("ana").SetPassword("pw").SetString(
+                         "clientRequestId", "c-1"));
                  },
                  "AuthenticationRequest", R"({"userName":"ana","password":"pw","clientRequestId":"c-1"})"}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST(WireRequestTest, JsonFormRoundTripsWithLimitAndSecrets) {
-    const WireRequest sent = WireRequest::From(
-        AuthenticationRequest().SetUserName("ana").SetPassword("pw").SetTimeLimitMs(10000));
+    const WireRequest sent =
+        WireRequest::From(AuthenticationRequest().SetUserName("ana").SetPassword("pw").SetTimeLimitMs(10000));
 
     const nlohmann::ordered_json json = sent.ToJson();
-    EXPECT_EQ(json.dump(),
-              R"({"kind":"AuthenticationRequest","attributes":{"userName":"ana","password":"pw"},"timeLimitMs":10000,"secretAttributes":["password"]})");
+    EXPECT_EQ(
+        json.dump(),
+        R"({"kind":"AuthenticationRequest","attributes":{"userName":"ana","password":"pw"},"timeLimitMs":10000,"secretAttributes":["password"]})");
     const std::optional<WireRequest> received = WireRequest::FromJson(json);
     ASSERT_TRUE(received);
     EXPECT_EQ(received->m_kind, RequestKind::Authentication);
@@ -119,12 +122,12 @@ TEST_P(WireRequestMalformedTest, IsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, WireRequestMalformedTest,
-    testing::Values(MalformedCase{"NotAnObject", "[]"},
-                    MalformedCase{"NoKind", R"({"attributes":{}})"},
-                    MalformedCase{"UnknownKind", R"({"kind":"TeleportRequest","attributes":{}})"},
-                    MalformedCase{"AttributesNotAnObject", R"({"kind":"UploadUrlRequest","attributes":[]})"},
-                    MalformedCase{"LimitNotAnInteger", R"({"kind":"UploadUrlRequest","attributes":{},"timeLimitMs":"10"})"},
-                    MalformedCase{"SecretNotText", R"({"kind":"UploadUrlRequest","attributes":{},"secretAttributes":[1]})"}),
+    testing::Values(
+        MalformedCase{"NotAnObject", "[]"}, MalformedCase{"NoKind", R"({"attributes":{}})"},
+        MalformedCase{"UnknownKind", R"({"kind":"TeleportRequest","attributes":{}})"},
+        MalformedCase{"AttributesNotAnObject", R"({"kind":"UploadUrlRequest","attributes":[]})"},
+        MalformedCase{"LimitNotAnInteger", R"({"kind":"UploadUrlRequest","attributes":{},"timeLimitMs":"10"})"},
+        MalformedCase{"SecretNotText", R"({"kind":"UploadUrlRequest","attributes":{},"secretAttributes":[1]})"}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace

@@ -48,13 +48,27 @@ TEST(LocalizationPackageTest, TheShippedTablesHoldEveryDateKeyInEveryLanguage) {
 TEST(LocalizationPackageTest, TheShippedTablesHoldEveryKeyThePanelsAndFormsShowInEveryLanguage) {
     const LocalizationPackage package =
         LocalizationPackage::LoadFolder(std::filesystem::path(PIMBO_SOURCE_DIR) / s_shippedTables);
-    constexpr std::string_view keys[]{
-        "Common_Ok", "Common_Good", "Common_Ups", "Common_GoToFiscalData", "Wallet_NotificationSuccesInfo",
-        "Wallet_NotificationErrorInfo", "ClaimMoney_FiscalDataVerify_Title", "ClaimMoney_FiscalDataVerify_Text",
-        "ClaimMoney_FiscalDataVerify_Btn", "ClaimMoney_TextMistake1", "ClaimMoney_TextMistake2",
-        "PopUp_Retrail_TitleCodeAccepted", "PopUp_Retrail_SubtitleMaxRetries", "PopUp_Retrail_InfoMaxRetries",
-        "PopUp_Dudid_TitleInvitationAccepted", "PopUp_Dudid_InfoMaxRetries", "RegisterUser_ErrorUserRegex",
-        "RegisterMail_ErrorEmailRegex", "Error_PasswordRegex", "UpdatePass_Error2", "Error_UnknownRegex"};
+    constexpr std::string_view keys[]{"Common_Ok",
+                                      "Common_Good",
+                                      "Common_Ups",
+                                      "Common_GoToFiscalData",
+                                      "Wallet_NotificationSuccesInfo",
+                                      "Wallet_NotificationErrorInfo",
+                                      "ClaimMoney_FiscalDataVerify_Title",
+                                      "ClaimMoney_FiscalDataVerify_Text",
+                                      "ClaimMoney_FiscalDataVerify_Btn",
+                                      "ClaimMoney_TextMistake1",
+                                      "ClaimMoney_TextMistake2",
+                                      "PopUp_Retrail_TitleCodeAccepted",
+                                      "PopUp_Retrail_SubtitleMaxRetries",
+                                      "PopUp_Retrail_InfoMaxRetries",
+                                      "PopUp_Dudid_TitleInvitationAccepted",
+                                      "PopUp_Dudid_InfoMaxRetries",
+                                      "RegisterUser_ErrorUserRegex",
+                                      "RegisterMail_ErrorEmailRegex",
+                                      "Error_PasswordRegex",
+                                      "UpdatePass_Error2",
+                                      "Error_UnknownRegex"};
     for (const std::string& language : package.Languages()) {
         for (const std::string_view key : keys) {
             const std::optional<std::string> text = package.GetTranslation(key, language);

@@ -25,7 +25,9 @@ void ExpectSameDirection(Vector3 a_actual, Vector3 a_expected) {
     EXPECT_NEAR(a_actual.z, a_expected.z, 1e-3f);
 }
 
-[[nodiscard]] float Yaw(Quaternion a_rotation) { return a_rotation.EulerAngles().y; }
+[[nodiscard]] float Yaw(Quaternion a_rotation) {
+    return a_rotation.EulerAngles().y;
+}
 
 class ARCameraComponentTest : public test::ARFixture {
 protected:
@@ -52,7 +54,9 @@ TEST_F(ARCameraComponentTest, ConstructingEnablesTheGyroscopeKeepsTheScreenAwake
     EXPECT_TRUE(Gyro().Enabled());
     EXPECT_EQ(engine::Screen::SleepTimeout(), engine::ScreenState::NeverSleep);
     EXPECT_EQ(rig.VideoRotationAngle(), 90);
-    const auto played = [this] { return std::ranges::count(m_sdk.Calls(), platform::ARCameraSdk::Call::PlayDeviceCamera); };
+    const auto played = [this] {
+        return std::ranges::count(m_sdk.Calls(), platform::ARCameraSdk::Call::PlayDeviceCamera);
+    };
     EXPECT_EQ(played(), 1);
     EXPECT_EQ(m_sdk.Calls().back(), platform::ARCameraSdk::Call::StopDeviceCamera);
     rig.Construct(m_model);
@@ -86,7 +90,8 @@ TEST_P(ARCameraNoAttitudeTest, IntegratesTheYawRateKeepingItWithinOneTurn) {
     EXPECT_NEAR(rig.RotationY(), GetParam().m_expected, 1e-3f);
     EXPECT_FALSE(rig.GyroAttitudeWorks());
     // Phone upright (gravity down): the view looks level, turned by the integrated yaw.
-    ExpectSameDirection(rig.FinalCameraRotation() * Vector3::Forward(), Quaternion::Euler(0.0f, GetParam().m_expected, 0.0f) * Vector3::Forward());
+    ExpectSameDirection(rig.FinalCameraRotation() * Vector3::Forward(),
+                        Quaternion::Euler(0.0f, GetParam().m_expected, 0.0f) * Vector3::Forward());
     ExpectSameDirection(rig.GetTransform().LocalRotation() * Vector3::Up(), Vector3::Up());
 }
 
@@ -223,7 +228,8 @@ TEST_P(ARCameraRecordingTest, AddsAHalfRollAndMirrorsTheLookAtOnlyWhenTheRecordi
     m_sdk.SetDeviceVideoRotationAngle(row.m_videoRotationAngle);
     ARCameraComponent& rig = BuildRig();
     m_model->Reverse(row.m_reversed);
-    EXPECT_EQ(Quaternion::Angle(rig.DeviceRecordingOrientation(), Quaternion::Identity()) < 0.01f, row.m_recordsAsIdentity);
+    EXPECT_EQ(Quaternion::Angle(rig.DeviceRecordingOrientation(), Quaternion::Identity()) < 0.01f,
+              row.m_recordsAsIdentity);
 
     const Quaternion turn = Quaternion::Euler(10.0f, 20.0f, 0.0f);
     const Quaternion roll = row.m_recordsAsIdentity ? Quaternion::Euler(0.0f, 0.0f, 180.0f) : Quaternion::Identity();
@@ -239,8 +245,10 @@ TEST_P(ARCameraRecordingTest, AddsAHalfRollAndMirrorsTheLookAtOnlyWhenTheRecordi
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ARCameraRecordingTest,
-                         testing::Values(RecordingCase{"Upright", 0, false, false}, RecordingCase{"Turned270", 270, false, true},
-                                         RecordingCase{"Turned90Reversed", 90, true, true}, RecordingCase{"Turned90", 90, false, false}),
+                         testing::Values(RecordingCase{"Upright", 0, false, false},
+                                         RecordingCase{"Turned270", 270, false, true},
+                                         RecordingCase{"Turned90Reversed", 90, true, true},
+                                         RecordingCase{"Turned90", 90, false, false}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace

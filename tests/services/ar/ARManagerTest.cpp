@@ -110,8 +110,10 @@ TEST_P(ARManagerRestartTest, WakesTheRigWithTheScreensSettingsAndSleepsItForAScr
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ARManagerRestartTest,
-                         testing::Values(ScreenCase{"Home", true, false, false}, ScreenCase{"MainGame", false, true, false},
-                                         ScreenCase{"Testing", true, true, true}, ScreenCase{"StillView", false, false, false}),
+                         testing::Values(ScreenCase{"Home", true, false, false},
+                                         ScreenCase{"MainGame", false, true, false},
+                                         ScreenCase{"Testing", true, true, true},
+                                         ScreenCase{"StillView", false, false, false}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(ARManagerTest, RestartingUnreversesTheViewAndRemovesWhatTheLastScreenAttached) {
@@ -138,7 +140,8 @@ TEST_F(ARManagerTest, RestartingUnreversesTheViewAndRemovesWhatTheLastScreenAtta
     EXPECT_EQ(tintRef, nullptr);
     EXPECT_NE(m_manager.GetCamera(), nullptr) << "the SDK's camera stays";
     ASSERT_EQ(camera.ChildCount(), 1u);
-    EXPECT_NE(camera.GetChild(0).GetComponent<platform::ARBackgroundPlane>(), nullptr) << "and so does its background plane";
+    EXPECT_NE(camera.GetChild(0).GetComponent<platform::ARBackgroundPlane>(), nullptr)
+        << "and so does its background plane";
     EXPECT_NE(&m_manager.AddPostProcessingBehaviour(), nullptr) << "a new one can be added";
 }
 
@@ -153,7 +156,8 @@ TEST_F(ARManagerTest, TheRigsRotationHelpersAreReachedThroughTheManager) {
     const engine::Quaternion turn = engine::Quaternion::Euler(0.0f, 30.0f, 0.0f);
     EXPECT_EQ(m_manager.TranslateRotation(turn), turn * engine::Quaternion::Euler(0.0f, 0.0f, 180.0f));
     const engine::Vector3 up = m_manager.TransformUp();
-    const engine::Vector3 expectedUp = rig.TranslateRotation(m_manager.GetCamera()->GetTransform().Rotation()) * engine::Vector3::Up();
+    const engine::Vector3 expectedUp =
+        rig.TranslateRotation(m_manager.GetCamera()->GetTransform().Rotation()) * engine::Vector3::Up();
     EXPECT_NEAR((up - expectedUp).Magnitude(), 0.0f, 1e-4f);
 
     m_manager.PauseARRotation(true);

@@ -24,8 +24,8 @@ TEST_F(ARRigComponentsTest, ARigTemplateDescribedAsDataBuildsAWorkingRig) {
       "children": [{"name": "ARCamera", "components": [{"type": "ARCameraBehaviour"}, {"type": "Camera"}],
                     "children": [{"name": "BackgroundPlane", "components": [{"type": "ARBackgroundPlane"}]}]}]
     })");
-    const std::unique_ptr<engine::SceneObject> rigTemplate =
-        engine::TemplateReader::Read(description, "Presentation/ARCamera", "ARCamera", [](std::string_view) { return nullptr; });
+    const std::unique_ptr<engine::SceneObject> rigTemplate = engine::TemplateReader::Read(
+        description, "Presentation/ARCamera", "ARCamera", [](std::string_view) { return nullptr; });
     const ARCameraComponent* rig = rigTemplate->GetComponent<ARCameraComponent>();
     ASSERT_NE(rig, nullptr);
 

@@ -17,7 +17,8 @@ class AssetBundleAudioClipLoaderTest : public test::AssetBundleServiceFixture {
 protected:
     AssetBundleAudioClipLoaderTest() {
         engine::BundleWriter writer("itemsounds");
-        writer.Add("Sparkle", engine::AssetKind::AudioClip, engine::test::Bytes(R"({"length": 1.5, "frequency": 22050, "channels": 1})"));
+        writer.Add("Sparkle", engine::AssetKind::AudioClip,
+                   engine::test::Bytes(R"({"length": 1.5, "frequency": 22050, "channels": 1})"));
         WriteBundle("itemsounds", writer.Build());
     }
 

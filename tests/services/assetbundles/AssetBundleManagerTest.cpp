@@ -20,7 +20,8 @@ TEST_F(AssetBundleManagerTest, LoadsASingleAssetOnItsOwnRequestObjectAndDestroys
     WriteSwatchBundle("sb_c3_s2");
     std::shared_ptr<engine::Material> received;
     m_manager.LoadSingleAsset(AssetBundleRequest<engine::Material>(
-        "sb_c3_s2", "HatMaterial", [&received](std::shared_ptr<engine::Material> a_material) { received = std::move(a_material); }));
+        "sb_c3_s2", "HatMaterial",
+        [&received](std::shared_ptr<engine::Material> a_material) { received = std::move(a_material); }));
     EXPECT_NE(engine::FindObject("AssetBundleManagerRequest"), nullptr);
     EXPECT_EQ(received, nullptr) << "nothing arrives inside the call";
 
@@ -46,15 +47,19 @@ TEST_F(AssetBundleManagerTest, AnswersNullForAMissingAssetOrAnAssetOfAnotherType
     WriteSwatchBundle("sb_c3_s2");
     const engine::LogCapture capture;
     m_manager.LoadSingleAsset(Swatch("sb_c3_s2", "missing", "NoSuchAsset"));
-    m_manager.LoadSingleAsset(AssetBundleRequest<engine::AudioClip>("sb_c3_s2", "Swatch", [this](std::shared_ptr<const engine::AudioClip> a_clip) {
-        m_delivered.push_back(a_clip ? "clip" : "clip (null)");
-    }));
+    m_manager.LoadSingleAsset(AssetBundleRequest<engine::AudioClip>(
+        "sb_c3_s2", "Swatch", [this](std::shared_ptr<const engine::AudioClip> a_clip) {
+            m_delivered.push_back(a_clip ? "clip" : "clip (null)");
+        }));
     StepUntilAnswered();
 
     EXPECT_EQ(m_delivered, (std::vector<std::string>{"missing (null)", "clip (null)"}));
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
-                                 "Could not load asset 'sb_c3_s2' -> 'NoSuchAsset' of type engine::Texture2D'. Returning null."));
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Could not load asset 'sb_c3_s2' -> 'Swatch' of type engine::AudioClip'. Returning null."));
+    EXPECT_TRUE(capture.Contains(
+        engine::LogLevel::Error,
+        "Could not load asset 'sb_c3_s2' -> 'NoSuchAsset' of type engine::Texture2D'. Returning null."));
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Error,
+                         "Could not load asset 'sb_c3_s2' -> 'Swatch' of type engine::AudioClip'. Returning null."));
     EXPECT_EQ(RequestObjectsLeft(), 0);
 }
 
@@ -75,7 +80,8 @@ TEST_F(AssetBundleManagerTest, AnswersNullForABundleThatCannotBeOpenedAndLetsIts
     m_manager.LoadSingleAsset(Swatch("sb_c9_s9", "second"));
     EXPECT_EQ(m_delivered.back(), "second (null)");
     int nullBundleErrors = 0;
-    for (const engine::LogEntry& entry : capture.Entries()) nullBundleErrors += entry.m_text.starts_with("ERROR: Current Asset Bundle is null") ? 1 : 0;
+    for (const engine::LogEntry& entry : capture.Entries())
+        nullBundleErrors += entry.m_text.starts_with("ERROR: Current Asset Bundle is null") ? 1 : 0;
     EXPECT_EQ(nullBundleErrors, 2);
 }
 
@@ -92,7 +98,8 @@ TEST_F(AssetBundleManagerTest, ABundleWhoseOpenerWentAwayOpensAgainOnTheNextRequ
     const engine::LogCapture capture;
     engine::Destroy(loads[0]->Object());
     m_runtime.Step();
-    EXPECT_EQ(m_delivered, (std::vector<std::string>{"waiter (null)"})) << "the waiter is answered, as for a failed open";
+    EXPECT_EQ(m_delivered, (std::vector<std::string>{"waiter (null)"}))
+        << "the waiter is answered, as for a failed open";
     EXPECT_FALSE(m_store.Contains("sb_c3_s2"));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "stopped opening with the object that was opening it"));
 

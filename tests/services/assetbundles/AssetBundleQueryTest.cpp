@@ -18,7 +18,8 @@ protected:
 };
 
 TEST_F(AssetBundleQueryTest, EndsAtStartWithNoRequests) {
-    for (const auto& query : {m_manager.LoadCoordinated(EndRecorder("coordinated")), m_manager.LoadUncoordinated(EndRecorder("uncoordinated"))})
+    for (const auto& query : {m_manager.LoadCoordinated(EndRecorder("coordinated")),
+                              m_manager.LoadUncoordinated(EndRecorder("uncoordinated"))})
         query->Start();
     EXPECT_EQ(m_delivered, (std::vector<std::string>{"coordinated", "uncoordinated"}));
 }

@@ -63,9 +63,11 @@ TEST_F(AssetBundleStorageTest, ReopensAnEvictedBundleFromItsFileWhenNextRequeste
 }
 
 TEST_F(AssetBundleStorageTest, GrowsPastFifteenWhenEveryEntryIsStillOpening) {
-    for (int index = 0; index < 16; ++index) WriteSwatchBundle("b" + std::to_string(index));
+    for (int index = 0; index < 16; ++index)
+        WriteSwatchBundle("b" + std::to_string(index));
     const engine::LogCapture capture;
-    for (int index = 0; index < 16; ++index) m_manager.LoadSingleAsset(Swatch("b" + std::to_string(index), "b"));
+    for (int index = 0; index < 16; ++index)
+        m_manager.LoadSingleAsset(Swatch("b" + std::to_string(index), "b"));
 
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Capacity exceeded with unloaded bundles!"));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Log, "Loaded AB: 16/15"));
@@ -84,7 +86,8 @@ TEST_F(AssetBundleStorageTest, OpensTheFileOnceForTwoRequestsOfOneFrame) {
 
     EXPECT_EQ(m_delivered, (std::vector<std::string>{"first", "second"}));
     int opened = 0;
-    for (const engine::LogEntry& entry : capture.Entries()) opened += entry.m_text.starts_with("Loaded AB: ") ? 1 : 0;
+    for (const engine::LogEntry& entry : capture.Entries())
+        opened += entry.m_text.starts_with("Loaded AB: ") ? 1 : 0;
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(capture.Contains("Loaded AB: 1/15"));
 }
@@ -111,12 +114,16 @@ TEST_F(AssetBundleStorageTest, RefusesANameAlreadyHeldAndABundleHeldUnderAnother
 
     const engine::LogCapture capture;
     EXPECT_EQ(m_store.AddAssetBundle("first", bundle), nullptr);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "There's a asset bundle entry with that name and the exact same asocited asset "
-                                                          "bundle. Did you use the function 'Contains'?"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
+                                 "There's a asset bundle entry with that name and the exact same asocited asset "
+                                 "bundle. Did you use the function 'Contains'?"));
     EXPECT_EQ(m_store.AddAssetBundle("first", nullptr), nullptr);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "There's a asset bundle entry with that name but a different asocciated asset bundle."));
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Error,
+                         "There's a asset bundle entry with that name but a different asocciated asset bundle."));
     EXPECT_EQ(m_store.AddAssetBundle("second", bundle), nullptr);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Somehow you're trying to add an asset bundle already stored under another name."));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
+                                 "Somehow you're trying to add an asset bundle already stored under another name."));
     EXPECT_EQ(m_store.Count(), 1u);
 }
 
@@ -127,7 +134,8 @@ TEST_F(AssetBundleStorageTest, ReportsRequestsAndUpdatesForNamesItDoesNotHold) {
     m_store.UpdateAssetBundle("nothing", nullptr);
 
     EXPECT_FALSE(called);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "The asset bundle storage doesn't contain this asset bundle"));
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Error, "The asset bundle storage doesn't contain this asset bundle"));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Trying to update asset bundle with null"));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Trying to update a non-existing asset bundle name"));
 }

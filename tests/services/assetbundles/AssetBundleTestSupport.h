@@ -34,11 +34,13 @@ protected:
     }
 
     [[nodiscard]] int RequestObjectsLeft() const {
-        return static_cast<int>(engine::FindObjectsOfType<AssetBundleManagerRequest>(engine::IncludeInactive::Yes).size());
+        return static_cast<int>(
+            engine::FindObjectsOfType<AssetBundleManagerRequest>(engine::IncludeInactive::Yes).size());
     }
     // Steps until no load is in flight, at most a_limit frames.
     void StepUntilAnswered(int a_limit = 50) {
-        for (int frame = 0; frame < a_limit && RequestObjectsLeft() > 0; ++frame) m_runtime.Step();
+        for (int frame = 0; frame < a_limit && RequestObjectsLeft() > 0; ++frame)
+            m_runtime.Step();
         m_runtime.Step(); // the answered loads' objects are destroyed at the end of their frame
     }
 

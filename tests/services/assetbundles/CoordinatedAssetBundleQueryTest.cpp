@@ -13,7 +13,8 @@ namespace {
 class CoordinatedAssetBundleQueryTest : public test::AssetBundleServiceFixture {
 protected:
     CoordinatedAssetBundleQueryTest() {
-        for (const char* name : {"first", "second", "third"}) WriteSwatchBundle(name);
+        for (const char* name : {"first", "second", "third"})
+            WriteSwatchBundle(name);
         // The second's bundle is open already, so its asset arrives before the others'.
         m_manager.LoadSingleAsset(Swatch("second", "opened"));
         StepUntilAnswered();

@@ -19,8 +19,8 @@ struct ItemNamesCase {
     int m_category;
     int m_subcategory;
     int m_item;
-    std::string_view m_itemBundle;   // the sub-category bundle holding the model and background
-    std::string_view m_itemAsset;    // the model, also the localisation key of the item's name
+    std::string_view m_itemBundle; // the sub-category bundle holding the model and background
+    std::string_view m_itemAsset;  // the model, also the localisation key of the item's name
     std::string_view m_background;
     std::string_view m_detailBundle;
     std::string_view m_icon;
@@ -59,19 +59,19 @@ TEST_P(ItemNomenclatureItemTest, NamesEveryBundleAssetAndKeyOfTheItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ItemNomenclatureItemTest,
-    testing::Values(
-        ItemNamesCase{"Accessory", 3, 2, 15, "sb_c3_s2", "sa_c3_s2_i15", "sa_c3_s2_i15_BG", "sa_c3_s2_i15_detail",
-                      "ta_c3_s2_i15_icon", "tb_c3_icons", "ab_c3_s2_i15", "sa_c3_s2_i15_Description"},
-        ItemNamesCase{"PowerUp", 2, 4, 1, "sb_c2_s4", "sa_c2_s4_i1", "sa_c2_s4_i1_BG", "sa_c2_s4_i1_detail",
-                      "ta_c2_s4_i1_icon", "tb_c2_icons", "ab_c2_s4_i1", "sa_c2_s4_i1_Description"},
-        ItemNamesCase{"ZeroIds", 1, 0, 0, "sb_c1_s0", "sa_c1_s0_i0", "sa_c1_s0_i0_BG", "sa_c1_s0_i0_detail",
-                      "ta_c1_s0_i0_icon", "tb_c1_icons", "ab_c1_s0_i0", "sa_c1_s0_i0_Description"},
-        ItemNamesCase{"ManyDigitsUnpadded", 3, 10, 1234, "sb_c3_s10", "sa_c3_s10_i1234", "sa_c3_s10_i1234_BG",
-                      "sa_c3_s10_i1234_detail", "ta_c3_s10_i1234_icon", "tb_c3_icons", "ab_c3_s10_i1234",
-                      "sa_c3_s10_i1234_Description"},
-        ItemNamesCase{"NegativeIdsKeepTheirSign", -1, -1, -1, "sb_c-1_s-1", "sa_c-1_s-1_i-1", "sa_c-1_s-1_i-1_BG",
-                      "sa_c-1_s-1_i-1_detail", "ta_c-1_s-1_i-1_icon", "tb_c-1_icons", "ab_c-1_s-1_i-1",
-                      "sa_c-1_s-1_i-1_Description"}),
+    testing::Values(ItemNamesCase{"Accessory", 3, 2, 15, "sb_c3_s2", "sa_c3_s2_i15", "sa_c3_s2_i15_BG",
+                                  "sa_c3_s2_i15_detail", "ta_c3_s2_i15_icon", "tb_c3_icons", "ab_c3_s2_i15",
+                                  "sa_c3_s2_i15_Description"},
+                    ItemNamesCase{"PowerUp", 2, 4, 1, "sb_c2_s4", "sa_c2_s4_i1", "sa_c2_s4_i1_BG", "sa_c2_s4_i1_detail",
+                                  "ta_c2_s4_i1_icon", "tb_c2_icons", "ab_c2_s4_i1", "sa_c2_s4_i1_Description"},
+                    ItemNamesCase{"ZeroIds", 1, 0, 0, "sb_c1_s0", "sa_c1_s0_i0", "sa_c1_s0_i0_BG", "sa_c1_s0_i0_detail",
+                                  "ta_c1_s0_i0_icon", "tb_c1_icons", "ab_c1_s0_i0", "sa_c1_s0_i0_Description"},
+                    ItemNamesCase{"ManyDigitsUnpadded", 3, 10, 1234, "sb_c3_s10", "sa_c3_s10_i1234",
+                                  "sa_c3_s10_i1234_BG", "sa_c3_s10_i1234_detail", "ta_c3_s10_i1234_icon", "tb_c3_icons",
+                                  "ab_c3_s10_i1234", "sa_c3_s10_i1234_Description"},
+                    ItemNamesCase{"NegativeIdsKeepTheirSign", -1, -1, -1, "sb_c-1_s-1", "sa_c-1_s-1_i-1",
+                                  "sa_c-1_s-1_i-1_BG", "sa_c-1_s-1_i-1_detail", "ta_c-1_s-1_i-1_icon", "tb_c-1_icons",
+                                  "ab_c-1_s-1_i-1", "sa_c-1_s-1_i-1_Description"}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST(ItemNomenclatureTest, ASubcategoryIsNamedByItsCategoryAndOwnId) {

@@ -13,7 +13,8 @@ namespace {
 class UncoordinatedAssetBundleQueryTest : public test::AssetBundleServiceFixture {
 protected:
     UncoordinatedAssetBundleQueryTest() {
-        for (const char* name : {"open", "closed"}) WriteSwatchBundle(name);
+        for (const char* name : {"open", "closed"})
+            WriteSwatchBundle(name);
         m_manager.LoadSingleAsset(Swatch("open", "opened"));
         StepUntilAnswered();
         m_delivered.clear();

@@ -65,7 +65,8 @@ public:
     }
     ~ControllerReactions() {
         m_network.OnLostNetworkConnection().Remove(engine::Delegate<>::Bind<&ControllerReactions::Lost>(*this));
-        m_network.OnRecoveredNetworkConnection().Remove(engine::Delegate<>::Bind<&ControllerReactions::Recovered>(*this));
+        m_network.OnRecoveredNetworkConnection().Remove(
+            engine::Delegate<>::Bind<&ControllerReactions::Recovered>(*this));
     }
     ControllerReactions(const ControllerReactions&) = delete;
     ControllerReactions& operator=(const ControllerReactions&) = delete;
@@ -119,7 +120,8 @@ protected:
 
     // The manager without the SDK's own connection keeper, so that the test plays the SDK's reconnection.
     NetworkConnectionManager& Build(const engine::Template* a_backendManager = nullptr) {
-        m_network = std::make_unique<NetworkConnectionManager>(a_backendManager, *LoadTemplate(OVERLAY), m_navigator, m_sdk);
+        m_network =
+            std::make_unique<NetworkConnectionManager>(a_backendManager, *LoadTemplate(OVERLAY), m_navigator, m_sdk);
         m_reactions.emplace(*m_network);
         engine::CreateObject("Controller").AddComponent<AfterFrameCheck>([this] { m_network->Check(); });
         return *m_network;
@@ -127,7 +129,8 @@ protected:
 
     void OpenScreen(bool a_allowsOverlay) {
         engine::SceneObject& object = engine::ui::CreateUiObject(a_allowsOverlay ? "HomeUIView" : "ArcadeMapUIView");
-        m_navigator.ChangeScreen(a_allowsOverlay ? "Home" : "ArcadeMap", object.AddComponent<ScreenView>(a_allowsOverlay));
+        m_navigator.ChangeScreen(a_allowsOverlay ? "Home" : "ArcadeMap",
+                                 object.AddComponent<ScreenView>(a_allowsOverlay));
     }
 
     void SetReachable(bool a_reachable) {
@@ -136,7 +139,8 @@ protected:
     }
 
     void SignIn() {
-        m_backend.QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithJson({{"authToken", "token"}, {"userId", "u1"}}));
+        m_backend.QueueAnswer("AuthenticationRequest",
+                              ScriptedAnswer::WithJson({{"authToken", "token"}, {"userId", "u1"}}));
         m_sdk.Send(platform::backendsdk::AuthenticationRequest().SetUserName("ana").SetPassword("secret"), {}, {});
         m_runtime.Step();
         ASSERT_TRUE(m_sdk.IsAuthenticated());
@@ -159,9 +163,11 @@ protected:
     frame::test::InstalledAnalytics m_analytics;
     frame::test::NavigatorStub m_navigator;
     ConnectionSessionFake m_session;
-    std::unique_ptr<platform::backendsdk::ScriptedBackendService> m_backendOwned{std::make_unique<platform::backendsdk::ScriptedBackendService>()};
+    std::unique_ptr<platform::backendsdk::ScriptedBackendService> m_backendOwned{
+        std::make_unique<platform::backendsdk::ScriptedBackendService>()};
     platform::backendsdk::ScriptedBackendService& m_backend{*m_backendOwned};
-    platform::backendsdk::BackendSdk& m_sdk{platform::backendsdk::BackendSdkSystem::AddTo(m_runtime, std::move(m_backendOwned)).Sdk()};
+    platform::backendsdk::BackendSdk& m_sdk{
+        platform::backendsdk::BackendSdkSystem::AddTo(m_runtime, std::move(m_backendOwned)).Sdk()};
     std::unique_ptr<NetworkConnectionManager> m_network;
     std::optional<ControllerReactions> m_reactions;
 };
@@ -278,7 +284,8 @@ TEST_F(NetworkConnectionManagerTest, AScreenThatRefusesTheOverlayIsNeitherCovere
 
     m_sdk.Connect();
     m_runtime.Step();
-    EXPECT_EQ(Events(), (Recorded{"lost", "recovered"})) << "recovered as soon as the backend is back, internet still read as working";
+    EXPECT_EQ(Events(), (Recorded{"lost", "recovered"}))
+        << "recovered as soon as the backend is back, internet still read as working";
 }
 
 TEST_F(NetworkConnectionManagerTest, TwoUnavailableReportsMakeOneLoss) {
@@ -365,14 +372,21 @@ TEST_P(NetworkFocusTest, FollowsConnectivityAndTheSession) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NetworkFocusTest,
-    testing::Values(
-        FocusCase{"OnlineLoggedAuthenticatedChecksTheServerBuild", true, true, true, true, true,
-                  {"GetCompilationNumber", "CheckIfForceUpdateApp 30"}, false, 0},
-        FocusCase{"OnlineWithoutAStoredPlayerDoesNothing", true, true, false, true, true, {}, false, 0},
-        FocusCase{"OnlineWithoutAnAuthenticatedSessionDoesNothing", true, true, true, false, true, {}, false, 0},
-        FocusCase{"BackendAwayShowsReconnectingEvenOverAGame", true, false, true, true, false, {}, true, 1},
-        FocusCase{"OfflineShowsTheLostState", false, true, true, true, true, {}, true, 0},
-        FocusCase{"OfflineOverAGameShowsNothing", false, true, true, true, false, {}, false, 0}),
+    testing::Values(FocusCase{"OnlineLoggedAuthenticatedChecksTheServerBuild",
+                              true,
+                              true,
+                              true,
+                              true,
+                              true,
+                              {"GetCompilationNumber", "CheckIfForceUpdateApp 30"},
+                              false,
+                              0},
+                    FocusCase{"OnlineWithoutAStoredPlayerDoesNothing", true, true, false, true, true, {}, false, 0},
+                    FocusCase{
+                        "OnlineWithoutAnAuthenticatedSessionDoesNothing", true, true, true, false, true, {}, false, 0},
+                    FocusCase{"BackendAwayShowsReconnectingEvenOverAGame", true, false, true, true, false, {}, true, 1},
+                    FocusCase{"OfflineShowsTheLostState", false, true, true, true, true, {}, true, 0},
+                    FocusCase{"OfflineOverAGameShowsNothing", false, true, true, true, false, {}, false, 0}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(NetworkConnectionManagerTest, AFailedCompilationNumberOnFocusIsOnlyLogged) {

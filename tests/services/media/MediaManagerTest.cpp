@@ -24,9 +24,11 @@ public:
         DownloadFailure m_failure;
     };
 
-    void GetResourceFromCacheOrDownload(const std::string& a_key, const std::string& a_uploadId, backend::SaveIntoCache a_saveIntoCache,
-                                        backend::ForceDownload a_forceDownload, DownloadSuccess a_success, DownloadFailure a_failure) override {
-        m_calls.push_back({a_key, a_uploadId, a_saveIntoCache, a_forceDownload, std::move(a_success), std::move(a_failure)});
+    void GetResourceFromCacheOrDownload(const std::string& a_key, const std::string& a_uploadId,
+                                        backend::SaveIntoCache a_saveIntoCache, backend::ForceDownload a_forceDownload,
+                                        DownloadSuccess a_success, DownloadFailure a_failure) override {
+        m_calls.push_back(
+            {a_key, a_uploadId, a_saveIntoCache, a_forceDownload, std::move(a_success), std::move(a_failure)});
     }
 
     std::vector<Call> m_calls;
@@ -37,7 +39,8 @@ public:
     void Upload(const backend::UploadResource& a_resource, UploadSuccess a_success, UploadFailure a_failure) override {
         Upload(std::vector<backend::UploadResource>{a_resource}, std::move(a_success), std::move(a_failure));
     }
-    void Upload(std::vector<backend::UploadResource> a_resources, UploadSuccess a_success, UploadFailure a_failure) override {
+    void Upload(std::vector<backend::UploadResource> a_resources, UploadSuccess a_success,
+                UploadFailure a_failure) override {
         m_uploaded = std::move(a_resources);
         m_success = std::move(a_success);
         m_failure = std::move(a_failure);
@@ -51,11 +54,12 @@ public:
 class MediaManagerTest : public testing::Test {
 public:
     void OnDownloaded(const backend::Resource& a_picture) { m_downloaded.push_back(a_picture.Key()); }
-    void OnUploaded(const std::vector<backend::UploadedResource>& a_uploaded) { m_uploadedCount += static_cast<int>(a_uploaded.size()); }
+    void OnUploaded(const std::vector<backend::UploadedResource>& a_uploaded) {
+        m_uploadedCount += static_cast<int>(a_uploaded.size());
+    }
     void OnUploadFailed(const std::string& a_error) { m_errors.push_back(a_error); }
 
 protected:
-
     std::shared_ptr<FakeUploader> m_uploader{std::make_shared<FakeUploader>()};
     std::shared_ptr<FakeDownloader> m_downloader{std::make_shared<FakeDownloader>()};
     std::unique_ptr<MediaManager> m_media{std::make_unique<MediaManager>(m_uploader, m_downloader)};
@@ -66,8 +70,9 @@ protected:
 
 TEST_F(MediaManagerTest, PassesADownloadToTheDownloaderInItsOrderAndAnswersThroughTheCallbacks) {
     std::string shown;
-    m_media->GetResourceFromCacheOrDownload("key", "upload-7", [&shown](const backend::Resource& a_picture) { shown = a_picture.Key(); },
-                                            [](const std::string&) {}, backend::SaveIntoCache::Yes, backend::ForceDownload::No);
+    m_media->GetResourceFromCacheOrDownload(
+        "key", "upload-7", [&shown](const backend::Resource& a_picture) { shown = a_picture.Key(); },
+        [](const std::string&) {}, backend::SaveIntoCache::Yes, backend::ForceDownload::No);
     ASSERT_EQ(m_downloader->m_calls.size(), 1u);
     const FakeDownloader::Call& call = m_downloader->m_calls[0];
     EXPECT_EQ(call.m_key, "key");
@@ -80,8 +85,9 @@ TEST_F(MediaManagerTest, PassesADownloadToTheDownloaderInItsOrderAndAnswersThrou
 }
 
 TEST_F(MediaManagerTest, SendsADownloadFailureWithNoCallbackToTheErrorLog) {
-    m_media->GetResourceFromCacheOrDownload("key", "upload-7", [](const backend::Resource&) {}, nullptr, backend::SaveIntoCache::No,
-                                            backend::ForceDownload::Yes);
+    m_media->GetResourceFromCacheOrDownload(
+        "key", "upload-7", [](const backend::Resource&) {}, nullptr, backend::SaveIntoCache::No,
+        backend::ForceDownload::Yes);
     const engine::LogCapture capture;
     m_downloader->m_calls.at(0).m_failure(R"({"error":"not a picture"})");
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, R"({"error":"not a picture"})"));
@@ -90,7 +96,8 @@ TEST_F(MediaManagerTest, SendsADownloadFailureWithNoCallbackToTheErrorLog) {
 TEST_F(MediaManagerTest, RaisesTheUploadEventsWithTheResult) {
     m_media->OnUploadedResourceSuccess().Add(
         engine::Delegate<const std::vector<backend::UploadedResource>&>::Bind<&MediaManagerTest::OnUploaded>(*this));
-    m_media->OnUploadedResourceFailure().Add(engine::Delegate<const std::string&>::Bind<&MediaManagerTest::OnUploadFailed>(*this));
+    m_media->OnUploadedResourceFailure().Add(
+        engine::Delegate<const std::string&>::Bind<&MediaManagerTest::OnUploadFailed>(*this));
 
     m_media->UploadResource("avatar.png", {9, 9});
     ASSERT_EQ(m_uploader->m_uploaded.size(), 1u);
@@ -114,8 +121,10 @@ TEST_F(MediaManagerTest, DropsAnUploadAnswerThatComesAfterTheManagerIsGone) {
 
 TEST_F(MediaManagerTest, FiresTheDownloadEventsForTheirListeners) {
     m_media->FireEventDownloadedResourceSuccess(backend::Resource("nobody listens", {1}));
-    m_media->OnDownloadedResourceSuccess().Add(engine::Delegate<const backend::Resource&>::Bind<&MediaManagerTest::OnDownloaded>(*this));
-    m_media->OnDownloadedResourceFailure().Add(engine::Delegate<const std::string&>::Bind<&MediaManagerTest::OnUploadFailed>(*this));
+    m_media->OnDownloadedResourceSuccess().Add(
+        engine::Delegate<const backend::Resource&>::Bind<&MediaManagerTest::OnDownloaded>(*this));
+    m_media->OnDownloadedResourceFailure().Add(
+        engine::Delegate<const std::string&>::Bind<&MediaManagerTest::OnUploadFailed>(*this));
     m_media->FireEventDownloadedResourceSuccess(backend::Resource("avatar", {1}));
     m_media->FireEventDownloadedResourceFailure("gone");
     EXPECT_EQ(m_downloaded, (std::vector<std::string>{"avatar"}));

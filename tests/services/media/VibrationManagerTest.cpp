@@ -15,7 +15,9 @@ namespace {
 
 class VibrationManagerTest : public testing::Test {
 protected:
-    [[nodiscard]] std::string Stored() const { return engine::Preferences::GetString(VibrationManager::VIBRATION_STATE_KEY); }
+    [[nodiscard]] std::string Stored() const {
+        return engine::Preferences::GetString(VibrationManager::VIBRATION_STATE_KEY);
+    }
     [[nodiscard]] bool HasEntry() const { return engine::Preferences::HasKey(VibrationManager::VIBRATION_STATE_KEY); }
 
     tests::TemporaryFolder m_folder;
@@ -60,8 +62,9 @@ TEST_P(VibrationStateTest, VibratesOnlyWhenTheStoredTextIsTrue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VibrationStateTest,
-                         testing::Values(StateCase{"On", "true", true}, StateCase{"Off", "false", false}, StateCase{"OtherText", "off", false},
-                                         StateCase{"CapitalTrue", "True", false}, StateCase{"Empty", "", false}),
+                         testing::Values(StateCase{"On", "true", true}, StateCase{"Off", "false", false},
+                                         StateCase{"OtherText", "off", false}, StateCase{"CapitalTrue", "True", false},
+                                         StateCase{"Empty", "", false}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(VibrationManagerTest, TheSettingSurvivesARestart) {

@@ -60,7 +60,8 @@ public:
                                  backend::ExceptionFailure) override {
         m_calls->m_queries.push_back(std::move(a_success));
     }
-    void NotificationRead(std::string a_notificationId, backend::Success<> a_success, backend::ExceptionFailure) override {
+    void NotificationRead(std::string a_notificationId, backend::Success<> a_success,
+                          backend::ExceptionFailure) override {
         m_calls->m_read.push_back(std::move(a_notificationId));
         if (a_success) a_success();
     }
@@ -205,29 +206,64 @@ TEST_P(RoutingTest, QueuesTheKindOfTheCodeWhichRunsAsItsOriginSays) {
     EXPECT_EQ(m_listenerCalls->Pending(), row.m_homeRequests);
 }
 
-constexpr std::string_view TAPPER_NO_RESULTS{R"({"currentTapperId":"t2","pendingTapperId":"t1","pendingResults":false})"};
+constexpr std::string_view TAPPER_NO_RESULTS{
+    R"({"currentTapperId":"t2","pendingTapperId":"t1","pendingResults":false})"};
 constexpr std::string_view TAPPER_RESULTS{R"({"currentTapperId":"t2","pendingTapperId":"t1","pendingResults":true})"};
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, RoutingTest,
     testing::Values(
-        RouteCase{"ServerActivatedTapper", Source::Server, "ActivatedTapper", TAPPER_NO_RESULTS,
-                  "<<<<<<<<< OnServerNotificationArrival: ActivatedTapper", {}, 1},
-        RouteCase{"ServerFinishedParticipation", Source::Server, "FinishedParticipation", R"({"tapperId":"t1","taps":40})",
-                  "-------------- ZVKFinishedParticipationNotificationData FromEventServer", {}, 0},
-        RouteCase{"ServerFinishedTapper", Source::Server, "FinishedTapper", TAPPER_NO_RESULTS,
-                  "---------------- ZVKFinishedTapperNotificationData FromEventServer : FinishedTapperEventData_t2_t1_False", {}, 0},
-        RouteCase{"ServerTransferMoney", Source::Server, "TransferMoney",
+        RouteCase{"ServerActivatedTapper",
+                  Source::Server,
+                  "ActivatedTapper",
+                  TAPPER_NO_RESULTS,
+                  "<<<<<<<<< OnServerNotificationArrival: ActivatedTapper",
+                  {},
+                  1},
+        RouteCase{"ServerFinishedParticipation",
+                  Source::Server,
+                  "FinishedParticipation",
+                  R"({"tapperId":"t1","taps":40})",
+                  "-------------- ZVKFinishedParticipationNotificationData FromEventServer",
+                  {},
+                  0},
+        RouteCase{
+            "ServerFinishedTapper",
+            Source::Server,
+            "FinishedTapper",
+            TAPPER_NO_RESULTS,
+            "---------------- ZVKFinishedTapperNotificationData FromEventServer : FinishedTapperEventData_t2_t1_False",
+            {},
+            0},
+        RouteCase{"ServerTransferMoney",
+                  Source::Server,
+                  "TransferMoney",
                   R"({"moneyTransferId":"m1","success":true,"error":"","fiscalDataStatus":2})",
-                  "ZVKTransferMoneyNotificationData : ZVKTransferMoneyEventData_m1_True_", {}, 0},
-        RouteCase{"ServerFiscalDataValidation", Source::Server, "FiscalDataValidation",
+                  "ZVKTransferMoneyNotificationData : ZVKTransferMoneyEventData_m1_True_",
+                  {},
+                  0},
+        RouteCase{"ServerFiscalDataValidation",
+                  Source::Server,
+                  "FiscalDataValidation",
                   R"({"fiscalDataId":"f1","validated":true,"error":"","fiscalDataStatus":2})",
-                  "ZVKFiscalDataVerificationNotificationData : FiscalDataValidationEventData_f1_True_", {}, 0},
-        RouteCase{"PushActivatedTapper", Source::Push, "ActivatedTapper", TAPPER_NO_RESULTS,
-                  "a_extCode: ActivatedTapper", {"Home"}, 0},
-        RouteCase{"PushFinishedTapper", Source::Push, "FinishedTapper", TAPPER_RESULTS,
-                  "---------------- ZVKFinishedTapperNotificationData FromPushClicked : FinishedTapperEventData_t2_t1_True",
-                  {"ResultGame"}, 0}),
+                  "ZVKFiscalDataVerificationNotificationData : FiscalDataValidationEventData_f1_True_",
+                  {},
+                  0},
+        RouteCase{"PushActivatedTapper",
+                  Source::Push,
+                  "ActivatedTapper",
+                  TAPPER_NO_RESULTS,
+                  "a_extCode: ActivatedTapper",
+                  {"Home"},
+                  0},
+        RouteCase{
+            "PushFinishedTapper",
+            Source::Push,
+            "FinishedTapper",
+            TAPPER_RESULTS,
+            "---------------- ZVKFinishedTapperNotificationData FromPushClicked : FinishedTapperEventData_t2_t1_True",
+            {"ResultGame"},
+            0}),
     [](const testing::TestParamInfo<RouteCase>& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(ZVKNotificationManagerTest, AnOpenedFinishedTournamentPushIsLoggedBeforeItIsQueued) {
@@ -248,7 +284,8 @@ TEST_F(ZVKNotificationManagerTest, AnEqualServerEventIsDroppedButAnEqualOpenedPu
     // Not yet run: the push takes the server event's place and runs at once, without a timer step.
     OpenPush("FinishedTapper", TAPPER_RESULTS);
 
-    EXPECT_TRUE(m_log.Contains("******ZVKNotificationGestor Esta repetida : ZVKFinishedTapperNotificationData EventServer"));
+    EXPECT_TRUE(
+        m_log.Contains("******ZVKNotificationGestor Esta repetida : ZVKFinishedTapperNotificationData EventServer"));
     EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"ResultGame"});
     EXPECT_EQ(m_manager->NotificationGestor().AcceptedCount(), 1u);
     ASSERT_NE(Active(), nullptr);
@@ -264,7 +301,8 @@ TEST_F(ZVKNotificationManagerTest, AnOpenedNewTournamentPushOverridesAnEqualServ
     Message("ActivatedTapper", TAPPER_NO_RESULTS);
     OpenPush("ActivatedTapper", TAPPER_NO_RESULTS);
 
-    EXPECT_TRUE(m_log.Contains("******ZVKNotificationGestor Esta repetida : ZVKActivatedTapperZVKNotificationData EventServer"));
+    EXPECT_TRUE(m_log.Contains(
+        "******ZVKNotificationGestor Esta repetida : ZVKActivatedTapperZVKNotificationData EventServer"));
     EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"Home"});
 }
 
@@ -319,7 +357,8 @@ TEST_F(ZVKNotificationManagerTest, AGoneManagerHearsNothingMore) {
 
     OpenPush("UsuariosDormidos", "{}");
     (void)ChangeScreen<home::ZVKHomeView>("HomeUIView(Clone)");
-    m_fiscalDataGateway.m_queries.Answer(ZVKFiscalDataValidationEventData(true, "", "f1", store::FiscalDataStatus::Validated));
+    m_fiscalDataGateway.m_queries.Answer(
+        ZVKFiscalDataValidationEventData(true, "", "f1", store::FiscalDataStatus::Validated));
     m_walletGateway.m_queries.Fail();
     m_retries->Answer({});
 
@@ -334,8 +373,9 @@ TEST_F(ZVKNotificationManagerTest, AnInvitationMessagePublishesTheRetriesAndItsP
     ShowScreen<home::ZVKHomeView>("HomeUIView(Clone)");
     PublishAHomeState();
 
-    Message("InvitationValidated",
-            R"({"retries":5,"retriesByInvitation":2,"invitationCode":"K7","notificationId":"R9","guestUserName":"luis"})");
+    Message(
+        "InvitationValidated",
+        R"({"retries":5,"retriesByInvitation":2,"invitationCode":"K7","notificationId":"R9","guestUserName":"luis"})");
     EXPECT_EQ(m_retriesHeard.m_retries, std::vector<int>{5}) << "published as the message arrives";
     RunTheFirstStackable();
 
@@ -366,8 +406,9 @@ TEST_F(ZVKNotificationManagerTest, AnOpenedInvitationPushIsQueuedWithoutOverride
     EXPECT_EQ(manager.NotificationGestor().AcceptedCount(), 1u);
     EXPECT_FALSE(m_log.Contains("******ZVKNotificationGestor"));
     EXPECT_EQ(m_retriesHeard.m_retries, (std::vector<int>{5, 5}));
-    EXPECT_EQ(m_analytics.Lines(), std::vector<std::string>{
-                                       "analytics: event category=\"Notificaciones\" action=\"TapPushAceptoTuInvitacion\" value=0"});
+    EXPECT_EQ(m_analytics.Lines(),
+              std::vector<std::string>{
+                  "analytics: event category=\"Notificaciones\" action=\"TapPushAceptoTuInvitacion\" value=0"});
 }
 
 // ---- Missed notifications after a login
@@ -410,9 +451,11 @@ TEST_P(MissedOrderTest, TheFiscalNoticeIsQueuedBeforeTheMoneyTransfer) {
     EXPECT_EQ(m_manager->NotificationGestor().WaitingCount(NotificationPriority::Stackable), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(AnswerOrders, MissedOrderTest, testing::Bool(), [](const testing::TestParamInfo<bool>& a_info) {
-    return a_info.param ? std::string("TransferAnswersFirst") : std::string("FiscalAnswersFirst");
-});
+INSTANTIATE_TEST_SUITE_P(AnswerOrders, MissedOrderTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& a_info) {
+                             return a_info.param ? std::string("TransferAnswersFirst")
+                                                 : std::string("FiscalAnswersFirst");
+                         });
 
 // A failed answer ends only its own kind: the other one is still queued.
 enum class FailedKind { FiscalData, MoneyTransfer };
@@ -442,10 +485,11 @@ TEST_P(FailedAnswerTest, EndsOnlyItsOwnKind) {
 INSTANTIATE_TEST_SUITE_P(Kinds, FailedAnswerTest, testing::Values(FailedKind::FiscalData, FailedKind::MoneyTransfer),
                          [](const testing::TestParamInfo<FailedKind>& a_info) {
                              return a_info.param == FailedKind::FiscalData ? std::string("FiscalData")
-                                                                          : std::string("MoneyTransfer");
+                                                                           : std::string("MoneyTransfer");
                          });
 
-TEST_F(ZVKNotificationManagerTest, WithoutFiscalOrTransferNoticesTheRetriesAreQueuedInListOrderEachPublishingItsRetries) {
+TEST_F(ZVKNotificationManagerTest,
+       WithoutFiscalOrTransferNoticesTheRetriesAreQueuedInListOrderEachPublishingItsRetries) {
     Login();
     ShowScreen<home::ZVKHomeView>("HomeUIView(Clone)");
     PublishAHomeState();
@@ -499,15 +543,18 @@ protected:
     }
 
     void Register(std::string_view a_name) {
-        Auth().Register(a_name, backend::RegistrationMode::New, [](const auto&) {}, [](const backend::ZVKException&) {});
+        Auth().Register(
+            a_name, backend::RegistrationMode::New, [](const auto&) {}, [](const backend::ZVKException&) {});
         m_harness.Dispatch();
-        Auth().ActivatePlayer("s3cret", [](const auto&) {}, [](const backend::ZVKException&) {});
+        Auth().ActivatePlayer(
+            "s3cret", [](const auto&) {}, [](const backend::ZVKException&) {});
         m_harness.Dispatch();
         LogOut();
     }
     void LogIn(std::string_view a_name) {
-        Auth().Login(backend::UnauthenticatedPlayer(std::string(a_name), "s3cret"), [](const auto&) {},
-                     [](const backend::ZVKException&) {});
+        Auth().Login(
+            backend::UnauthenticatedPlayer(std::string(a_name), "s3cret"), [](const auto&) {},
+            [](const backend::ZVKException&) {});
         m_harness.Dispatch();
     }
     void LogOut() {
@@ -517,14 +564,16 @@ protected:
     [[nodiscard]] backend::AuthenticationGateway& Auth() { return m_harness.Run().Authentication(); }
     // Answers every request in flight, and every request those answers send, then runs the queue's timers.
     void Settle() {
-        for (int round = 0; round < 5; ++round) m_harness.Dispatch();
+        for (int round = 0; round < 5; ++round)
+            m_harness.Dispatch();
         m_timers.Update(0.0, 0.0);
     }
 
     localbackend::EmbeddedBackendHarness m_harness;
     backend::BackendContext m_context{m_harness.Run().Sdk()};
     platform::push::PushSdk m_pushSdk{"3f2a-77c1"};
-    ZVKPushNotificationManager m_pushes{m_pushSdk, std::make_shared<RecordingPushGateway>(), "push-app-testing", nullptr};
+    ZVKPushNotificationManager m_pushes{m_pushSdk, std::make_shared<RecordingPushGateway>(), "push-app-testing",
+                                        nullptr};
     frame::GameStateListener m_listener{std::make_unique<backend::TapperGateway>(m_context)};
     engine::tween::TweenEngine m_timers;
     ZVKNotificationManager m_manager{m_pushes,
@@ -539,7 +588,8 @@ protected:
                                      m_timers};
 };
 
-TEST_F(ZVKNotificationManagerOverTheLocalBackendTest, AfterALoginWithPendingNoticesEveryKindIsFetchedAndFiscalDataComesFirst) {
+TEST_F(ZVKNotificationManagerOverTheLocalBackendTest,
+       AfterALoginWithPendingNoticesEveryKindIsFetchedAndFiscalDataComesFirst) {
     Register("bob1");
     Register("anna");
     ASSERT_TRUE(m_harness.Run().Backend().AddInvitationRetry("anna", "bob1", 2));
@@ -551,21 +601,24 @@ TEST_F(ZVKNotificationManagerOverTheLocalBackendTest, AfterALoginWithPendingNoti
     Settle();
 
     EXPECT_EQ(m_manager.NotificationGestor().AcceptedCount(), 3u);
-    EXPECT_NE(dynamic_cast<ZVKFiscalDataVerificationNotificationData*>(m_manager.NotificationGestor().ActiveNotification()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<ZVKFiscalDataVerificationNotificationData*>(m_manager.NotificationGestor().ActiveNotification()),
+        nullptr);
     EXPECT_EQ(m_manager.NotificationGestor().WaitingCount(NotificationPriority::High), 2u);
     EXPECT_EQ(m_manager.NotificationGestor().WaitingCount(NotificationPriority::Stackable), 1u);
 }
 
 // The server's clock is past the tournament's close: its results are being worked out.
-TEST_F(ZVKNotificationManagerOverTheLocalBackendTest, AFinishedTournamentMessageWithPendingResultsOpensThemWhileTheyAreAwaited) {
+TEST_F(ZVKNotificationManagerOverTheLocalBackendTest,
+       AFinishedTournamentMessageWithPendingResultsOpensThemWhileTheyAreAwaited) {
     Register("anna");
     LogIn("anna");
     m_harness.WallMs() = 21LL * 3600 * 1000;
     ShowScreen<tournament::ZVKRankingView>("RankingUIView(Clone)");
 
     m_harness.Run().Sdk().ServerSide().PushMessage(platform::backendsdk::ScriptMessage::MakeJson(
-        "FinishedTapper", test::Masked(R"({"currentTapperId":"tapper-1","pendingTapperId":"tapper-0","pendingResults":true})")));
+        "FinishedTapper",
+        test::Masked(R"({"currentTapperId":"tapper-1","pendingTapperId":"tapper-0","pendingResults":true})")));
     Settle();
     Settle();
 
@@ -584,10 +637,11 @@ TEST(ZVKNotificationManagerConstructionTest, RefusesMissingOwnedParts) {
     test::ReadRecordingWalletGateway wallet;
     engine::tween::TweenEngine timers;
 
-    EXPECT_THROW(ZVKNotificationManager(pushes, nullptr, session, std::make_unique<backend::test::FakeTapperGateway>(calls),
-                                        navigator, listener, fiscal, wallet,
-                                        std::make_unique<RetriesGateway>(std::make_shared<RetriesGateway::Calls>()), timers),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        ZVKNotificationManager(pushes, nullptr, session, std::make_unique<backend::test::FakeTapperGateway>(calls),
+                               navigator, listener, fiscal, wallet,
+                               std::make_unique<RetriesGateway>(std::make_shared<RetriesGateway::Calls>()), timers),
+        std::invalid_argument);
 }
 
 } // namespace

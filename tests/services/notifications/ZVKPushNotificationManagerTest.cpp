@@ -38,9 +38,11 @@ class ZVKPushNotificationManagerTest : public tests::EngineRuntimeFixture {
 protected:
     ZVKPushNotificationManagerTest() {
         m_manager.OnClickedFromFinishedTapper().Add(
-            engine::Delegate<const ZVKFinishedTapperEventData&>::Bind<&ZVKPushNotificationManagerTest::HeardFinished>(*this));
+            engine::Delegate<const ZVKFinishedTapperEventData&>::Bind<&ZVKPushNotificationManagerTest::HeardFinished>(
+                *this));
         m_manager.OnClickedFromNewGame().Add(
-            engine::Delegate<const ZVKActivatedTapperEventData&>::Bind<&ZVKPushNotificationManagerTest::HeardNewGame>(*this));
+            engine::Delegate<const ZVKActivatedTapperEventData&>::Bind<&ZVKPushNotificationManagerTest::HeardNewGame>(
+                *this));
         m_manager.OnPlayerReturn().Add(engine::Delegate<>::Bind<&ZVKPushNotificationManagerTest::HeardReturn>(*this));
     }
 
@@ -124,7 +126,10 @@ TEST_F(ZVKPushNotificationManagerTest, APushWhoseDataDoNotReadIsLoggedAsAnErrorA
     Open({{"extCode", "FinishedTapper"}, {"data", test::Masked(R"({"pendingResults":"soon"})")}});
 
     EXPECT_THAT(m_heard, IsEmpty());
-    EXPECT_EQ(std::ranges::count_if(m_log.Entries(), [](const engine::LogEntry& a_entry) { return a_entry.m_level == engine::LogLevel::Error; }), 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  m_log.Entries(),
+                  [](const engine::LogEntry& a_entry) { return a_entry.m_level == engine::LogLevel::Error; }),
+              1);
     EXPECT_TRUE(m_log.Contains("<<<<<<<<< HandleNotificationOpened: 1"));
 }
 
@@ -149,7 +154,10 @@ TEST_F(ZVKPushNotificationManagerTest, TheStartWatchReportsThePushUserIdOnTheRou
     manager.InitializePushes();
     m_runtime.RunFrames(3);
 
-    EXPECT_EQ(std::ranges::count(m_log.Entries(), engine::LogEntry{engine::LogLevel::Log, "<<<<<<<<<<< CO_StartService: currentUserId3f2a-77c1"}), 1);
+    EXPECT_EQ(
+        std::ranges::count(m_log.Entries(), engine::LogEntry{engine::LogLevel::Log,
+                                                             "<<<<<<<<<<< CO_StartService: currentUserId3f2a-77c1"}),
+        1);
 }
 
 // A service that has given no id yet would otherwise be asked, and logged, every frame for the whole run.
@@ -161,7 +169,9 @@ TEST_F(ZVKPushNotificationManagerTest, TheStartWatchEndsWhenTheServiceHasGivenNo
     manager.InitializePushes();
     m_runtime.RunFrames(3);
 
-    EXPECT_EQ(std::ranges::count(m_log.Entries(), engine::LogEntry{engine::LogLevel::Log, "<<<<<<<<<<< CO_StartService: currentUserId"}), 1);
+    EXPECT_EQ(std::ranges::count(m_log.Entries(),
+                                 engine::LogEntry{engine::LogLevel::Log, "<<<<<<<<<<< CO_StartService: currentUserId"}),
+              1);
 }
 
 TEST_F(ZVKPushNotificationManagerTest, APushOpenedAfterTheManagerIsGoneReachesNothing) {

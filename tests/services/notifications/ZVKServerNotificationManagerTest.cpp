@@ -28,23 +28,28 @@ protected:
         Record<backend::ZVKGameplayTapperParticipationDTO>(
             "participation", &ZVKServerNotificationManager::SetOnFinishedParticipationArrival);
         Record<ZVKFinishedTapperEventData>("finished", &ZVKServerNotificationManager::SetOnFinishedTapperArrival);
-        Record<ZVKRetryInvitationCodeData>("invitation", &ZVKServerNotificationManager::SetOnRetryInvitationCodeArrival);
+        Record<ZVKRetryInvitationCodeData>("invitation",
+                                           &ZVKServerNotificationManager::SetOnRetryInvitationCodeArrival);
         Record<ZVKTransferMoneyEventData>("transfer", &ZVKServerNotificationManager::SetOnTransferMoneyArrival);
-        Record<ZVKFiscalDataValidationEventData>("fiscal", &ZVKServerNotificationManager::SetOnFiscalDataVerificationArrival);
+        Record<ZVKFiscalDataValidationEventData>("fiscal",
+                                                 &ZVKServerNotificationManager::SetOnFiscalDataVerificationArrival);
         m_manager.Subscribe();
         m_sdk.Connect();
         m_sdk.Dispatch();
     }
 
     template <typename T, typename Setter> void Record(std::string a_kind, Setter a_set) {
-        (m_manager.*a_set)([this, kind = std::move(a_kind)](const T& a_record) { m_heard.push_back(kind + " " + a_record.ToString()); });
+        (m_manager.*a_set)([this, kind = std::move(a_kind)](const T& a_record) {
+            m_heard.push_back(kind + " " + a_record.ToString());
+        });
     }
     void Deliver(std::string_view a_extCode, std::string_view a_dataText) {
         m_backend.PushScriptMessage(a_extCode, a_dataText);
         m_sdk.Dispatch();
     }
 
-    std::unique_ptr<platform::backendsdk::ScriptedBackendService> m_owned{std::make_unique<platform::backendsdk::ScriptedBackendService>()};
+    std::unique_ptr<platform::backendsdk::ScriptedBackendService> m_owned{
+        std::make_unique<platform::backendsdk::ScriptedBackendService>()};
     platform::backendsdk::ScriptedBackendService& m_backend{*m_owned};
     double m_now{};
     platform::backendsdk::BackendSdk m_sdk{std::move(m_owned), [this] { return m_now; }};
@@ -76,17 +81,21 @@ TEST_P(ZVKServerNotificationManagerCodeTest, ReadsTheMaskedDataIntoTheCodesRecor
 INSTANTIATE_TEST_SUITE_P(
     ServerCodes, ZVKServerNotificationManagerCodeTest,
     testing::Values(
-        MessageCase{"ActivatedTapper", "ActivatedTapper", R"({"currentTapperId":"t2","pendingTapperId":"t1","pendingResults":false})",
+        MessageCase{"ActivatedTapper", "ActivatedTapper",
+                    R"({"currentTapperId":"t2","pendingTapperId":"t1","pendingResults":false})",
                     "activated ActivatedTapperResponse_t2_t1_False"},
         MessageCase{"FinishedParticipation", "FinishedParticipation",
                     R"({"tapperId":"t5","taps":42,"score":40,"status":1,"pendingGolden":true})",
                     "participation GameplayTapperParticipationDTO_t5_42"},
-        MessageCase{"FinishedTapper", "FinishedTapper", R"({"currentTapperId":"t2","pendingTapperId":"t1","pendingResults":true})",
+        MessageCase{"FinishedTapper", "FinishedTapper",
+                    R"({"currentTapperId":"t2","pendingTapperId":"t1","pendingResults":true})",
                     "finished FinishedTapperEventData_t2_t1_True"},
-        MessageCase{"InvitationValidated", "InvitationValidated",
-                    R"({"playerId":"p1","guestId":"g2","invitationCode":"K7","guestUserName":"Ana","notificationId":"R9","retries":3,"retriesByInvitation":1})",
-                    "invitation RetryInvitationCodeData3_K7_R9"},
-        MessageCase{"TransferMoney", "TransferMoney", R"({"moneyTransferId":"m1","success":true,"error":"","fiscalDataStatus":2})",
+        MessageCase{
+            "InvitationValidated", "InvitationValidated",
+            R"({"playerId":"p1","guestId":"g2","invitationCode":"K7","guestUserName":"Ana","notificationId":"R9","retries":3,"retriesByInvitation":1})",
+            "invitation RetryInvitationCodeData3_K7_R9"},
+        MessageCase{"TransferMoney", "TransferMoney",
+                    R"({"moneyTransferId":"m1","success":true,"error":"","fiscalDataStatus":2})",
                     "transfer ZVKTransferMoneyEventData_m1_True_"},
         MessageCase{"FiscalDataValidation", "FiscalDataValidation",
                     R"({"fiscalDataId":"f9","validated":false,"error":"blurred","fiscalDataStatus":3})",
@@ -106,7 +115,8 @@ TEST_F(ZVKServerNotificationManagerTest, AnUnknownCodeIsLoggedAndDroppedAndTheNe
     EXPECT_TRUE(m_log.Contains(engine::LogLevel::Error, "ServerNotification -> "));
     EXPECT_FALSE(m_log.Contains("<<<<<<<<< OnServerNotificationArrival: UsuariosDormidos"));
 
-    Deliver("FinishedTapper", test::Masked(R"({"currentTapperId":"t3","pendingTapperId":"t2","pendingResults":false})"));
+    Deliver("FinishedTapper",
+            test::Masked(R"({"currentTapperId":"t3","pendingTapperId":"t2","pendingResults":false})"));
 
     EXPECT_THAT(m_heard, ElementsAre("finished FinishedTapperEventData_t3_t2_False"));
 }
@@ -141,10 +151,12 @@ TEST_F(ZVKServerNotificationManagerTest, AnUnsubscribedManagerHearsNoMoreMessage
 }
 
 TEST_F(ZVKServerNotificationManagerTest, AHandlerThatThrowsCostsOnlyItsMessage) {
-    m_manager.SetOnFinishedTapperArrival([](const ZVKFinishedTapperEventData&) { throw std::runtime_error("queue broke"); });
+    m_manager.SetOnFinishedTapperArrival(
+        [](const ZVKFinishedTapperEventData&) { throw std::runtime_error("queue broke"); });
 
     Deliver("FinishedTapper", test::Masked(R"({"currentTapperId":"t2","pendingTapperId":"t1","pendingResults":true})"));
-    Deliver("ActivatedTapper", test::Masked(R"({"currentTapperId":"t3","pendingTapperId":"t2","pendingResults":false})"));
+    Deliver("ActivatedTapper",
+            test::Masked(R"({"currentTapperId":"t3","pendingTapperId":"t2","pendingResults":false})"));
 
     EXPECT_TRUE(m_log.Contains(engine::LogLevel::Error, "ServerNotification -> FinishedTapper: queue broke"));
     EXPECT_THAT(m_heard, ElementsAre("activated ActivatedTapperResponse_t3_t2_False"));

@@ -32,9 +32,9 @@ TEST(FiscalDataDTOTest, ReadsTheStoredFiscalDataWithItsErrors) {
 TEST(FiscalDataDTOTest, HasNoErrorsWithoutFlags) {
     EXPECT_FALSE(engine::json::Deserialize<FiscalDataDTO>(R"({"name":"Ana"})")->HaveErrors());
     EXPECT_FALSE(engine::json::Deserialize<FiscalDataDTO>(R"({"errorFields":{}})")->HaveErrors());
-    EXPECT_TRUE(FiscalDataDTO("", "", 0.0, "", "", "", "", ErrorFields(false, false, false, false, false, false, true),
-                              false)
-                    .HaveErrors());
+    EXPECT_TRUE(
+        FiscalDataDTO("", "", 0.0, "", "", "", "", ErrorFields(false, false, false, false, false, false, true), false)
+            .HaveErrors());
 }
 
 TEST(FiscalDataDTOTest, ABuiltRecordStartsUnespecifiedAndSendsEveryKey) {

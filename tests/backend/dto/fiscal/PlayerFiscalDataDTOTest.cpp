@@ -35,7 +35,8 @@ PlayerFiscalDataDTO FilledForm(const DateTime& a_expiration) {
 }
 
 TEST(PlayerFiscalDataDTOTest, ToFiscalDtoCarriesTheFormAndRequestsATransfer) {
-    const FiscalDataDTO data = FilledForm(DateTime::FromCalendar(2030, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc)).ToFiscalDto();
+    const FiscalDataDTO data =
+        FilledForm(DateTime::FromCalendar(2030, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc)).ToFiscalDto();
 
     EXPECT_EQ(data.Name(), "Ana");
     EXPECT_EQ(data.LastName(), "Pérez Gil");
@@ -49,7 +50,8 @@ TEST(PlayerFiscalDataDTOTest, ToFiscalDtoCarriesTheFormAndRequestsATransfer) {
 }
 
 TEST(PlayerFiscalDataDTOTest, TheExpiryIsSentOneDayLater) {
-    const FiscalDataDTO data = FilledForm(DateTime::FromCalendar(2030, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc)).ToFiscalDto();
+    const FiscalDataDTO data =
+        FilledForm(DateTime::FromCalendar(2030, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc)).ToFiscalDto();
 
     EXPECT_EQ(data.ExpirationDateDni(), TimestampOf(DateTime::FromCalendar(2030, 1, 2, 0, 0, 0, 0, DateTimeKind::Utc)));
     EXPECT_EQ(data.ExpirationDateDni(), 1893542400000.0);
@@ -65,7 +67,8 @@ TEST(PlayerFiscalDataDTOTest, ALocalExpiryIsConvertedToUtcFirst) {
 }
 
 TEST(PlayerFiscalDataDTOTest, TheStoredExpiryReadsBackAsADate) {
-    const FiscalDataDTO data = FilledForm(DateTime::FromCalendar(2030, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc)).ToFiscalDto();
+    const FiscalDataDTO data =
+        FilledForm(DateTime::FromCalendar(2030, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc)).ToFiscalDto();
 
     const DateTime expiry = data.ExpirationDataDniDateTime();
     EXPECT_EQ(expiry.Year(), 2030);

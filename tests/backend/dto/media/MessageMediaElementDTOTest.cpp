@@ -87,7 +87,8 @@ TEST_F(MessageMediaElementDTOTest, UpdateRaisesTypeTextAndColourInThatOrderAndKe
     const auto photo = std::make_shared<engine::Texture2D>(2, 2);
     MessageMediaElementDTO element = MessageMediaElementDTO::NewFrame("f1", photo);
     m_recorder.Listen(element);
-    const MessageMediaElementDTO other("s2", "sticker", "hola", {1, 2, 3}, {2, 2, 2}, {0, 90, 0}, "00FF00FF", 4, "up-9");
+    const MessageMediaElementDTO other("s2", "sticker", "hola", {1, 2, 3}, {2, 2, 2}, {0, 90, 0}, "00FF00FF", 4,
+                                       "up-9");
 
     element.Update(other);
 

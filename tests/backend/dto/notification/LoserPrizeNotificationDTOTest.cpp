@@ -8,8 +8,8 @@ namespace backend {
 namespace {
 
 TEST(LoserPrizeNotificationDTOTest, ReadsAnItemPrize) {
-    const auto prize = *engine::json::Deserialize<LoserPrizeNotificationDTO>(
-        R"({"dudid":0,"item":{"subcategoryId":3,"itemId":9}})");
+    const auto prize =
+        *engine::json::Deserialize<LoserPrizeNotificationDTO>(R"({"dudid":0,"item":{"subcategoryId":3,"itemId":9}})");
 
     EXPECT_EQ(prize.m_dudid, 0);
     EXPECT_EQ(prize.m_item.m_subcategoryId, 3);

@@ -161,16 +161,19 @@ TEST_P(AuthenticatedPlayerCopyTest, ChangesOneFieldAndLeavesTheAnswerOnlyFieldsO
 INSTANTIATE_TEST_SUITE_P(
     Operations, AuthenticatedPlayerCopyTest,
     testing::Values(
-        CopyCase{"UpdateInvitation", [](const AuthenticatedPlayer& a_player) { return a_player.UpdateInvitation(true); },
+        CopyCase{"UpdateInvitation",
+                 [](const AuthenticatedPlayer& a_player) { return a_player.UpdateInvitation(true); },
                  "invitationValidated", true},
-        CopyCase{"UpdateDataStatus",
-                 [](const AuthenticatedPlayer& a_player) { return a_player.UpdateDataStatus(FiscalDataStatus::Validated); },
-                 "fiscalDataStatus", 2},
+        CopyCase{
+            "UpdateDataStatus",
+            [](const AuthenticatedPlayer& a_player) { return a_player.UpdateDataStatus(FiscalDataStatus::Validated); },
+            "fiscalDataStatus", 2},
         CopyCase{"SetPushNotificationsEnabled",
                  [](const AuthenticatedPlayer& a_player) { return a_player.SetPushNotificationsEnabled(false); },
                  "pushNotificationsEnabled", false},
-        CopyCase{"UpdateEmail", [](const AuthenticatedPlayer& a_player) { return a_player.UpdateEmail("new@example.org"); },
-                 "email", "new@example.org"}),
+        CopyCase{"UpdateEmail",
+                 [](const AuthenticatedPlayer& a_player) { return a_player.UpdateEmail("new@example.org"); }, "email",
+                 "new@example.org"}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST(AuthenticatedPlayerTest, UpdateDataStatusLeavesTheSourceInItsStatus) {

@@ -30,8 +30,9 @@ TEST(StoreItemIdentifierTest, ComesFromAStoreItemsIds) {
 TEST(StoreItemIdentifierTest, TheOutfitAttributeIsAListOfIdentifiers) {
     const StoreItemIdentifierList outfit({{3, 1, 7}, {3, 2, 4}});
 
-    EXPECT_EQ(engine::json::Serialize(outfit),
-              R"({"items":[{"categoryId":3,"subcategoryId":1,"itemId":7},{"categoryId":3,"subcategoryId":2,"itemId":4}]})");
+    EXPECT_EQ(
+        engine::json::Serialize(outfit),
+        R"({"items":[{"categoryId":3,"subcategoryId":1,"itemId":7},{"categoryId":3,"subcategoryId":2,"itemId":4}]})");
 }
 
 TEST(StoreItemIdentifierTest, AsQueryFindsTheModelInItsSubcategoryBundle) {

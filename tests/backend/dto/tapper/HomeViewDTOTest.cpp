@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HomeStatusTest,
     testing::Values(
         StatusCase{"NoCurrentTapper", R"({"dudid":1})", ZVKGameState::Inactive},
-        StatusCase{"EmptyIdWhateverTheStatus", R"({"currentTapper":{"tapperId":"","status":1}})", ZVKGameState::Inactive},
+        StatusCase{"EmptyIdWhateverTheStatus", R"({"currentTapper":{"tapperId":"","status":1}})",
+                   ZVKGameState::Inactive},
         StatusCase{"NullIdWhateverTheStatus", R"({"currentTapper":{"tapperId":null,"status":2}})",
                    ZVKGameState::Inactive},
         StatusCase{"UnknownStatusWithoutTapper", R"({"currentTapper":{"status":7}})", ZVKGameState::Inactive},

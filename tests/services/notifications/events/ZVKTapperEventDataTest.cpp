@@ -27,12 +27,14 @@ TEST(ZVKTapperEventDataTest, FinishedPrintsItsOwnNameAndACapitalisedFlag) {
 }
 
 TEST(ZVKTapperEventDataTest, AbsentIdsPrintAsNothing) {
-    EXPECT_EQ(engine::json::Deserialize<ZVKFinishedTapperEventData>("{}")->ToString(), "FinishedTapperEventData___False");
+    EXPECT_EQ(engine::json::Deserialize<ZVKFinishedTapperEventData>("{}")->ToString(),
+              "FinishedTapperEventData___False");
 }
 
 TEST(ZVKTapperEventDataTest, AFlagSentAsTextIsAJsonError) {
-    EXPECT_THROW(static_cast<void>(engine::json::Deserialize<ZVKActivatedTapperEventData>(R"({"pendingResults":"yes"})")),
-                 engine::json::JsonError);
+    EXPECT_THROW(
+        static_cast<void>(engine::json::Deserialize<ZVKActivatedTapperEventData>(R"({"pendingResults":"yes"})")),
+        engine::json::JsonError);
 }
 
 } // namespace

@@ -19,21 +19,23 @@ namespace {
 
 using store::FiscalDataStatus;
 
-std::string Text(std::string_view a_key) { return frame::ZVKLocalizationService::GetTextByKey(a_key); }
+std::string Text(std::string_view a_key) {
+    return frame::ZVKLocalizationService::GetTextByKey(a_key);
+}
 
 class FiscalStatusPanelNotificationTest : public test::NotificationKindsFixture {
 protected:
     [[nodiscard]] std::shared_ptr<ZVKTransferMoneyNotificationData> Transfer(bool a_success) {
         auto notification = std::make_shared<ZVKTransferMoneyNotificationData>(
-            ZVKTransferMoneyEventData(a_success, "", "MT-7", FiscalDataStatus::Validated), NotificationType::EventServer,
-            &m_session, m_navigator, m_wallet);
+            ZVKTransferMoneyEventData(a_success, "", "MT-7", FiscalDataStatus::Validated),
+            NotificationType::EventServer, &m_session, m_navigator, m_wallet);
         CountFinished(*notification);
         return notification;
     }
     [[nodiscard]] std::shared_ptr<ZVKFiscalDataVerificationNotificationData> Check(bool a_validated) {
         auto notification = std::make_shared<ZVKFiscalDataVerificationNotificationData>(
-            ZVKFiscalDataValidationEventData(a_validated, "", "FD-3", FiscalDataStatus::Error), NotificationType::PushClicked,
-            &m_session, m_navigator, m_fiscal);
+            ZVKFiscalDataValidationEventData(a_validated, "", "FD-3", FiscalDataStatus::Error),
+            NotificationType::PushClicked, &m_session, m_navigator, m_fiscal);
         CountFinished(*notification);
         return notification;
     }
@@ -52,8 +54,9 @@ protected:
     }
     void Press(engine::SceneObject& a_panel) { Click(FindIn(a_panel, "Window/Buttons/TextButton")); }
     [[nodiscard]] static std::optional<FiscalDataStatus> StoredStatus() {
-        const std::optional<backend::AuthenticatedPlayer> stored = frame::ComplexLocalStorage<backend::AuthenticatedPlayer>().Get(
-            backend::AuthenticatedPlayer::LastAuthenticatedPlayerKey);
+        const std::optional<backend::AuthenticatedPlayer> stored =
+            frame::ComplexLocalStorage<backend::AuthenticatedPlayer>().Get(
+                backend::AuthenticatedPlayer::LastAuthenticatedPlayerKey);
         return stored ? std::optional<FiscalDataStatus>(stored->FiscalDataStatus()) : std::nullopt;
     }
 
@@ -99,8 +102,9 @@ TEST_F(FiscalStatusPanelNotificationTest, ATransferOnTheStoreStoresTheStatusAtOn
     EXPECT_TRUE(Panels().empty());
     EXPECT_EQ(m_finished, 1);
     EXPECT_EQ(m_wallet.m_read, std::vector<std::string>{"MT-7"});
-    EXPECT_EQ(m_analytics.Lines(),
-              std::vector<std::string>{"analytics: event category=\"Wallet\" action=\"NúmeroDeTransferenciasOk\" value=0"});
+    EXPECT_EQ(
+        m_analytics.Lines(),
+        std::vector<std::string>{"analytics: event category=\"Wallet\" action=\"NúmeroDeTransferenciasOk\" value=0"});
 }
 
 TEST_F(FiscalStatusPanelNotificationTest, AFailedTransferSaysSoAndSendsNoAction) {
@@ -150,8 +154,9 @@ TEST_F(FiscalStatusPanelNotificationTest, RefusedFiscalDataLeadBackToTheForm) {
 
     EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"FiscalData"});
     EXPECT_EQ(m_fiscal.m_read, std::vector<std::string>{"FD-3"});
-    EXPECT_EQ(m_analytics.Lines(),
-              std::vector<std::string>{"analytics: event category=\"Wallet\" action=\"TapOkRevisionFallidaDatos\" value=0"});
+    EXPECT_EQ(
+        m_analytics.Lines(),
+        std::vector<std::string>{"analytics: event category=\"Wallet\" action=\"TapOkRevisionFallidaDatos\" value=0"});
     EXPECT_EQ(m_finished, 1);
 }
 

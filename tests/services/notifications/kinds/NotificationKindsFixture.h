@@ -35,12 +35,15 @@ struct PushCase {
     std::vector<std::string> m_opened;
     std::vector<std::string> m_analytics;
 };
-inline std::string PushCaseName(const testing::TestParamInfo<PushCase>& a_info) { return a_info.param.m_name; }
+inline std::string PushCaseName(const testing::TestParamInfo<PushCase>& a_info) {
+    return a_info.param.m_name;
+}
 
 class NotificationKindsFixture : public frame::test::PanelScene {
 protected:
     ~NotificationKindsFixture() override {
-        for (frame::ZVKMonoPopUpRetry* popUp : RetryPopUps()) engine::Destroy(popUp->Object());
+        for (frame::ZVKMonoPopUpRetry* popUp : RetryPopUps())
+            engine::Destroy(popUp->Object());
         m_runtime.Step();
     }
 
@@ -79,8 +82,9 @@ protected:
     }
 
     [[nodiscard]] static backend::HomeViewDTO HomeIn(backend::CurrentTapperStatus a_status) {
-        return backend::HomeViewDTO(3, backend::PreviewTapperDTO("T-now", 0, 0, 0, 0.0f, static_cast<int>(a_status), false, 0),
-                                    backend::NextProgrammedTapperDTO());
+        return backend::HomeViewDTO(
+            3, backend::PreviewTapperDTO("T-now", 0, 0, 0, 0.0f, static_cast<int>(a_status), false, 0),
+            backend::NextProgrammedTapperDTO());
     }
 
     tests::InstalledPreferences m_preferences;

@@ -28,7 +28,9 @@ public:
         const Query query = Take();
         if (query.second) query.second(a_errors);
     }
-    void Add(Answerer a_answer, backend::TextFailure a_failure) { m_pending.emplace_back(std::move(a_answer), std::move(a_failure)); }
+    void Add(Answerer a_answer, backend::TextFailure a_failure) {
+        m_pending.emplace_back(std::move(a_answer), std::move(a_failure));
+    }
 
 private:
     using Query = std::pair<Answerer, backend::TextFailure>;
@@ -57,13 +59,19 @@ public:
                                       backend::TextFailure a_failure) override {
         m_queries.Add(std::move(a_success), std::move(a_failure));
     }
-    void GetMyWalletInfo(backend::Success<backend::WalletDTO>, backend::TextFailure) override { Unscripted("GetMyWalletInfo"); }
+    void GetMyWalletInfo(backend::Success<backend::WalletDTO>, backend::TextFailure) override {
+        Unscripted("GetMyWalletInfo");
+    }
     void GetMyWalletTransactionsHistory(std::int32_t, backend::Success<backend::WalletTransactionsHistoryDTO>,
                                         backend::TextFailure) override {
         Unscripted("GetMyWalletTransactionsHistory");
     }
-    void GetWebClaimMoney(std::string, backend::Success<float>, backend::TextFailure) override { Unscripted("GetWebClaimMoney"); }
-    void ClaimMoney(float, backend::Success<backend::MoneyClaimedDTO>, backend::TextFailure) override { Unscripted("ClaimMoney"); }
+    void GetWebClaimMoney(std::string, backend::Success<float>, backend::TextFailure) override {
+        Unscripted("GetWebClaimMoney");
+    }
+    void ClaimMoney(float, backend::Success<backend::MoneyClaimedDTO>, backend::TextFailure) override {
+        Unscripted("ClaimMoney");
+    }
 };
 
 class ReadRecordingFiscalDataGateway final : public backend::IFiscalDataGateway {

@@ -26,7 +26,8 @@ public:
 
 class ZVKActivatedTapperZVKNotificationDataTest : public test::NotificationKindsFixture {
 protected:
-    [[nodiscard]] std::shared_ptr<ZVKActivatedTapperZVKNotificationData> Make(bool a_pendingResults, NotificationType a_type) {
+    [[nodiscard]] std::shared_ptr<ZVKActivatedTapperZVKNotificationData> Make(bool a_pendingResults,
+                                                                              NotificationType a_type) {
         return std::make_shared<ZVKActivatedTapperZVKNotificationData>(
             ZVKActivatedTapperEventData("T-now", "T-old", a_pendingResults), a_type, &m_session, m_tapperGateway,
             m_navigator, m_listener);
@@ -88,7 +89,8 @@ TEST_F(ZVKActivatedTapperZVKNotificationDataTest, LeavesAResultScreenAlone) {
 TEST_F(ZVKActivatedTapperZVKNotificationDataTest, WithoutPendingResultsRefreshesTheScreenAndTheHomeState) {
     Login();
     const RefreshingRanking& ranking =
-        *ShowScreen<tournament::ZVKRankingView, RefreshingRanking>("RankingUIView(Clone)").GetComponent<RefreshingRanking>();
+        *ShowScreen<tournament::ZVKRankingView, RefreshingRanking>("RankingUIView(Clone)")
+             .GetComponent<RefreshingRanking>();
 
     const auto notification = Make(false, NotificationType::EventServer);
     notification->Execute();

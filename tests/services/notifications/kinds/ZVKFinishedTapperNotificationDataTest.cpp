@@ -25,9 +25,11 @@ public:
 
 class ZVKFinishedTapperNotificationDataTest : public test::NotificationKindsFixture {
 protected:
-    [[nodiscard]] std::shared_ptr<ZVKFinishedTapperNotificationData> Make(bool a_pendingResults, NotificationType a_type) {
+    [[nodiscard]] std::shared_ptr<ZVKFinishedTapperNotificationData> Make(bool a_pendingResults,
+                                                                          NotificationType a_type) {
         return std::make_shared<ZVKFinishedTapperNotificationData>(
-            ZVKFinishedTapperEventData("T-now", "T-old", a_pendingResults), a_type, &m_session, m_tapperGateway, m_navigator);
+            ZVKFinishedTapperEventData("T-now", "T-old", a_pendingResults), a_type, &m_session, m_tapperGateway,
+            m_navigator);
     }
 };
 
@@ -38,7 +40,8 @@ TEST_F(ZVKFinishedTapperNotificationDataTest, DoesNothingFromTheServerWithoutAPl
     notification->Execute();
 
     EXPECT_EQ(notification->Priority(), NotificationPriority::High);
-    EXPECT_TRUE(m_log.Contains("---------------- ZVKFinishedTapperNotificationData FromEventServer : WhoIsLogged() == null"));
+    EXPECT_TRUE(
+        m_log.Contains("---------------- ZVKFinishedTapperNotificationData FromEventServer : WhoIsLogged() == null"));
     EXPECT_EQ(m_finished, 0);
     EXPECT_TRUE(m_navigator.Opened().empty());
 }
@@ -65,7 +68,8 @@ TEST_P(DuringPlayTest, WaitsForTheHomeScreenWithoutInterruptingTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DuringPlayTest,
-                         testing::Values("ArcadeMapUIView(Clone)", "Game-Classic(Clone)", "Game-FinishedParticipation(Clone)"));
+                         testing::Values("ArcadeMapUIView(Clone)", "Game-Classic(Clone)",
+                                         "Game-FinishedParticipation(Clone)"));
 
 TEST_F(ZVKFinishedTapperNotificationDataTest, OpensWaitingResultsAndHoldsTheQueueUntilHome) {
     Login();
@@ -111,7 +115,8 @@ TEST_F(ZVKFinishedTapperNotificationDataTest, LeavesAResultScreenAlone) {
 TEST_F(ZVKFinishedTapperNotificationDataTest, WithoutPendingResultsRefreshesTheRankingAndFinishesAtOnce) {
     Login();
     const RefreshingRanking& ranking =
-        *ShowScreen<tournament::ZVKRankingView, RefreshingRanking>("RankingUIView(Clone)").GetComponent<RefreshingRanking>();
+        *ShowScreen<tournament::ZVKRankingView, RefreshingRanking>("RankingUIView(Clone)")
+             .GetComponent<RefreshingRanking>();
     const auto notification = Make(false, NotificationType::EventServer);
     CountFinished(*notification);
 

@@ -27,7 +27,8 @@ public:
 
 class ZVKNotificationGestorTest : public engine::test::RuntimeFixture {
 protected:
-    std::shared_ptr<test::ProbeNotification> Make(std::string a_name, std::string a_text, NotificationPriority a_priority,
+    std::shared_ptr<test::ProbeNotification> Make(std::string a_name, std::string a_text,
+                                                  NotificationPriority a_priority,
                                                   NotificationType a_type = NotificationType::EventServer,
                                                   test::ProbeFinish a_finish = test::ProbeFinish::WhenTold) {
         return std::make_shared<test::ProbeNotification>(std::move(a_name), std::move(a_text), a_priority, a_type,
