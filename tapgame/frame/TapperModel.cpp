@@ -1,0 +1,63 @@
+#include "tapgame/frame/TapperModel.h"
+
+#include <utility>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "services/ar/IARManager.h"
+#include "tapgame/dressing/IDressingManager.h"
+
+namespace tapgame {
+
+// The length comes from the subclass's constructor: a virtual call from here would not reach it yet.
+TapperModel::TapperModel(frame::INavigator& a_navigator, std::unique_ptr<services::IARManager> a_arManager,
+                         services::IAuthenticationManager& a_authentication,
+                         std::unique_ptr<IDressingManager> a_dressingManager, std::int64_t a_gameTime)
+    : ZVKCommonGameModel(a_navigator, std::move(a_arManager), a_authentication),
+      m_dressingManager(std::move(a_dressingManager)), m_timer(a_gameTime, GameTimer::Begin::No) {
+    m_timer.OnCountdownEnded().Add(engine::Delegate<>::Bind<&TapperModel::OnCountdownEnded>(*this));
+}
+
+TapperModel::~TapperModel() = default;
+
+void TapperModel::Update() {
+    if (m_gameState.Value() == MainGameState::Game) {
+        // The end of the countdown sets End inside this call; a warning still due fires after it.
+        m_timer.UpdateTimeLeft();
+        WarnOnce(m_tenSecondsWarned, TEN_SECONDS_LEFT, m_timerTenSecondsLeft);
+        WarnOnce(m_threeSecondsWarned, THREE_SECONDS_LEFT, m_timerThreeSecondsLeft);
+    }
+    CustomUpdate();
+}
+
+void TapperModel::WarnOnce(bool& a_warned, float a_threshold, engine::Event<>& a_warning) {
+    if (a_warned || m_timer.GetTimeLeft() >= a_threshold) return;
+    // Marked first, so that a failing handler cannot make the warning repeat every frame.
+    a_warned = true;
+    a_warning.Raise();
+}
+
+void TapperModel::OnScore() {
+    const MainGameState state = m_gameState.Value();
+    if (state != MainGameState::End) Score().SetValue(Score().Value() + 1);
+    if (state == MainGameState::WaitingForStart) StartGame();
+}
+
+void TapperModel::StartGame() {
+    m_timer.Start();
+    // Without a rig camera the heading is straight ahead.
+    const engine::Camera* camera = ARManager().GetCamera();
+    const float yaw = camera != nullptr ? camera->GetTransform().Rotation().EulerAngles().y : 0.0f;
+    s_initGamePoint = engine::Quaternion::Euler(0.0f, yaw, 0.0f);
+    m_gameState.SetValue(MainGameState::Game);
+}
+
+void TapperModel::SetTransform(engine::Transform& a_transform) {
+    m_viewTransform = a_transform;
+}
+
+void TapperModel::OnCountdownEnded() {
+    m_gameState.SetValue(MainGameState::End);
+}
+
+} // namespace tapgame
