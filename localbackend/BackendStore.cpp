@@ -1,10 +1,13 @@
 #include "localbackend/BackendStore.h"
 
 #include <system_error>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include "engine/json/FieldList.h"
+#include "engine/json/Json.h"
 #include "engine/storage/SqliteDatabase.h"
 #include "engine/storage/SqliteStatement.h"
 #include "engine/storage/StorageError.h"
@@ -39,42 +42,45 @@ constexpr std::string_view s_schema{R"(
         is_read INTEGER NOT NULL DEFAULT 0) STRICT;
 )"};
 
-// The account's fields that no query looks for travel as one JSON text; unknown or missing members keep
-// their defaults, so that an older file stays readable.
+// The account's fields that no query looks for travel as one JSON text, declared once here for both
+// directions; unknown or missing members keep their defaults, so that an older file stays readable.
+constexpr auto s_profileFields = engine::json::FieldList(
+    engine::json::Field("displayName", &Account::m_displayName), engine::json::Field("birthday", &Account::m_birthday),
+    engine::json::Field("genre", &Account::m_genre), engine::json::Field("biography", &Account::m_biography),
+    engine::json::Field("uploadIdMain", &Account::m_uploadIdMain),
+    engine::json::Field("uploadIdThumb", &Account::m_uploadIdThumb),
+    engine::json::Field("language", &Account::m_language),
+    engine::json::Field("isUpToDateTermsOfService", &Account::m_isUpToDateTermsOfService),
+    engine::json::Field("invitationValidated", &Account::m_invitationValidated),
+    engine::json::Field("fiscalDataStatus", &Account::m_fiscalDataStatus),
+    engine::json::Field("pushNotificationsEnabled", &Account::m_pushNotificationsEnabled),
+    engine::json::Field("pushId", &Account::m_pushId),
+    engine::json::Field("pushRegistrationId", &Account::m_pushRegistrationId),
+    engine::json::Field("deviceOS", &Account::m_deviceOS), engine::json::Field("deviceModel", &Account::m_deviceModel),
+    engine::json::Field("dudid", &Account::m_dudid), engine::json::Field("moneyPending", &Account::m_moneyPending),
+    engine::json::Field("moneyWon", &Account::m_moneyWon),
+    engine::json::Field("moneyDonated", &Account::m_moneyDonated), engine::json::Field("lives", &Account::m_lives),
+    engine::json::Field("livesCountedAtMs", &Account::m_livesCountedAtMs),
+    engine::json::Field("playedTapperId", &Account::m_playedTapperId),
+    engine::json::Field("gamesPlayed", &Account::m_gamesPlayed));
+
 std::string ProfileText(const Account& a_account) {
     Json profile = Json::object();
-    profile["displayName"] = a_account.m_displayName;
-    profile["birthday"] = a_account.m_birthday;
-    profile["genre"] = a_account.m_genre;
-    profile["biography"] = a_account.m_biography;
-    profile["uploadIdMain"] = a_account.m_uploadIdMain;
-    profile["uploadIdThumb"] = a_account.m_uploadIdThumb;
-    profile["language"] = a_account.m_language;
-    profile["isUpToDateTermsOfService"] = a_account.m_isUpToDateTermsOfService;
-    profile["invitationValidated"] = a_account.m_invitationValidated;
-    profile["fiscalDataStatus"] = a_account.m_fiscalDataStatus;
-    profile["pushNotificationsEnabled"] = a_account.m_pushNotificationsEnabled;
-    profile["pushId"] = a_account.m_pushId;
-    profile["pushRegistrationId"] = a_account.m_pushRegistrationId;
-    profile["deviceOS"] = a_account.m_deviceOS;
-    profile["deviceModel"] = a_account.m_deviceModel;
-    profile["dudid"] = a_account.m_dudid;
-    profile["moneyPending"] = a_account.m_moneyPending;
-    profile["moneyWon"] = a_account.m_moneyWon;
-    profile["moneyDonated"] = a_account.m_moneyDonated;
-    profile["lives"] = a_account.m_lives;
-    profile["livesCountedAtMs"] = a_account.m_livesCountedAtMs;
-    profile["playedTapperId"] = a_account.m_playedTapperId;
-    profile["gamesPlayed"] = a_account.m_gamesPlayed;
+    std::apply(
+        [&](const auto&... a_field) {
+            ((profile[std::string(a_field.m_name)] = engine::json::ToJson(a_account.*(a_field.m_member))), ...);
+        },
+        s_profileFields.m_bindings);
     return profile.dump();
 }
 
-template <typename T> void ReadMember(const Json& a_profile, std::string_view a_name, T& a_value) {
-    const auto member = a_profile.find(a_name);
+// Each member on its own, so that one of another kind spoils no other.
+template <typename Field> void ReadMember(const Json& a_profile, const Field& a_field, Account& a_account) {
+    const auto member = a_profile.find(a_field.m_name);
     if (member == a_profile.end()) return;
     try {
-        a_value = member->get<T>();
-    } catch (const nlohmann::json::exception&) {
+        engine::json::FromJson(*member, a_account.*(a_field.m_member));
+    } catch (const engine::json::JsonError&) {
         // A member of another kind keeps the default, as a missing one does.
     }
 }
@@ -82,29 +88,8 @@ template <typename T> void ReadMember(const Json& a_profile, std::string_view a_
 void ReadProfile(std::string_view a_text, Account& a_account) {
     const Json profile = Json::parse(a_text, nullptr, false);
     if (!profile.is_object()) return;
-    ReadMember(profile, "displayName", a_account.m_displayName);
-    ReadMember(profile, "birthday", a_account.m_birthday);
-    ReadMember(profile, "genre", a_account.m_genre);
-    ReadMember(profile, "biography", a_account.m_biography);
-    ReadMember(profile, "uploadIdMain", a_account.m_uploadIdMain);
-    ReadMember(profile, "uploadIdThumb", a_account.m_uploadIdThumb);
-    ReadMember(profile, "language", a_account.m_language);
-    ReadMember(profile, "isUpToDateTermsOfService", a_account.m_isUpToDateTermsOfService);
-    ReadMember(profile, "invitationValidated", a_account.m_invitationValidated);
-    ReadMember(profile, "fiscalDataStatus", a_account.m_fiscalDataStatus);
-    ReadMember(profile, "pushNotificationsEnabled", a_account.m_pushNotificationsEnabled);
-    ReadMember(profile, "pushId", a_account.m_pushId);
-    ReadMember(profile, "pushRegistrationId", a_account.m_pushRegistrationId);
-    ReadMember(profile, "deviceOS", a_account.m_deviceOS);
-    ReadMember(profile, "deviceModel", a_account.m_deviceModel);
-    ReadMember(profile, "dudid", a_account.m_dudid);
-    ReadMember(profile, "moneyPending", a_account.m_moneyPending);
-    ReadMember(profile, "moneyWon", a_account.m_moneyWon);
-    ReadMember(profile, "moneyDonated", a_account.m_moneyDonated);
-    ReadMember(profile, "lives", a_account.m_lives);
-    ReadMember(profile, "livesCountedAtMs", a_account.m_livesCountedAtMs);
-    ReadMember(profile, "playedTapperId", a_account.m_playedTapperId);
-    ReadMember(profile, "gamesPlayed", a_account.m_gamesPlayed);
+    std::apply([&](const auto&... a_field) { (ReadMember(profile, a_field, a_account), ...); },
+               s_profileFields.m_bindings);
 }
 
 constexpr std::string_view s_accountColumns{

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/storage/SqliteDatabase.h"
 #include "support/TemporaryFolder.h"
 
 namespace localbackend {
@@ -19,6 +20,10 @@ Account Ana() {
     account.m_playedTapperId = "tapper-3";
     account.m_gamesPlayed = 2;
     account.m_pushNotificationsEnabled = false;
+    account.m_birthday = 946684800000.0;
+    account.m_language = 1;
+    account.m_fiscalDataStatus = 2;
+    account.m_moneyPending = 12.5;
     return account;
 }
 
@@ -40,6 +45,23 @@ TEST_F(BackendStoreTest, AccountSurvivesReopeningTheFile) {
     EXPECT_EQ(account->m_playedTapperId, "tapper-3");
     EXPECT_EQ(account->m_gamesPlayed, 2);
     EXPECT_FALSE(account->m_pushNotificationsEnabled);
+    EXPECT_EQ(account->m_birthday, 946684800000.0);
+    EXPECT_EQ(account->m_language, 1);
+    EXPECT_EQ(account->m_fiscalDataStatus, 2);
+    EXPECT_EQ(account->m_moneyPending, 12.5);
+}
+
+TEST_F(BackendStoreTest, ProfileMemberOfAnotherKindKeepsItsDefaultAndSpoilsNoOther) {
+    m_store.SaveAccount(Ana());
+    {
+        engine::SqliteDatabase file(m_folder.Path() / BackendStore::FileName);
+        file.Execute(R"(UPDATE accounts SET profile = '{"lives":"four","gamesPlayed":2,"unknown":1}')");
+    }
+    const std::optional<Account> account = m_store.FindAccountById("p-1");
+    ASSERT_TRUE(account.has_value());
+    EXPECT_EQ(account->m_lives, Account{}.m_lives);
+    EXPECT_EQ(account->m_gamesPlayed, 2);
+    EXPECT_TRUE(account->m_pushNotificationsEnabled);
 }
 
 TEST_F(BackendStoreTest, NamesAndEmailsIgnoreCaseAndQuotesAreData) {
