@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextGraphic.h"
+#include "platform/nativeedit/NativeEditPluginSystem.h"
 
 namespace app {
 namespace {
@@ -35,16 +36,24 @@ std::string ShownText(const engine::SceneObject& a_object) {
     throw CommandError("\"" + a_object.Path() + "\" has no label or input field");
 }
 
+// The native text-edit plug-in has a box with the keyboard: typing goes there through the focused field.
+bool HasFocusedNativeBox(PlayerSession& a_session) {
+    const auto* edits = a_session.GetRuntime().GetSystem<platform::nativeedit::NativeEditPluginSystem>();
+    return edits != nullptr && edits->Plugin().FocusedSender().has_value();
+}
+
 const CommandRegistration s_type{
     {"type", "type TEXT", "types TEXT (the rest of the line, as written) into the focused input field",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          const std::string& text = a_arguments.Text("TEXT");
          const engine::SceneObject* selected = CurrentEventSystem().CurrentSelectedGameObject();
          const auto* field = selected != nullptr ? selected->GetComponent<engine::ui::InputField>() : nullptr;
-         if (field == nullptr || !field->IsFocused())
+         const bool nativeBox = HasFocusedNativeBox(a_session);
+         if ((field == nullptr || !field->IsFocused()) && !nativeBox)
              throw CommandError("no input field is being edited; click one first");
          ScriptedTouches(a_session).Type(text);
-         a_session.GetRuntime().RunFrames(1);
+         // A native box answers in the next frame, and its field takes the text one frame later.
+         a_session.GetRuntime().RunFrames(nativeBox ? 3 : 1);
      }}};
 
 const CommandRegistration s_expectText{

@@ -1,5 +1,6 @@
 #include "frame/application/GameComponents.h"
 
+#include "account/nativeinput/NativeInputComponents.h"
 #include "account/screens/AccountScreens.h"
 #include "arcade/screens/ArcadeScreens.h"
 #include "engine/core/ComponentRegistry.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     RegisterSharedPanelComponents();
     platform::backendsdk::RegisterBackendSdkComponents();
     services::RegisterARRigComponents();
+    account::RegisterNativeInputComponents();
     account::RegisterAccountScreens();
     arcade::RegisterArcadeScreens();
     home::RegisterHomeScreens();
