@@ -5,7 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "account/screens/AccountScreens.h"
+#include "account/legal/ZVKTermsOfServiceView.h"
+#include "account/registration/ZVKCongratulationsView.h"
+#include "account/registration/ZVKRegisterEmailView.h"
+#include "account/registration/ZVKRegisterNameView.h"
+#include "account/registration/ZVKRegisterPasswordConfirmView.h"
 #include "backend/dto/player/ApplicationDTO.h"
 #include "backend/gateways/IFiscalDataGateway.h"
 #include "backend/gateways/ITapperGateway.h"
@@ -24,8 +28,8 @@
 #include "frame/mvvm/ZVKViewBase.h"
 #include "frame/navigation/INavigator.h"
 #include "platform/localization/ActiveLocalization.h"
-#include "services/managers/IPlayerManager.h"
 #include "services/connectivity/INetworkConnectionManager.h"
+#include "services/managers/IPlayerManager.h"
 #include "services/notifications/ZVKINotificationManager.h"
 #include "services/notifications/ZVKIPushNotificationManager.h"
 #include "services/session/IAuthenticationManager.h"

@@ -30,9 +30,9 @@
 #include "services/notifications/ZVKServerNotificationManager.h"
 #include "services/session/AuthenticationManager.h"
 #include "store/lives/ILivesChecker.h"
-#include "tapgame/defenses/IDefenseManager.h"
-#include "tapgame/dressing/IDressingManager.h"
-#include "tapgame/maingame/IMainGameModeManager.h"
+#include "tapgame/defences/IDefenseManager.h"
+#include "tapgame/games/IMainGameModeManager.h"
+#include "tapgame/pimbo/IDressingManager.h"
 #include "tapgame/powerups/IPowerUpManager.h"
 
 namespace frame {

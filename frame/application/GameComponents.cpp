@@ -1,18 +1,18 @@
 #include "frame/application/GameComponents.h"
 
+#include "account/AccountScreens.h"
 #include "account/nativeinput/NativeInputComponents.h"
-#include "account/screens/AccountScreens.h"
-#include "arcade/screens/ArcadeScreens.h"
+#include "arcade/ArcadeScreens.h"
 #include "engine/core/ComponentRegistry.h"
 #include "frame/application/ApplicationController.h"
 #include "frame/reflection/ReflectedComponents.h"
 #include "frame/ui/SharedPanelComponents.h"
-#include "home/screens/HomeScreens.h"
+#include "home/HomeScreens.h"
 #include "platform/backendsdk/BackendConnectionKeeper.h"
 #include "services/ar/ARRigComponents.h"
-#include "store/screens/StoreScreens.h"
-#include "tapgame/screens/GameScreens.h"
-#include "tournament/screens/TournamentScreens.h"
+#include "store/StoreScreens.h"
+#include "tapgame/GameScreens.h"
+#include "tournament/TournamentScreens.h"
 
 namespace frame {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "services/ar/IARManager.h"
-#include "tapgame/dressing/IDressingManager.h"
+#include "tapgame/pimbo/IDressingManager.h"
 
 namespace tapgame {
 

@@ -12,11 +12,12 @@
 #include "engine/core/Template.h"
 #include "frame/storage/ComplexLocalStorage.h"
 #include "frame/ui/NotificationPanelUIComponent.h"
-#include "home/screens/HomeScreens.h"
+#include "home/carousel/ZVKHomeView.h"
+#include "home/profile/ZVKProfileMainView.h"
 #include "services/notifications/kinds/NotificationChecks.h"
 #include "services/notifications/queue/ZVKNotificationBaseGeneric.h"
 #include "services/session/IAuthenticationManager.h"
-#include "tournament/screens/TournamentScreens.h"
+#include "tournament/rankings/ZVKRankingView.h"
 
 namespace services {
 

@@ -8,7 +8,7 @@
 #include "services/notifications/kinds/IActivatedTapperArrivalListener.h"
 #include "services/notifications/kinds/NotificationChecks.h"
 #include "services/notifications/kinds/TapperResults.h"
-#include "tournament/screens/TournamentScreens.h"
+#include "tournament/results/ZVKResultGameView.h"
 
 namespace services {
 

@@ -7,11 +7,11 @@
 #include "engine/core/Log.h"
 #include "frame/analytics/MyAnalytics.h"
 #include "frame/navigation/INavigator.h"
-#include "home/screens/HomeScreens.h"
+#include "home/carousel/ZVKHomeView.h"
 #include "services/notifications/kinds/IFinishedTapperArrivalListener.h"
 #include "services/notifications/kinds/NotificationChecks.h"
 #include "services/notifications/kinds/TapperResults.h"
-#include "tournament/screens/TournamentScreens.h"
+#include "tournament/results/ZVKResultGameView.h"
 
 namespace services {
 

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "account/screens/AccountScreens.h"
+#include "account/login/ZVKLoginView.h"
+#include "account/registration/ZVKCongratulationsView.h"
+#include "account/registration/ZVKRegisterNameView.h"
 #include "backend/dto/player/ApplicationDTO.h"
 #include "backend/dto/player/AuthenticatedPlayer.h"
 #include "backend/pipeline/AbstractGateway.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "account/screens/AccountScreens.h"
+#include "account/registration/ZVKRegisterNameView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "tests/engine/core/RecordingComponent.h"

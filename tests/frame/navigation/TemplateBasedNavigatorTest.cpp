@@ -8,16 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include "account/screens/AccountScreens.h"
+#include "account/login/ZVKLoginViewModel.h"
 #include "backend/dto/tapper/HomeViewDTO.h"
 #include "backend/dto/tapper/PreviewTapperDTO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Template.h"
-#include "home/screens/HomeScreens.h"
-#include "tapgame/screens/GameScreens.h"
+#include "frame/mvvm/ZVKPlainView.h"
+#include "tapgame/games/ClassicGameModel.h"
 #include "tests/frame/navigation/NavigatorFixture.h"
-#include "tournament/screens/TournamentScreens.h"
+#include "tournament/rankings/ZVKRankingViewModel.h"
 
 namespace frame {
 namespace {

@@ -16,9 +16,9 @@
 #include "backend/gateways/TapperGateway.h"
 #include "backend/pipeline/BackendContext.h"
 #include "engine/tween/TweenEngine.h"
-#include "frame/reactive/Listener.h"
 #include "frame/gamestate/GameStateListener.h"
-#include "home/screens/HomeScreens.h"
+#include "frame/reactive/Listener.h"
+#include "home/carousel/ZVKHomeView.h"
 #include "platform/backendsdk/BackendMessages.h"
 #include "platform/backendsdk/BackendSdk.h"
 #include "platform/backendsdk/ScriptedBackendService.h"
@@ -32,7 +32,7 @@
 #include "tests/services/notifications/MaskedText.h"
 #include "tests/services/notifications/kinds/NotificationKindsFixture.h"
 #include "tests/services/notifications/kinds/ReadRecordingGateways.h"
-#include "tournament/screens/TournamentScreens.h"
+#include "tournament/rankings/ZVKRankingView.h"
 
 namespace services {
 namespace {

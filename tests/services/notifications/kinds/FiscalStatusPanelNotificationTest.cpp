@@ -10,7 +10,7 @@
 #include "frame/localization/ZVKLocalizationService.h"
 #include "services/notifications/kinds/ZVKFiscalDataVerificationNotificationData.h"
 #include "services/notifications/kinds/ZVKTransferMoneyNotificationData.h"
-#include "store/screens/StoreScreens.h"
+#include "store/items/StoreView.h"
 #include "tests/services/notifications/kinds/NotificationKindsFixture.h"
 #include "tests/services/notifications/kinds/ReadRecordingGateways.h"
 

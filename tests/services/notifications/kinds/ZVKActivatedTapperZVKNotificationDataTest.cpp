@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "frame/gamestate/GameStateListener.h"
-#include "home/screens/HomeScreens.h"
+#include "home/carousel/ZVKHomeView.h"
 #include "services/notifications/kinds/IActivatedTapperArrivalListener.h"
 #include "tests/services/notifications/kinds/NotificationKindsFixture.h"
-#include "tournament/screens/TournamentScreens.h"
+#include "tournament/rankings/ZVKRankingView.h"
+#include "tournament/results/ZVKResultGameView.h"
 
 namespace services {
 namespace {

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "home/screens/HomeScreens.h"
+#include "home/carousel/ZVKHomeView.h"
+#include "home/profile/ZVKProfileMainView.h"
 #include "services/notifications/kinds/IFinishedTapperArrivalListener.h"
 #include "tests/services/notifications/kinds/NotificationKindsFixture.h"
-#include "tournament/screens/TournamentScreens.h"
+#include "tournament/rankings/ZVKRankingView.h"
+#include "tournament/results/ZVKResultGameView.h"
 
 namespace services {
 namespace {

@@ -10,12 +10,13 @@
 
 #include "engine/tween/TweenEngine.h"
 #include "frame/ui/ZVKPopUpRetryModel.h"
-#include "home/screens/HomeScreens.h"
+#include "home/carousel/ZVKHomeView.h"
+#include "home/profile/ZVKProfileMainView.h"
 #include "services/notifications/ZVKINotificationRetryService.h"
 #include "services/notifications/queue/ZVKNotificationGestor.h"
-#include "store/screens/StoreScreens.h"
+#include "store/items/StoreView.h"
 #include "tests/services/notifications/kinds/NotificationKindsFixture.h"
-#include "tournament/screens/TournamentScreens.h"
+#include "tournament/rankings/ZVKRankingView.h"
 
 namespace services {
 namespace {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <utility>
+
+#include "account/registration/ZVKRegisterDataTrain.h"
+#include "account/registration/ZVKRegisterStepViewModel.h"
+#include "services/session/IAuthenticationManager.h"
+
+namespace account {
+
+class ZVKRegisterNameViewModel final : public ZVKRegisterStepViewModel {
+public:
+    ZVKRegisterNameViewModel(services::IAuthenticationManager& a_authentication, ZVKRegisterDataTrain a_train,
+                             frame::INavigator& a_navigator)
+        : ZVKRegisterStepViewModel(a_authentication, std::move(a_train), a_navigator) {}
+};
+
+} // namespace account

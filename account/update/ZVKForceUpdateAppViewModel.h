@@ -1,0 +1,12 @@
+#pragma once
+
+#include "frame/mvvm/ZVKViewModelBase.h"
+
+namespace account {
+
+class ZVKForceUpdateAppViewModel final : public frame::ZVKViewModelBase {
+public:
+    using ZVKViewModelBase::ZVKViewModelBase;
+};
+
+} // namespace account

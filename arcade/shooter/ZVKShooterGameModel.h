@@ -1,0 +1,12 @@
+#pragma once
+
+#include "arcade/minigames/ZVKMiniGameModel.h"
+
+namespace arcade {
+
+class ZVKShooterGameModel final : public ZVKMiniGameModel {
+public:
+    using ZVKMiniGameModel::ZVKMiniGameModel;
+};
+
+} // namespace arcade

@@ -1,0 +1,27 @@
+#include "home/HomeScreens.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "home/carousel/ZVKHomeView.h"
+#include "home/placeholders/ClosetView.h"
+#include "home/placeholders/ZVKAchievementsView.h"
+#include "home/placeholders/ZVKFriendsView.h"
+#include "home/profile/ZVKAboutPimboView.h"
+#include "home/profile/ZVKProfileEditView.h"
+#include "home/profile/ZVKProfileMainView.h"
+#include "home/profile/ZVKProfileSettingsView.h"
+
+namespace home {
+
+void RegisterHomeScreens() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<ClosetView>("ClosetView");
+    ComponentRegistry::Register<ZVKAchievementsView>("ZVKAchievementsView");
+    ComponentRegistry::Register<ZVKAboutPimboView>("ZVKAboutPimboView");
+    ComponentRegistry::Register<ZVKFriendsView>("ZVKFriendsView");
+    ComponentRegistry::Register<ZVKHomeView>("ZVKHomeView");
+    ComponentRegistry::Register<ZVKProfileMainView>("ZVKProfileMainView");
+    ComponentRegistry::Register<ZVKProfileSettingsView>("ZVKProfileSettingsView");
+    ComponentRegistry::Register<ZVKProfileEditView>("ZVKProfileEditView");
+}
+
+} // namespace home

@@ -1,0 +1,21 @@
+#include "store/StoreScreens.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "store/fiscaldata/ZVKFiscalDataView.h"
+#include "store/items/PowerUpView.h"
+#include "store/items/StoreView.h"
+#include "store/merchandise/ZVKMerchandisingView.h"
+#include "store/wallet/ZVKWalletView.h"
+
+namespace store {
+
+void RegisterStoreScreens() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<PowerUpView>("PowerUpView");
+    ComponentRegistry::Register<ZVKWalletView>("ZVKWalletView");
+    ComponentRegistry::Register<ZVKFiscalDataView>("ZVKFiscalDataView");
+    ComponentRegistry::Register<ZVKMerchandisingView>("ZVKMerchandisingView");
+    ComponentRegistry::Register<StoreView>("StoreView");
+}
+
+} // namespace store

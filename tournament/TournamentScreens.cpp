@@ -1,0 +1,23 @@
+#include "tournament/TournamentScreens.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "tournament/lobby/TournamentAttackView.h"
+#include "tournament/lobby/TournamentDefenseView.h"
+#include "tournament/lobby/TournamentIntroView.h"
+#include "tournament/rankings/ZVKRankingView.h"
+#include "tournament/results/FinishedParticipationView.h"
+#include "tournament/results/ZVKResultGameView.h"
+
+namespace tournament {
+
+void RegisterTournamentScreens() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<TournamentAttackView>("TournamentAttackView");
+    ComponentRegistry::Register<TournamentIntroView>("TournamentIntroView");
+    ComponentRegistry::Register<TournamentDefenseView>("TournamentDefenseView");
+    ComponentRegistry::Register<FinishedParticipationView>("FinishedParticipationView");
+    ComponentRegistry::Register<ZVKRankingView>("ZVKRankingView");
+    ComponentRegistry::Register<ZVKResultGameView>("ZVKResultGameView");
+}
+
+} // namespace tournament
