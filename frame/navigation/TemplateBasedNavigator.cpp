@@ -30,6 +30,7 @@
 #include "frame/application/ApplicationController.h"
 #include "frame/navigation/IScreenFactory.h"
 #include "frame/navigation/IScreenServices.h"
+#include "frame/navigation/ScreenModelMakers.h"
 #include "frame/navigation/UIViewTemplates.h"
 #include "home/carousel/ZVKHomeViewModel.h"
 #include "home/placeholders/ClosetViewModel.h"
@@ -50,7 +51,6 @@
 #include "tournament/lobby/TournamentAttackViewModel.h"
 #include "tournament/lobby/TournamentDefenseViewModel.h"
 #include "tournament/lobby/TournamentIntroViewModel.h"
-#include "tournament/rankings/RankingViewSection.h"
 #include "tournament/rankings/ZVKRankingViewModel.h"
 #include "tournament/results/FinishedParticipationModel.h"
 #include "tournament/results/ZVKResultGameViewModel.h"
@@ -152,24 +152,39 @@ void TemplateBasedNavigator::ApplyARSettings(const ZVKViewBase<>& a_view) {
         ARManager().SleepAR();
 }
 
+namespace {
+
+// The tap games' models keep the opened screen's transform.
 template <typename TModel>
-ZVKViewBase<TModel>* TemplateBasedNavigator::OpenView(std::string_view a_route, const ModelMaker<TModel>& a_make,
-                                                      Reload a_reload) {
+concept TakesScreenTransform = requires(TModel& a_model, engine::Transform& a_transform) {
+    a_model.SetTransform(a_transform);
+};
+
+} // namespace
+
+template <typename TModel>
+void TemplateBasedNavigator::Open(std::string_view a_route, Reload a_reload, ModelMaker<TModel> a_make) {
+    Request([this, a_route, a_reload, make = std::move(a_make)] { OpenNow(a_route, a_reload, make); });
+}
+
+template <typename TModel>
+void TemplateBasedNavigator::OpenNow(std::string_view a_route, Reload a_reload, const ModelMaker<TModel>& a_make) {
     const std::shared_ptr<const engine::Template> screen = Prepare(a_route, a_reload);
-    if (!screen) return nullptr;
+    if (!screen) return;
     if (screen->Root().GetComponent<ZVKViewBase<TModel>>() == nullptr) {
         engine::Log::Error("TemplateBasedNavigator: the template " + screen->Path() +
                            " has no view for the model of \"" + std::string(a_route) + "\"; the current screen stays");
-        return nullptr;
+        return;
     }
-    std::unique_ptr<TModel> model = a_make(Services());
+    std::unique_ptr<TModel> built = a_make(Services());
+    TModel& model = *built;
     RetireActiveScreen();
     ZVKViewBase<TModel>& view = *engine::Instantiate(*screen).GetComponent<ZVKViewBase<TModel>>();
     Activate(a_route, view);
     ApplyARSettings(view);
-    view.Construct(std::move(model));
+    view.Construct(std::move(built));
     view.Show();
-    return &view;
+    if constexpr (TakesScreenTransform<TModel>) model.SetTransform(view.GetTransform());
 }
 
 IScreenServices& TemplateBasedNavigator::Services() {
@@ -192,202 +207,65 @@ services::IARManager& TemplateBasedNavigator::ARManager() {
     return *m_arManager;
 }
 
-// ---- The route table
+// ---- The route table: each screen's route, whether an active one is built again, and its model
 
 void TemplateBasedNavigator::Welcome() {
-    Request([this] {
-        (void)OpenView<account::ZVKWelcomeViewModel>(
-            "Welcome",
-            [this](IScreenServices& a_services) {
-                return std::make_unique<account::ZVKWelcomeViewModel>(*this, a_services.Factory().NewARManager());
-            },
-            Reload::Yes);
-    });
+    Open("Welcome", Reload::Yes, makers::Welcome(*this));
 }
-
 void TemplateBasedNavigator::Login() {
-    Request([this] {
-        (void)OpenView<account::ZVKLoginViewModel>(
-            "Login",
-            [this](IScreenServices& a_services) {
-                return std::make_unique<account::ZVKLoginViewModel>(a_services.AuthenticationManager(), *this);
-            },
-            Reload::No);
-    });
+    Open("Login", Reload::No, makers::Login(*this));
 }
-
-namespace {
-
-// The registration screens all take (auth, train, navigator).
-template <typename TModel> auto RegisterStep(INavigator& a_navigator, const account::ZVKRegisterDataTrain& a_train) {
-    return [&a_navigator, a_train](IScreenServices& a_services) {
-        return std::make_unique<TModel>(a_services.AuthenticationManager(), a_train, a_navigator);
-    };
-}
-
-} // namespace
-
 void TemplateBasedNavigator::RegisterName(const account::ZVKRegisterDataTrain& a_train) {
-    Request([this, a_train] {
-        (void)OpenView<account::ZVKRegisterNameViewModel>(
-            "RegisterName", RegisterStep<account::ZVKRegisterNameViewModel>(*this, a_train), Reload::No);
-    });
+    Open("RegisterName", Reload::No, makers::RegisterName(*this, a_train));
 }
-
 void TemplateBasedNavigator::RegisterEmail(const account::ZVKRegisterDataTrain& a_train) {
-    Request([this, a_train] {
-        (void)OpenView<account::ZVKRegisterEmailViewModel>(
-            "RegisterEmail", RegisterStep<account::ZVKRegisterEmailViewModel>(*this, a_train), Reload::No);
-    });
+    Open("RegisterEmail", Reload::No, makers::RegisterEmail(*this, a_train));
 }
-
 void TemplateBasedNavigator::RegisterPasswordConfirm(const account::ZVKRegisterDataTrain& a_train) {
-    Request([this, a_train] {
-        (void)OpenView<account::ZVKRegisterPasswordConfirmViewModel>(
-            "RegisterPasswordConfirm", RegisterStep<account::ZVKRegisterPasswordConfirmViewModel>(*this, a_train),
-            Reload::No);
-    });
+    Open("RegisterPasswordConfirm", Reload::No, makers::RegisterPasswordConfirm(*this, a_train));
 }
-
 void TemplateBasedNavigator::RegisterTermsConditions(const account::ZVKRegisterDataTrain& a_train) {
-    Request([this, a_train] {
-        (void)OpenView<account::ZVKRegisterTermsConditionsViewModel>(
-            "RegisterTermsAndConditions", RegisterStep<account::ZVKRegisterTermsConditionsViewModel>(*this, a_train),
-            Reload::No);
-    });
+    Open("RegisterTermsAndConditions", Reload::No, makers::RegisterTermsConditions(*this, a_train));
 }
-
 void TemplateBasedNavigator::ForgotPassword(const account::ZVKRegisterDataTrain& a_train) {
-    Request([this, a_train] {
-        (void)OpenView<account::ZVKForgotPasswordViewModel>(
-            "ForgotPassword", RegisterStep<account::ZVKForgotPasswordViewModel>(*this, a_train), Reload::No);
-    });
+    Open("ForgotPassword", Reload::No, makers::ForgotPassword(*this, a_train));
 }
-
-namespace {
-
-// The screens whose model takes the navigator alone.
-template <typename TModel> auto NavigatorOnly(INavigator& a_navigator) {
-    return [&a_navigator](IScreenServices&) { return std::make_unique<TModel>(a_navigator); };
-}
-
-} // namespace
-
 void TemplateBasedNavigator::Congratulations() {
-    Request([this] {
-        (void)OpenView<account::ZVKCongratulationsViewModel>(
-            "Congratulations", NavigatorOnly<account::ZVKCongratulationsViewModel>(*this), Reload::No);
-    });
+    Open("Congratulations", Reload::No, makers::Congratulations(*this));
 }
-
 void TemplateBasedNavigator::OnBoarding() {
-    Request([this] {
-        (void)OpenView<account::ZVKOnBoardingViewModel>(
-            "OnBoarding", NavigatorOnly<account::ZVKOnBoardingViewModel>(*this), Reload::No);
-    });
+    Open("OnBoarding", Reload::No, makers::OnBoarding(*this));
 }
-
 void TemplateBasedNavigator::CodeInvitation(const account::ZVKRegisterDataTrain& a_train) {
-    Request([this, a_train] {
-        (void)OpenView<account::ZVKCodeInvitationViewModel>(
-            "CodeInvitation",
-            [this, &a_train](IScreenServices& a_services) {
-                return std::make_unique<account::ZVKCodeInvitationViewModel>(
-                    a_services.AuthenticationManager(), a_services.Factory().NewPlayerManager(), *this, a_train);
-            },
-            Reload::No);
-    });
+    Open("CodeInvitation", Reload::No, makers::CodeInvitation(*this, a_train));
 }
-
 void TemplateBasedNavigator::PrivacyPolicy(ZVKPrivacyPolicyAndTermsComingFrom a_from,
                                            const account::ZVKRegisterDataTrain& a_train) {
-    Request([this, a_from, a_train] {
-        (void)OpenView<account::ZVKPPandTOSViewModel>(
-            "PrivacyPolicy",
-            [this, a_from, &a_train](IScreenServices&) {
-                return std::make_unique<account::ZVKPPandTOSViewModel>(a_from, a_train, *this);
-            },
-            Reload::No);
-    });
+    Open("PrivacyPolicy", Reload::No, makers::LegalText(*this, a_from, a_train));
 }
-
 void TemplateBasedNavigator::TermsOfService(ZVKPrivacyPolicyAndTermsComingFrom a_from,
                                             const account::ZVKRegisterDataTrain& a_train) {
-    Request([this, a_from, a_train] {
-        (void)OpenView<account::ZVKPPandTOSViewModel>(
-            "TermsOfService",
-            [this, a_from, &a_train](IScreenServices&) {
-                return std::make_unique<account::ZVKPPandTOSViewModel>(a_from, a_train, *this);
-            },
-            Reload::No);
-    });
+    Open("TermsOfService", Reload::No, makers::LegalText(*this, a_from, a_train));
 }
-
 void TemplateBasedNavigator::ForceUpdateApp() {
-    Request([this] {
-        (void)OpenView<account::ZVKForceUpdateAppViewModel>(
-            "ForceUpdateApp", NavigatorOnly<account::ZVKForceUpdateAppViewModel>(*this), Reload::No);
-    });
+    Open("ForceUpdateApp", Reload::No, makers::ForceUpdateApp(*this));
 }
 
 void TemplateBasedNavigator::Wallet(NavigateFrom a_from) {
-    Request([this, a_from] {
-        (void)OpenView<store::ZVKWalletViewModel>(
-            "Wallet",
-            [this, a_from](IScreenServices& a_services) {
-                IScreenFactory& make = a_services.Factory();
-                return std::make_unique<store::ZVKWalletViewModel>(a_from, *this, a_services.AuthenticationManager(),
-                                                                   make.NewWalletGateway(), make.NewFiscalDataGateway(),
-                                                                   make.NewPlayerManager());
-            },
-            Reload::Yes);
-    });
+    Open("Wallet", Reload::Yes, makers::Wallet(*this, a_from));
 }
-
 void TemplateBasedNavigator::FiscalData(FiscalDataNavigateFrom a_from) {
-    Request([this, a_from] {
-        (void)OpenView<store::ZVKFiscalDataViewModel>(
-            "FiscalData",
-            [this, a_from](IScreenServices& a_services) {
-                return std::make_unique<store::ZVKFiscalDataViewModel>(
-                    a_services.AuthenticationManager(), a_services.Factory().NewFiscalDataGateway(), *this, a_from);
-            },
-            Reload::No);
-    });
+    Open("FiscalData", Reload::No, makers::FiscalData(*this, a_from));
 }
 
 void TemplateBasedNavigator::Home(NavigateFrom a_from) {
-    Request([this, a_from] {
-        (void)OpenView<home::ZVKHomeViewModel>(
-            "Home",
-            [this, a_from](IScreenServices& a_services) {
-                IScreenFactory& make = a_services.Factory();
-                return std::make_unique<home::ZVKHomeViewModel>(
-                    a_services.AuthenticationManager(), make.NewMediaManager(), *this,
-                    a_services.GetGameStateListener(), make.NewARManager(), make.NewPlayerManager(),
-                    make.NewStoreManager(), make.NewDressingManager(nullptr), a_from);
-            },
-            Reload::Yes);
-    });
+    Open("Home", Reload::Yes, makers::Home(*this, a_from));
 }
-
 void TemplateBasedNavigator::TournamentAttack(const backend::PimboInfoAttackDefenseDTO& a_info) {
-    Request([this, a_info] {
-        (void)OpenView<tournament::TournamentAttackViewModel>(
-            "TournamentAttack",
-            [this, &a_info](IScreenServices& a_services) {
-                IScreenFactory& make = a_services.Factory();
-                return std::make_unique<tournament::TournamentAttackViewModel>(
-                    a_services.GetGameStateListener(), *this, make.NewStoreManager(), make.NewAssetBundleManager(),
-                    a_services.AuthenticationManager(), make.NewTapperGateway(), make.NewPlayerManager(),
-                    make.NewDressingManager(nullptr), a_info);
-            },
-            Reload::No);
-    });
+    Open("TournamentAttack", Reload::No, makers::TournamentAttack(*this, a_info));
 }
-
 void TemplateBasedNavigator::TournamentIntro(NavigateFrom a_from, float a_time) {
-    Request([this, a_from, a_time] {
+    Request([this, a_from, make = makers::TournamentIntro(*this, a_time)] {
         const std::optional<backend::HomeViewDTO>& home = Services().GetGameStateListener().HomeViewDTO().Value();
         if (!home || !home->IsThereCurrentGame() ||
             home->CurrentTapper().CurrentStatus() == backend::CurrentTapperStatus::WaitingResults) {
@@ -399,344 +277,102 @@ void TemplateBasedNavigator::TournamentIntro(NavigateFrom a_from, float a_time) 
             TournamentDefense(std::nullopt);
             return;
         }
-        (void)OpenView<tournament::TournamentIntroViewModel>(
-            "TournamentIntro",
-            [this, a_time](IScreenServices& a_services) {
-                IScreenFactory& make = a_services.Factory();
-                return std::make_unique<tournament::TournamentIntroViewModel>(
-                    a_services.GetGameStateListener(), a_time, make.NewTapperGateway(), make.NewPlayerManager(),
-                    make.NewStoreManager(), make.NewDressingManager(nullptr), *this);
-            },
-            Reload::No);
+        OpenNow("TournamentIntro", Reload::No, make);
     });
 }
-
 void TemplateBasedNavigator::TournamentDefense(
     const std::optional<std::vector<backend::StoreItemIdentifier>>& a_accessories) {
-    Request([this, a_accessories] {
-        (void)OpenView<tournament::TournamentDefenseViewModel>(
-            "TournamentDefense",
-            [this, &a_accessories](IScreenServices& a_services) {
-                IScreenFactory& make = a_services.Factory();
-                return std::make_unique<tournament::TournamentDefenseViewModel>(
-                    *this, a_services.AuthenticationManager(), make.NewTapperGateway(), make.NewAssetBundleManager(),
-                    make.NewStoreManager(), make.NewPlayerManager(), make.NewDressingManager(nullptr), a_accessories);
-            },
-            Reload::No);
-    });
+    Open("TournamentDefense", Reload::No, makers::TournamentDefense(*this, a_accessories));
 }
-
 void TemplateBasedNavigator::Ranking(NavigateFrom a_from) {
-    Request([this, a_from] {
-        (void)OpenView<tournament::ZVKRankingViewModel>(
-            "Ranking",
-            [this, a_from](IScreenServices& a_services) {
-                IScreenFactory& make = a_services.Factory();
-                return std::make_unique<tournament::ZVKRankingViewModel>(
-                    a_from, *this, make.NewTapperGateway(), make.NewMediaManager(), a_services.AuthenticationManager(),
-                    tournament::RankingViewSection::Now);
-            },
-            Reload::No);
-    });
+    Open("Ranking", Reload::No, makers::Ranking(*this, a_from));
 }
-
 void TemplateBasedNavigator::ResultGame(const std::string& a_tapperId) {
-    Request([this, a_tapperId] {
+    Request([this, make = makers::ResultGame(*this, a_tapperId)] {
         // No panel or notice may survive into the result screen.
         if (engine::SceneObject* popUps = engine::FindObject("PopUpCanvas", engine::IncludeInactive::Yes))
             for (std::size_t index = 0; index < popUps->ChildCount(); ++index)
                 engine::Destroy(popUps->GetChild(index));
-        (void)OpenView<tournament::ZVKResultGameViewModel>(
-            "ResultGame",
-            [this, &a_tapperId](IScreenServices& a_services) {
-                IScreenFactory& make = a_services.Factory();
-                return std::make_unique<tournament::ZVKResultGameViewModel>(
-                    a_tapperId, a_services.AuthenticationManager().WhoIsLogged(), make.NewMediaManager(), *this,
-                    make.NewTapperGateway(), make.NewARManager(), make.NewDressingManager(nullptr),
-                    make.NewAssetBundleManager(), make.NewPlayerManager());
-            },
-            Reload::No);
+        OpenNow("ResultGame", Reload::No, make);
     });
 }
-
 void TemplateBasedNavigator::FinishedParticipation(const backend::FinishedParticipationDTO& a_participation,
                                                    int a_score) {
-    Request([this, a_participation, a_score] {
-        (void)OpenView<tournament::FinishedParticipationModel>(
-            "Game-FinishedParticipation",
-            [this, &a_participation, a_score](IScreenServices& a_services) {
-                return std::make_unique<tournament::FinishedParticipationModel>(
-                    a_services.Factory().NewAssetBundleManager(), a_participation, a_score, *this);
-            },
-            Reload::No);
-    });
-}
-
-namespace {
-
-// The tap games that take (navigator, AR, auth, dressing with no outfit, asset bundles).
-template <typename TModel> auto TapGame(INavigator& a_navigator) {
-    return [&a_navigator](IScreenServices& a_services) {
-        IScreenFactory& make = a_services.Factory();
-        return std::make_unique<TModel>(a_navigator, make.NewARManager(), a_services.AuthenticationManager(),
-                                        make.NewDressingManager(nullptr), make.NewAssetBundleManager());
-    };
-}
-
-// The arcade mini-games that take (navigator, AR, auth).
-template <typename TModel> auto MiniGame(INavigator& a_navigator) {
-    return [&a_navigator](IScreenServices& a_services) {
-        return std::make_unique<TModel>(a_navigator, a_services.Factory().NewARManager(),
-                                        a_services.AuthenticationManager());
-    };
-}
-
-} // namespace
-
-template <typename TModel>
-void TemplateBasedNavigator::OpenTapGame(std::string_view a_route, const ModelMaker<TModel>& a_make, Reload a_reload) {
-    TModel* model = nullptr;
-    ZVKViewBase<TModel>* view = OpenView<TModel>(
-        a_route,
-        [&a_make, &model](IScreenServices& a_services) {
-            std::unique_ptr<TModel> built = a_make(a_services);
-            model = built.get();
-            return built;
-        },
-        a_reload);
-    // An ignored or failed opening has no screen whose transform the model could get.
-    if (view != nullptr) model->SetTransform(view->GetTransform());
+    Open("Game-FinishedParticipation", Reload::No, makers::FinishedParticipation(*this, a_participation, a_score));
 }
 
 void TemplateBasedNavigator::Classic() {
-    Request([this] {
-        OpenTapGame<tapgame::ClassicGameModel>("Game-Classic", TapGame<tapgame::ClassicGameModel>(*this), Reload::No);
-    });
+    Open("Game-Classic", Reload::No, makers::Classic(*this));
 }
-
 void TemplateBasedNavigator::MinigameMachinegun() {
-    Request([this] {
-        OpenTapGame<tapgame::BoosterModel>("Game-Booster", TapGame<tapgame::BoosterModel>(*this), Reload::No);
-    });
+    Open("Game-Booster", Reload::No, makers::Booster(*this));
 }
-
-namespace {
-
-// What a main game is given when it is asked for: built at once, because the outfit and power-ups are
-// not kept, and handed to the model if the navigation goes ahead.
-struct MainGameParts {
-    std::unique_ptr<tapgame::IPowerUpManager> m_powerUps;
-    std::unique_ptr<tapgame::IDefenseManager> m_defenses;
-    std::unique_ptr<tapgame::IDressingManager> m_dressing;
-    std::unique_ptr<tapgame::IMainGameModeManager> m_mode;
-};
-
-auto MainGame(INavigator& a_navigator, const std::shared_ptr<MainGameParts>& a_parts) {
-    return [&a_navigator, a_parts](IScreenServices& a_services) {
-        IScreenFactory& make = a_services.Factory();
-        return std::make_unique<tapgame::MainGameModel>(
-            a_navigator, make.NewARManager(), a_services.AuthenticationManager(), make.NewTapperManager(),
-            std::move(a_parts->m_powerUps), std::move(a_parts->m_defenses), std::move(a_parts->m_dressing),
-            make.NewAssetBundleManager(), std::move(a_parts->m_mode));
-    };
-}
-
-} // namespace
-
 void TemplateBasedNavigator::MinigameMain(const tapgame::PimboOutfit& a_outfit, const tapgame::PowerUpGroup& a_powerUps,
                                           const std::string& a_opponentName) {
-    IScreenFactory& make = Services().Factory();
-    auto parts = std::make_shared<MainGameParts>(
-        MainGameParts{make.NewPowerUpManager(a_powerUps), make.NewDefenseManager(a_outfit),
-                      make.NewDressingManager(&a_outfit), make.NewTournamentGameManager(a_opponentName)});
-    Request([this, parts] { OpenTapGame<tapgame::MainGameModel>("Game-Main", MainGame(*this, parts), Reload::Yes); });
+    Open("Game-Main", Reload::Yes,
+         makers::TournamentGame(*this, Services().Factory(), a_outfit, a_powerUps, a_opponentName));
 }
-
 void TemplateBasedNavigator::MinigameMainTry(const tapgame::PimboOutfit& a_outfit,
                                              const tapgame::PowerUpGroup& a_powerUps,
                                              std::function<void()> a_returnAction) {
-    IScreenFactory& make = Services().Factory();
-    auto parts = std::make_shared<MainGameParts>(
-        MainGameParts{make.NewPowerUpManager(a_powerUps), make.NewDefenseManager(a_outfit),
-                      make.NewDressingManager(&a_outfit), make.NewTryGameManager(std::move(a_returnAction))});
-    Request([this, parts] { OpenTapGame<tapgame::MainGameModel>("Game-Main", MainGame(*this, parts), Reload::No); });
+    Open("Game-Main", Reload::No,
+         makers::TryGame(*this, Services().Factory(), a_outfit, a_powerUps, std::move(a_returnAction)));
 }
-
 void TemplateBasedNavigator::MinigameShooter() {
-    Request([this] {
-        (void)OpenView<arcade::ZVKShooterGameModel>("Game-Shooter", MiniGame<arcade::ZVKShooterGameModel>(*this),
-                                                    Reload::No);
-    });
+    Open("Game-Shooter", Reload::No, makers::Shooter(*this));
 }
-
 void TemplateBasedNavigator::MinigameRecycle() {
-    Request([this] {
-        (void)OpenView<arcade::ZVKRecycleGameModel>("Game-Recycle", MiniGame<arcade::ZVKRecycleGameModel>(*this),
-                                                    Reload::No);
-    });
+    Open("Game-Recycle", Reload::No, makers::Recycle(*this));
 }
-
 void TemplateBasedNavigator::MinigameProtector() {
-    Request([this] {
-        (void)OpenView<arcade::ZVKProtectorGameModel>("Game-Protector", MiniGame<arcade::ZVKProtectorGameModel>(*this),
-                                                      Reload::No);
-    });
+    Open("Game-Protector", Reload::No, makers::Protector(*this));
 }
-
 void TemplateBasedNavigator::MinigameEnd(int a_world, tapgame::ZVKMiniGames a_game, int a_score) {
-    Request([this, a_world, a_game, a_score] {
-        (void)OpenView<arcade::ZVKInfoMiniGameEndModel>(
-            "InfoMinigameEnd",
-            [this, a_world, a_game, a_score](IScreenServices& a_services) {
-                return std::make_unique<arcade::ZVKInfoMiniGameEndModel>(*this, a_services.AuthenticationManager(),
-                                                                         a_services.Factory().NewPlayerManager(),
-                                                                         a_world, a_game, a_score);
-            },
-            Reload::No);
-    });
+    Open("InfoMinigameEnd", Reload::No, makers::MinigameEnd(*this, a_world, a_game, a_score));
 }
-
 void TemplateBasedNavigator::ArcadeMap() {
-    Request([this] {
-        (void)OpenView<arcade::ZVKArcadeMapModel>(
-            "ArcadeMap",
-            [this](IScreenServices& a_services) {
-                return std::make_unique<arcade::ZVKArcadeMapModel>(*this, a_services.Factory().NewPlayerManager(),
-                                                                   a_services.AuthenticationManager());
-            },
-            Reload::No);
-    });
+    Open("ArcadeMap", Reload::No, makers::ArcadeMap(*this));
 }
 
 void TemplateBasedNavigator::Profile() {
-    Request([this] {
-        (void)OpenView<home::ZVKProfileMainViewModel>(
-            "ProfileMain",
-            [this](IScreenServices& a_services) {
-                IScreenFactory& make = a_services.Factory();
-                return std::make_unique<home::ZVKProfileMainViewModel>(
-                    a_services.AuthenticationManager(), make.NewMediaManager(), make.NewPlayerManager(), *this);
-            },
-            Reload::No);
-    });
+    Open("ProfileMain", Reload::No, makers::Profile(*this));
 }
-
 void TemplateBasedNavigator::ProfileEdit(const backend::ProfileData& a_profile) {
-    Request([this, a_profile] {
-        (void)OpenView<home::ZVKProfileEditViewModel>(
-            "ProfileEdit",
-            [this, &a_profile](IScreenServices& a_services) {
-                IScreenFactory& make = a_services.Factory();
-                return std::make_unique<home::ZVKProfileEditViewModel>(
-                    a_services.AuthenticationManager(), make.NewPlayerManager(), make.NewMediaManager(),
-                    make.NewFiscalDataGateway(), a_profile, *this, make.NewARManager());
-            },
-            Reload::No);
-    });
+    Open("ProfileEdit", Reload::No, makers::ProfileEdit(*this, a_profile));
 }
-
-namespace {
-
-auto UpdateAccount(INavigator& a_navigator, const backend::ProfileData& a_profile) {
-    return [&a_navigator, &a_profile](IScreenServices& a_services) {
-        return std::make_unique<account::ZVKUpdatePasswordViewModel>(a_services.AuthenticationManager(), a_profile,
-                                                                     a_navigator);
-    };
-}
-
-} // namespace
-
 void TemplateBasedNavigator::UpdatePassword(const backend::ProfileData& a_profile) {
-    Request([this, a_profile] {
-        (void)OpenView<account::ZVKUpdatePasswordViewModel>("UpdatePassword", UpdateAccount(*this, a_profile),
-                                                            Reload::No);
-    });
+    Open("UpdatePassword", Reload::No, makers::UpdateAccount(*this, a_profile));
 }
-
 void TemplateBasedNavigator::UpdateEmail(const backend::ProfileData& a_profile) {
-    Request([this, a_profile] {
-        (void)OpenView<account::ZVKUpdatePasswordViewModel>("UpdateEmail", UpdateAccount(*this, a_profile), Reload::No);
-    });
+    Open("UpdateEmail", Reload::No, makers::UpdateAccount(*this, a_profile));
 }
-
 void TemplateBasedNavigator::ProfileSettings() {
-    Request([this] {
-        (void)OpenView<home::ZVKProfileSettingsViewModel>(
-            "ProfileSettings",
-            [this](IScreenServices& a_services) {
-                IScreenFactory& make = a_services.Factory();
-                return std::make_unique<home::ZVKProfileSettingsViewModel>(
-                    a_services.AuthenticationManager(), make.NewPlayerManager(), make.NewVibrationManager(), *this);
-            },
-            Reload::Yes);
-    });
+    Open("ProfileSettings", Reload::Yes, makers::ProfileSettings(*this));
 }
-
 void TemplateBasedNavigator::PowerUps() {
-    Request([this] {
-        (void)OpenView<store::PowerUpViewModel>("PowerUps", NavigatorOnly<store::PowerUpViewModel>(*this), Reload::No);
-    });
+    Open("PowerUps", Reload::No, makers::PowerUps(*this));
 }
-
 void TemplateBasedNavigator::Closet() {
-    Request([this] {
-        (void)OpenView<home::ClosetViewModel>("Closet", NavigatorOnly<home::ClosetViewModel>(*this), Reload::No);
-    });
+    Open("Closet", Reload::No, makers::Closet(*this));
 }
-
 void TemplateBasedNavigator::Archievements() {
-    Request([this] {
-        (void)OpenView<home::ZVKAchievementsModel>("Archivements", NavigatorOnly<home::ZVKAchievementsModel>(*this),
-                                                   Reload::No);
-    });
+    Open("Archivements", Reload::No, makers::Achievements(*this));
 }
-
 void TemplateBasedNavigator::Merchandising() {
-    Request([this] {
-        (void)OpenView<store::ZVKMerchandisingViewModel>(
-            "Merchandising",
-            [this](IScreenServices& a_services) {
-                return std::make_unique<store::ZVKMerchandisingViewModel>(*this, a_services.HostedShopManager());
-            },
-            Reload::No);
-    });
+    Open("Merchandising", Reload::No, makers::Merchandising(*this));
 }
-
 void TemplateBasedNavigator::Store(NavigateFrom a_from, const backend::StoreItem* a_item) {
-    const std::optional<backend::StoreItem> item =
-        a_item != nullptr ? std::optional<backend::StoreItem>(*a_item) : std::nullopt;
-    Request([this, a_from, item] {
-        (void)OpenView<store::StoreViewModel>(
-            "Store",
-            [this, a_from, &item](IScreenServices& a_services) {
-                IScreenFactory& make = a_services.Factory();
-                return std::make_unique<store::StoreViewModel>(*this, make.NewStoreManager(),
-                                                               make.NewAssetBundleManager(), make.NewPlayerManager(),
-                                                               make.NewDressingManager(nullptr), a_from, item);
-            },
-            Reload::No);
-    });
+    Open("Store", Reload::No,
+         makers::Store(*this, a_from, a_item != nullptr ? std::optional<backend::StoreItem>(*a_item) : std::nullopt));
 }
-
 void TemplateBasedNavigator::GameRules() {
-    Request([this] {
-        (void)OpenView<account::ZVKGameRulesViewModel>(
-            "GameRules", NavigatorOnly<account::ZVKGameRulesViewModel>(*this), Reload::No);
-    });
+    Open("GameRules", Reload::No, makers::GameRules(*this));
 }
-
 void TemplateBasedNavigator::AboutPimbo() {
-    Request([this] {
-        (void)OpenView<home::ZVKAboutPimboViewModel>("AboutPimbo", NavigatorOnly<home::ZVKAboutPimboViewModel>(*this),
-                                                     Reload::No);
-    });
+    Open("AboutPimbo", Reload::No, makers::AboutPimbo(*this));
 }
-
 void TemplateBasedNavigator::Friends() {
-    Request([this] {
-        (void)OpenView<home::ZVKFriendsViewModel>("Friends", NavigatorOnly<home::ZVKFriendsViewModel>(*this),
-                                                  Reload::No);
-    });
+    Open("Friends", Reload::No, makers::Friends(*this));
 }
 
 } // namespace frame

@@ -11,6 +11,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
 #include "frame/navigation/INavigator.h"
+#include "frame/navigation/ScreenModelMakers.h"
 
 namespace engine {
 class Template;
@@ -117,17 +118,14 @@ public:
     void Friends();
 
 private:
-    template <typename TModel> using ModelMaker = std::function<std::unique_ptr<TModel>(IScreenServices&)>;
-
     // Runs a navigation now, or after the one that is running.
     void Request(std::function<void()> a_navigation);
-    // Opens the route's screen with the model a_make builds; null when the call was ignored or the
-    // screen could not be opened (the current one then stays).
+    // Asks for the route's screen with the model a_make builds, as its own navigation.
+    template <typename TModel> void Open(std::string_view a_route, Reload a_reload, ModelMaker<TModel> a_make);
+    // Opens the route's screen now; the call is ignored, or the current screen stays when the screen
+    // cannot be opened.
     template <typename TModel>
-    ZVKViewBase<TModel>* OpenView(std::string_view a_route, const ModelMaker<TModel>& a_make, Reload a_reload);
-    // OpenView for a tap game, which then gets the opened screen's transform.
-    template <typename TModel>
-    void OpenTapGame(std::string_view a_route, const ModelMaker<TModel>& a_make, Reload a_reload);
+    void OpenNow(std::string_view a_route, Reload a_reload, const ModelMaker<TModel>& a_make);
     // The report and the checks that come before any model is built; the template, or null to stop.
     [[nodiscard]] std::shared_ptr<const engine::Template> Prepare(std::string_view a_route, Reload a_reload);
     // Deactivates the current screen, has it destroyed at the end of the frame, and forgets it.
