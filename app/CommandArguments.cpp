@@ -74,14 +74,21 @@ void CommandArguments::RequireAtMost(std::size_t a_count) const {
     if (m_words.size() > a_count) throw CommandError("unexpected \"" + m_words[a_count] + "\"");
 }
 
-std::vector<std::string> CommandArguments::Split(std::string_view a_line) {
+std::vector<std::string> CommandArguments::Split(std::string_view a_line, OpenQuote a_openQuote) {
     std::vector<std::string> words;
     std::string word;
     bool inWord = false;
     bool quoted = false;
-    for (const char character : a_line) {
+    for (std::size_t at = 0; at < a_line.size(); ++at) {
+        const char character = a_line[at];
         if (character == '"') {
-            quoted = !quoted;
+            // A quote that nothing closes is only text where the command allows it.
+            const bool opens = !quoted;
+            if (opens && a_openQuote == OpenQuote::Keep && a_line.find('"', at + 1) == std::string_view::npos) {
+                word += character;
+            } else {
+                quoted = opens;
+            }
             inWord = true;
         } else if (!quoted && (character == ' ' || character == '\t')) {
             if (inWord) words.push_back(std::exchange(word, {}));

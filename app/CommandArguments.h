@@ -46,8 +46,11 @@ public:
     // Throws when more than a_count words were given.
     void RequireAtMost(std::size_t a_count) const;
 
-    // Splits a line into words: spaces separate, double quotes group. Throws CommandError for an open quote.
-    [[nodiscard]] static std::vector<std::string> Split(std::string_view a_line);
+    // Splits a line into words: spaces separate, double quotes group. An open quote throws CommandError, or
+    // with OpenQuote::Keep stays in its word as a character.
+    enum class OpenQuote { Refuse, Keep };
+    [[nodiscard]] static std::vector<std::string> Split(std::string_view a_line,
+                                                        OpenQuote a_openQuote = OpenQuote::Refuse);
 
 private:
     // The word as a finite number; nothing when it is not one.

@@ -25,6 +25,10 @@ namespace app {
 
 class PlayerSession;
 
+// How a command reads what follows its name: as words, where an unclosed quote is an error, or as the rest
+// of the line written as it is (a message's data, a typed text), where quotes are only text.
+enum class ArgumentForm { Words, RestOfLine };
+
 struct Command {
     using Handler = std::function<void(const CommandArguments&, PlayerSession&)>;
 
@@ -32,6 +36,7 @@ struct Command {
     std::string m_usage;
     std::string m_help;
     Handler m_run;
+    ArgumentForm m_form{ArgumentForm::Words};
 };
 
 class CommandRegistry {

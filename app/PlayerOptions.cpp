@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/UtcTimestamp.h"
@@ -36,6 +37,20 @@ public:
     std::string_view ValueOf(std::string_view a_option) {
         if (Done()) throw UsageError(std::string(a_option) + " needs a value");
         return Next();
+    }
+    // A folder's path; it need not exist yet.
+    std::filesystem::path FolderOf(std::string_view a_option) {
+        const std::string_view value = ValueOf(a_option);
+        if (value.empty()) throw UsageError(std::string(a_option) + " takes a folder, not an empty text");
+        return value;
+    }
+    // A folder the player reads from, which must be there.
+    std::filesystem::path ExistingFolderOf(std::string_view a_option) {
+        std::filesystem::path folder = FolderOf(a_option);
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error))
+            throw UsageError(std::string(a_option) + " takes an existing folder; \"" + folder.string() + "\" is none");
+        return folder;
     }
 
 private:
@@ -89,11 +104,11 @@ PlayerOptions PlayerOptions::Parse(int a_argc, const char* const* a_argv) {
         const std::string_view argument = arguments.Next();
         if (mode) throw UsageError("unexpected \"" + std::string(argument) + "\" after the mode");
         if (argument == "--data")
-            options.m_dataFolder = arguments.ValueOf(argument);
+            options.m_dataFolder = arguments.FolderOf(argument);
         else if (argument == "--resources")
-            options.m_resourcesRoot = arguments.ValueOf(argument);
+            options.m_resourcesRoot = arguments.ExistingFolderOf(argument);
         else if (argument == "--streaming-assets")
-            options.m_streamingAssets = arguments.ValueOf(argument);
+            options.m_streamingAssets = arguments.ExistingFolderOf(argument);
         else if (argument == "--scene")
             options.m_scene = arguments.ValueOf(argument);
         else if (argument == "--seed")

@@ -6,6 +6,7 @@
 #include "app/PlayerSetup.h"
 #include "engine/assets/StreamingAssets.h"
 #include "engine/core/EngineComponents.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRegistry.h"
@@ -34,14 +35,24 @@ void PlayerSession::Start() {
     engine::RegisterEngineComponents();
     PlayerSetup::RunAll(*this);
     if (!m_options.m_scene.empty()) {
-        LoadScene(m_options.m_scene);
+        LoadFirstScene(m_options.m_scene);
     } else if (engine::SceneRegistry::Contains(PlayerOptions::DEFAULT_SCENE)) {
-        LoadScene(PlayerOptions::DEFAULT_SCENE);
+        LoadFirstScene(PlayerOptions::DEFAULT_SCENE);
     } else {
         // Until the game registers its first scene the player still runs scripts, in the runtime's empty scene.
         engine::Log::Warning("The scene \"" + std::string(PlayerOptions::DEFAULT_SCENE) +
                              "\" is not registered in this build; starting in an empty scene");
     }
+}
+
+void PlayerSession::LoadFirstScene(std::string_view a_nameOrTemplate) {
+    // A scene whose start failed (a controller that could not open its store) would run on without the
+    // parts that failed and answer nothing a script asks; the run stops instead.
+    const std::size_t failuresBefore = engine::HookGuard::ReportedCount();
+    LoadScene(a_nameOrTemplate);
+    if (engine::HookGuard::ReportedCount() != failuresBefore)
+        throw CommandError("the scene \"" + std::string(a_nameOrTemplate) +
+                           "\" failed to start (the error above says where); the run stops");
 }
 
 void PlayerSession::LoadScene(std::string_view a_nameOrTemplate) {

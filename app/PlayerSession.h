@@ -30,7 +30,8 @@ public:
     PlayerSession& operator=(const PlayerSession&) = delete;
 
     // Sets the calendar of --calendar, seeds the shared random source, registers the engine's components, runs the
-    // start-up steps (PlayerSetup.h) and loads the first scene. Throws CommandError for an unknown scene.
+    // start-up steps (PlayerSetup.h) and loads the first scene. Throws CommandError for an unknown scene and for
+    // one whose start let an exception escape a hook.
     void Start();
 
     // Parts.
@@ -59,6 +60,8 @@ public:
     [[nodiscard]] std::size_t CurrentLine() const noexcept { return m_currentLine; }
 
 private:
+    void LoadFirstScene(std::string_view a_nameOrTemplate);
+
     PlayerOptions m_options;
     LogHistory m_logs;
     PlayerOutput m_output;

@@ -7,6 +7,7 @@
 
 #include "app/CommandRegistry.h"
 #include "app/PlayerSession.h"
+#include "app/ScriptLineReader.h"
 
 namespace app {
 namespace {
@@ -51,8 +52,24 @@ CommandError UnknownCommand(const std::vector<std::string>& a_words) {
 
 int ScriptRunner::Run(std::istream& a_script, OnScriptError a_onError) {
     bool refused = false;
+    ScriptLineReader reader(a_script);
     std::string line;
-    for (std::size_t number = 1; std::getline(a_script, line); ++number) {
+    for (std::size_t number = 1;; ++number) {
+        const ScriptLineReader::Status status = reader.Next(line);
+        for (const std::string& note : reader.TakeNotes())
+            m_session.Output().Line("warning", note);
+        if (status == ScriptLineReader::Status::End) break;
+        if (status != ScriptLineReader::Status::Line) {
+            // Nothing more can be read from where this line stopped, so the run ends in either mode.
+            m_session.Output().Line("error",
+                                    "line " + std::to_string(number) + ": " +
+                                        (status == ScriptLineReader::Status::TooLong
+                                             ? "longer than " + std::to_string(ScriptLineReader::MAX_LINE_BYTES) +
+                                                   " bytes; the run ends here"
+                                             : std::string("the script cannot be read further")));
+            refused = true;
+            break;
+        }
         if (!RunLine(line, number)) {
             refused = true;
             if (a_onError == OnScriptError::Stop) break;
@@ -73,10 +90,12 @@ bool ScriptRunner::RunLine(std::string_view a_line, std::size_t a_number) {
     if (line.empty() || line.front() == '#') return true;
     m_session.SetCurrentLine(a_number);
     try {
-        std::vector<std::string> words = CommandArguments::Split(line);
+        // Names hold no quotes, so the lenient split finds the command; its form says how to read the rest.
+        std::vector<std::string> words = CommandArguments::Split(line, CommandArguments::OpenQuote::Keep);
         std::size_t nameWords = 0;
         const Command* command = CommandRegistry::Find(words, nameWords);
         if (command == nullptr) throw UnknownCommand(words);
+        if (command->m_form == ArgumentForm::Words) words = CommandArguments::Split(line);
         words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(nameWords));
         try {
             command->m_run(CommandArguments(std::move(words), std::string(AfterWords(line, nameWords))), m_session);

@@ -9,7 +9,8 @@
 // OnScriptError::Stop (scripts) the run ends there; with Continue (the shell) it goes on and the exit
 // status still says so. When the game asks to quit, the run ends after the command running then, with
 // "quit: …", and the exit status tells of what went before. A '#' only starts a comment at the start of
-// a line, so texts may contain one. Main thread only.
+// a line, so texts may contain one. Lines are read by ScriptLineReader: a line longer than its limit, or a
+// script that cannot be read further, ends the run with an error in either mode. Main thread only.
 
 #include <cstddef>
 #include <istream>

@@ -2,18 +2,25 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <iostream>
 
 #include "app/PlayerOptions.h"
 #include "app/PlayerSession.h"
 #include "app/ScriptRunner.h"
+#include "engine/core/PrintedLine.h"
 
 namespace {
 
 int RunScriptFile(app::ScriptRunner& a_runner, app::PlayerSession& a_session, const std::filesystem::path& a_script) {
-    std::ifstream script(a_script);
-    if (!script) {
+    std::error_code error;
+    // A folder opens as a stream that reads as empty; it is no script.
+    const bool folder = std::filesystem::is_directory(a_script, error);
+    std::ifstream script;
+    if (!folder) script.open(a_script, std::ios::binary);
+    if (folder || !script) {
         a_session.Output().Line("error", "cannot read the script \"" + a_script.string() + "\"");
         return app::ScriptRunner::EXIT_BAD_SCRIPT;
     }
@@ -42,13 +49,14 @@ int main(int a_argc, char** a_argv) {
     try {
         options = app::PlayerOptions::Parse(a_argc, a_argv);
     } catch (const app::UsageError& error) {
-        std::fprintf(stderr, "pimbo: %s\n%s", error.what(), app::PlayerOptions::Usage().c_str());
+        std::fprintf(stderr, "pimbo: %s\n%s", engine::EscapeControlBytes(error.what()).c_str(),
+                     app::PlayerOptions::Usage().c_str());
         return app::ScriptRunner::EXIT_BAD_SCRIPT;
     }
     try {
         return Play(options);
     } catch (const std::exception& error) {
-        std::printf("error: %s\n", error.what());
+        engine::PrintLine("error", error.what());
         return app::ScriptRunner::EXIT_BAD_SCRIPT;
     }
 }

@@ -34,7 +34,8 @@ Json AlreadyExists(std::string_view a_field) {
 
 AccountService::AccountService(BackendStore& a_store, const EmbeddedBackendSettings& a_settings,
                                const LivesRule& a_lives)
-    : m_store(a_store), m_settings(a_settings), m_lives(a_lives), m_hasher(a_settings.m_passwordIterations) {}
+    : m_store(a_store), m_settings(a_settings), m_lives(a_lives),
+      m_hasher(a_settings.m_passwordIterations, a_settings.m_maxPasswordIterations) {}
 
 SignInResult AccountService::Register(const Json& a_attributes, std::int64_t a_nowMs) {
     const std::string userName = TextAttribute(a_attributes, "userName").value_or("");
@@ -70,10 +71,10 @@ SignInResult AccountService::Authenticate(const Json& a_attributes) {
     const std::optional<Account> account = userName.empty() ? std::nullopt : m_store.FindAccountByName(userName);
     if (!account || !account->HasPassword()) {
         // As long as a real check, so that the answer's delay does not tell an unknown name from a wrong password.
-        static_cast<void>(PasswordHasher::Verify(password, StandInHash()));
+        static_cast<void>(m_hasher.Verify(password, StandInHash()));
         return {InvalidCredentials()};
     }
-    if (password.empty() || !PasswordHasher::Verify(password, account->m_passwordHash)) return {InvalidCredentials()};
+    if (password.empty() || !m_hasher.Verify(password, account->m_passwordHash)) return {InvalidCredentials()};
     return SignedIn(*account);
 }
 
@@ -86,7 +87,7 @@ Json AccountService::ChangeUserDetails(Account& a_account, const Json& a_attribu
     const std::string oldPassword = TextAttribute(a_attributes, "oldPassword").value_or("");
     const std::string newPassword = TextAttribute(a_attributes, "newPassword").value_or("");
     // Without an error code the client reads a refused change as a wrong current password.
-    if (oldPassword.empty() || !PasswordHasher::Verify(oldPassword, a_account.m_passwordHash))
+    if (oldPassword.empty() || !m_hasher.Verify(oldPassword, a_account.m_passwordHash))
         return PlainError("oldPassword", "INVALID");
     if (std::optional<Json> refused = CheckPassword(newPassword)) return std::move(*refused);
     a_account.m_passwordHash = m_hasher.Hash(newPassword);

@@ -8,6 +8,7 @@
 
 #include "engine/json/FieldList.h"
 #include "engine/json/Json.h"
+#include "engine/storage/PrivateFiles.h"
 #include "engine/storage/SqliteDatabase.h"
 #include "engine/storage/SqliteStatement.h"
 #include "engine/storage/StorageError.h"
@@ -107,11 +108,7 @@ std::optional<Account> ReadAccount(SqliteStatement& a_select) {
 }
 
 std::filesystem::path DatabaseFile(const std::filesystem::path& a_dataFolder) {
-    std::error_code error;
-    std::filesystem::create_directories(a_dataFolder, error);
-    if (error)
-        throw engine::StorageError("BackendStore: cannot create the data folder '" + a_dataFolder.string() +
-                                   "': " + error.message());
+    engine::EnsurePrivateFolder(a_dataFolder, "BackendStore");
     return a_dataFolder / BackendStore::FileName;
 }
 

@@ -48,7 +48,9 @@ Json EmbeddedBackend::Answer(const Json& a_request) {
     } catch (const std::exception& error) {
         // Storage texts name the file and the statement, never a bound value, so no secret reaches the log.
         engine::Log::Error(std::string("LocalBackend: a request failed and nothing of it was kept: ") + error.what());
-        return PlainError("error", "server failure");
+        // In the client's error format, so that it reads as an error of the server and not as an answer
+        // of unknown structure.
+        return CodeError("Unexpected");
     }
 }
 

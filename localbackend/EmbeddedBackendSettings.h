@@ -33,6 +33,8 @@ struct EmbeddedBackendSettings {
     std::int32_t m_compilationNumber{29};
     // PBKDF2 iterations of new password hashes.
     std::int32_t m_passwordIterations{210000};
+    // A stored hash of more iterations is refused as damaged; at least m_passwordIterations.
+    std::int32_t m_maxPasswordIterations{1000000};
     // How many answered requests are kept to answer re-sends with.
     std::int32_t m_answeredRequestsKept{512};
     TournamentSettings m_tournaments{};

@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view s_scheme{"pbkdf2-sha256"};
 constexpr std::size_t s_saltBytes{16};
 constexpr std::size_t s_hashBytes{32};
-// A stored count above this is taken for damage rather than spending minutes on one sign-in.
+// No setting may allow more than this: minutes of hashing for one sign-in.
 constexpr int s_maxIterations{10'000'000};
 
 std::vector<unsigned char> Derive(std::string_view a_password, const std::vector<unsigned char>& a_salt,
@@ -61,9 +61,11 @@ std::optional<std::array<std::string_view, 4>> SplitStored(std::string_view a_st
 
 } // namespace
 
-PasswordHasher::PasswordHasher(int a_iterations) : m_iterations(a_iterations) {
-    if (a_iterations < 1 || a_iterations > s_maxIterations)
-        throw std::invalid_argument("PasswordHasher: the iteration count must be from 1 to 10000000");
+PasswordHasher::PasswordHasher(int a_iterations, int a_maxStoredIterations)
+    : m_iterations(a_iterations), m_maxStoredIterations(a_maxStoredIterations) {
+    if (a_maxStoredIterations > s_maxIterations || a_iterations < 1 || a_iterations > a_maxStoredIterations)
+        throw std::invalid_argument(
+            "PasswordHasher: the iteration count must be from 1 to the bound, and the bound at most 10000000");
 }
 
 std::string PasswordHasher::Hash(std::string_view a_password) const {
@@ -74,13 +76,14 @@ std::string PasswordHasher::Hash(std::string_view a_password) const {
            ToHex(Derive(a_password, salt, m_iterations));
 }
 
-bool PasswordHasher::Verify(std::string_view a_password, std::string_view a_stored) {
+bool PasswordHasher::Verify(std::string_view a_password, std::string_view a_stored) const {
     const auto parts = SplitStored(a_stored);
     if (!parts || (*parts)[0] != s_scheme) return false;
     int iterations = 0;
     const std::string_view count = (*parts)[1];
     const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), iterations);
-    if (error != std::errc() || end != count.data() + count.size() || iterations < 1 || iterations > s_maxIterations)
+    if (error != std::errc() || end != count.data() + count.size() || iterations < 1 ||
+        iterations > m_maxStoredIterations)
         return false;
     const auto salt = FromHex((*parts)[2]);
     const auto expected = FromHex((*parts)[3]);

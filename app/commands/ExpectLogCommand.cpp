@@ -12,7 +12,8 @@ const CommandRegistration s_expectLog{
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          const std::string& text = a_arguments.Text("TEXT");
          a_session.Expect(a_session.Logs().Contains(text), "log " + text);
-     }}};
+     },
+     ArgumentForm::RestOfLine}};
 
 } // namespace
 } // namespace app

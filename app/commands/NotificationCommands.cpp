@@ -41,7 +41,8 @@ const CommandRegistration s_push{
          if (pushes == nullptr) throw CommandError("this run has no push service");
          (void)pushes->Sdk().Open({{"extCode", std::move(push.m_extCode)}, {"data", std::move(push.m_data)}});
          a_session.GetRuntime().RunFrames(1);
-     }}};
+     },
+     ArgumentForm::RestOfLine}};
 
 const CommandRegistration s_message{
     {"message", "message EXTCODE DATA", "the backend sends a script message with this code and data text (one frame)",
@@ -52,7 +53,8 @@ const CommandRegistration s_message{
          backend->Sdk().ServerSide().PushMessage(
              platform::backendsdk::ScriptMessage::MakeJson(message.m_extCode, message.m_data));
          a_session.GetRuntime().RunFrames(1);
-     }}};
+     },
+     ArgumentForm::RestOfLine}};
 
 } // namespace
 } // namespace app

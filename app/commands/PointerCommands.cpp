@@ -23,13 +23,12 @@ constexpr int kPrimaryFinger = 0;
 constexpr int kTapFrames = 2;
 constexpr double kMaxDragSeconds = 60.0;
 
-float Coordinate(const CommandArguments& a_arguments, std::size_t a_index, std::string_view a_what) {
-    const std::string& word = a_arguments.Word(a_index, a_what);
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value))
-        throw CommandError(std::string(a_what) + " must be a number of pixels, not \"" + word + "\"");
-    return value;
+// A point on the screen, in pixels from the bottom-left corner: no touch lands off the glass.
+engine::Vector2 ScreenPoint(const CommandArguments& a_arguments, PlayerSession& a_session, std::size_t a_index,
+                            std::string_view a_x, std::string_view a_y) {
+    const engine::ScreenState& screen = engine::EngineSystems::Of(a_session.GetRuntime()).m_device.State().Screen();
+    return {static_cast<float>(a_arguments.NumberIn(a_index, a_x, 0.0, screen.Width())),
+            static_cast<float>(a_arguments.NumberIn(a_index + 1, a_y, 0.0, screen.Height()))};
 }
 
 void Tap(PlayerSession& a_session, engine::Vector2 a_point) {
@@ -38,24 +37,20 @@ void Tap(PlayerSession& a_session, engine::Vector2 a_point) {
 }
 
 // A tap needs no event system: colliders under the point hear it through the main camera too.
-const CommandRegistration s_tap{
-    {"tap", "tap X Y", "touches the screen at (X, Y) pixels from the bottom-left corner and lifts",
-     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-         a_arguments.RequireAtMost(2);
-         const engine::EngineSystems systems = engine::EngineSystems::Of(a_session.GetRuntime());
-         const engine::ScreenState& screen = systems.m_device.State().Screen();
-         const double x = a_arguments.NumberIn(0, "X", 0.0, screen.Width());
-         const double y = a_arguments.NumberIn(1, "Y", 0.0, screen.Height());
-         Tap(a_session, {static_cast<float>(x), static_cast<float>(y)});
-     }}};
+const CommandRegistration s_tap{{"tap", "tap X Y",
+                                 "touches the screen at (X, Y) pixels from the bottom-left corner and lifts",
+                                 [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                     a_arguments.RequireAtMost(2);
+                                     Tap(a_session, ScreenPoint(a_arguments, a_session, 0, "X", "Y"));
+                                 }}};
 
 const CommandRegistration s_drag{
     {"drag", "drag X1 Y1 X2 Y2 SECONDS",
      "touches at (X1, Y1), moves in a straight line to (X2, Y2) over SECONDS, a step each frame, and lifts",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          a_arguments.RequireAtMost(5);
-         const engine::Vector2 from{Coordinate(a_arguments, 0, "X1"), Coordinate(a_arguments, 1, "Y1")};
-         const engine::Vector2 to{Coordinate(a_arguments, 2, "X2"), Coordinate(a_arguments, 3, "Y2")};
+         const engine::Vector2 from = ScreenPoint(a_arguments, a_session, 0, "X1", "Y1");
+         const engine::Vector2 to = ScreenPoint(a_arguments, a_session, 2, "X2", "Y2");
          const double seconds = a_arguments.Seconds(4, "SECONDS");
          if (seconds > kMaxDragSeconds) throw CommandError("SECONDS must be at most a minute");
          (void)CurrentEventSystem();

@@ -21,11 +21,17 @@ namespace {
 constexpr engine::Vector3 UPRIGHT{0.0f, -1.0f, 0.0f};
 constexpr engine::Vector3 FLAT{0.0f, 0.0f, -1.0f};
 
+// Far beyond what a phone's sensors report, and small enough that the sensors' own arithmetic on it (angles
+// to a rotation, a rate over a frame) stays finite in single precision.
+constexpr double SENSOR_LIMIT = 1.0e6;
+
 // The three numbers X Y Z that are a command's only arguments.
 engine::Vector3 VectorOf(const CommandArguments& a_arguments) {
     a_arguments.RequireAtMost(3);
-    return {static_cast<float>(a_arguments.Number(0, "X")), static_cast<float>(a_arguments.Number(1, "Y")),
-            static_cast<float>(a_arguments.Number(2, "Z"))};
+    const auto component = [&a_arguments](std::size_t a_index, std::string_view a_what) {
+        return static_cast<float>(a_arguments.NumberIn(a_index, a_what, -SENSOR_LIMIT, SENSOR_LIMIT));
+    };
+    return {component(0, "X"), component(1, "Y"), component(2, "Z")};
 }
 
 // A command of the form `NAME WORD` (one of a_words) or `NAME X Y Z`: the word, or empty for numbers.

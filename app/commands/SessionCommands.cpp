@@ -1,8 +1,10 @@
 // The session's account steps, as a player would take them on the registration and login screens:
-// `register NAME PASSWORD` registers the name and then sets its password, `login NAME PASSWORD` signs in
+// `register NAME PASSWORD` registers the name and then sets its password (resuming a registration of the
+// name whose password step failed, as a restart would), `login NAME PASSWORD` signs in
 // (and the session keeps the sign-in for the next start). Each runs frames until the backend has answered,
 // at most ANSWER_FRAMES, and prints "session: …" with the outcome; the password is never printed.
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,11 +12,13 @@
 #include "app/CommandRegistry.h"
 #include "app/PlayerOutput.h"
 #include "app/PlayerSession.h"
+#include "account/registration/ZVKRegisterDataTrain.h"
 #include "backend/dto/player/ApplicationDTO.h"
 #include "backend/errors/ZVKException.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
 #include "frame/application/ApplicationController.h"
+#include "services/session/AuthenticationManager.h"
 #include "services/session/IAuthenticationManager.h"
 
 namespace app {
@@ -58,26 +62,60 @@ void Report(PlayerSession& a_session, const Outcome& a_outcome, const std::strin
     a_session.Output().Line("session", a_success);
 }
 
+// The registration this device left unfinished for a_name (its name taken, its password never set), as
+// the registration train keeps it; nothing for another name or none.
+std::optional<account::ZVKRegisterDataTrain> UnfinishedRegistrationOf(services::IAuthenticationManager& a_session,
+                                                                      const std::string& a_name) {
+    auto& storage = a_session.RegisterStorage();
+    if (!storage.Contains(account::ZVKRegisterDataTrain::PendingRegisterKey)) return std::nullopt;
+    std::optional<account::ZVKRegisterDataTrain> train;
+    try {
+        train = storage.Get(account::ZVKRegisterDataTrain::PendingRegisterKey);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!train || train->Name() != a_name || train->RegisterFrom() != account::RegisterFromFlowType::Pass)
+        return std::nullopt;
+    return train;
+}
+
 const CommandRegistration s_register{
     {"register", "register NAME PASSWORD",
-     "registers a new player and sets its password, as the registration screens do",
+     "registers a new player and sets its password, as the registration screens do; a registration of NAME whose "
+     "password step failed resumes",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          a_arguments.RequireAtMost(2);
          const std::string& name = a_arguments.Word(0, "NAME");
          const std::string& password = a_arguments.Word(1, "PASSWORD");
          services::IAuthenticationManager& session = SessionOf();
+         const bool resumed = UnfinishedRegistrationOf(session, name).has_value();
          const auto registered = std::make_shared<Outcome>();
-         session.Register(
-             name, [registered](const backend::ApplicationDTO&) { registered->Succeed(); },
-             [registered](const backend::ZVKException& a_error) { registered->Fail(a_error); });
+         auto onRegistered = [registered](const backend::ApplicationDTO&) { registered->Succeed(); };
+         auto onRefused = [registered](const backend::ZVKException& a_error) { registered->Fail(a_error); };
+         if (!resumed) {
+             session.Register(name, onRegistered, onRefused);
+         } else if (auto* manager = dynamic_cast<services::AuthenticationManager*>(&session)) {
+             manager->RecoveryRegister(name, onRegistered, onRefused);
+         } else {
+             throw CommandError("this scene's session cannot resume the registration of " + name);
+         }
          AwaitAnswer(a_session, *registered, "registration");
-         Report(a_session, *registered, "registered " + name, "registration");
+         Report(a_session, *registered, (resumed ? "resumed the registration of " : "registered ") + name,
+                "registration");
+         // As the name step does on its way to the password step: until the password is set, a restart or
+         // a second try resumes this registration instead of finding the name taken.
+         account::ZVKRegisterDataTrain train(account::MinizeAppFlowType::RegistrationNative);
+         train.SetName(name);
+         train.SetRegisterFrom(account::RegisterFromFlowType::Pass);
+         session.RegisterStorage().Save(account::ZVKRegisterDataTrain::PendingRegisterKey, train);
          const auto activated = std::make_shared<Outcome>();
          session.ActivatePlayer(
              password, [activated] { activated->Succeed(); },
              [activated](const backend::ZVKException& a_error) { activated->Fail(a_error); });
          AwaitAnswer(a_session, *activated, "password step");
          Report(a_session, *activated, "password set for " + name, "password step");
+         // The command walks no e-mail or terms step, so the registration ends with the password.
+         session.RegisterStorage().Remove(account::ZVKRegisterDataTrain::PendingRegisterKey);
      }}};
 
 const CommandRegistration s_login{

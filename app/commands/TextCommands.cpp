@@ -54,7 +54,8 @@ const CommandRegistration s_type{
          ScriptedTouches(a_session).Type(text);
          // A native box answers in the next frame, and its field takes the text one frame later.
          a_session.GetRuntime().RunFrames(nativeBox ? 3 : 1);
-     }}};
+     },
+     ArgumentForm::RestOfLine}};
 
 const CommandRegistration s_expectText{
     {"expect text", "expect text PATH TEXT",
@@ -65,7 +66,8 @@ const CommandRegistration s_expectText{
          const std::string shown = ShownText(FindObjectForScript(a_session, path));
          const std::string what = "text " + path + " \"" + expected + "\"";
          a_session.Expect(shown == expected, shown == expected ? what : what + " (shows \"" + shown + "\")");
-     }}};
+     },
+     ArgumentForm::RestOfLine}};
 
 } // namespace
 } // namespace app

@@ -9,6 +9,9 @@
 #include "engine/core/TypeName.h"
 
 namespace engine {
+namespace {
+std::size_t s_reported{};
+}
 
 std::string HookGuard::Describe(const Component& a_component) {
     std::string text = TypeName(typeid(a_component));
@@ -17,6 +20,7 @@ std::string HookGuard::Describe(const Component& a_component) {
 }
 
 void HookGuard::Report(std::string_view a_hook, std::string_view a_where, std::exception_ptr a_error) noexcept {
+    ++s_reported;
     std::string what;
     try {
         std::rethrow_exception(a_error);
@@ -28,6 +32,10 @@ void HookGuard::Report(std::string_view a_hook, std::string_view a_where, std::e
     std::string line = "Exception in " + std::string(a_hook);
     if (!a_where.empty()) line += " of " + std::string(a_where);
     Log::Error(line + ": " + what);
+}
+
+std::size_t HookGuard::ReportedCount() noexcept {
+    return s_reported;
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 //
 // Main thread only.
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
     // "game::Spinner on \"Root/Wheel\"".
     [[nodiscard]] static std::string Describe(const Component& a_component);
     static void Report(std::string_view a_hook, std::string_view a_where, std::exception_ptr a_error) noexcept;
+    // How many exceptions were reported so far, so that a caller can tell whether a step it ran (a scene's
+    // start) had one escape a hook.
+    [[nodiscard]] static std::size_t ReportedCount() noexcept;
 };
 
 } // namespace engine

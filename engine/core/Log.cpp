@@ -1,7 +1,8 @@
 #include "engine/core/Log.h"
 
-#include <cstdio>
 #include <utility>
+
+#include "engine/core/PrintedLine.h"
 
 namespace engine {
 namespace {
@@ -25,10 +26,7 @@ void Log::Write(LogLevel a_level, std::string_view a_text) {
         s_capture->m_entries.push_back(LogEntry{a_level, std::string(a_text)});
         if (s_capture->m_echo == LogEcho::Silent) return;
     }
-    const std::string_view prefix = Prefix(a_level);
-    std::printf("%.*s: %.*s\n", static_cast<int>(prefix.size()), prefix.data(), static_cast<int>(a_text.size()),
-                a_text.data());
-    std::fflush(stdout);
+    PrintLine(Prefix(a_level), a_text);
 }
 
 LogCapture::LogCapture(LogEcho a_echo) : m_outer(s_capture), m_echo(a_echo) {

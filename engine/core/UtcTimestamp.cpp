@@ -10,6 +10,8 @@ using namespace std::chrono;
 
 constexpr int FIRST_YEAR = 1970;
 constexpr int LAST_YEAR = 9999;
+// The clock counts nanoseconds in 64 bits, which ends in April 2262; later dates would wrap.
+constexpr sys_time<milliseconds> LATEST = floor<milliseconds>(DeviceClock::TimePoint::max());
 
 // The digits at [a_at, a_at + a_count) as a number; nothing when one of them is not a digit.
 std::optional<int> Digits(std::string_view a_text, std::size_t a_at, std::size_t a_count) {
@@ -51,8 +53,9 @@ std::optional<DeviceClock::TimePoint> ParseUtcTimestamp(std::string_view a_text)
     const year_month_day date{year{*yearNumber}, month{static_cast<unsigned>(*monthNumber)},
                               day{static_cast<unsigned>(*dayNumber)}};
     if (!date.ok()) return std::nullopt;
-    const auto at =
+    const sys_time<std::chrono::milliseconds> at =
         sys_days{date} + hours{*hour} + minutes{*minute} + seconds{*second} + std::chrono::milliseconds{milliseconds};
+    if (at > LATEST) return std::nullopt;
     return time_point_cast<DeviceClock::TimePoint::duration>(at);
 }
 

@@ -7,7 +7,8 @@
 //   Print(FormatUtcTimestamp(DeviceClock::UtcNow()));                // "2026-12-27T22:30:00.000Z"
 //
 // Only the exact form is read: four-digit year from 1970, two-digit fields, optional three-digit
-// milliseconds, no offsets and no leap seconds; anything else reads as nothing. Pure; any thread.
+// milliseconds, no offsets and no leap seconds, no later than the clock holds (2262-04-11T23:47:16.854Z);
+// anything else reads as nothing. Pure; any thread.
 
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@
 
 namespace engine {
 
-// YYYY-MM-DDTHH:MM:SSZ or YYYY-MM-DDTHH:MM:SS.mmmZ, a real date and time from 1970 to 9999.
+// YYYY-MM-DDTHH:MM:SSZ or YYYY-MM-DDTHH:MM:SS.mmmZ, a real date and time from 1970 to April 2262.
 [[nodiscard]] std::optional<DeviceClock::TimePoint> ParseUtcTimestamp(std::string_view a_text);
 // Always with milliseconds, truncated: YYYY-MM-DDTHH:MM:SS.mmmZ.
 [[nodiscard]] std::string FormatUtcTimestamp(DeviceClock::TimePoint a_at);

@@ -9,6 +9,7 @@
 #include <openssl/rand.h>
 
 #include "engine/core/Log.h"
+#include "engine/storage/PrivateFiles.h"
 #include "engine/storage/StorageError.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ std::string ReadKept(const std::filesystem::path& a_file) {
 }
 
 void WriteFile(const std::filesystem::path& a_file, std::string_view a_identifier) {
+    EnsurePrivateFile(a_file, "DeviceIdentifier");
     std::ofstream out(a_file, std::ios::binary | std::ios::trunc);
     out << a_identifier << '\n';
     out.flush();
@@ -47,7 +49,8 @@ bool LinkIntoPlace(const std::filesystem::path& a_written, const std::filesystem
     std::filesystem::create_hard_link(a_written, a_file, error);
     std::error_code ignored;
     std::filesystem::remove(a_written, ignored);
-    if (error == std::errc::file_exists) return false;
+    // Gone: a starter that found an identifier kept removed it as a leftover.
+    if (error == std::errc::file_exists || error == std::errc::no_such_file_or_directory) return false;
     if (error) Fail(a_file, "create", error.message());
     return true;
 }
@@ -55,15 +58,20 @@ bool LinkIntoPlace(const std::filesystem::path& a_written, const std::filesystem
 } // namespace
 
 std::string DeviceIdentifier::LoadOrCreate(const std::filesystem::path& a_dataFolder) {
-    std::error_code error;
-    std::filesystem::create_directories(a_dataFolder, error);
+    EnsurePrivateFolder(a_dataFolder, "DeviceIdentifier");
     const std::filesystem::path file = a_dataFolder / FileName;
-    if (error) Fail(file, "create the folder of", error.message());
+    std::error_code error;
 
     const bool kept = std::filesystem::exists(file, error);
     if (error) Fail(file, "look for", error.message());
     if (kept) {
-        if (std::string identifier = ReadKept(file); !identifier.empty()) return identifier;
+        if (std::string identifier = ReadKept(file); !identifier.empty()) {
+            // A kill between writing a new identifier and linking it into place leaves the written file
+            // behind. Once an identifier is kept no starter needs its written file any more: one that
+            // loses it on the way reads the kept identifier instead.
+            RemoveTemporaries(a_dataFolder, std::string(FileName) + ".");
+            return identifier;
+        }
         Log::Warning("DeviceIdentifier: " + file.string() +
                      " does not hold a device identifier; a new identifier replaces it");
     }
@@ -73,8 +81,10 @@ std::string DeviceIdentifier::LoadOrCreate(const std::filesystem::path& a_dataFo
     WriteFile(written, identifier);
     if (kept) {
         std::filesystem::rename(written, file, error);
-        if (error) Fail(file, "replace", error.message());
-        return identifier;
+        if (!error) return identifier;
+        if (std::string other = ReadKept(file); error == std::errc::no_such_file_or_directory && !other.empty())
+            return other;
+        Fail(file, "replace", error.message());
     }
     if (LinkIntoPlace(written, file)) return identifier;
     if (std::string other = ReadKept(file); !other.empty()) return other;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/storage/Preferences.h"
+#include "engine/storage/PrivateFiles.h"
 #include "engine/storage/SqliteDatabase.h"
 #include "engine/storage/SqliteStatement.h"
 #include "engine/storage/StorageError.h"
@@ -16,11 +17,7 @@ namespace engine {
 namespace {
 
 std::filesystem::path PrepareFile(const std::filesystem::path& a_dataFolder) {
-    std::error_code error;
-    std::filesystem::create_directories(a_dataFolder, error);
-    if (error)
-        throw StorageError("Preference store: cannot create the data folder '" + a_dataFolder.string() +
-                           "': " + error.message());
+    EnsurePrivateFolder(a_dataFolder, "Preference store");
     return a_dataFolder / PreferenceStore::FileName;
 }
 

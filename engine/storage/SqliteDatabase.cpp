@@ -1,9 +1,11 @@
 #include "engine/storage/SqliteDatabase.h"
 
 #include <string>
+#include <system_error>
 
 #include <sqlite3.h>
 
+#include "engine/storage/PrivateFiles.h"
 #include "engine/storage/StorageError.h"
 
 namespace engine {
@@ -21,6 +23,14 @@ constexpr int s_busyTimeoutMilliseconds = 5000;
 } // namespace
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path a_file) : m_file(std::move(a_file)) {
+    // SQLite would create the file by the umask; its journals then take the file's own mode.
+    EnsurePrivateFile(m_file, "SQLite database");
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path companion = m_file;
+        companion += journal;
+        std::error_code error;
+        if (std::filesystem::exists(companion, error)) EnsurePrivateFile(companion, "SQLite database");
+    }
     const int result = sqlite3_open_v2(m_file.c_str(), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result != SQLITE_OK) {
         // sqlite3_open_v2 hands back a handle even on failure; it carries the message and must be closed.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -193,12 +194,17 @@ void InputField::OnUpdateSelected(BaseEventData& a_data) {
         finish = true;
     } else {
         const std::u32string typed = Decode(input->TypedText());
-        // Keys without a typed character of their own count as one.
-        if (input->KeyDown(UiKey::Backspace) && typed.find(U'\b') == std::u32string::npos) Backspace();
-        for (const char32_t character : typed) {
-            if (KeyPressed(character) == Edit::Continue) continue;
-            finish = submitted = true;
-            break;
+        {
+            // Each character still notifies its change, but the label shows the frame's typing once: set
+            // per character, a long paste would cost the square of its length.
+            const LabelBatch batch(*this);
+            // Keys without a typed character of their own count as one.
+            if (input->KeyDown(UiKey::Backspace) && typed.find(U'\b') == std::u32string::npos) Backspace();
+            for (const char32_t character : typed) {
+                if (KeyPressed(character) == Edit::Continue) continue;
+                finish = submitted = true;
+                break;
+            }
         }
         const bool typedReturn = typed.find_first_of(U"\r\n") != std::u32string::npos;
         if (!finish && !typedReturn && input->KeyDown(UiKey::Submit) && KeyPressed(U'\n') == Edit::Finish)
@@ -310,9 +316,16 @@ void InputField::Insert(char32_t a_character) {
         if (hadSelection) Commit(Notify::Yes);
         return;
     }
+    const bool atEnd = static_cast<std::size_t>(m_caret) == m_characters.size();
     m_characters.insert(static_cast<std::size_t>(m_caret), 1, a_character);
     m_anchor = ++m_caret;
-    Commit(Notify::Yes);
+    if (hadSelection || !atEnd) {
+        Commit(Notify::Yes);
+        return;
+    }
+    // Typing at the end, the usual case, extends the text instead of writing it all again.
+    m_text += Encode(std::u32string_view(&a_character, 1));
+    Publish(Notify::Yes);
 }
 
 void InputField::Backspace() {
@@ -398,9 +411,26 @@ void InputField::ClampPositions() {
 
 void InputField::Commit(Notify a_notify) {
     m_text = Encode(m_characters);
+    Publish(a_notify);
+}
+
+void InputField::Publish(Notify a_notify) {
     ClampPositions();
-    UpdateLabel();
+    if (m_labelBatched)
+        m_labelStale = true;
+    else
+        UpdateLabel();
     if (a_notify == Notify::Yes) m_onValueChanged.Invoke(m_text);
+}
+
+InputField::LabelBatch::LabelBatch(InputField& a_field) : m_field(a_field) {
+    m_field.m_labelBatched = true;
+}
+
+InputField::LabelBatch::~LabelBatch() {
+    m_field.m_labelBatched = false;
+    if (!std::exchange(m_field.m_labelStale, false)) return;
+    m_field.UpdateLabel();
 }
 
 void InputField::UpdateLabel() const {

@@ -143,8 +143,22 @@ private:
     [[nodiscard]] char32_t Validate(const std::u32string& a_text, int a_position, char32_t a_character) const;
     [[nodiscard]] bool HasSelection() const noexcept { return m_caret != m_anchor; }
     void ClampPositions();
+    // The text was re-encoded from the characters; Publish when it was kept up to date on the way.
     void Commit(Notify a_notify);
+    void Publish(Notify a_notify);
     void UpdateLabel() const;
+
+    // While one lives, the label is brought up to date once, when it ends, instead of at each change.
+    class LabelBatch {
+    public:
+        explicit LabelBatch(InputField& a_field);
+        ~LabelBatch();
+        LabelBatch(const LabelBatch&) = delete;
+        LabelBatch& operator=(const LabelBatch&) = delete;
+
+    private:
+        InputField& m_field;
+    };
 
     std::string m_text{};
     std::u32string m_characters{};
@@ -161,6 +175,8 @@ private:
     bool m_focused{};
     bool m_activateAfterFrame{};
     bool m_wasCanceled{};
+    bool m_labelBatched{};
+    bool m_labelStale{};
     std::string m_originalText{};
     int m_caret{};
     int m_anchor{};

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "platform/backendsdk/JsonText.h"
 #include "platform/backendsdk/WireRequest.h"
 
@@ -24,13 +25,21 @@ nlohmann::ordered_json SdkError(RequestKind a_kind, std::string_view a_text) {
     return answer;
 }
 
-// Turns what a service sent into JSON; no value for text that is not JSON.
-std::optional<nlohmann::ordered_json> ReadContent(BackendInbox::Content& a_content) {
+// Turns what a service sent into JSON; no value for text that is not JSON or passes the decoder's
+// limits, with a_problem saying why for the caller's one log line.
+std::optional<nlohmann::ordered_json> ReadContent(BackendInbox::Content& a_content, std::string& a_problem) {
     if (auto* json = std::get_if<nlohmann::ordered_json>(&a_content)) return std::move(*json);
-    nlohmann::ordered_json parsed =
-        nlohmann::ordered_json::parse(std::get<std::string>(a_content), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return std::nullopt;
-    return parsed;
+    try {
+        return engine::json::Parse(std::get<std::string>(a_content));
+    } catch (const engine::json::JsonError& error) {
+        a_problem = error.what();
+        return std::nullopt;
+    }
+}
+
+// " (why)" for a log line, or nothing.
+std::string Because(const std::string& a_problem) {
+    return a_problem.empty() ? std::string() : " (" + a_problem + ")";
 }
 
 // Runs one handler at the dispatch edge: whatever it throws is logged, and the dispatch goes on.
@@ -182,12 +191,13 @@ std::size_t BackendSdk::DeliverAnswer(BackendInbox::Answer& a_answer) {
         engine::Log::Message("BackendSdk: an answer came after its request had timed out; it is dropped");
         return 0;
     }
-    std::optional<nlohmann::ordered_json> answer = ReadContent(a_answer.m_content);
+    std::string problem;
+    std::optional<nlohmann::ordered_json> answer = ReadContent(a_answer.m_content, problem);
     const bool readable =
         answer && answer->is_object() && (!answer->contains("errors") || (*answer)["errors"].is_object());
     if (!readable) {
-        engine::Log::Warning("BackendSdk: the answer to " + pending.m_key +
-                             " cannot be read; its error handler gets an unreadable answer");
+        engine::Log::Warning("BackendSdk: the answer to " + pending.m_key + " cannot be read" + Because(problem) +
+                             "; its error handler gets an unreadable answer");
         RunErrorHandler(pending, SdkError(pending.m_kind, "unreadable answer"));
         return 1;
     }
@@ -207,7 +217,8 @@ std::size_t BackendSdk::DeliverTimeout(std::uint64_t a_requestId) {
 }
 
 std::size_t BackendSdk::DeliverMessage(BackendInbox::Message& a_message) {
-    const std::optional<nlohmann::ordered_json> message = ReadContent(a_message.m_content);
+    std::string problem;
+    const std::optional<nlohmann::ordered_json> message = ReadContent(a_message.m_content, problem);
     const std::string kind = message ? StringMember(*message, "kind") : std::string();
     if (kind == ScriptMessage::s_kind) {
         m_scriptMessageListeners.Raise("script message", ScriptMessage(*message));
@@ -218,7 +229,7 @@ std::size_t BackendSdk::DeliverMessage(BackendInbox::Message& a_message) {
         return 1;
     }
     engine::Log::Warning("BackendSdk: a pushed message of unknown kind \"" + kind +
-                         "\" or unreadable text was dropped");
+                         "\" or unreadable text was dropped" + Because(problem));
     return 0;
 }
 

@@ -16,6 +16,7 @@
 #include <openssl/rand.h>
 
 #include "engine/core/Log.h"
+#include "engine/storage/PrivateFiles.h"
 
 namespace platform::credentials {
 namespace {
@@ -23,6 +24,7 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 constexpr std::string_view s_keyFileName{"store.key"};
+constexpr std::string_view s_temporaryMarker{".tmp."};
 constexpr std::string_view s_entrySuffix{".secret"};
 // File layout: magic, nonce, tag, cipher text. The magic names the layout so that a later one can be told apart.
 constexpr std::string_view s_magic{"PCS1"};
@@ -112,7 +114,7 @@ bool WriteAll(int a_fd, const unsigned char* a_data, std::size_t a_size) {
 // Writes the bytes to a new temporary file of mode 0600 in the folder and syncs it; returns its path.
 std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& a_folder, std::string_view a_stem,
                                                     const unsigned char* a_data, std::size_t a_size) {
-    std::string pattern = (a_folder / (std::string(a_stem) + ".tmp.XXXXXX")).string();
+    std::string pattern = (a_folder / (std::string(a_stem) + std::string(s_temporaryMarker) + "XXXXXX")).string();
     FileDescriptor file(::mkstemp(pattern.data()));
     if (!file.IsOpen()) {
         Fail("create a temporary file in", a_folder);
@@ -231,7 +233,10 @@ void RequireEntryName(std::string_view a_entry) {
 
 } // namespace
 
-CredentialStore::CredentialStore(std::filesystem::path a_folder) : m_folder(std::move(a_folder)) {}
+CredentialStore::CredentialStore(std::filesystem::path a_folder) : m_folder(std::move(a_folder)) {
+    // A kill between writing a sealed file and renaming it into place leaves the temporary behind.
+    engine::RemoveTemporaries(m_folder, s_temporaryMarker);
+}
 
 CredentialStore::~CredentialStore() {
     if (m_key) OPENSSL_cleanse(m_key->data(), m_key->size());

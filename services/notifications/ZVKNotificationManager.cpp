@@ -29,6 +29,7 @@
 #include "services/notifications/kinds/ZVKFiscalDataVerificationNotificationData.h"
 #include "services/notifications/kinds/ZVKRetryInvitationCodeNotificationData.h"
 #include "services/notifications/kinds/ZVKTransferMoneyNotificationData.h"
+#include "services/notifications/kinds/NotificationChecks.h"
 
 namespace services {
 
@@ -254,8 +255,13 @@ void ZVKNotificationManager::PnManager_OnClickedRetryInvitationCode(const ZVKRet
     QueueRetryInvitationCode(a_data, NotificationType::PushClicked);
 }
 
-// Not queued: the player who comes back goes home at once, whatever notice holds the screen.
+// Not queued: the player who comes back goes home at once, whatever notice holds the screen. Home is a
+// signed-in player's screen; without one the push leaves the app where it is (welcome, registration).
 void ZVKNotificationManager::PnManager_OnPlayerReturn() {
+    if (!IsLogged(&m_authenticationManager)) {
+        engine::Log::Warning("ZVKNotificationManager: the player-return push is ignored, no player is signed in");
+        return;
+    }
     m_navigator.Home(frame::NavigateFrom::Notification);
 }
 

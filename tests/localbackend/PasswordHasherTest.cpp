@@ -9,13 +9,13 @@
 namespace localbackend {
 namespace {
 
-const PasswordHasher s_hasher(1000);
+const PasswordHasher s_hasher(1000, 100000);
 
 TEST(PasswordHasherTest, HashVerifiesItsPasswordOnly) {
     const std::string stored = s_hasher.Hash("s3cret");
-    EXPECT_TRUE(PasswordHasher::Verify("s3cret", stored));
-    EXPECT_FALSE(PasswordHasher::Verify("s3cre", stored));
-    EXPECT_FALSE(PasswordHasher::Verify("", stored));
+    EXPECT_TRUE(s_hasher.Verify("s3cret", stored));
+    EXPECT_FALSE(s_hasher.Verify("s3cre", stored));
+    EXPECT_FALSE(s_hasher.Verify("", stored));
 }
 
 TEST(PasswordHasherTest, StoredTextHoldsNoPasswordAndEverySaltDiffers) {
@@ -27,13 +27,20 @@ TEST(PasswordHasherTest, StoredTextHoldsNoPasswordAndEverySaltDiffers) {
 }
 
 TEST(PasswordHasherTest, KeepsVerifyingHashesOfAnotherIterationCount) {
-    const std::string older = PasswordHasher(10).Hash("s3cret");
-    EXPECT_TRUE(PasswordHasher::Verify("s3cret", older));
+    const std::string older = PasswordHasher(10, 100000).Hash("s3cret");
+    EXPECT_TRUE(s_hasher.Verify("s3cret", older));
 }
 
 TEST(PasswordHasherTest, RefusesIterationCountsOutOfRange) {
-    EXPECT_THROW(PasswordHasher(0), std::invalid_argument);
-    EXPECT_THROW(PasswordHasher(10'000'001), std::invalid_argument);
+    EXPECT_THROW(PasswordHasher(0, 1000), std::invalid_argument);
+    EXPECT_THROW(PasswordHasher(2000, 1000), std::invalid_argument);
+    EXPECT_THROW(PasswordHasher(1000, 10'000'001), std::invalid_argument);
+}
+
+TEST(PasswordHasherTest, AStoredCountAboveTheBoundIsRefusedEvenWhenTheHashMatches) {
+    const std::string stored = PasswordHasher(2000, 2000).Hash("s3cret");
+    EXPECT_TRUE(PasswordHasher(1000, 2000).Verify("s3cret", stored));
+    EXPECT_FALSE(PasswordHasher(1000, 1999).Verify("s3cret", stored));
 }
 
 struct DamagedCase {
@@ -50,8 +57,8 @@ class PasswordHasherDamagedTest : public testing::TestWithParam<DamagedCase> {};
 
 // An account whose password was never set has an empty stored text: nothing may verify against it.
 TEST_P(PasswordHasherDamagedTest, VerifiesNothing) {
-    EXPECT_FALSE(PasswordHasher::Verify("", GetParam().m_stored));
-    EXPECT_FALSE(PasswordHasher::Verify("s3cret", GetParam().m_stored));
+    EXPECT_FALSE(s_hasher.Verify("", GetParam().m_stored));
+    EXPECT_FALSE(s_hasher.Verify("s3cret", GetParam().m_stored));
 }
 
 std::string Replaced(std::string a_text, std::size_t a_part, std::string_view a_with) {
@@ -69,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PasswordHasherDamagedTest,
                                          DamagedCase{"OtherScheme", Replaced(s_good, 0, "md5")},
                                          DamagedCase{"ZeroIterations", Replaced(s_good, 1, "0")},
                                          DamagedCase{"HugeIterations", Replaced(s_good, 1, "999999999")},
+                                         DamagedCase{"AboveTheBound", Replaced(s_good, 1, "100001")},
                                          DamagedCase{"TextIterations", Replaced(s_good, 1, "many")},
                                          DamagedCase{"OddSalt", Replaced(s_good, 2, "abc")},
                                          DamagedCase{"ShortHash", Replaced(s_good, 3, "abcd")},

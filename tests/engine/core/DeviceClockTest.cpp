@@ -1,5 +1,7 @@
 #include "engine/core/DeviceClock.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "tests/engine/core/RecordingComponent.h"
@@ -21,6 +23,16 @@ TEST_F(DeviceClockTest, ASetClockMovesOnWithTheRuntimesUnscaledTime) {
     m_runtime.AdvanceSeconds(1.5);
 
     EXPECT_EQ(DeviceClock::UtcNowUnixMilliseconds(), NEW_YEAR + 1500);
+}
+
+TEST_F(DeviceClockTest, DatesBeyondTheClocksRangeAreHeldAtItsEndsInsteadOfWrapping) {
+    constexpr std::int64_t LATEST = 9223372036854; // 2262-04-11T23:47:16.854Z
+    EXPECT_EQ(DeviceClock::FromUnixMilliseconds(INT64_MAX), DeviceClock::FromUnixMilliseconds(LATEST));
+    EXPECT_LT(DeviceClock::FromUnixMilliseconds(INT64_MIN), DeviceClock::FromUnixMilliseconds(0));
+
+    DeviceClock::Set(DeviceClock::FromUnixMilliseconds(LATEST));
+    m_runtime.AdvanceSeconds(10.0);
+    EXPECT_EQ(DeviceClock::UtcNow(), DeviceClock::TimePoint::max());
 }
 
 TEST_F(DeviceClockTest, ResetGoesBackToTheSystemClock) {

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodForm{"ResultsWindow", "2026-12-27T22:30:00Z", DEC_27_2026 + (22 * 60 + 30) * 60 * 1000LL},
                     GoodForm{"Milliseconds", "2026-12-27T00:00:00.250Z", DEC_27_2026 + 250},
                     GoodForm{"LastMomentOfADay", "2026-12-27T23:59:59.999Z", DEC_27_2026 + 86400000 - 1},
-                    GoodForm{"LeapDay", "2028-02-29T12:00:00Z", 1835438400000}),
+                    GoodForm{"LeapDay", "2028-02-29T12:00:00Z", 1835438400000},
+                    GoodForm{"LastMomentTheClockHolds", "2262-04-11T23:47:16.854Z", 9223372036854}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 struct BadForm {
@@ -63,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadForm{"DateOnly", "2026-12-27"}, BadForm{"TwoDigitMilliseconds", "2026-12-27T22:30:00.25Z"},
                     BadForm{"CommaForPoint", "2026-12-27T22:30:00,250Z"},
                     BadForm{"SignedField", "2026-+1-27T22:30:00Z"}, BadForm{"BeforeTheEpoch", "1969-12-31T23:59:59Z"},
-                    BadForm{"TrailingText", "2026-12-27T22:30:00Z "}),
+                    BadForm{"TrailingText", "2026-12-27T22:30:00Z "},
+                    BadForm{"PastTheClocksEnd", "2262-04-11T23:47:16.855Z"},
+                    BadForm{"FarFuture", "9999-12-31T23:59:59Z"}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST(UtcTimestampTest, FormatsWithMillisecondsAndReadsBackWhatItWrote) {

@@ -1,11 +1,13 @@
 #include "engine/json/Json.h"
 
 #include <chrono>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/json/JsonLimits.h"
 #include "engine/json/JsonTestRecords.h"
 
 namespace engine::json {
@@ -158,6 +160,44 @@ TEST(JsonDepthTest, ParsesUpToTheLimitAndRefusesDeeperNesting) {
     EXPECT_NO_THROW(static_cast<void>(Parse(Nested(MaxDepth, "[", "]"))));
     const std::string message = ErrorOf([] { static_cast<void>(Parse(Nested(MaxDepth + 1, "[", "]"))); });
     EXPECT_NE(message.find("nested deeper than 512 levels"), std::string::npos) << message;
+}
+
+std::string ObjectOfMembers(std::size_t a_count) {
+    std::string text = "{";
+    for (std::size_t member = 0; member < a_count; ++member)
+        text += (member == 0 ? "\"m" : ",\"m") + std::to_string(member) + "\":" + std::to_string(member);
+    return text + "}";
+}
+
+TEST(JsonLimitsTest, ObjectsOfManyMembersKeepTheirOrderAndLookups) {
+    const Json parsed = Parse(ObjectOfMembers(100'000));
+    ASSERT_EQ(parsed.size(), 100'000U);
+    EXPECT_EQ(parsed.begin().key(), "m0");
+    EXPECT_EQ(parsed.at("m99999"), 99'999);
+    EXPECT_EQ(std::prev(parsed.end()).key(), "m99999");
+}
+
+TEST(JsonLimitsTest, ARepeatedNameKeepsTheLastValueAtTheFirstPlace) {
+    // Below and above the size at which names are found through an index.
+    for (const std::size_t members : {std::size_t{3}, std::size_t{40}}) {
+        std::string text = ObjectOfMembers(members);
+        text.insert(text.size() - 1, ",\"m1\":\"last\",\"m0\":{\"deep\":[1]}");
+        const Json parsed = Parse(text);
+        EXPECT_EQ(parsed.size(), members);
+        EXPECT_TRUE(Dump(parsed).starts_with(R"({"m0":{"deep":[1]},"m1":"last","m2":2)")) << Dump(parsed);
+    }
+}
+
+TEST(JsonLimitsTest, TextBeyondTheSizeOrValueCountIsRefused) {
+    // The array is a value of its own.
+    std::string values = "[0";
+    for (std::size_t value = 2; value < MaxValues; ++value)
+        values += ",0";
+    EXPECT_NO_THROW(static_cast<void>(Parse(values + "]")));
+    EXPECT_NE(ErrorOf([&] { static_cast<void>(Parse(values + ",0]")); }).find("more than 250000 values"),
+              std::string::npos);
+    const std::string huge = "\"" + std::string(MaxTextBytes, 'a') + "\"";
+    EXPECT_NE(ErrorOf([&] { static_cast<void>(Parse(huge)); }).find("longer than 8388608 bytes"), std::string::npos);
 }
 
 TEST(JsonDepthTest, VeryDeepObjectsAndUnclosedArraysFailWithoutCrashing) {

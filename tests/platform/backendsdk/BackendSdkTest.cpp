@@ -431,6 +431,22 @@ TEST_F(BackendSdkTest, UnreadableOrUnknownPushedMessagesAreDroppedWithAWarning) 
     m_sdk.RemoveScriptMessageListener(id);
 }
 
+TEST_F(BackendSdkTest, AMessageOfTooManyMembersIsDroppedSayingWhy) {
+    int heard = 0;
+    const ListenerId id = m_sdk.AddScriptMessageListener([&](const ScriptMessage&) { ++heard; });
+    engine::LogCapture capture;
+    std::string text = R"({"kind":"ScriptMessage","extCode":"FinishedTapper","data":{)";
+    for (int member = 0; member < 300'000; ++member)
+        text += (member == 0 ? "\"m" : ",\"m") + std::to_string(member) + "\":0";
+
+    m_backend.PushMessageText(text + "}}");
+    DispatchAt(0.0);
+
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "more than 250000 values"));
+    m_sdk.RemoveScriptMessageListener(id);
+}
+
 // --- Lifetimes and robustness ----------------------------------------------------------------------------------
 
 // An owner in the house shape: its lifetime token is its last member, and callbacks check it before they run.

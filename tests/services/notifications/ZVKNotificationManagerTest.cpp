@@ -317,6 +317,13 @@ TEST_F(ZVKNotificationManagerTest, APlayerReturnPushOpensHomeAtOnceWhileAHighNot
     EXPECT_EQ(m_manager->NotificationGestor().AcceptedCount(), 1u);
 }
 
+TEST_F(ZVKNotificationManagerTest, APlayerReturnPushWithNoPlayerSignedInOpensNothing) {
+    OpenPush("UsuariosDormidos", "{}");
+
+    EXPECT_TRUE(m_navigator.Opened().empty());
+    EXPECT_TRUE(m_log.Contains(engine::LogLevel::Warning, "the player-return push is ignored"));
+}
+
 TEST_F(ZVKNotificationManagerTest, ScreenChangesReachTheActiveNotification) {
     HoldTheQueueDuringAGame();
     ASSERT_NE(Active(), nullptr);
