@@ -38,10 +38,11 @@ public:
     // The same on a data folder the test keeps, so that a second run starts on what the first one left.
     [[nodiscard]] static PlayerRun RunScriptIn(const std::filesystem::path& a_dataFolder, std::string_view a_script,
                                                const std::vector<std::string>& a_options = {});
-
-private:
+    // Run on a data folder the test keeps.
     [[nodiscard]] static PlayerRun RunIn(const std::filesystem::path& a_dataFolder,
                                          const std::vector<std::string>& a_arguments, std::string_view a_input);
+
+private:
     [[nodiscard]] static std::vector<std::string> ScriptArguments(std::string_view a_script,
                                                                   const std::vector<std::string>& a_options);
 };
