@@ -33,7 +33,7 @@
 #include "tapgame/defences/IDefenseManager.h"
 #include "tapgame/games/IMainGameModeManager.h"
 #include "tapgame/pimbo/IDressingManager.h"
-#include "tapgame/powerups/IPowerUpManager.h"
+#include "tapgame/powerups/PowerUpManager.h"
 
 namespace frame {
 
@@ -158,8 +158,8 @@ ApplicationServices::NewDressingManager(const tapgame::PimboOutfit* /*a_outfit*/
 }
 
 std::unique_ptr<tapgame::IPowerUpManager>
-ApplicationServices::NewPowerUpManager(const tapgame::PowerUpGroup& /*a_powerUps*/) {
-    return nullptr;
+ApplicationServices::NewPowerUpManager(const tapgame::PowerUpGroup& a_powerUps) {
+    return std::make_unique<tapgame::PowerUpManager>(a_powerUps);
 }
 
 std::unique_ptr<tapgame::IDefenseManager>

@@ -58,7 +58,7 @@
 #include "tapgame/defences/IDefenseManager.h"
 #include "tapgame/games/IMainGameModeManager.h"
 #include "tapgame/pimbo/IDressingManager.h"
-#include "tapgame/powerups/IPowerUpManager.h"
+#include "tapgame/powerups/PowerUpManager.h"
 #include "tests/backend/BackendHarness.h"
 #include "tests/backend/gateways/FakeTapperGateway.h"
 
@@ -408,8 +408,10 @@ public:
         return Make<tapgame::IDressingManager>(a_outfit != nullptr ? "DressingManager[the outfit]"
                                                                    : "DressingManager[no outfit]");
     }
-    [[nodiscard]] std::unique_ptr<tapgame::IPowerUpManager> NewPowerUpManager(const tapgame::PowerUpGroup&) override {
-        return Make<tapgame::IPowerUpManager>("PowerUpManager");
+    [[nodiscard]] std::unique_ptr<tapgame::IPowerUpManager>
+    NewPowerUpManager(const tapgame::PowerUpGroup& a_powerUps) override {
+        m_record.push_back("new PowerUpManager");
+        return std::make_unique<tapgame::PowerUpManager>(a_powerUps);
     }
     [[nodiscard]] std::unique_ptr<tapgame::IDefenseManager> NewDefenseManager(const tapgame::PimboOutfit&) override {
         return Make<tapgame::IDefenseManager>("DefenseManager");

@@ -1,7 +1,7 @@
 #pragma once
 // Test helpers for the tap-game frame: a tap-game model whose own step records the states it ran in, on
-// the real AR rig of the services (camera at the origin, turned by the gyroscope and drags), with a
-// logged player and a navigator that opens nothing.
+// the real AR rig of the services (camera at the origin, held upright and turned by the gyroscope),
+// with a logged player and a navigator that opens nothing.
 
 #include <cstdint>
 #include <memory>
@@ -40,11 +40,27 @@ protected:
         backend::AuthenticatedPlayer player;
         player.SetUserName("Ada");
         m_authentication.m_logged = player;
+        // The player holds the phone upright, so the camera looks ahead along +Z; the gyroscope gives
+        // rotation rates and gravity, and no attitude.
+        Gyro().SetAttitude(engine::Quaternion(0.0f, 0.0f, 0.0f, 0.0f));
+        Gyro().SetGravity({0.0f, -1.0f, 0.0f});
         m_rigManager.InitializeCamera(m_rigTemplate);
         frame::ARViewConfig config;
         config.SetAllowRotate(true);
         m_rigManager.RestartAR(config);
+        m_runtime.Step(FRAME);
     }
+
+    // Turns the phone about the vertical by a_degrees (positive to the right) over one second of frames.
+    void TurnPhone(float a_degrees) {
+        constexpr float DEGREES_PER_RADIAN = 57.29578f;
+        Gyro().SetRotationRate({0.0f, -a_degrees / DEGREES_PER_RADIAN, 0.0f});
+        for (int frame = 0; frame < 4; ++frame)
+            m_runtime.Step(FRAME);
+        Gyro().SetRotationRate({});
+    }
+
+    static constexpr double FRAME = 0.25;
 
     std::unique_ptr<RecordingTapperModel> NewModel(std::int64_t a_gameTime) {
         return std::make_unique<RecordingTapperModel>(m_navigator, m_authentication, a_gameTime);

@@ -79,13 +79,11 @@ TEST_F(TapperModelTest, RunsItsOwnStepInEveryStateAndTheCountdownOnlyInGame) {
 TEST_F(TapperModelTest, TheFirstScoringHitCountsAPointStartsTheCountdownAndTakesTheCameraHeading) {
     const auto model = NewModel(90000);
     Watch(*model);
-    // The player turns the view by dragging and looks down a little.
-    Script().Drag(0, {100.0f, 500.0f}, {400.0f, 500.0f}, 5);
-    m_runtime.RunFrames(7);
+    // The player turns to the right and looks down a little.
+    TurnPhone(60.0f);
     engine::Camera& camera = *model->ARManager().GetCamera();
     camera.GetTransform().SetLocalRotation(engine::Quaternion::Euler(25.0f, 0.0f, 0.0f));
-    const float yaw = camera.GetTransform().Rotation().EulerAngles().y;
-    ASSERT_GT(std::abs(std::remainder(yaw, 360.0f)), 1.0f) << "the drag turned the view";
+    ASSERT_LT(camera.GetTransform().Forward().y, -0.4f) << "the camera is pitched down";
 
     model->OnScore();
     EXPECT_EQ(model->Score().Value(), 1) << "a hit before the game is ready still counts";
@@ -98,7 +96,8 @@ TEST_F(TapperModelTest, TheFirstScoringHitCountsAPointStartsTheCountdownAndTakes
     EXPECT_EQ(Take(), (std::vector<std::string>{"state 3"}));
     EXPECT_TRUE(model->Timer().Started());
     const engine::Quaternion heading = TapperModel::InitGamePoint();
-    EXPECT_NEAR(engine::Quaternion::Angle(heading, engine::Quaternion::Euler(0.0f, yaw, 0.0f)), 0.0f, 0.01f);
+    EXPECT_NEAR(engine::Quaternion::Angle(heading, engine::Quaternion::Euler(0.0f, 60.0f, 0.0f)), 0.0f, 0.1f)
+        << "the heading of the turned phone";
     EXPECT_NEAR((heading * engine::Vector3::Forward()).y, 0.0f, 1e-5f) << "the heading keeps the yaw only";
 
     model->OnScore();
@@ -153,16 +152,16 @@ TEST_F(TapperModelTest, AFrameThatCrossesBothThresholdsWarnsTenFirstAndAfterTheE
 TEST_F(TapperModelTest, TheHeadingIsSharedByEveryTapGameUntilTheNextOneStarts) {
     const auto first = NewModel(20000);
     first->GameState().SetValue(State::WaitingForStart);
-    first->ARManager().GetCamera()->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 40.0f, 0.0f));
+    TurnPhone(-40.0f);
     first->OnScore();
     const engine::Quaternion heading = TapperModel::InitGamePoint();
 
     const auto second = NewModel(60000);
     EXPECT_EQ(TapperModel::InitGamePoint(), heading) << "building a game keeps the last heading";
-    second->ARManager().GetCamera()->GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+    TurnPhone(40.0f);
     second->GameState().SetValue(State::WaitingForStart);
     second->OnScore();
-    EXPECT_GT(engine::Quaternion::Angle(TapperModel::InitGamePoint(), heading), 30.0f);
+    EXPECT_NEAR(engine::Quaternion::Angle(TapperModel::InitGamePoint(), heading), 40.0f, 0.1f);
 }
 
 } // namespace
