@@ -32,13 +32,11 @@ void AbstractGateway::HandleFailure(const platform::backendsdk::BackendError& a_
 
 void AbstractGateway::HandleFailure(const platform::backendsdk::BackendError& a_answer, const TextFailure& a_failure) {
     const std::string& errors = a_answer.ErrorsText();
-    if (errors == s_notAuthorizedErrorsText) {
-        // The listener changes screens; should that end this gateway, nothing of it may run afterwards.
-        const std::weak_ptr<const void> alive = m_lifetime.Token();
-        FireEventNotAuthenticated();
-        if (alive.expired()) return;
-    }
-    if (ZVKErrorDictionary::IsTimeOut(a_answer)) m_manager.ExecutePendings();
+    const std::weak_ptr<const void> alive = m_lifetime.Token();
+    // The listener changes screens. A gateway owned alone by the screen may end with it; then there is
+    // nothing of it left to re-send, but its caller is still told, as the exception form tells it.
+    if (errors == s_notAuthorizedErrorsText) FireEventNotAuthenticated();
+    if (!alive.expired() && ZVKErrorDictionary::IsTimeOut(a_answer)) m_manager.ExecutePendings();
     if (a_failure) a_failure(errors);
 }
 
@@ -73,27 +71,27 @@ AbstractGateway::AnswerHandler AbstractGateway::Unread(std::function<void()> a_s
 void AbstractGateway::SendSettling(const platform::backendsdk::BackendRequest& a_request,
                                    std::shared_ptr<RequestBackend> a_pending, AnswerHandler a_onAnswer,
                                    ErrorHandler a_onError) {
-    m_context.Sdk().Send(a_request,
-                         engine::BindToLifetime(m_lifetime,
-                                                [a_pending, onAnswer = std::move(a_onAnswer)](
-                                                    const platform::backendsdk::BackendAnswer& a_answer) {
-                                                    a_pending->SetFinished();
-                                                    if (onAnswer) onAnswer(a_answer);
-                                                }),
-                         engine::BindToLifetime(m_lifetime, [a_pending, onError = std::move(a_onError)](
-                                                                const platform::backendsdk::BackendError& a_answer) {
-                             a_pending->SetFinished(a_answer);
-                             if (onError) onError(a_answer);
-                         }));
+    const BackendContext::AwaitedAnswer awaited = AwaitAnswer();
+    m_context.Sdk().Send(
+        a_request,
+        UntilAnswered<platform::backendsdk::BackendAnswer>(
+            awaited,
+            [a_pending, onAnswer = std::move(a_onAnswer)](const platform::backendsdk::BackendAnswer& a_answer) {
+                a_pending->SetFinished();
+                if (onAnswer) onAnswer(a_answer);
+            }),
+        UntilAnswered<platform::backendsdk::BackendError>(
+            awaited, [a_pending, onError = std::move(a_onError)](const platform::backendsdk::BackendError& a_answer) {
+                a_pending->SetFinished(a_answer);
+                if (onError) onError(a_answer);
+            }));
 }
 
 void AbstractGateway::SendUnqueued(const platform::backendsdk::BackendRequest& a_request, AnswerHandler a_onAnswer,
                                    ErrorHandler a_onError) {
-    // An empty handler stays empty, so that the SDK skips it rather than calling nothing.
-    m_context.Sdk().Send(
-        a_request,
-        a_onAnswer ? AnswerHandler(engine::BindToLifetime(m_lifetime, std::move(a_onAnswer))) : AnswerHandler(),
-        a_onError ? ErrorHandler(engine::BindToLifetime(m_lifetime, std::move(a_onError))) : ErrorHandler());
+    const BackendContext::AwaitedAnswer awaited = AwaitAnswer();
+    m_context.Sdk().Send(a_request, UntilAnswered(awaited, std::move(a_onAnswer)),
+                         UntilAnswered(awaited, std::move(a_onError)));
 }
 
 void AbstractGateway::ReportUnreadable(const TextFailure& a_failure) {

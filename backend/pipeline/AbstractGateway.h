@@ -37,9 +37,13 @@ namespace backend {
 // list, which sends it at once. Every send and re-send builds a new request from the captured arguments and
 // carries the same id as its last attribute, "clientRequestId". The answer settles the request first, then
 // runs the answer handler; an error answer settles it (a time-out keeps it pending), then runs the error
-// handler: TextForm, ExceptionForm or DirectForm. Answers that arrive after the gateway is gone run nothing,
-// the caller's callbacks included. Identity type, shared where the game shares gateways; main thread.
-class AbstractGateway : public frame::Subscribable {
+// handler: TextForm, ExceptionForm or DirectForm. A gateway held through a shared pointer lives until every
+// answer it awaits has come (the backend context holds it meanwhile), so that what it stores on success is
+// stored and its caller is called back after its other owners let it go; callers that may be gone by then
+// guard their own callbacks. A gateway owned alone (a member, a unique pointer) takes its answers with it:
+// those that arrive after it is gone run nothing. Identity type, shared where the game shares gateways;
+// main thread.
+class AbstractGateway : public frame::Subscribable, public std::enable_shared_from_this<AbstractGateway> {
 public:
     using AnswerHandler = std::function<void(const platform::backendsdk::BackendAnswer&)>;
     using ErrorHandler = std::function<void(const platform::backendsdk::BackendError&)>;
@@ -115,8 +119,8 @@ protected:
     // For the events whose answer is not read.
     [[nodiscard]] static AnswerHandler Unread(std::function<void()> a_success);
 
-    // Sends a request that is not queued: it is sent once and never re-sent. Its handlers run only while
-    // the gateway lives.
+    // Sends a request that is not queued: it is sent once and never re-sent. Its handlers run as those of a
+    // queued request do.
     void SendUnqueued(const platform::backendsdk::BackendRequest& a_request, AnswerHandler a_onAnswer,
                       ErrorHandler a_onError);
 
@@ -125,6 +129,20 @@ protected:
 private:
     void SendSettling(const platform::backendsdk::BackendRequest& a_request, std::shared_ptr<RequestBackend> a_pending,
                       AnswerHandler a_onAnswer, ErrorHandler a_onError);
+
+    // The handler of one side of a send: it runs when the answer comes while this gateway lives, which it
+    // does until then when it is held through a shared pointer. Both sides let go of the hold, so an empty
+    // handler still makes one.
+    template <typename Answer>
+    [[nodiscard]] std::function<void(const Answer&)> UntilAnswered(const BackendContext::AwaitedAnswer& a_awaited,
+                                                                   std::function<void(const Answer&)> a_handler) {
+        return
+            [awaited = a_awaited, alive = m_lifetime.Token(), handler = std::move(a_handler)](const Answer& a_answer) {
+                const std::shared_ptr<const void> sender = awaited.Arrived(); // keeps this gateway for the call
+                if (handler && !alive.expired()) handler(a_answer);
+            };
+    }
+    [[nodiscard]] BackendContext::AwaitedAnswer AwaitAnswer() { return m_context.AwaitAnswer(weak_from_this().lock()); }
 
     static void ReportUnreadable(const TextFailure& a_failure);
     static void ReportUnreadable(const ExceptionFailure& a_failure);

@@ -15,8 +15,30 @@ BackendContext::BackendContext(platform::backendsdk::BackendSdk& a_sdk, ClientRe
     if (!m_ids) throw std::invalid_argument("BackendContext: a client request id source is needed");
 }
 
+BackendContext::~BackendContext() {
+    // Moved out first: a sender's ending runs with the held list already empty and every member intact.
+    const Held ending = std::exchange(*m_held, {});
+}
+
 std::string BackendContext::NextClientRequestId() {
     return m_ids();
+}
+
+BackendContext::AwaitedAnswer BackendContext::AwaitAnswer(std::shared_ptr<const void> a_sender) {
+    if (!a_sender) return {};
+    const std::uint64_t key = ++m_lastHeldKey;
+    m_held->emplace(key, std::move(a_sender));
+    return AwaitedAnswer(m_held, key);
+}
+
+std::shared_ptr<const void> BackendContext::AwaitedAnswer::Arrived() const {
+    const std::shared_ptr<Held> held = m_held.lock();
+    if (!held) return nullptr;
+    const auto found = held->find(m_key);
+    if (found == held->end()) return nullptr;
+    std::shared_ptr<const void> sender = std::move(found->second);
+    held->erase(found);
+    return sender;
 }
 
 std::string BackendContext::NewClientRequestId() {

@@ -24,9 +24,10 @@ template <typename Self> class AccountRequestBuilder : public BackendRequestBuil
 public:
     Self& SetUserName(std::string_view a_userName) { return this->SetString("userName", a_userName); }
     Self& SetPassword(std::string_view a_password) { return this->SetSecretString("password", a_password); }
-    // A JSON object handed to the server's script; throws std::invalid_argument for anything else.
-    Self& SetScriptData(const nlohmann::ordered_json& a_scriptData) {
-        return this->SetJson("scriptData", a_scriptData);
+    // A JSON object handed to the server's script; throws std::invalid_argument for anything else. Script
+    // data that carries a password or a code is secret as a whole.
+    Self& SetScriptData(const nlohmann::ordered_json& a_scriptData, Secrecy a_secrecy = Secrecy::Plain) {
+        return this->SetJson("scriptData", a_scriptData, a_secrecy);
     }
 
 protected:

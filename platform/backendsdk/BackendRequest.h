@@ -77,9 +77,9 @@ public:
     }
     // A JSON object, added as an object rather than as text. Lists never travel bare: wrap them in an object,
     // {"items": […]}. Throws std::invalid_argument for anything but an object.
-    Self& SetJson(std::string_view a_name, const nlohmann::ordered_json& a_object) {
+    Self& SetJson(std::string_view a_name, const nlohmann::ordered_json& a_object, Secrecy a_secrecy = Secrecy::Plain) {
         RequireObject(a_name, a_object);
-        Put(a_name, a_object, Secrecy::Plain);
+        Put(a_name, a_object, a_secrecy);
         return Me();
     }
 

@@ -96,7 +96,7 @@ engine::Routine AssetBundleManager::LoadAssetCorroutine(AssetBundleManagerReques
     co_await engine::wait::For(load);
     if (!load->Asset())
         engine::Log::Error("Could not load asset '" + a_bundleName + "' -> '" + a_assetName + "' of type " +
-                           engine::TypeName(typeid(T)) + "'. Returning null.");
+                           engine::UnqualifiedTypeName(typeid(T)) + "'. Returning null.");
     a_request.Finish();
     a_listener->SetResult(load->Asset());
 }

@@ -298,6 +298,9 @@ void AuthenticationManager::OpenRegistrationStep(const ZVKRegisterDataTrain& a_t
         return;
     case RegisterFromFlowType::Undefained:
     case RegisterFromFlowType::UserInvitation:
+        // No step of its own to go back to: without a screen the app would show nothing for good.
+        engine::Log::Warning("The unfinished registration has no step to resume; it goes on from the welcome screen");
+        m_navigator.Welcome();
         return;
     }
 }

@@ -22,14 +22,31 @@ using platform::backendsdk::BackendAnswer;
 using platform::backendsdk::BackendError;
 
 // A sign-in request that carries a server script action instead of a password.
-AuthenticationRequest ScriptedSignIn(std::string_view a_userName, const nlohmann::ordered_json& a_scriptData) {
+AuthenticationRequest ScriptedSignIn(std::string_view a_userName, const nlohmann::ordered_json& a_scriptData,
+                                     platform::backendsdk::Secrecy a_secrecy = platform::backendsdk::Secrecy::Plain) {
     AuthenticationRequest request;
     request.SetUserName(a_userName)
         .SetPassword("")
-        .SetScriptData(a_scriptData)
+        .SetScriptData(a_scriptData, a_secrecy)
         .SetTimeLimitMs(DefaultMaxResponseTimeInSeconds);
     return request;
 }
+
+// Clears the login's running flag as the answer's handling ends, also when reading the answer or the
+// caller's callback threw, so that no answer leaves login blocked; not once the gateway is gone.
+class LoginEnd {
+public:
+    LoginEnd(bool& a_running, std::weak_ptr<const void> a_alive) : m_running(a_running), m_alive(std::move(a_alive)) {}
+    LoginEnd(const LoginEnd&) = delete;
+    LoginEnd& operator=(const LoginEnd&) = delete;
+    ~LoginEnd() {
+        if (!m_alive.expired()) m_running = false;
+    }
+
+private:
+    bool& m_running;
+    std::weak_ptr<const void> m_alive;
+};
 
 } // namespace
 
@@ -103,8 +120,8 @@ void AuthenticationGateway::Login(const UnauthenticatedPlayer& a_player, Logged 
         request,
         [this, userName = a_player.UserName(), password = a_player.Password(), success = std::move(a_success),
          failure = a_failure](const BackendAnswer& a_answer) {
-            // Cleared before anything can fail or call out, so that no answer leaves login blocked.
-            m_authenticationOperationRunning = false;
+            // Cleared last: a login asked for from inside the callback is dropped as one still in flight.
+            const LoginEnd end(m_authenticationOperationRunning, GetLifetime().Token());
             const std::optional<ApplicationDTO> dto = ReadSignedIn(a_answer, true, failure);
             if (!dto) return;
             m_savedSignIn.Save(userName, password);
@@ -145,6 +162,20 @@ void AuthenticationGateway::ForgotPassword(std::string_view a_userName, std::str
             return ScriptedSignIn(userName, {{"action", action}});
         },
         Unread(std::move(a_success)), ExceptionForm(std::move(a_failure)));
+}
+
+void AuthenticationGateway::ResetPassword(std::string_view a_userName, std::string_view a_action,
+                                          std::string_view a_code, std::string_view a_newPassword, Done a_success,
+                                          TextFailure a_failure) {
+    Queue(
+        "Player_ResetPassword_Request",
+        [userName = std::string(a_userName), action = std::string(a_action), code = std::string(a_code),
+         newPassword = std::string(a_newPassword)] {
+            return ScriptedSignIn(userName,
+                                  {{"action", action}, {"passwordRecoveryCode", code}, {"newPassword", newPassword}},
+                                  platform::backendsdk::Secrecy::Secret);
+        },
+        Unread(std::move(a_success)), TextForm(std::move(a_failure)));
 }
 
 void AuthenticationGateway::Logout(Done a_success, TextFailure a_failure) {

@@ -72,6 +72,11 @@ public:
     [[nodiscard]] std::optional<AuthenticatedPlayer> WhoIsLogged() const override;
     void SetIsUpToDateTermsOfServiceToTrue(Done a_success, ExceptionFailure a_failure) override;
 
+    // Sets a new password with the code of a recovery mail; no screen offers it, so it is not part of the
+    // interface. Queued; an error takes the text form. The script data is masked wherever traffic is printed.
+    void ResetPassword(std::string_view a_userName, std::string_view a_action, std::string_view a_code,
+                       std::string_view a_newPassword, Done a_success, TextFailure a_failure);
+
     // Saved state ------------------------------------------------------------------------------------------
     // The saved sign-in with its password, or nothing (see SavedSignIn::Read).
     [[nodiscard]] std::optional<Credentials> GetLastCredentials();

@@ -220,15 +220,81 @@ TEST_F(AbstractGatewayTest, ClearedCallsStillGetTheirAnswersButAreNeverReSent) {
     EXPECT_EQ(Sent("C").size(), 1u);
 }
 
-TEST_F(AbstractGatewayTest, AnswersAfterTheGatewayIsGoneRunNothing) {
+TEST_F(AbstractGatewayTest, AGatewayOwnedAloneTakesItsAnswersWithIt) {
     m_harness.Backend().QueueAnswer("A", ScriptedAnswer::WithScriptData({{"value", 1}}));
     m_harness.Backend().QueueAnswer("B", ScriptedAnswer::WithErrors({{"error", "timeout"}}));
     m_gateway->TextCall("A", 0, Succeeded(), FailedWithText());
     m_gateway->TextCall("B", 0, Succeeded(), FailedWithText());
+    EXPECT_EQ(m_harness.Context().AwaitedAnswers(), 0u) << "nothing shares it, so nothing holds it";
     m_gateway.reset();
     m_harness.Dispatch();
     EXPECT_TRUE(m_outcomes.empty());
     EXPECT_EQ(m_harness.Sdk().PendingCount(), 0u);
+}
+
+// A gateway a screen shares with its managers: the screen goes while its calls are on their way.
+TEST_F(AbstractGatewayTest, ASharedGatewayLivesUntilItsAnswersHaveCome) {
+    m_harness.Backend().QueueAnswer("A", ScriptedAnswer::WithScriptData({{"value", 1}}));
+    m_harness.Backend().QueueAnswer("B", ScriptedAnswer::WithErrors({{"error", "timeout"}}));
+    m_harness.Backend().QueueAnswer("B", ScriptedAnswer::WithScriptData({{"value", 2}}));
+    auto shared = std::make_shared<ProbeGateway>(m_harness.Context());
+    const std::weak_ptr<ProbeGateway> watch = shared;
+    shared->TextCall("A", 0, Succeeded(), FailedWithText());
+    shared->TextCall("B", 0, Succeeded(), FailedWithText());
+    EXPECT_EQ(m_harness.Context().AwaitedAnswers(), 2u);
+
+    shared.reset();
+    ASSERT_FALSE(watch.expired());
+    m_harness.Dispatch();
+    EXPECT_EQ(m_outcomes, (std::vector<std::string>{"ok 1", R"(error {"error":"timeout"})"}));
+    ASSERT_FALSE(watch.expired()) << "the re-send of B is on its way";
+    EXPECT_EQ(Sent("B").size(), 2u);
+
+    m_harness.Dispatch();
+    EXPECT_EQ(m_outcomes.back(), "ok 2");
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(m_harness.Context().AwaitedAnswers(), 0u);
+}
+
+TEST_F(AbstractGatewayTest, TheContextLetsGoOfTheGatewaysItHoldsWhenItEnds) {
+    m_harness.Backend().QueueAnswer("A", ScriptedAnswer::WithScriptData({{"value", 1}}));
+    std::weak_ptr<ProbeGateway> watch;
+    {
+        BackendContext context(m_harness.Sdk(), [] { return std::string("own-id"); });
+        auto shared = std::make_shared<ProbeGateway>(context);
+        watch = shared;
+        shared->TextCall("A", 0, Succeeded(), FailedWithText());
+    }
+    EXPECT_TRUE(watch.expired());
+    m_harness.Dispatch();
+    EXPECT_TRUE(m_outcomes.empty());
+}
+
+// The application's listener opens the welcome screen, which can end the screen that owns the gateway.
+TEST_F(AbstractGatewayTest, ANotAuthorisedTextFormCallerIsToldAfterTheListenerEndedItsGateway) {
+    m_notAuthenticated.OnRaise([this] { m_gateway.reset(); });
+    m_harness.Backend().QueueAnswer("Player_GetWallet", ScriptedAnswer::NotAuthorized());
+    m_gateway->TextCall("Player_GetWallet", 0, Succeeded(), FailedWithText());
+    m_harness.Dispatch();
+    EXPECT_EQ(m_notAuthenticated.Count(), 1);
+    EXPECT_EQ(m_outcomes, std::vector<std::string>{std::string("error ") +
+                                                   std::string(AbstractGateway::s_notAuthorizedErrorsText)});
+}
+
+TEST_F(AbstractGatewayTest, BothFormsTellTheCallerWhenTheListenerLetsASharedGatewayGo) {
+    auto shared = std::make_shared<ProbeGateway>(m_harness.Context());
+    const std::weak_ptr<ProbeGateway> watch = shared;
+    m_notAuthenticated.OnRaise([&shared] { shared.reset(); });
+    m_harness.Backend().QueueAnswer("Text", ScriptedAnswer::NotAuthorized());
+    m_harness.Backend().QueueAnswer("Exception", ScriptedAnswer::NotAuthorized());
+    shared->TextCall("Text", 0, Succeeded(), FailedWithText());
+    shared->ExceptionCall("Exception", 0, Succeeded(), FailedWithException());
+    m_harness.Dispatch();
+    EXPECT_EQ(m_notAuthenticated.Count(), 2);
+    EXPECT_EQ(m_outcomes,
+              (std::vector<std::string>{std::string("error ") + std::string(AbstractGateway::s_notAuthorizedErrorsText),
+                                        "exception Unexpected"}));
+    EXPECT_TRUE(watch.expired());
 }
 
 struct NotAuthorisedCase {

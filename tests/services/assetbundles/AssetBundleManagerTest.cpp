@@ -54,12 +54,11 @@ TEST_F(AssetBundleManagerTest, AnswersNullForAMissingAssetOrAnAssetOfAnotherType
     StepUntilAnswered();
 
     EXPECT_EQ(m_delivered, (std::vector<std::string>{"missing (null)", "clip (null)"}));
-    EXPECT_TRUE(capture.Contains(
-        engine::LogLevel::Error,
-        "Could not load asset 'sb_c3_s2' -> 'NoSuchAsset' of type engine::Texture2D'. Returning null."));
     EXPECT_TRUE(
         capture.Contains(engine::LogLevel::Error,
-                         "Could not load asset 'sb_c3_s2' -> 'Swatch' of type engine::AudioClip'. Returning null."));
+                         "Could not load asset 'sb_c3_s2' -> 'NoSuchAsset' of type Texture2D'. Returning null."));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
+                                 "Could not load asset 'sb_c3_s2' -> 'Swatch' of type AudioClip'. Returning null."));
     EXPECT_EQ(RequestObjectsLeft(), 0);
 }
 

@@ -92,6 +92,22 @@ TEST_F(AssetBundleStorageTest, OpensTheFileOnceForTwoRequestsOfOneFrame) {
     EXPECT_TRUE(capture.Contains("Loaded AB: 1/15"));
 }
 
+// The entry lets its waiting requesters go as it answers them: an update that came twice (a second open
+// of the same name) must not hand the bundle to a requester a second time.
+TEST_F(AssetBundleStorageTest, AWaitingRequesterIsAnsweredOnceEvenWhenTheEntryIsUpdatedAgain) {
+    WriteSwatchBundle("sb_c3_s2");
+    const std::shared_ptr<engine::AssetBundle> bundle = Open("sb_c3_s2");
+    ASSERT_NE(m_store.AddAssetBundle("opening", nullptr), nullptr);
+    int answers = 0;
+    m_store.CallBundleWhenPossible("opening", [&answers](const auto&) { ++answers; });
+
+    m_store.UpdateAssetBundle("opening", bundle);
+    m_store.UpdateAssetBundle("opening", bundle);
+
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(m_store.Find("opening")->Loaded());
+}
+
 TEST_F(AssetBundleStorageTest, LastUseIsTheTimeOfTheLastRequestNotOfTheOpen) {
     WriteSwatchBundle("sb_c3_s2");
     m_runtime.AdvanceSeconds(1.0);

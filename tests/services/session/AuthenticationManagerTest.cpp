@@ -175,11 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"PendingTermsStepOnline", RegisterFromFlowType::Terms, Player::Stored, Network::Online,
                   RECOVERY, NONE, {"RegisterTermsConditions"}, Overlay::NotAsked},
         StartCase{"PendingUndefinedStep", RegisterFromFlowType::Undefained, Player::None, Network::Online,
-                  RECOVERY, NONE, NONE, Overlay::NotAsked},
+                  RECOVERY, NONE, {"Welcome"}, Overlay::NotAsked},
         StartCase{"PendingInvitationStepWithPlayer", RegisterFromFlowType::UserInvitation, Player::Stored,
                   Network::Offline, RE_LOGIN, NONE, {"CodeInvitation"}, Overlay::NotAsked},
         StartCase{"PendingInvitationStepWithoutPlayer", RegisterFromFlowType::UserInvitation, Player::None,
-                  Network::Online, RECOVERY, NONE, NONE, Overlay::NotAsked},
+                  Network::Online, RECOVERY, NONE, {"Welcome"}, Overlay::NotAsked},
         // No pending registration: the stored player and the network choose.
         StartCase{"StoredPlayerOnline", std::nullopt, Player::Stored, Network::Online,
                   RE_LOGIN, {"Home"}, {"Home"}, Overlay::NotAsked},
@@ -203,6 +203,17 @@ TEST_F(AuthenticationManagerTest, AFailedRecoveryAtStartIsLoggedAndOpensTheWelco
     EXPECT_THAT(m_navigator.Opened(), ElementsAre("Welcome"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The unfinished registration could not be recovered: Generic"));
     EXPECT_FALSE(PendingStep().has_value());
+}
+
+TEST_F(AuthenticationManagerTest, ARecoveredRegistrationWithoutAStepToResumeSaysSoAndOpensTheWelcome) {
+    StoreTrain(RegisterFromFlowType::Undefained);
+    engine::LogCapture log;
+
+    m_manager.OnApplicationStart(m_network);
+    m_gateway->Succeed();
+
+    EXPECT_THAT(m_navigator.Opened(), ElementsAre("Welcome"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "The unfinished registration has no step to resume"));
 }
 
 TEST_F(AuthenticationManagerTest, AFailedReLoginAtThePendingInvitationStepOpensTheWelcome) {

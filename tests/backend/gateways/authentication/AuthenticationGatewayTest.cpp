@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,36 @@ TEST_F(AuthenticationGatewayTest, OneLoginAtATime) {
     EXPECT_EQ(m_outcomes, std::vector<std::string>{"logged ana"});
 
     m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithScriptData(s_signedIn));
+    m_gateway->Login(UnauthenticatedPlayer("ana", "s3cret"), LoggedAs(), Failed());
+    EXPECT_EQ(Sent("AuthenticationRequest").size(), 2u);
+}
+
+TEST_F(AuthenticationGatewayTest, TheLoginIsInFlightUntilItsCallbackHasRun) {
+    m_harness.Backend().SetHandler("AuthenticationRequest",
+                                   [](const WireRequest&) { return ScriptedAnswer::WithScriptData(s_signedIn); });
+    m_gateway->Login(
+        UnauthenticatedPlayer("ana", "s3cret"),
+        [this](const ApplicationDTO&) {
+            m_outcomes.push_back("logged");
+            m_gateway->Login(UnauthenticatedPlayer("ana", "s3cret"), LoggedAs(), Failed());
+        },
+        Failed());
+    m_harness.Dispatch();
+    EXPECT_EQ(m_outcomes, std::vector<std::string>{"logged"});
+    EXPECT_EQ(Sent("AuthenticationRequest").size(), 1u) << "asked for from inside the callback: dropped";
+
+    m_gateway->Login(UnauthenticatedPlayer("ana", "s3cret"), LoggedAs(), Failed());
+    EXPECT_EQ(Sent("AuthenticationRequest").size(), 2u);
+}
+
+TEST_F(AuthenticationGatewayTest, ALoginWhoseCallbackThrowsStillFreesTheNextOne) {
+    m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithScriptData(s_signedIn));
+    m_gateway->Login(
+        UnauthenticatedPlayer("ana", "s3cret"), [](const ApplicationDTO&) { throw std::runtime_error("screen broke"); },
+        Failed());
+    m_harness.Dispatch();
+    EXPECT_TRUE(m_log.Contains(engine::LogLevel::Error, "screen broke"));
+
     m_gateway->Login(UnauthenticatedPlayer("ana", "s3cret"), LoggedAs(), Failed());
     EXPECT_EQ(Sent("AuthenticationRequest").size(), 2u);
 }
@@ -384,6 +415,20 @@ TEST_F(AuthenticationGatewayTest, UpdateEmailStoresTheAnswersPlayerAndSetEmailDo
     EXPECT_EQ(Sent("Player_SetEmail")[1].m_timeLimitMs, std::nullopt);
 }
 
+// The screen that asked for the change is gone before the answer: the player is still stored.
+TEST_F(AuthenticationGatewayTest, ASharedGatewayStoresTheAnswersPlayerAfterItsOwnerLetItGo) {
+    m_harness.Backend().QueueAnswer("Player_SetEmail", ScriptedAnswer::WithScriptData(s_signedIn));
+    auto shared = std::make_shared<AuthenticationGateway>(m_harness.Context(), m_credentials);
+    shared->UpdateEmail("ana@example.com", Done("updated"), Failed());
+    shared.reset();
+
+    m_harness.Dispatch();
+    EXPECT_EQ(m_outcomes, std::vector<std::string>{"updated"});
+    ASSERT_TRUE(m_gateway->WhoIsLogged().has_value());
+    EXPECT_EQ(m_gateway->WhoIsLogged()->PlayerId(), "p-1");
+    EXPECT_EQ(m_harness.Context().AwaitedAnswers(), 0u);
+}
+
 TEST_F(AuthenticationGatewayTest, TheRecoveryMailIsReportedAsTheSuccessError) {
     m_harness.Backend().QueueAnswer("AuthenticationRequest",
                                     ScriptedAnswer::WithErrors({{"error", {{"code", "ForgotPasswordSuccess"}}}}));
@@ -393,6 +438,40 @@ TEST_F(AuthenticationGatewayTest, TheRecoveryMailIsReportedAsTheSuccessError) {
         R"({"userName":"ana","password":"","scriptData":{"action":"sendPasswordRecovery"},"clientRequestId":"id-1"})");
     m_harness.Dispatch();
     EXPECT_EQ(m_outcomes, std::vector<std::string>{"failed ForgotPasswordSuccess Success"});
+}
+
+TEST_F(AuthenticationGatewayTest, AResetPasswordSendsTheCodeAndTheNewPasswordMasked) {
+    m_harness.Backend().QueueAnswer("AuthenticationRequest",
+                                    ScriptedAnswer::WithJson(nlohmann::ordered_json::object()));
+    m_gateway->ResetPassword("ana", "resetPassword", "K-42", "n3w", Done("reset"), FailedWithText());
+
+    ASSERT_EQ(Sent("AuthenticationRequest").size(), 1u);
+    const WireRequest sent = Sent("AuthenticationRequest")[0];
+    EXPECT_EQ(sent.AttributesText(),
+              R"({"userName":"ana","password":"","scriptData":{"action":"resetPassword","passwordRecoveryCode":"K-42",)"
+              R"("newPassword":"n3w"},"clientRequestId":"id-1"})");
+    EXPECT_EQ(sent.RedactedAttributes().dump(),
+              R"({"userName":"ana","password":"***","scriptData":"***","clientRequestId":"id-1"})");
+    EXPECT_EQ(sent.m_timeLimitMs, 10000);
+    ASSERT_EQ(m_gateway->Manager().Requests().size(), 1u);
+    EXPECT_EQ(m_gateway->Manager().Requests()[0]->NameOrder(), "Player_ResetPassword_Request");
+
+    m_harness.Dispatch();
+    EXPECT_EQ(m_outcomes, std::vector<std::string>{"reset"});
+    EXPECT_TRUE(m_gateway->Manager().Requests().empty());
+}
+
+TEST_F(AuthenticationGatewayTest, AResetPasswordTimeOutTakesTheTextFormAndIsSentAgain) {
+    m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithErrors({{"error", "timeout"}}));
+    m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithErrors({{"error", "wrong code"}}));
+    m_gateway->ResetPassword("ana", "resetPassword", "K-42", "n3w", Done("reset"), FailedWithText());
+
+    m_harness.Dispatch();
+    EXPECT_EQ(m_outcomes, std::vector<std::string>{R"(failed {"error":"timeout"})"});
+    EXPECT_EQ(Sent("AuthenticationRequest").size(), 2u);
+    m_harness.Dispatch();
+    EXPECT_EQ(m_outcomes.back(), R"(failed {"error":"wrong code"})");
+    EXPECT_TRUE(m_gateway->Manager().Requests().empty());
 }
 
 TEST_F(AuthenticationGatewayTest, TheTextFormOperationsGiveTheirValuesOrTheErrorsText) {
