@@ -15,6 +15,7 @@
 #include "frame/components/spriteAssign.h"
 #include "frame/components/testScript.h"
 #include "frame/notices/PopUpUIComponent.h"
+#include "frame/photo/ScreenRecorder.h"
 
 namespace frame {
 
@@ -34,6 +35,7 @@ void RegisterFrameComponents() {
     engine::ComponentRegistry::Register<testScript>("testScript");
     engine::ComponentRegistry::Register<spriteAssign>("spriteAssign");
     engine::ComponentRegistry::Register<StoryComicViewPart>("StoryComicViewPart");
+    engine::ComponentRegistry::Register<ScreenRecorder>("ScreenRecorder");
 }
 
 } // namespace frame

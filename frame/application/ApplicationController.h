@@ -8,6 +8,7 @@
 #include "engine/core/TemplateRef.h"
 #include "engine/json/FieldList.h"
 #include "frame/navigation/IScreenServices.h"
+#include "services/ar/ARCameraComponent.h"
 
 namespace backend {
 class ApplicationDTO;
@@ -77,7 +78,7 @@ public:
     // The notification panel template of the last controller created; null before.
     [[nodiscard]] static const engine::TemplateRef& NotificationPanel() noexcept { return s_notificationPanel; }
     // The scene's AR camera rig.
-    [[nodiscard]] engine::SceneObject* ARCamera() const noexcept { return m_arCamera.Get(); }
+    [[nodiscard]] services::ARCameraComponent* ARCamera() const noexcept { return m_arCamera.Get(); }
     // True until the first run has let the session open the first screen.
     [[nodiscard]] static bool IsApplicationFirstFocus() noexcept { return s_isApplicationFirstFocus; }
     [[nodiscard]] bool HasServices() const noexcept { return m_services != nullptr; }
@@ -115,7 +116,7 @@ private:
     // Set in the editor
     engine::TemplateRef m_backendManager{};
     engine::TemplateRef m_notificationPanel{};
-    engine::Ref<engine::SceneObject> m_arCamera{};
+    engine::Ref<services::ARCameraComponent> m_arCamera{};
     engine::TemplateRef m_waitingForConnection{};
 
     // Built at creation

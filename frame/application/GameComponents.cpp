@@ -12,6 +12,7 @@
 #include "services/ar/ARRigComponents.h"
 #include "store/StoreScreens.h"
 #include "tapgame/GameScreens.h"
+#include "tapgame/frame/TapGameFrameComponents.h"
 #include "tournament/TournamentScreens.h"
 
 namespace frame {
@@ -27,6 +28,7 @@ void RegisterGameComponents() {
     home::RegisterHomeScreens();
     store::RegisterStoreScreens();
     tapgame::RegisterGameScreens();
+    tapgame::RegisterTapGameFrameComponents();
     tournament::RegisterTournamentScreens();
     RegisterReflectedComponents();
 }

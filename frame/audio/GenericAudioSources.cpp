@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
+#include "frame/audio/AudioSourcePool.h"
 
 namespace frame {
 
@@ -34,13 +35,8 @@ engine::AudioSource& GenericAudioSources::PlaySound(std::shared_ptr<const engine
     return GetFromPoolAndReset(m_ambientSoundSources, std::move(a_soundClip), 0.0f, Variation::Random);
 }
 
-// A source destroyed by someone else is neither free nor busy: it is passed over.
 engine::AudioSource& GenericAudioSources::GetAudioSource(std::vector<engine::Ref<engine::AudioSource>>& a_list) {
-    for (const engine::Ref<engine::AudioSource>& source : a_list)
-        if (source && !source->IsPlaying()) return *source;
-    engine::AudioSource& added = Object().AddComponent<engine::AudioSource>();
-    a_list.emplace_back(added);
-    return added;
+    return AudioSourcePool::FirstFree(a_list, Object());
 }
 
 engine::AudioSource& GenericAudioSources::GetFromPoolAndReset(std::vector<engine::Ref<engine::AudioSource>>& a_pool,

@@ -21,7 +21,7 @@ class IScreenRecorder;
 // screen's settings or puts it to sleep; games and screens use its camera and rotation helpers. ARManager
 // implements it.
 //
-//   arManager.InitializeCamera(controller.ARCamera());      // once per process
+//   arManager.InitializeCamera(*controller.ARCamera());     // once per process
 //   arManager.RestartAR(config);  arManager.SleepAR();       // on every screen change
 //   pimbo.SetRotation(arManager.TranslateRotation(arManager.GetCamera()->GetTransform().Rotation()));
 //

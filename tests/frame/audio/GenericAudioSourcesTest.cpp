@@ -9,7 +9,7 @@
 #include "engine/core/Objects.h"
 #include "engine/math/Random.h"
 #include "frame/FrameComponents.h"
-#include "tests/support/InlineTemplateFixture.h"
+#include "tests/frame/audio/AudioPoolFixture.h"
 
 namespace frame {
 namespace {
@@ -20,24 +20,10 @@ constexpr const char* AUDIO_TEMPLATE = R"({
     "children": [{"name": "Music", "components": [{"type": "AudioSource", "fields": {"m_volume": 0.5}}]},
                  {"name": "Ambient", "components": [{"type": "AudioSource"}]}]})";
 
-class GenericAudioSourcesTest : public engine::test::InlineTemplateFixture {
+class GenericAudioSourcesTest : public test::AudioPoolFixture<GenericAudioSources, &RegisterFrameComponents> {
 protected:
-    GenericAudioSourcesTest() { m_audio.SetRandom(m_random); }
-    static bool Registered() {
-        RegisterFrameComponents();
-        return true;
-    }
+    GenericAudioSourcesTest() : AudioPoolFixture(AUDIO_TEMPLATE) { m_audio.SetRandom(m_random); }
 
-    static std::shared_ptr<const engine::AudioClip> Clip(float a_length) {
-        return std::make_shared<const engine::AudioClip>(engine::AudioClip{"clip", a_length});
-    }
-    engine::AudioSource& TemplateSource(const char* a_child) {
-        return *m_audio.Object().FindChild(a_child)->GetComponent<engine::AudioSource>();
-    }
-
-    const bool m_registered{Registered()};
-    std::unique_ptr<engine::SceneObject> m_template{Read(AUDIO_TEMPLATE)};
-    GenericAudioSources& m_audio{*engine::Instantiate(*m_template).GetComponent<GenericAudioSources>()};
     engine::Random m_random{7};
 };
 
