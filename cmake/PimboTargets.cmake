@@ -10,7 +10,10 @@ function(pimbo_sources out_var)
 endfunction()
 
 function(pimbo_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(PIMBO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # A layer with no sources yet is an interface library, so that its users link the same way.

@@ -46,7 +46,8 @@ public:
     [[nodiscard]] Component* FindComponent(const SceneObject& a_object, std::string_view a_typeName) const override {
         const ComponentType* type = ComponentRegistry::Find(a_typeName);
         if (type == nullptr) return nullptr;
-        if (typeid(a_object.GetTransform()) == type->Type()) return &a_object.GetTransform();
+        Transform& transform = a_object.GetTransform();
+        if (typeid(transform) == type->Type()) return &transform;
         for (std::size_t index = 0; index < a_object.ComponentCount(); ++index) {
             Component& component = a_object.GetComponentAt(index);
             if (typeid(component) == type->Type()) return &component;
@@ -147,8 +148,8 @@ private:
         if (Member(a_description, "type") != nullptr) type = &RequireType(a_description, a_object);
         if (type == nullptr) Fail(a_object, "the Transform type is not registered; call RegisterEngineComponents()");
         if (!type->IsTransform()) Fail(a_object, "\"" + type->Name() + "\" is not a transform type");
-        Component& transform =
-            typeid(a_object.GetTransform()) == type->Type() ? a_object.GetTransform() : type->AddTo(a_object);
+        Transform& current = a_object.GetTransform();
+        Component& transform = typeid(current) == type->Type() ? current : type->AddTo(a_object);
         QueueFields(a_description, a_object, transform, *type);
     }
 

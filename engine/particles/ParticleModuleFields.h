@@ -41,7 +41,10 @@ template <ParticleSettingsRecord T> struct FieldKind<T> {
         if (!a_json.is_object())
             detail::ThrowFieldError(a_path, std::string("expected an object of settings, found ") + a_json.type_name());
         static constexpr auto s_fields = T::TemplateFields();
-        for (const auto& [key, value] : a_json.items()) {
+        // Named members, not structured bindings: clang 14 cannot capture those in the lambda below.
+        for (const auto& item : a_json.items()) {
+            const std::string& key = item.key();
+            const Json& value = item.value();
             const bool known = std::apply(
                 [&](const auto&... a_binding) {
                     return ((a_binding.m_name == key

@@ -1,7 +1,6 @@
 #include "engine/tween/SequenceNode.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace engine::tween::detail {
 namespace {
@@ -131,8 +130,8 @@ bool SequenceNode::MoveEntries(double a_from, double a_to, const Pass& a_pass, i
         for (Entry& entry : m_entries)
             if (!MoveEntry(entry, a_from, a_to, a_pass, a_cycles)) return false;
     } else {
-        for (Entry& entry : std::views::reverse(m_entries))
-            if (!MoveEntry(entry, a_from, a_to, a_pass, a_cycles)) return false;
+        for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry)
+            if (!MoveEntry(*entry, a_from, a_to, a_pass, a_cycles)) return false;
     }
     return true;
 }
@@ -156,8 +155,8 @@ bool SequenceNode::MoveEntry(Entry& a_entry, double a_from, double a_to, const P
 }
 
 void SequenceNode::RewindEntries(int a_cycles) {
-    for (Entry& entry : std::views::reverse(m_entries))
-        if (entry.m_tween != nullptr) entry.m_tween->Rewind(a_cycles);
+    for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry)
+        if (entry->m_tween != nullptr) entry->m_tween->Rewind(a_cycles);
 }
 
 void SequenceNode::WrapInto(int a_loop, int a_parentCycles) {

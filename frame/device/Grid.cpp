@@ -5,6 +5,19 @@
 #include "engine/device/Screen.h"
 
 namespace frame {
+namespace {
+
+// "[column, row]", appended piece by piece: g++ 12 at -O3 takes the chain of "[" + … for overlapping copies.
+std::string CellLabel(int a_column, int a_row) {
+    std::string label = "[";
+    label += std::to_string(a_column);
+    label += ", ";
+    label += std::to_string(a_row);
+    label += ']';
+    return label;
+}
+
+} // namespace
 
 void Grid::Update() {
     // A grid without cells has no cell size, rather than an infinite one.
@@ -20,7 +33,7 @@ void Grid::Draw(const ButtonDrawer& a_button) const {
     if (m_rows <= 0 || m_columns <= 0) return;
     for (int row = 0; row < m_rows; ++row)
         for (int column = 0; column < m_columns; ++column)
-            a_button(Position(column, row, 1, 1), "[" + std::to_string(column) + ", " + std::to_string(row) + "]");
+            a_button(Position(column, row, 1, 1), CellLabel(column, row));
 }
 
 engine::Rect Grid::Position(int a_x, int a_y, int a_width, int a_height) const {
