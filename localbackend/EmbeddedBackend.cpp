@@ -54,6 +54,12 @@ Json EmbeddedBackend::Answer(const Json& a_request) {
     }
 }
 
+bool EmbeddedBackend::Serves(std::string_view a_key) const {
+    if (a_key == s_compilationNumberEvent || m_events.contains(a_key)) return true;
+    const std::optional<RequestKind> kind = platform::backendsdk::ParseRequestKind(a_key);
+    return kind && *kind != RequestKind::CustomEvent;
+}
+
 void EmbeddedBackend::Attach(platform::backendsdk::BackendServiceLink a_link) {
     m_link = std::move(a_link);
 }

@@ -52,6 +52,8 @@ public:
 
     // LocalBackend -----------------------------------------------------------------------------------------
     [[nodiscard]] Json Answer(const Json& a_request) override;
+    // Whether a request of this event key, or of this kind's name ("AuthenticationRequest"), is one it serves.
+    [[nodiscard]] bool Serves(std::string_view a_key) const;
     void Attach(platform::backendsdk::BackendServiceLink a_link) override;
     void Detach() override;
 

@@ -4,6 +4,8 @@
 // answer, so that the client's time limit and re-send run; unauthorise ends the session, so that the next
 // requests are answered NOTAUTHORIZED until the player signs in again.
 
+#include <stdexcept>
+
 #include "app/CommandRegistry.h"
 #include "app/LocalBackendSystem.h"
 #include "app/PlayerSession.h"
@@ -43,7 +45,11 @@ const CommandRegistration s_timeout{{"backend timeout", "backend timeout EVENT",
                                      "applies the next request of EVENT and drops its answer, so that it times out",
                                      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
                                          a_arguments.RequireAtMost(1);
-                                         ServiceOf(a_session).LoseNextAnswer(a_arguments.Word(0, "EVENT"));
+                                         try {
+                                             ServiceOf(a_session).LoseNextAnswer(a_arguments.Word(0, "EVENT"));
+                                         } catch (const std::invalid_argument& error) {
+                                             throw CommandError(error.what());
+                                         }
                                      }}};
 
 const CommandRegistration s_unauthorise{{"backend unauthorise", "backend unauthorise",

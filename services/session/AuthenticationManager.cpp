@@ -5,6 +5,7 @@
 
 #include "backend/dto/player/UnauthenticatedPlayer.h"
 #include "backend/gateways/IFiscalDataGateway.h"
+#include "backend/pipeline/AbstractGateway.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "frame/application/ZVKApplicationConfiguration.h"
@@ -95,7 +96,16 @@ void AuthenticationManager::AutoLogin(Logged a_success, Failed a_onFailed) {
                                        if (a_success) a_success(a_dto);
                                        m_onPlayerLoggedSuccess.Raise(a_dto);
                                    }),
-            engine::BindToLifetime(m_lifetime, [failed](const ZVKException&) { failed(); }));
+            engine::BindToLifetime(m_lifetime, [failed, a_onFailed](const ZVKException& a_error) {
+                failed();
+                // The server no longer knows the stored sign-in (its account is gone): the cached home would
+                // only show stale numbers, so the player signs in again, by the road of a not-authorised
+                // answer. A silent re-login that failed for any other reason keeps the home.
+                if (!a_onFailed && a_error.EnumError() == backend::ZVKError::InvalidAuthenticationCredentials) {
+                    engine::Log::Warning("The server refused the stored sign-in; the player signs in again");
+                    backend::AbstractGateway::FireEventNotAuthenticated();
+                }
+            }));
     } catch (const std::exception& error) {
         engine::Log::Error(error.what());
         failed();

@@ -76,6 +76,13 @@ TEST_F(EmbeddedBackendServiceTest, LostAnswerEndsInTheTimeLimitOnceOnly) {
     EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{R"(error {"error":"timeout"})", "answer"}));
 }
 
+TEST_F(EmbeddedBackendServiceTest, OnlyRequestsTheBackendServesCanHaveTheirAnswerLost) {
+    EXPECT_THROW(Service().LoseNextAnswer("Tapper_GetCurrentTapperAndNextProgramed"), std::invalid_argument);
+    EXPECT_NO_THROW(Service().LoseNextAnswer("AuthenticationRequest"));
+    EXPECT_NO_THROW(Service().LoseNextAnswer("Project_GetCompilationNumber"));
+    EXPECT_THROW(Service().LoseNextAnswer("CustomEventRequest"), std::invalid_argument);
+}
+
 TEST_F(EmbeddedBackendServiceTest, UnauthoriseAnswersNotAuthorisedUntilTheNextSignIn) {
     Service().Unauthorise();
     SendHomeState();
