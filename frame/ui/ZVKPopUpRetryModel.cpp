@@ -41,7 +41,9 @@ void ZVKPopUpRetryModel::SetTexts(const char* a_titleKey, const char* a_subTitle
                                   const char* a_btn1Key) {
     m_title = ZVKLocalizationService::GetTextByKey(a_titleKey);
     m_subTitle = ZVKLocalizationService::GetTextByKey(a_subTitleKey);
-    m_info = StringExtensions::Replace(ZVKLocalizationService::GetTextByKey(a_infoKey), "*", m_userName);
+    // The name is the server's text, the localised sentence ours: only the sentence may carry markup.
+    m_info = StringExtensions::Replace(ZVKLocalizationService::GetTextByKey(a_infoKey), "*",
+                                       StringExtensions::EscapeRichText(m_userName));
     m_btn1 = ZVKLocalizationService::GetTextByKey(a_btn1Key);
 }
 

@@ -59,6 +59,11 @@ std::string StringExtensions::RemoveWhiteSpace(std::string_view a_text) {
     return result;
 }
 
+std::string StringExtensions::EscapeRichText(std::string_view a_text) {
+    static constexpr std::string_view s_zeroWidthSpace{"\u200B"};
+    return Replace(a_text, "<", std::string("<") + std::string(s_zeroWidthSpace));
+}
+
 std::string StringExtensions::Replace(std::string_view a_text, std::string_view a_oldValue,
                                       std::string_view a_newValue) {
     if (a_oldValue.empty()) throw std::invalid_argument("StringExtensions::Replace: the text to replace is empty.");

@@ -28,6 +28,11 @@ public:
     // texts. Throws std::invalid_argument for an empty a_oldValue.
     [[nodiscard]] static std::string Replace(std::string_view a_text, std::string_view a_oldValue,
                                              std::string_view a_newValue);
+
+    // Text from outside (a player's name the server sends) made safe to place in a rich-text label: a
+    // zero-width space after every '<', so that no tag in it can restyle or hide the label's text, and
+    // the markup it holds is shown as the characters it is.
+    [[nodiscard]] static std::string EscapeRichText(std::string_view a_text);
 };
 
 } // namespace frame

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/TextLayout.h"
 #include "frame/utils/ScopedRegionalSettings.h"
 
 namespace frame {
@@ -88,6 +89,13 @@ TEST(StringExtensionsRemoveWhiteSpaceTest, RemovesEveryKindOfWhiteSpaceAndKeepsT
     EXPECT_EQ(StringExtensions::RemoveWhiteSpace("a \xFF b"), "a\xFF"
                                                               "b");
     EXPECT_EQ(StringExtensions::RemoveWhiteSpace(""), "");
+}
+
+TEST(StringExtensionsEscapeRichTextTest, MarkupInOutsideTextIsShownAsText) {
+    const std::string escaped = StringExtensions::EscapeRichText("<color=#ff0000>ana</color><size=0>");
+    EXPECT_EQ(escaped, "<\u200Bcolor=#ff0000>ana<\u200B/color><\u200Bsize=0>");
+    EXPECT_EQ(engine::ui::TextLayout::VisibleText(escaped, engine::ui::TextMarkup::Label), escaped);
+    EXPECT_EQ(StringExtensions::EscapeRichText("Luis"), "Luis");
 }
 
 } // namespace
