@@ -11,6 +11,11 @@ endfunction()
 
 function(pimbo_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # clang warns of two things g++ does not: a class forward-declared as a struct, which matters only to
+  # another platform's ABI, and private fields kept for parts still to come.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE -Wno-mismatched-tags -Wno-unused-private-field)
+  endif()
   if(PIMBO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -36,10 +36,6 @@ void EmbeddedBackendService::SetAnswerDelayMs(std::int64_t a_milliseconds) {
 }
 
 void EmbeddedBackendService::LoseNextAnswer(std::string_view a_key) {
-    if (!m_backend->Serves(a_key))
-        throw std::invalid_argument("the local backend serves no request \"" + std::string(a_key) +
-                                    "\"; give an event key such as Tapper_ScoreHit or a kind such as "
-                                    "AuthenticationRequest");
     m_answersToLose.emplace(a_key);
 }
 

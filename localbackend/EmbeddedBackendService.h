@@ -43,7 +43,6 @@ public:
     void SetAnswerDelayMs(std::int64_t a_milliseconds);
     // The next request with this key (an event key, or a kind's name such as "AuthenticationRequest") is
     // applied and its answer dropped, as a connection that fails on the way back drops it.
-    // A key the backend does not serve would arm nothing that ever fires: std::invalid_argument.
     void LoseNextAnswer(std::string_view a_key);
     void Unauthorise();
 

@@ -4,8 +4,6 @@
 // answer, so that the client's time limit and re-send run; unauthorise ends the session, so that the next
 // requests are answered NOTAUTHORIZED until the player signs in again.
 
-#include <stdexcept>
-
 #include "app/CommandRegistry.h"
 #include "app/LocalBackendSystem.h"
 #include "app/PlayerSession.h"
@@ -45,11 +43,15 @@ const CommandRegistration s_timeout{{"backend timeout", "backend timeout EVENT",
                                      "applies the next request of EVENT and drops its answer, so that it times out",
                                      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
                                          a_arguments.RequireAtMost(1);
-                                         try {
-                                             ServiceOf(a_session).LoseNextAnswer(a_arguments.Word(0, "EVENT"));
-                                         } catch (const std::invalid_argument& error) {
-                                             throw CommandError(error.what());
-                                         }
+                                         const std::string& key = a_arguments.Word(0, "EVENT");
+                                         localbackend::EmbeddedBackendService& service = ServiceOf(a_session);
+                                         // Armed all the same, for an event the backend may serve later; a misspelt one
+                                         // would wait forever.
+                                         if (!service.Backend().Serves(key))
+                                             a_session.Output().Line(
+                                                 "warning", "the local backend serves no request \"" + key +
+                                                                "\" yet; its answer is lost only once it does");
+                                         service.LoseNextAnswer(key);
                                      }}};
 
 const CommandRegistration s_unauthorise{{"backend unauthorise", "backend unauthorise",

@@ -60,12 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                          "pimbo: --calendar takes a UTC time such as 2026-12-27T22:30:00Z or 2026-12-27T22:30:00.250Z, "
                          "not \"2263-01-01T00:00:00Z\""},
         RefusedInputCase{
-            "TimeoutOfAnEventTheBackendDoesNotServe",
-            {"shell"},
-            "backend timeout Tapper_Typo\n",
-            "error: line 1: the local backend serves no request \"Tapper_Typo\"; give an event key such as "
-            "Tapper_ScoreHit or a kind such as AuthenticationRequest (usage: backend timeout EVENT)"},
-        RefusedInputCase{
             "AttitudeBeyondFloat", DEVICE_SHELL, "gyro attitude 1e300 0 0\n",
             "error: line 1: X must be a number from -1e+06 to 1e+06, not \"1e300\" (usage: gyro attitude X "
             "Y Z|none)"},
@@ -108,6 +102,14 @@ TEST(PlayerScriptFileTest, AByteOrderMarkAndLoneCarriageReturnsAreReadWithAWarni
         << run.Text();
     EXPECT_TRUE(run.Contains("expect: ok log one second")) << run.Text();
     EXPECT_TRUE(run.Contains("log: one and a half at 1.500s, frame 90")) << run.Text();
+}
+
+TEST(PlayerLineTest, ATimeoutOfARequestTheBackendDoesNotServeIsWarnedOf) {
+    const PlayerRun run = PlayerProcess::Run({"shell"}, "backend timeout Tapper_GetCurrentTapperAndNextProgramed\n");
+    EXPECT_EQ(run.m_exitCode, 0) << run.Text();
+    EXPECT_TRUE(run.Contains("warning: the local backend serves no request \"Tapper_GetCurrentTapperAndNextProgramed\" "
+                             "yet; its answer is lost only once it does"))
+        << run.Text();
 }
 
 TEST(PlayerLineTest, RestOfLineCommandsTakeAnOddQuoteAsWritten) {

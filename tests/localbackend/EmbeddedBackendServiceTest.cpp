@@ -76,11 +76,12 @@ TEST_F(EmbeddedBackendServiceTest, LostAnswerEndsInTheTimeLimitOnceOnly) {
     EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{R"(error {"error":"timeout"})", "answer"}));
 }
 
-TEST_F(EmbeddedBackendServiceTest, OnlyRequestsTheBackendServesCanHaveTheirAnswerLost) {
-    EXPECT_THROW(Service().LoseNextAnswer("Tapper_GetCurrentTapperAndNextProgramed"), std::invalid_argument);
-    EXPECT_NO_THROW(Service().LoseNextAnswer("AuthenticationRequest"));
-    EXPECT_NO_THROW(Service().LoseNextAnswer("Project_GetCompilationNumber"));
-    EXPECT_THROW(Service().LoseNextAnswer("CustomEventRequest"), std::invalid_argument);
+TEST_F(EmbeddedBackendServiceTest, TellsTheRequestsItServes) {
+    EXPECT_TRUE(Service().Backend().Serves("Tapper_GetCurrentTapperAndNextProgrammed"));
+    EXPECT_TRUE(Service().Backend().Serves("AuthenticationRequest"));
+    EXPECT_TRUE(Service().Backend().Serves("Project_GetCompilationNumber"));
+    EXPECT_FALSE(Service().Backend().Serves("Tapper_GetCurrentTapperAndNextProgramed"));
+    EXPECT_FALSE(Service().Backend().Serves("CustomEventRequest"));
 }
 
 TEST_F(EmbeddedBackendServiceTest, UnauthoriseAnswersNotAuthorisedUntilTheNextSignIn) {
