@@ -19,19 +19,25 @@ const PlayerSetupRegistration s_localBackend{
 
 } // namespace
 
+std::int64_t BackendClockOffset::NowMs() const {
+    return engine::DeviceClock::UtcNowUnixMilliseconds() + m_offsetMs;
+}
+
 LocalBackendSystem& LocalBackendSystem::Install(PlayerSession& a_session) {
+    auto clock = std::make_shared<BackendClockOffset>();
     auto service =
         std::make_unique<localbackend::EmbeddedBackendService>(std::make_unique<localbackend::EmbeddedBackend>(
-            a_session.Options().m_dataFolder, [] { return engine::DeviceClock::UtcNowUnixMilliseconds(); }));
+            a_session.Options().m_dataFolder, [clock] { return clock->NowMs(); }));
     localbackend::EmbeddedBackendService& line = *service;
     engine::Runtime& runtime = a_session.GetRuntime();
     // The runtime's clock outlives its systems, and with them the SDK that reads it.
-    const engine::Clock& clock = runtime.GetClock();
+    const engine::Clock& frameClock = runtime.GetClock();
     auto sdk = std::make_unique<platform::backendsdk::BackendSdk>(std::move(service),
-                                                                  [&clock] { return clock.UnscaledTime(); });
+                                                                  [&frameClock] { return frameClock.UnscaledTime(); });
     platform::backendsdk::BackendSdk& sdkRef = *sdk;
     // Added before the SDK's own system, so that what the backend pushes goes out in the same frame.
-    LocalBackendSystem& system = runtime.AddSystem<LocalBackendSystem>({engine::FrameStage::PostedTasks}, line, sdkRef);
+    LocalBackendSystem& system =
+        runtime.AddSystem<LocalBackendSystem>({engine::FrameStage::PostedTasks}, line, sdkRef, clock);
     platform::backendsdk::BackendSdkSystem::AddTo(runtime, std::move(sdk));
     sdkRef.Connect();
     return system;
@@ -41,6 +47,11 @@ LocalBackendSystem& LocalBackendSystem::Of(PlayerSession& a_session) {
     LocalBackendSystem* system = a_session.GetRuntime().GetSystem<LocalBackendSystem>();
     if (!system) throw CommandError("the player runs without its local backend");
     return *system;
+}
+
+std::int64_t LocalBackendSystem::AdvanceClock(std::int64_t a_ms) {
+    m_clock->Advance(a_ms);
+    return m_clock->NowMs();
 }
 
 void LocalBackendSystem::Run(engine::FrameStage /*a_stage*/) {

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "localbackend/ItemRef.h"
 
 namespace localbackend {
 
@@ -47,7 +50,26 @@ struct Account {
     std::string m_playedTapperId;
     std::int32_t m_gamesPlayed{};
 
+    // Tournament profile
+    // League: bronze 0, silver 1, gold 2, platinum 3, diamond 4; the skill climbs towards the next one.
+    std::int32_t m_league{};
+    std::int32_t m_skill{};
+    LeagueTickets m_tickets{};
+    std::int32_t m_tappersPlayed{};
+    std::int32_t m_tappersWon{};
+    // The calendar day (days since 1970-01-01 UTC) of the last reported game, and the days in a row up to it.
+    std::int64_t m_lastPlayedDay{-1};
+    std::int32_t m_daysInARow{};
+
+    // Store
+    // The dressed accessories, which rivals face: at most one per slot (sub-category).
+    std::vector<ItemRef> m_outfit;
+    std::vector<OwnedItem> m_ownedItems;
+
     [[nodiscard]] bool HasPassword() const { return !m_passwordHash.empty(); }
+    [[nodiscard]] std::int32_t GamesPlayedIn(const std::string& a_tapperId) const {
+        return m_playedTapperId == a_tapperId ? m_gamesPlayed : 0;
+    }
 };
 
 } // namespace localbackend

@@ -7,6 +7,7 @@
 #include "localbackend/PlayerRecords.h"
 #include "localbackend/RandomIds.h"
 #include "localbackend/ServerNotificationKinds.h"
+#include "localbackend/StoreEvents.h"
 
 namespace localbackend {
 namespace {
@@ -58,6 +59,7 @@ SignInResult AccountService::Register(const Json& a_attributes, std::int64_t a_n
     account.m_displayName = TextAttribute(a_attributes, "displayName").value_or(userName);
     if (!password.empty()) account.m_passwordHash = m_hasher.Hash(password);
     m_lives.Fill(account, a_nowMs);
+    StoreEvents::GiveStarterItems(account);
     m_store.SaveAccount(account);
     engine::Log::Message("LocalBackend: registered the player " + account.m_playerId);
     return SignedIn(account);

@@ -1,5 +1,7 @@
 #include "localbackend/BackendStore.h"
 
+#include <utility>
+
 #include <system_error>
 #include <tuple>
 
@@ -41,6 +43,18 @@ constexpr std::string_view s_schema{R"(
         kind TEXT NOT NULL,
         data TEXT NOT NULL,
         is_read INTEGER NOT NULL DEFAULT 0) STRICT;
+    CREATE TABLE IF NOT EXISTS participations (
+        tapper_id TEXT NOT NULL,
+        tapper_number INTEGER NOT NULL,
+        player_id TEXT NOT NULL,
+        device_id TEXT NOT NULL,
+        score INTEGER NOT NULL,
+        reported_at INTEGER NOT NULL,
+        result_state INTEGER NOT NULL,
+        details TEXT NOT NULL,
+        PRIMARY KEY (tapper_id, player_id)) STRICT;
+    CREATE TABLE IF NOT EXISTS closed_tournaments (
+        tapper_number INTEGER PRIMARY KEY) STRICT;
 )"};
 
 // The account's fields that no query looks for travel as one JSON text, declared once here for both
@@ -63,7 +77,13 @@ constexpr auto s_profileFields = engine::json::FieldList(
     engine::json::Field("moneyDonated", &Account::m_moneyDonated), engine::json::Field("lives", &Account::m_lives),
     engine::json::Field("livesCountedAtMs", &Account::m_livesCountedAtMs),
     engine::json::Field("playedTapperId", &Account::m_playedTapperId),
-    engine::json::Field("gamesPlayed", &Account::m_gamesPlayed));
+    engine::json::Field("gamesPlayed", &Account::m_gamesPlayed), engine::json::Field("league", &Account::m_league),
+    engine::json::Field("skill", &Account::m_skill), engine::json::Field("tickets", &Account::m_tickets),
+    engine::json::Field("tappersPlayed", &Account::m_tappersPlayed),
+    engine::json::Field("tappersWon", &Account::m_tappersWon),
+    engine::json::Field("lastPlayedDay", &Account::m_lastPlayedDay),
+    engine::json::Field("daysInARow", &Account::m_daysInARow), engine::json::Field("outfit", &Account::m_outfit),
+    engine::json::Field("ownedItems", &Account::m_ownedItems));
 
 std::string ProfileText(const Account& a_account) {
     Json profile = Json::object();
@@ -93,11 +113,31 @@ void ReadProfile(std::string_view a_text, Account& a_account) {
                s_profileFields.m_bindings);
 }
 
+constexpr std::string_view s_participationColumns{
+    "SELECT tapper_id, tapper_number, player_id, device_id, score, reported_at, result_state, details "
+    "FROM participations "};
+
+Participation ReadParticipation(const SqliteStatement& a_select) {
+    Participation row;
+    row.m_tapperId = a_select.ColumnText(0);
+    row.m_tapperNumber = a_select.ColumnInt64(1);
+    row.m_playerId = a_select.ColumnText(2);
+    row.m_deviceId = a_select.ColumnText(3);
+    row.m_score = static_cast<std::int32_t>(a_select.ColumnInt64(4));
+    row.m_reportedAtMs = a_select.ColumnInt64(5);
+    row.m_resultState = static_cast<ResultState>(a_select.ColumnInt64(6));
+    try {
+        engine::json::FromJson(engine::json::Parse(a_select.ColumnText(7)), row.m_details);
+    } catch (const engine::json::JsonError&) {
+        // Details that do not read keep their defaults; the columns still hold the score and the state.
+    }
+    return row;
+}
+
 constexpr std::string_view s_accountColumns{
     "SELECT player_id, user_name, password_hash, email, profile FROM accounts "};
 
-std::optional<Account> ReadAccount(SqliteStatement& a_select) {
-    if (a_select.Step() != SqliteStatement::StepResult::Row) return std::nullopt;
+Account ReadAccount(const SqliteStatement& a_select) {
     Account account;
     account.m_playerId = a_select.ColumnText(0);
     account.m_userName = a_select.ColumnText(1);
@@ -105,6 +145,60 @@ std::optional<Account> ReadAccount(SqliteStatement& a_select) {
     account.m_email = a_select.ColumnText(3);
     ReadProfile(a_select.ColumnText(4), account);
     return account;
+}
+
+std::string ReadText(const SqliteStatement& a_select) {
+    return a_select.ColumnText(0);
+}
+
+std::int64_t ReadInteger(const SqliteStatement& a_select) {
+    return a_select.ColumnInt64(0);
+}
+
+// Binding the values of a statement in parameter order.
+void BindOne(SqliteStatement& a_statement, int a_index, std::string_view a_value) {
+    a_statement.BindText(a_index, a_value);
+}
+
+void BindOne(SqliteStatement& a_statement, int a_index, std::int64_t a_value) {
+    a_statement.BindInt64(a_index, a_value);
+}
+
+template <typename... Values> void BindAll(SqliteStatement& a_statement, const Values&... a_values) {
+    int index = 0;
+    (BindOne(a_statement, ++index, a_values), ...);
+}
+
+template <typename... Values> void RunToEnd(SqliteStatement& a_statement, const Values&... a_values) {
+    const SqliteStatement::Run run(a_statement);
+    BindAll(a_statement, a_values...);
+    a_statement.StepToEnd();
+}
+
+template <typename... Values> bool HasRow(SqliteStatement& a_select, const Values&... a_values) {
+    const SqliteStatement::Run run(a_select);
+    BindAll(a_select, a_values...);
+    return a_select.Step() == SqliteStatement::StepResult::Row;
+}
+
+template <typename Reader, typename... Values>
+auto FirstRow(SqliteStatement& a_select, Reader a_read, const Values&... a_values)
+    -> std::optional<decltype(a_read(a_select))> {
+    const SqliteStatement::Run run(a_select);
+    BindAll(a_select, a_values...);
+    if (a_select.Step() != SqliteStatement::StepResult::Row) return std::nullopt;
+    return a_read(a_select);
+}
+
+template <typename Reader, typename... Values>
+auto AllRows(SqliteStatement& a_select, Reader a_read, const Values&... a_values)
+    -> std::vector<decltype(a_read(a_select))> {
+    const SqliteStatement::Run run(a_select);
+    BindAll(a_select, a_values...);
+    std::vector<decltype(a_read(a_select))> rows;
+    while (a_select.Step() == SqliteStatement::StepResult::Row)
+        rows.push_back(a_read(a_select));
+    return rows;
 }
 
 std::filesystem::path DatabaseFile(const std::filesystem::path& a_dataFolder) {
@@ -134,6 +228,24 @@ struct BackendStore::Statements {
                                "WHERE player_id = ?1 AND kind = ?2 AND is_read = 0 ORDER BY sequence"),
           m_anyUnread(a_database, "SELECT 1 FROM notifications WHERE player_id = ?1 AND is_read = 0 LIMIT 1"),
           m_markRead(a_database, "UPDATE notifications SET is_read = 1 WHERE player_id = ?1 AND notification_id = ?2"),
+          m_accounts(a_database, std::string(s_accountColumns) + "ORDER BY user_name"),
+          m_findParticipation(a_database,
+                              std::string(s_participationColumns) + "WHERE tapper_id = ?1 AND player_id = ?2"),
+          m_saveParticipation(a_database,
+                              "INSERT OR REPLACE INTO participations VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
+          m_ranking(a_database, std::string(s_participationColumns) +
+                                    "WHERE tapper_id = ?1 ORDER BY score DESC, reported_at, player_id"),
+          m_deviceTaken(a_database, "SELECT 1 FROM participations WHERE tapper_id = ?1 AND device_id = ?2 "
+                                    "AND device_id <> '' AND player_id <> ?3 LIMIT 1"),
+          m_pendingResults(a_database, std::string(s_participationColumns) +
+                                           "WHERE player_id = ?1 AND result_state = 1 ORDER BY tapper_number"),
+          m_isClosed(a_database, "SELECT 1 FROM closed_tournaments WHERE tapper_number = ?1"),
+          m_markClosed(a_database, "INSERT OR IGNORE INTO closed_tournaments VALUES (?1)"),
+          m_lastClosed(a_database, "SELECT MAX(tapper_number) FROM closed_tournaments"),
+          m_unclosedWithPlayers(a_database,
+                                "SELECT DISTINCT tapper_number FROM participations WHERE tapper_number < ?1 "
+                                "AND tapper_number NOT IN (SELECT tapper_number FROM closed_tournaments) "
+                                "ORDER BY tapper_number"),
           m_begin(a_database, "BEGIN IMMEDIATE"), m_commit(a_database, "COMMIT"), m_rollback(a_database, "ROLLBACK") {}
 
     SqliteStatement m_accountById;
@@ -149,6 +261,16 @@ struct BackendStore::Statements {
     SqliteStatement m_unread;
     SqliteStatement m_anyUnread;
     SqliteStatement m_markRead;
+    SqliteStatement m_accounts;
+    SqliteStatement m_findParticipation;
+    SqliteStatement m_saveParticipation;
+    SqliteStatement m_ranking;
+    SqliteStatement m_deviceTaken;
+    SqliteStatement m_pendingResults;
+    SqliteStatement m_isClosed;
+    SqliteStatement m_markClosed;
+    SqliteStatement m_lastClosed;
+    SqliteStatement m_unclosedWithPlayers;
     SqliteStatement m_begin;
     SqliteStatement m_commit;
     SqliteStatement m_rollback;
@@ -184,109 +306,112 @@ BackendStore::BackendStore(const std::filesystem::path& a_dataFolder)
 BackendStore::~BackendStore() = default;
 
 std::optional<Account> BackendStore::FindAccountById(std::string_view a_playerId) const {
-    SqliteStatement& select = m_statements->m_accountById;
-    const SqliteStatement::Run run(select);
-    select.BindText(1, a_playerId);
-    return ReadAccount(select);
+    return FirstRow(m_statements->m_accountById, ReadAccount, a_playerId);
 }
 
 std::optional<Account> BackendStore::FindAccountByName(std::string_view a_userName) const {
-    SqliteStatement& select = m_statements->m_accountByName;
-    const SqliteStatement::Run run(select);
-    select.BindText(1, a_userName);
-    return ReadAccount(select);
+    return FirstRow(m_statements->m_accountByName, ReadAccount, a_userName);
 }
 
 bool BackendStore::IsEmailTaken(std::string_view a_email, std::string_view a_exceptPlayerId) const {
-    SqliteStatement& select = m_statements->m_emailTaken;
-    const SqliteStatement::Run run(select);
-    select.BindText(1, a_email);
-    select.BindText(2, a_exceptPlayerId);
-    return select.Step() == SqliteStatement::StepResult::Row;
+    return HasRow(m_statements->m_emailTaken, a_email, a_exceptPlayerId);
 }
 
 void BackendStore::SaveAccount(const Account& a_account) {
-    SqliteStatement& save = m_statements->m_saveAccount;
-    const SqliteStatement::Run run(save);
-    save.BindText(1, a_account.m_playerId);
-    save.BindText(2, a_account.m_userName);
-    save.BindText(3, a_account.m_passwordHash);
-    save.BindText(4, a_account.m_email);
-    save.BindText(5, ProfileText(a_account));
-    save.StepToEnd();
+    RunToEnd(m_statements->m_saveAccount, a_account.m_playerId, a_account.m_userName, a_account.m_passwordHash,
+             a_account.m_email, ProfileText(a_account));
+}
+
+std::vector<Account> BackendStore::Accounts() const {
+    return AllRows(m_statements->m_accounts, ReadAccount);
 }
 
 void BackendStore::DeleteAccount(std::string_view a_playerId) {
-    for (SqliteStatement* remove : {&m_statements->m_deleteAccount, &m_statements->m_deleteNotifications}) {
-        const SqliteStatement::Run run(*remove);
-        remove->BindText(1, a_playerId);
-        remove->StepToEnd();
-    }
+    RunToEnd(m_statements->m_deleteAccount, a_playerId);
+    RunToEnd(m_statements->m_deleteNotifications, a_playerId);
+}
+
+std::optional<Participation> BackendStore::FindParticipation(std::string_view a_tapperId,
+                                                             std::string_view a_playerId) const {
+    return FirstRow(m_statements->m_findParticipation, ReadParticipation, a_tapperId, a_playerId);
+}
+
+void BackendStore::SaveParticipation(const Participation& a_row) {
+    RunToEnd(m_statements->m_saveParticipation, a_row.m_tapperId, a_row.m_tapperNumber, a_row.m_playerId,
+             a_row.m_deviceId, std::int64_t{a_row.m_score}, a_row.m_reportedAtMs,
+             static_cast<std::int64_t>(a_row.m_resultState), engine::json::Serialize(a_row.m_details));
+}
+
+std::vector<Participation> BackendStore::Ranking(std::string_view a_tapperId) const {
+    std::vector<Participation> rows = AllRows(m_statements->m_ranking, ReadParticipation, a_tapperId);
+    std::erase_if(rows, [](const Participation& a_row) { return !a_row.m_details.m_reported; });
+    return rows;
+}
+
+bool BackendStore::IsDeviceTaken(std::string_view a_tapperId, std::string_view a_deviceId,
+                                 std::string_view a_exceptPlayerId) const {
+    return HasRow(m_statements->m_deviceTaken, a_tapperId, a_deviceId, a_exceptPlayerId);
+}
+
+std::vector<Participation> BackendStore::PendingResults(std::string_view a_playerId) const {
+    return AllRows(m_statements->m_pendingResults, ReadParticipation, a_playerId);
+}
+
+bool BackendStore::IsTournamentClosed(std::int64_t a_tapperNumber) const {
+    return HasRow(m_statements->m_isClosed, a_tapperNumber);
+}
+
+void BackendStore::MarkTournamentClosed(std::int64_t a_tapperNumber) {
+    RunToEnd(m_statements->m_markClosed, a_tapperNumber);
+}
+
+std::optional<std::int64_t> BackendStore::LastClosedTournament() const {
+    // MAX over no rows is one row holding null.
+    return FirstRow(m_statements->m_lastClosed,
+                    [](const SqliteStatement& a_select) -> std::optional<std::int64_t> {
+                        if (a_select.Kind(0) == SqliteStatement::ColumnKind::Null) return std::nullopt;
+                        return a_select.ColumnInt64(0);
+                    })
+        .value_or(std::nullopt);
+}
+
+std::vector<std::int64_t> BackendStore::UnclosedTournamentsBefore(std::int64_t a_tapperNumber) const {
+    return AllRows(m_statements->m_unclosedWithPlayers, ReadInteger, a_tapperNumber);
 }
 
 std::optional<std::string> BackendStore::FindAnswer(std::string_view a_playerId, std::string_view a_requestId,
                                                     std::string_view a_eventKey) const {
-    SqliteStatement& select = m_statements->m_findAnswer;
-    const SqliteStatement::Run run(select);
-    select.BindText(1, a_playerId);
-    select.BindText(2, a_requestId);
-    select.BindText(3, a_eventKey);
-    if (select.Step() != SqliteStatement::StepResult::Row) return std::nullopt;
-    return select.ColumnText(0);
+    return FirstRow(m_statements->m_findAnswer, ReadText, a_playerId, a_requestId, a_eventKey);
 }
 
 void BackendStore::SaveAnswer(std::string_view a_playerId, std::string_view a_requestId, std::string_view a_eventKey,
                               std::string_view a_answerText, std::int32_t a_kept) {
-    {
-        SqliteStatement& save = m_statements->m_saveAnswer;
-        const SqliteStatement::Run run(save);
-        save.BindText(1, a_playerId);
-        save.BindText(2, a_requestId);
-        save.BindText(3, a_eventKey);
-        save.BindText(4, a_answerText);
-        save.StepToEnd();
-    }
-    SqliteStatement& prune = m_statements->m_pruneAnswers;
-    const SqliteStatement::Run run(prune);
-    prune.BindInt64(1, a_kept);
-    prune.StepToEnd();
+    RunToEnd(m_statements->m_saveAnswer, a_playerId, a_requestId, a_eventKey, a_answerText);
+    RunToEnd(m_statements->m_pruneAnswers, std::int64_t{a_kept});
 }
 
 void BackendStore::AddNotification(const StoredNotification& a_notification) {
-    SqliteStatement& add = m_statements->m_addNotification;
-    const SqliteStatement::Run run(add);
-    add.BindText(1, a_notification.m_notificationId);
-    add.BindText(2, a_notification.m_playerId);
-    add.BindText(3, a_notification.m_kind);
-    add.BindText(4, a_notification.m_dataText);
-    add.StepToEnd();
+    RunToEnd(m_statements->m_addNotification, a_notification.m_notificationId, a_notification.m_playerId,
+             a_notification.m_kind, a_notification.m_dataText);
 }
 
 std::vector<StoredNotification> BackendStore::UnreadNotifications(std::string_view a_playerId,
                                                                   std::string_view a_kind) const {
-    SqliteStatement& select = m_statements->m_unread;
-    const SqliteStatement::Run run(select);
-    select.BindText(1, a_playerId);
-    select.BindText(2, a_kind);
-    std::vector<StoredNotification> found;
-    while (select.Step() == SqliteStatement::StepResult::Row)
-        found.push_back({select.ColumnText(0), select.ColumnText(1), select.ColumnText(2), select.ColumnText(3)});
-    return found;
+    return AllRows(
+        m_statements->m_unread,
+        [](const SqliteStatement& a_select) {
+            return StoredNotification{a_select.ColumnText(0), a_select.ColumnText(1), a_select.ColumnText(2),
+                                      a_select.ColumnText(3)};
+        },
+        a_playerId, a_kind);
 }
 
 bool BackendStore::HasUnreadNotifications(std::string_view a_playerId) const {
-    SqliteStatement& select = m_statements->m_anyUnread;
-    const SqliteStatement::Run run(select);
-    select.BindText(1, a_playerId);
-    return select.Step() == SqliteStatement::StepResult::Row;
+    return HasRow(m_statements->m_anyUnread, a_playerId);
 }
 
 bool BackendStore::MarkNotificationRead(std::string_view a_playerId, std::string_view a_notificationId) {
-    SqliteStatement& mark = m_statements->m_markRead;
-    const SqliteStatement::Run run(mark);
-    mark.BindText(1, a_playerId);
-    mark.BindText(2, a_notificationId);
-    mark.StepToEnd();
+    RunToEnd(m_statements->m_markRead, a_playerId, a_notificationId);
     return sqlite3_changes(m_database->Handle()) > 0;
 }
 

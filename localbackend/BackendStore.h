@@ -1,7 +1,7 @@
 #pragma once
 // The embedded backend's data: one SQLite file in the data folder holding the accounts, the answers given
-// to identified requests (so that a re-send is answered as the first send was) and the players' server
-// notifications.
+// to identified requests (so that a re-send is answered as the first send was), the players' server
+// notifications, and the tournaments' participations and closings.
 //
 //   BackendStore store(dataFolder);                       // creates "localbackend.sqlite" when missing
 //   BackendStore::Transaction change(store);
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "localbackend/Account.h"
+#include "localbackend/Participation.h"
 
 namespace engine {
 class SqliteDatabase;
@@ -68,6 +69,8 @@ public:
     [[nodiscard]] bool IsEmailTaken(std::string_view a_email, std::string_view a_exceptPlayerId) const;
     // Inserts or replaces the account with its player id.
     void SaveAccount(const Account& a_account);
+    // Every account, by user name.
+    [[nodiscard]] std::vector<Account> Accounts() const;
     // Deletes the account with its notifications.
     void DeleteAccount(std::string_view a_playerId);
 
@@ -77,6 +80,24 @@ public:
     // Keeps the a_kept most recent answers.
     void SaveAnswer(std::string_view a_playerId, std::string_view a_requestId, std::string_view a_eventKey,
                     std::string_view a_answerText, std::int32_t a_kept);
+
+    // Tournaments ------------------------------------------------------------------------------------------
+    [[nodiscard]] std::optional<Participation> FindParticipation(std::string_view a_tapperId,
+                                                                 std::string_view a_playerId) const;
+    // Inserts or replaces the participation of its tournament and player.
+    void SaveParticipation(const Participation& a_row);
+    // The reported participations of a tournament, best score first; an equal score ranks the earlier report first.
+    [[nodiscard]] std::vector<Participation> Ranking(std::string_view a_tapperId) const;
+    // Whether another player than a_exceptPlayerId reported a game of the tournament from the device.
+    [[nodiscard]] bool IsDeviceTaken(std::string_view a_tapperId, std::string_view a_deviceId,
+                                     std::string_view a_exceptPlayerId) const;
+    // The player's results that were made and not fetched yet, oldest tournament first.
+    [[nodiscard]] std::vector<Participation> PendingResults(std::string_view a_playerId) const;
+    [[nodiscard]] bool IsTournamentClosed(std::int64_t a_tapperNumber) const;
+    void MarkTournamentClosed(std::int64_t a_tapperNumber);
+    [[nodiscard]] std::optional<std::int64_t> LastClosedTournament() const;
+    // The tournaments before a_tapperNumber that have participations and whose results are not made yet.
+    [[nodiscard]] std::vector<std::int64_t> UnclosedTournamentsBefore(std::int64_t a_tapperNumber) const;
 
     // Notifications ----------------------------------------------------------------------------------------
     void AddNotification(const StoredNotification& a_notification);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "localbackend/PlayerRecords.h"
@@ -33,11 +34,14 @@ EmbeddedBackendSettings Checked(EmbeddedBackendSettings a_settings) {
 EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& a_dataFolder, WallClock a_clock,
                                  EmbeddedBackendSettings a_settings)
     : m_settings(Checked(a_settings)), m_clock(std::move(a_clock)), m_store(a_dataFolder), m_lives(m_settings.m_lives),
-      m_schedule(m_settings.m_tournaments), m_accounts(m_store, m_settings, m_lives),
-      m_game(m_store, m_accounts, m_schedule, m_lives) {
+      m_schedule(m_settings.m_tournaments), m_rules(m_schedule.Settings()), m_closing(m_store, m_schedule, m_rules),
+      m_accounts(m_store, m_settings, m_lives), m_game(m_store, m_accounts, m_schedule, m_lives),
+      m_tournaments(m_store, m_schedule, m_lives, m_rules) {
     if (!m_clock) throw std::invalid_argument("EmbeddedBackend: needs a clock");
     m_accounts.AddTo(m_events);
     m_game.AddTo(m_events);
+    m_tournaments.AddTo(m_events);
+    m_storeEvents.AddTo(m_events);
 }
 
 EmbeddedBackend::~EmbeddedBackend() = default;
@@ -74,21 +78,25 @@ void EmbeddedBackend::EndSession() {
 }
 
 void EmbeddedBackend::Advance() {
-    const TournamentMoment moment = m_schedule.At(m_clock());
+    const std::int64_t now = m_clock();
+    std::vector<std::int64_t> closed;
+    {
+        BackendStore::Transaction change(m_store);
+        closed = m_closing.CloseDue(now);
+        change.Commit();
+    }
+    const TournamentMoment moment = m_schedule.At(now);
+    const TournamentWindow& playable = moment.m_open ? moment.m_current : moment.m_next;
+    if (!closed.empty()) {
+        const std::int64_t newest = closed.back();
+        Push(s_finishedTapperCode, TapperMessage(playable, TournamentWindow{newest, 0, 0}));
+    }
     const std::pair<std::int64_t, bool> state{moment.m_current.m_number, moment.m_open};
     const bool changed = m_seenTournament && *m_seenTournament != state;
     m_seenTournament = state;
-    if (!changed) return;
-    if (moment.m_open) {
-        const TournamentWindow previous{moment.m_current.m_number - 1, 0, 0};
-        Push(s_activatedTapperCode, Json{{"currentTapperId", moment.m_current.Id()},
-                                         {"pendingTapperId", previous.Id()},
-                                         {"pendingResults", false}});
-    } else {
-        Push(s_finishedTapperCode, Json{{"currentTapperId", moment.m_next.Id()},
-                                        {"pendingTapperId", moment.m_current.Id()},
-                                        {"pendingResults", false}});
-    }
+    if (changed && moment.m_open)
+        Push(s_activatedTapperCode,
+             TapperMessage(moment.m_current, TournamentWindow{moment.m_current.m_number - 1, 0, 0}));
 }
 
 bool EmbeddedBackend::ValidateFiscalData(std::string_view a_userName, FiscalCheck a_check, std::string_view a_error) {
@@ -227,6 +235,15 @@ bool EmbeddedBackend::Notify(std::string_view a_userName, std::string_view a_cod
     }
     if (m_sessionPlayerId == account->m_playerId) Push(a_code, record);
     return true;
+}
+
+Json EmbeddedBackend::TapperMessage(const TournamentWindow& a_current, const TournamentWindow& a_pending) const {
+    bool pendingResults = false;
+    if (m_sessionPlayerId)
+        if (const std::optional<Participation> row = m_store.FindParticipation(a_pending.Id(), *m_sessionPlayerId))
+            pendingResults = row->m_resultState == ResultState::Pending;
+    return Json{
+        {"currentTapperId", a_current.Id()}, {"pendingTapperId", a_pending.Id()}, {"pendingResults", pendingResults}};
 }
 
 void EmbeddedBackend::Push(std::string_view a_code, const Json& a_record) const {

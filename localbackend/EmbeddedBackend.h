@@ -30,6 +30,10 @@
 #include "localbackend/EventTable.h"
 #include "localbackend/GameEvents.h"
 #include "localbackend/LivesRule.h"
+#include "localbackend/StoreEvents.h"
+#include "localbackend/TournamentClosing.h"
+#include "localbackend/TournamentEvents.h"
+#include "localbackend/TournamentRules.h"
 #include "localbackend/TournamentSchedule.h"
 #include "platform/backendsdk/LocalBackend.h"
 
@@ -63,7 +67,8 @@ public:
     void EndSession();
 
     // Server-side changes ----------------------------------------------------------------------------------
-    // Pushes "ActivatedTapper" or "FinishedTapper" when a tournament opened or closed since the last look.
+    // Makes the results of the tournaments whose results are due and pushes "FinishedTapper" for the newest;
+    // pushes "ActivatedTapper" when a tournament opened since the last look.
     void Advance();
     // Each keeps a notification for the named player until the client reads it, changes the player's
     // fiscal-data status, and pushes its script message when that player is the connection's. False, and
@@ -89,14 +94,20 @@ private:
     [[nodiscard]] bool Notify(std::string_view a_userName, std::string_view a_code, std::string_view a_idPrefix,
                               const NotificationChange& a_change);
     void Push(std::string_view a_code, const Json& a_record) const;
+    // The tournament message's record: whether the session's player has a result of a_pending to fetch.
+    [[nodiscard]] Json TapperMessage(const TournamentWindow& a_current, const TournamentWindow& a_pending) const;
 
     EmbeddedBackendSettings m_settings;
     WallClock m_clock;
     BackendStore m_store;
     LivesRule m_lives;
     TournamentSchedule m_schedule;
+    TournamentRules m_rules;
+    TournamentClosing m_closing;
     AccountService m_accounts;
     GameEvents m_game;
+    TournamentEvents m_tournaments;
+    StoreEvents m_storeEvents;
     EventTable m_events{};
     std::optional<platform::backendsdk::BackendServiceLink> m_link{};
     std::optional<std::string> m_sessionPlayerId{};

@@ -20,6 +20,18 @@ struct TournamentSettings {
     std::int32_t m_prize{100};
     // Games a player may still play in a tournament.
     std::int32_t m_retries{3};
+    // The lobby warns from m_firstDeathTimeMs before the close; no opponent is given from m_secondDeathTimeMs.
+    std::int64_t m_firstDeathTimeMs{5LL * 60 * 1000};
+    std::int64_t m_secondDeathTimeMs{60LL * 1000};
+    // Results are made this long after the close, so that a game begun just before it can still report.
+    std::int64_t m_resultsDelayMs{2LL * 60 * 1000};
+    // A reported score is at most m_maxPointsPerHit for each score hit recorded during the game, and the
+    // game's length allows at most m_maxHitsPerSecond hits in each of its seconds.
+    std::int32_t m_gameSeconds{90};
+    std::int32_t m_maxHitsPerSecond{12};
+    std::int32_t m_maxPointsPerHit{15};
+    // Every m_pointsPerTicket points of a game win one ticket of the player's league.
+    std::int32_t m_pointsPerTicket{10};
 };
 
 struct LivesSettings {

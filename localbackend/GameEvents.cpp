@@ -16,10 +16,6 @@ bool IsLanguageCode(std::int64_t a_code) {
     return a_code >= -1 && a_code <= 1;
 }
 
-std::int32_t GamesPlayedIn(const Account& a_account, const std::string& a_tapperId) {
-    return a_account.m_playedTapperId == a_tapperId ? a_account.m_gamesPlayed : 0;
-}
-
 } // namespace
 
 GameEvents::GameEvents(BackendStore& a_store, const AccountService& a_accounts, const TournamentSchedule& a_schedule,
@@ -39,7 +35,7 @@ void GameEvents::AddProfileEvents(EventTable& a_table) const {
     a_table.emplace("Player_GetOtherPlayer", [this](EventCall& a_call) {
         const std::string id = TextAttribute(a_call.m_attributes, "otherPlayerId").value_or("");
         const std::optional<Account> other = id.empty() ? std::nullopt : m_store.FindAccountById(id);
-        if (!other) return PlainError("error", "no such player");
+        if (!other) return CodeError("UserDoesntExists");
         return ScriptDataAnswer({{"otherPlayer", OtherPlayerJson(*other)}});
     });
     a_table.emplace("Player_UpdateLanguage", [](EventCall& a_call) {
@@ -78,7 +74,6 @@ void GameEvents::AddProfileEvents(EventTable& a_table) const {
 void GameEvents::AddTournamentEvents(EventTable& a_table) const {
     a_table.emplace("Tapper_GetCurrentTapperAndNextProgrammed",
                     [this](EventCall& a_call) { return HomeState(a_call); });
-    a_table.emplace("Tapper_CanPlayToTapper", [this](EventCall& a_call) { return CanPlay(a_call); });
 }
 
 void GameEvents::AddNotificationEvents(EventTable& a_table) const {
@@ -125,7 +120,7 @@ Json GameEvents::UpdateProfile(EventCall& a_call) const {
 
 Json GameEvents::HomeState(EventCall& a_call) const {
     const TournamentMoment moment = m_schedule.At(a_call.m_nowMs);
-    const std::int32_t played = GamesPlayedIn(a_call.m_account, moment.m_current.Id());
+    const std::int32_t played = a_call.m_account.GamesPlayedIn(moment.m_current.Id());
     const HomeFacts facts{moment,
                           m_lives.At(a_call.m_account, a_call.m_nowMs),
                           m_schedule.Settings().m_prize,
@@ -133,19 +128,6 @@ Json GameEvents::HomeState(EventCall& a_call) const {
                           played > 0,
                           a_call.m_nowMs};
     return ScriptDataAnswer({{"response", HomeViewJson(a_call.m_account, facts)}});
-}
-
-Json GameEvents::CanPlay(EventCall& a_call) const {
-    const TournamentMoment moment = m_schedule.At(a_call.m_nowMs);
-    if (!moment.m_open) return CodeError("PlayerCanNotPlayToTapperByInactiveTapper");
-    Account& account = a_call.m_account;
-    const std::string tapperId = moment.m_current.Id();
-    const std::int32_t played = GamesPlayedIn(account, tapperId);
-    if (played >= m_schedule.Settings().m_retries) return CodeError("PlayerCanNotPlayToTapperByZeroRetries");
-    if (!m_lives.Spend(account, a_call.m_nowMs)) return ScriptDataAnswer({{"response", false}});
-    account.m_playedTapperId = tapperId;
-    account.m_gamesPlayed = played + 1;
-    return ScriptDataAnswer({{"response", true}});
 }
 
 Json GameEvents::FirstUnread(const EventCall& a_call, std::string_view a_kind, std::string_view a_answerKey) const {

@@ -8,7 +8,7 @@
 // Profile: "Player_GetMyProfile", "Player_GetOtherPlayer", "Player_UpdateLanguage",
 // "Player_SetIsUpToDateTermsOfServiceToTrue", "Player_UpdatePushNotificationsEnabled" (flips the setting),
 // "Player_UpdatePlayerProfile", "Player_Logout", "Player_RemoveAccount", "Player_GetBuyLivesInfo", "Player_GetWallet".
-// Tournament: "Tapper_GetCurrentTapperAndNextProgrammed", "Tapper_CanPlayToTapper" (takes a life and a game).
+// Tournament: "Tapper_GetCurrentTapperAndNextProgrammed".
 // Notifications: "Player_GetFiscalDataNotification", "Player_GetMoneyTransferNotification",
 // "Notification_GetRetryNotifications" and their three read marks. Main thread.
 
@@ -37,7 +37,6 @@ private:
 
     [[nodiscard]] Json UpdateProfile(EventCall& a_call) const;
     [[nodiscard]] Json HomeState(EventCall& a_call) const;
-    [[nodiscard]] Json CanPlay(EventCall& a_call) const;
     // The oldest unread notification of a kind under a_answerKey; an answer without the key when none.
     [[nodiscard]] Json FirstUnread(const EventCall& a_call, std::string_view a_kind,
                                    std::string_view a_answerKey) const;

@@ -41,13 +41,13 @@ Json AuthenticatedPlayerJson(const Account& a_account, const SignInFacts& a_fact
 }
 
 Json MyProfileJson(const Account& a_account) {
-    return Json{{"tappersPlayed", 0},
+    return Json{{"tappersPlayed", a_account.m_tappersPlayed},
                 {"dudid", a_account.m_dudid},
                 {"moneyWon", a_account.m_moneyWon},
                 {"moneyPending", a_account.m_moneyPending},
                 {"moneyDonated", a_account.m_moneyDonated},
-                {"league", 0},
-                {"difficulty", 0},
+                {"league", a_account.m_league},
+                {"difficulty", a_account.m_league},
                 {"medals", NoMedals()},
                 {"totalArcadeDudid", 0}};
 }
@@ -63,10 +63,10 @@ Json OtherPlayerJson(const Account& a_account) {
                 {"uploadUrlThumb", ""},
                 {"moneyWon", a_account.m_moneyWon},
                 {"moneyDonated", a_account.m_moneyDonated},
-                {"league", 0},
-                {"difficulty", 0},
-                {"tappersWon", 0},
-                {"tappersPlayed", 0},
+                {"league", a_account.m_league},
+                {"difficulty", a_account.m_league},
+                {"tappersWon", a_account.m_tappersWon},
+                {"tappersPlayed", a_account.m_tappersPlayed},
                 {"medals", NoMedals()},
                 {"totalArcadeDudid", 0},
                 {"isUpToDateTermsOfService", a_account.m_isUpToDateTermsOfService}};
@@ -83,7 +83,7 @@ Json HomeViewJson(const Account& a_account, const HomeFacts& a_facts) {
     current["prize"] = a_facts.m_prize;
     current["prizeByPlayerPosition"] = 0.0;
     current["status"] = status;
-    current["playerHasDressedPimbo"] = false;
+    current["playerHasDressedPimbo"] = !a_account.m_outfit.empty();
     current["myPosition"] = 0;
     Json home = Json::object();
     // The client reads "dudid" of the home state as the games left in the current tournament.

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/Json.h"
+
 namespace localbackend {
 
 using Json = nlohmann::ordered_json;
@@ -34,6 +36,17 @@ using Json = nlohmann::ordered_json;
 [[nodiscard]] std::optional<std::string> TextAttribute(const Json& a_attributes, std::string_view a_name);
 [[nodiscard]] std::optional<std::int64_t> IntegerAttribute(const Json& a_attributes, std::string_view a_name);
 [[nodiscard]] const Json* ObjectAttribute(const Json& a_attributes, std::string_view a_name);
+// A record attribute read through its fields; nothing when it is absent or does not read as the record.
+template <typename Record>
+[[nodiscard]] std::optional<Record> RecordAttribute(const Json& a_attributes, std::string_view a_name) {
+    const Json* object = ObjectAttribute(a_attributes, a_name);
+    if (!object) return std::nullopt;
+    try {
+        return engine::json::FromJson<Record>(*object);
+    } catch (const engine::json::JsonError&) {
+        return std::nullopt;
+    }
+}
 
 // Compact JSON text; text that is not UTF-8 is written with replacement characters instead of throwing.
 [[nodiscard]] std::string CompactText(const Json& a_json);

@@ -1,10 +1,13 @@
 // `frames N` and `wait SECONDS`: the fixed clock, advanced only by the script; `calendar`: the device's
-// calendar, which moves on with it.
+// calendar, which moves on with it; `clock +SECONDS`: the local backend's clock alone (tournament windows,
+// death times, closings, lives), which keeps the lead it is given.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "app/CommandRegistry.h"
+#include "app/LocalBackendSystem.h"
 #include "app/PlayerSession.h"
 #include "engine/core/UtcTimestamp.h"
 
@@ -14,6 +17,8 @@ namespace {
 // A day of frames at the highest rate: more than any script needs, few enough to keep a typo from hanging.
 constexpr long long MAX_FRAMES = 24LL * 3600 * PlayerOptions::MAX_FPS;
 constexpr double MAX_WAIT_SECONDS = 24.0 * 3600.0;
+// A year: enough for any tournament schedule, small enough to keep the milliseconds far from overflowing.
+constexpr double MAX_BACKEND_LEAD_SECONDS = 366.0 * 24.0 * 3600.0;
 
 const CommandRegistration s_frames{{"frames", "frames N", "runs N frames of the fixed clock",
                                     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
@@ -45,6 +50,22 @@ const CommandRegistration s_calendar{
              a_session.SetCalendar(*at);
          }
          a_session.Output().Line("calendar", engine::FormatUtcTimestamp(engine::DeviceClock::UtcNow()));
+     }}};
+
+const CommandRegistration s_clock{
+    {"clock", "clock +SECONDS",
+     "moves the local backend's clock on by SECONDS (tournament windows, death times, closings, lives) and prints "
+     "its new time",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         a_arguments.RequireAtMost(1);
+         const std::string& word = a_arguments.Word(0, "+SECONDS");
+         if (!word.starts_with('+')) throw CommandError("+SECONDS must start with +, not \"" + word + "\"");
+         const CommandArguments amount({word.substr(1)}, word.substr(1));
+         const double seconds = amount.Seconds(0, "+SECONDS");
+         if (seconds > MAX_BACKEND_LEAD_SECONDS) throw CommandError("+SECONDS must be at most a year");
+         const std::int64_t now =
+             LocalBackendSystem::Of(a_session).AdvanceClock(static_cast<std::int64_t>(seconds * 1000.0));
+         a_session.Output().Line("clock", engine::FormatUtcTimestamp(engine::DeviceClock::FromUnixMilliseconds(now)));
      }}};
 
 } // namespace

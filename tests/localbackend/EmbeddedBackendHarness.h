@@ -17,6 +17,7 @@
 #include "backend/gateways/PlayerGateway.h"
 #include "backend/gateways/PushNotificationGateway.h"
 #include "backend/gateways/ScriptedUploader.h"
+#include "backend/gateways/StoreGateway.h"
 #include "backend/gateways/TapperGateway.h"
 #include "backend/gateways/WalletGateway.h"
 #include "backend/gateways/authentication/AuthenticationGateway.h"
@@ -60,6 +61,7 @@ public:
     [[nodiscard]] backend::NotificationGateway& Notifications() { return m_notifications; }
     [[nodiscard]] backend::PushNotificationGateway& Push() { return m_push; }
     [[nodiscard]] backend::WalletGateway& Wallet() { return m_wallet; }
+    [[nodiscard]] backend::StoreGateway& Store() { return m_store; }
 
 private:
     EmbeddedBackendService* MakeService(const std::filesystem::path& a_folder, const std::int64_t& a_wallMs,
@@ -80,6 +82,7 @@ private:
     backend::NotificationGateway m_notifications{m_context};
     backend::PushNotificationGateway m_push{m_context};
     backend::WalletGateway m_wallet{m_context};
+    backend::StoreGateway m_store{m_context};
 };
 
 class EmbeddedBackendHarness {

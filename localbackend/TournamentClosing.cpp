@@ -1,0 +1,61 @@
+#include "localbackend/TournamentClosing.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "localbackend/BackendStore.h"
+#include "localbackend/Inventory.h"
+#include "localbackend/TournamentRules.h"
+#include "localbackend/TournamentSchedule.h"
+
+namespace localbackend {
+
+TournamentClosing::TournamentClosing(BackendStore& a_store, const TournamentSchedule& a_schedule,
+                                     const TournamentRules& a_rules)
+    : m_store(a_store), m_schedule(a_schedule), m_rules(a_rules) {}
+
+std::vector<std::int64_t> TournamentClosing::CloseDue(std::int64_t a_nowMs) {
+    const std::int64_t delay = m_schedule.Settings().m_resultsDelayMs;
+    const TournamentMoment moment = m_schedule.At(a_nowMs);
+    // The newest tournament whose results are due: the one waiting now, once the delay is over, else the one before.
+    std::int64_t newest = moment.m_current.m_number;
+    if (moment.m_open || a_nowMs < moment.m_current.m_closesAtMs + delay) --newest;
+
+    std::vector<std::int64_t> due = m_store.UnclosedTournamentsBefore(newest);
+    if (!m_store.IsTournamentClosed(newest)) due.push_back(newest);
+    for (const std::int64_t number : due)
+        Close(number);
+    return due;
+}
+
+void TournamentClosing::Close(std::int64_t a_tapperNumber) {
+    const std::string tapperId = TournamentWindow{a_tapperNumber, 0, 0}.Id();
+    std::vector<Participation> rows = m_store.Ranking(tapperId);
+    std::int32_t place = 0;
+    for (Participation& row : rows) {
+        ++place;
+        std::optional<Account> player = m_store.FindAccountById(row.m_playerId);
+        if (!player) continue;
+        const PlacePrize prize = m_rules.PrizeOf(place, row.m_details.m_league);
+        player->m_dudid += prize.m_dudid;
+        player->m_moneyPending += prize.m_money;
+        player->m_moneyWon += prize.m_money;
+        for (const ItemRef& powerUp : prize.m_powerUps)
+            AddOwned(*player, powerUp, 1);
+        if (place == 1) ++player->m_tappersWon;
+        m_store.SaveAccount(*player);
+
+        row.m_details.m_place = place;
+        row.m_details.m_prize = prize.m_money;
+        row.m_details.m_dudid = prize.m_dudid;
+        row.m_details.m_powerUps = prize.m_powerUps;
+        row.m_resultState = ResultState::Pending;
+        m_store.SaveParticipation(row);
+    }
+    m_store.MarkTournamentClosed(a_tapperNumber);
+    engine::Log::Message("LocalBackend: made the results of " + tapperId + " for " + std::to_string(place) +
+                         " players");
+}
+
+} // namespace localbackend
