@@ -54,8 +54,9 @@ void TournamentClosing::Close(std::int64_t a_tapperNumber) {
         m_store.SaveParticipation(row);
     }
     m_store.MarkTournamentClosed(a_tapperNumber);
-    engine::Log::Message("LocalBackend: made the results of " + tapperId + " for " + std::to_string(place) +
-                         " players");
+    if (place > 0)
+        engine::Log::Message("LocalBackend: made the results of " + tapperId + " for " + std::to_string(place) +
+                             " players");
 }
 
 } // namespace localbackend
