@@ -49,6 +49,8 @@ struct Account {
     // The tournament the player last played and the games played in it.
     std::string m_playedTapperId;
     std::int32_t m_gamesPlayed{};
+    // Games won through invitations: played once a tournament's own games are used up, in any tournament.
+    std::int32_t m_extraGames{};
 
     // Tournament profile
     // League: bronze 0, silver 1, gold 2, platinum 3, diamond 4; the skill climbs towards the next one.

@@ -7,7 +7,7 @@
 #include "localbackend/PlayerRecords.h"
 #include "localbackend/RandomIds.h"
 #include "localbackend/ServerNotificationKinds.h"
-#include "localbackend/StoreEvents.h"
+#include "localbackend/Inventory.h"
 
 namespace localbackend {
 namespace {
@@ -59,7 +59,7 @@ SignInResult AccountService::Register(const Json& a_attributes, std::int64_t a_n
     account.m_displayName = TextAttribute(a_attributes, "displayName").value_or(userName);
     if (!password.empty()) account.m_passwordHash = m_hasher.Hash(password);
     m_lives.Fill(account, a_nowMs);
-    StoreEvents::GiveStarterItems(account);
+    GiveStarterItems(m_settings.m_catalogue, account);
     m_store.SaveAccount(account);
     engine::Log::Message("LocalBackend: registered the player " + account.m_playerId);
     return SignedIn(account);
@@ -149,9 +149,12 @@ Json AccountService::ValidateInvitation(EventCall& a_call) const {
     const std::optional<Account> inviter = code.empty() ? std::nullopt : m_store.FindAccountByName(code);
     if (!inviter) return CodeError("ValidateWrongCode");
     if (inviter->m_playerId == guest.m_playerId) return CodeError("ValidateOwnCode");
-    // The inviter is told once, however often the guest's form sends the code.
+    // The inviter is told, and wins the games, once, however often the guest's form sends the code.
     if (!guest.m_invitationValidated) {
         guest.m_invitationValidated = true;
+        Account rewarded = *inviter;
+        rewarded.m_extraGames += s_retriesByInvitation;
+        m_store.SaveAccount(rewarded);
         const std::string id = NewRandomId("rn");
         m_store.AddNotification({id, inviter->m_playerId, std::string(s_invitationValidatedCode),
                                  CompactText(InvitationRetryJson(*inviter, {guest.m_playerId, guest.m_userName}, id,

@@ -1,5 +1,6 @@
 #include "localbackend/EmbeddedBackend.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -36,7 +37,7 @@ EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& a_dataFolder, Wall
     : m_settings(Checked(a_settings)), m_clock(std::move(a_clock)), m_store(a_dataFolder), m_lives(m_settings.m_lives),
       m_schedule(m_settings.m_tournaments), m_rules(m_schedule.Settings()), m_closing(m_store, m_schedule, m_rules),
       m_accounts(m_store, m_settings, m_lives), m_game(m_store, m_accounts, m_schedule, m_lives),
-      m_tournaments(m_store, m_schedule, m_lives, m_rules) {
+      m_tournaments(m_store, m_schedule, m_lives, m_rules), m_storeEvents(m_settings.m_catalogue) {
     if (!m_clock) throw std::invalid_argument("EmbeddedBackend: needs a clock");
     m_accounts.AddTo(m_events);
     m_game.AddTo(m_events);
@@ -126,6 +127,7 @@ bool EmbeddedBackend::AddInvitationRetry(std::string_view a_userName, std::strin
     const std::optional<Account> guest = m_store.FindAccountByName(a_guestUserName);
     const std::string guestId = guest ? guest->m_playerId : std::string();
     return Notify(a_userName, s_invitationValidatedCode, "rn", [&](Account& a_account, const std::string& a_id) {
+        a_account.m_extraGames += std::max(0, a_retries);
         return InvitationRetryJson(a_account, {guestId, std::string(a_guestUserName)}, a_id, a_retries);
     });
 }

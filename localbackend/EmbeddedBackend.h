@@ -75,6 +75,7 @@ public:
     // nothing changes, for an unknown player.
     bool ValidateFiscalData(std::string_view a_userName, FiscalCheck a_check, std::string_view a_error);
     bool CompleteMoneyTransfer(std::string_view a_userName, TransferOutcome a_outcome, std::string_view a_error);
+    // The retries of an invitation are games the player may play beyond a tournament's own.
     bool AddInvitationRetry(std::string_view a_userName, std::string_view a_guestUserName, std::int32_t a_retries);
 
 private:

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "localbackend/Catalogue.h"
+
 namespace localbackend {
 
 struct TournamentSettings {
@@ -51,6 +53,8 @@ struct EmbeddedBackendSettings {
     std::int32_t m_answeredRequestsKept{512};
     TournamentSettings m_tournaments{};
     LivesSettings m_lives{};
+    // What the store sells; empty, the store has nothing and a new player owns nothing.
+    Catalogue m_catalogue{};
 };
 
 } // namespace localbackend

@@ -124,7 +124,7 @@ Json GameEvents::HomeState(EventCall& a_call) const {
     const HomeFacts facts{moment,
                           m_lives.At(a_call.m_account, a_call.m_nowMs),
                           m_schedule.Settings().m_prize,
-                          std::max(0, m_schedule.Settings().m_retries - played),
+                          std::max(0, m_schedule.Settings().m_retries - played) + a_call.m_account.m_extraGames,
                           played > 0,
                           a_call.m_nowMs};
     return ScriptDataAnswer({{"response", HomeViewJson(a_call.m_account, facts)}});

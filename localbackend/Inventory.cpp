@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "localbackend/Catalogue.h"
+
 namespace localbackend {
 namespace {
 
@@ -31,6 +33,11 @@ bool TakeOwned(Account& a_account, const ItemRef& a_item, std::int32_t a_amount)
     if (owned == a_account.m_ownedItems.end() || owned->m_amount < a_amount) return false;
     owned->m_amount -= a_amount;
     return true;
+}
+
+void GiveStarterItems(const Catalogue& a_catalogue, Account& a_account) {
+    for (const CatalogueItem& item : a_catalogue.Items())
+        AddOwned(a_account, item, item.m_starterAmount);
 }
 
 std::vector<OwnedItem> OwnedPowerUps(const Account& a_account) {

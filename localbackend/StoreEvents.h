@@ -1,29 +1,41 @@
 #pragma once
-// The embedded backend's store events: the player's power-ups and the Pimbo's outfit.
+// The embedded backend's store events: the catalogue's pages with the player's own states, the player's
+// power-ups and the Pimbo's outfit.
 //
-//   StoreEvents store;
+//   StoreEvents store(catalogue);
 //   store.AddTo(events);
 //
-// Events: "Store_GetCurrentPowerUps" (the owned power-ups with their amounts), "Store_DressAccessories" (keeps
-// the outfit of owned accessories, at most one per slot) and "Store_GetDressedAccessories". Main thread.
+// Events: "Store_GetCategory" and "Store_GetSubcategory" (the catalogue's items with the owned amount of a
+// power-up and the state of an accessory: Locked 0 below its league, Available 1, Bought 2, Equiped 3 while
+// dressed), "Store_GetCurrentPowerUps" (the owned power-ups with their amounts), "Store_DressAccessories"
+// (keeps an outfit of owned accessories, at most one per slot) and "Store_GetDressedAccessories". Main thread.
+
+#include <cstdint>
 
 #include "localbackend/EventTable.h"
 
 namespace localbackend {
 
+class Catalogue;
+struct CatalogueItem;
+
 class StoreEvents {
 public:
-    StoreEvents() = default;
+    explicit StoreEvents(const Catalogue& a_catalogue) : m_catalogue(a_catalogue) {}
     StoreEvents(const StoreEvents&) = delete;
     StoreEvents& operator=(const StoreEvents&) = delete;
 
     void AddTo(EventTable& a_table) const;
 
-    // What a new player owns: a few power-ups and one accessory of each slot.
-    static void GiveStarterItems(Account& a_account);
-
 private:
-    [[nodiscard]] static Json Dress(EventCall& a_call);
+    [[nodiscard]] Json Category(const EventCall& a_call) const;
+    [[nodiscard]] Json Subcategory(const EventCall& a_call) const;
+    [[nodiscard]] Json Dress(EventCall& a_call) const;
+    // The catalogue's items of a category, or of one of its sub-categories, as the player sees them.
+    [[nodiscard]] Json ItemsOf(const Account& a_account, std::int32_t a_categoryId, std::int32_t a_subcategoryId) const;
+    [[nodiscard]] static Json ShownItemJson(const Account& a_account, const CatalogueItem& a_item);
+
+    const Catalogue& m_catalogue;
 };
 
 } // namespace localbackend

@@ -111,7 +111,8 @@ Json TournamentEvents::CanPlay(EventCall& a_call) const {
     Account& account = a_call.m_account;
     const std::string tapperId = moment.m_current.Id();
     const std::int32_t played = account.GamesPlayedIn(tapperId);
-    if (played >= m_schedule.Settings().m_retries) return CodeError("PlayerCanNotPlayToTapperByZeroRetries");
+    const bool usesExtraGame = played >= m_schedule.Settings().m_retries;
+    if (usesExtraGame && account.m_extraGames <= 0) return CodeError("PlayerCanNotPlayToTapperByZeroRetries");
     // The attack screen sends no failure handler with this event and reads false as "too late to play": a
     // game that cannot start for lack of time, lives or power-ups is answered false.
     const Json refused = ScriptDataAnswer({{"response", false}});
@@ -122,6 +123,7 @@ Json TournamentEvents::CanPlay(EventCall& a_call) const {
     if (!m_lives.Spend(account, a_call.m_nowMs)) return refused;
     for (const ItemRef& powerUp : *powerUps)
         static_cast<void>(TakeOwned(account, powerUp, 1));
+    if (usesExtraGame) --account.m_extraGames;
     account.m_playedTapperId = tapperId;
     account.m_gamesPlayed = played + 1;
 

@@ -30,9 +30,11 @@
 
 namespace localbackend {
 
-// Cheap hashes and short tournaments: tournament n opens at n days and stays open for 20 hours.
+// Cheap hashes, short tournaments (tournament n opens at n days and stays open for 20 hours) and the seeded
+// catalogue.
 inline EmbeddedBackendSettings TestSettings() {
     EmbeddedBackendSettings settings;
+    settings.m_catalogue = Catalogue::FromFile(std::filesystem::path(PIMBO_SOURCE_DIR) / Catalogue::SeedPath);
     settings.m_passwordIterations = 1000;
     settings.m_tournaments.m_openMs = 20LL * 3600 * 1000;
     return settings;

@@ -13,6 +13,7 @@
 #include "backend/dto/tapper/ConscienceRankingDTO.h"
 #include "backend/dto/tapper/FinishedParticipationDTO.h"
 #include "backend/dto/tapper/HomePodiumDTO.h"
+#include "backend/dto/tapper/HomeViewDTO.h"
 #include "backend/dto/tapper/ParticipationReport.h"
 #include "backend/dto/tapper/PimboInfoAttackDefenseDTO.h"
 #include "backend/dto/tapper/PimboOponentDTO.h"
@@ -261,6 +262,33 @@ TEST_F(TournamentEventsTest, MayPlayRefusesWhatTheTournamentOrThePlayerCannotAff
     EXPECT_FALSE(Play().has_value());
     EXPECT_NE(m_failure.find("PlayerCanNotPlayToTapperByZeroRetries"), std::string::npos) << m_failure;
     EXPECT_EQ(Info()->TotalLives(), 2);
+}
+
+TEST_F(TournamentEventsTest, InvitationRetriesAreGamesForTheInviterBeyondTheTournamentsOwn) {
+    Register("anna");
+    for (int game = 0; game < 3; ++game)
+        ASSERT_EQ(Play(), true);
+    LogOut();
+    Register("bob1");
+    for (int send = 0; send < 2; ++send) {
+        m_harness.Run().Player().ValidateInvitation("anna", {}, [](const backend::ZVKException&) {});
+        m_harness.Dispatch();
+    }
+    LogOut();
+    LogIn("anna");
+    const std::optional<backend::HomeViewDTO> home = Ask<backend::HomeViewDTO>(
+        [this](auto a_success, auto a_failure) { Tapper().GetCurrentTapperAndNextProgrammed(a_success, a_failure); });
+    ASSERT_TRUE(home.has_value());
+    EXPECT_EQ(home->Dudid(), 1);
+    EXPECT_EQ(Play(), true);
+    EXPECT_FALSE(Play().has_value());
+    EXPECT_NE(m_failure.find("PlayerCanNotPlayToTapperByZeroRetries"), std::string::npos) << m_failure;
+
+    ASSERT_TRUE(m_harness.Run().Backend().AddInvitationRetry("anna", "bob1", 2));
+    m_harness.WallMs() += 2 * s_hourMs; // lives come back
+    EXPECT_EQ(Play(), true);
+    EXPECT_EQ(Play(), true);
+    EXPECT_FALSE(Play().has_value());
 }
 
 TEST_F(TournamentEventsTest, ReportTurnsTheScoreIntoTicketsSkillAndLeague) {
