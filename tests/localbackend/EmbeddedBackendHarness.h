@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "backend/gateways/FiscalDataGateWay.h"
 #include "backend/gateways/NotificationGateway.h"
@@ -119,5 +121,17 @@ private:
     double m_sdkSeconds{};
     std::unique_ptr<ClientRun> m_run;
 };
+
+// The value a gateway call hands its success callback once the answer is delivered; a failure leaves its
+// errors text in a_failure.
+template <typename Value, typename Call>
+[[nodiscard]] std::optional<Value> AskGateway(EmbeddedBackendHarness& a_harness, std::string& a_failure, Call a_call) {
+    std::optional<Value> value;
+    a_failure.clear();
+    a_call([&value](const Value& a_value) { value = a_value; },
+           [&a_failure](const std::string& a_errors) { a_failure = a_errors; });
+    a_harness.Dispatch();
+    return value;
+}
 
 } // namespace localbackend

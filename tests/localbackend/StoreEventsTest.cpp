@@ -33,12 +33,7 @@ protected:
     }
 
     template <typename Value, typename Call> std::optional<Value> Ask(Call a_call) {
-        std::optional<Value> value;
-        m_failure.clear();
-        a_call([&value](const Value& a_value) { value = a_value; },
-               [this](const std::string& a_errors) { m_failure = a_errors; });
-        m_harness.Dispatch();
-        return value;
+        return AskGateway<Value>(m_harness, m_failure, std::move(a_call));
     }
     template <typename Item> std::optional<StoreCategoryDTO<Item>> Category(int a_categoryId) {
         return Ask<StoreCategoryDTO<Item>>(

@@ -66,12 +66,7 @@ protected:
 
     // The value a gateway call hands its success callback; its failure leaves the text in m_failure.
     template <typename Value, typename Call> std::optional<Value> Ask(Call a_call) {
-        std::optional<Value> value;
-        m_failure.clear();
-        a_call([&value](const Value& a_value) { value = a_value; },
-               [this](const std::string& a_errors) { m_failure = a_errors; });
-        m_harness.Dispatch();
-        return value;
+        return AskGateway<Value>(m_harness, m_failure, std::move(a_call));
     }
     // The code of a failure that reaches its callback as a mapped error, or "" on success.
     template <typename Value, typename Call> std::string FailedCode(Call a_call) {
