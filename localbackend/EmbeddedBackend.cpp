@@ -81,10 +81,11 @@ void EmbeddedBackend::EndSession() {
 void EmbeddedBackend::Advance() {
     const std::int64_t now = m_clock();
     std::vector<std::int64_t> closed;
-    {
+    if (m_closing.IsDue(now)) {
         BackendStore::Transaction change(m_store);
         closed = m_closing.CloseDue(now);
         change.Commit();
+        m_closing.MarkDone(now);
     }
     const TournamentMoment moment = m_schedule.At(now);
     const TournamentWindow& playable = moment.m_open ? moment.m_current : moment.m_next;

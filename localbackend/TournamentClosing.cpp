@@ -15,18 +15,25 @@ TournamentClosing::TournamentClosing(BackendStore& a_store, const TournamentSche
                                      const TournamentRules& a_rules)
     : m_store(a_store), m_schedule(a_schedule), m_rules(a_rules) {}
 
-std::vector<std::int64_t> TournamentClosing::CloseDue(std::int64_t a_nowMs) {
-    const std::int64_t delay = m_schedule.Settings().m_resultsDelayMs;
-    const TournamentMoment moment = m_schedule.At(a_nowMs);
-    // The newest tournament whose results are due: the one waiting now, once the delay is over, else the one before.
-    std::int64_t newest = moment.m_current.m_number;
-    if (moment.m_open || a_nowMs < moment.m_current.m_closesAtMs + delay) --newest;
+bool TournamentClosing::IsDue(std::int64_t a_nowMs) const {
+    return m_doneUpTo != NewestDue(a_nowMs);
+}
 
+std::vector<std::int64_t> TournamentClosing::CloseDue(std::int64_t a_nowMs) {
+    const std::int64_t newest = NewestDue(a_nowMs);
     std::vector<std::int64_t> due = m_store.UnclosedTournamentsBefore(newest);
     if (!m_store.IsTournamentClosed(newest)) due.push_back(newest);
     for (const std::int64_t number : due)
         Close(number);
     return due;
+}
+
+std::int64_t TournamentClosing::NewestDue(std::int64_t a_nowMs) const {
+    const TournamentMoment moment = m_schedule.At(a_nowMs);
+    // The one waiting now, once the delay is over, else the one before.
+    std::int64_t newest = moment.m_current.m_number;
+    if (moment.m_open || a_nowMs < moment.m_current.m_closesAtMs + m_schedule.Settings().m_resultsDelayMs) --newest;
+    return newest;
 }
 
 void TournamentClosing::Close(std::int64_t a_tapperNumber) {
