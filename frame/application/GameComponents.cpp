@@ -1,6 +1,7 @@
 #include "frame/application/GameComponents.h"
 
 #include "account/AccountScreens.h"
+#include "account/forms/FormComponents.h"
 #include "account/nativeinput/NativeInputComponents.h"
 #include "arcade/ArcadeScreens.h"
 #include "engine/core/ComponentRegistry.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
     platform::backendsdk::RegisterBackendSdkComponents();
     services::RegisterARRigComponents();
     account::RegisterNativeInputComponents();
+    account::RegisterFormComponents();
     account::RegisterAccountScreens();
     arcade::RegisterArcadeScreens();
     home::RegisterHomeScreens();
