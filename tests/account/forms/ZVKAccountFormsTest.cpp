@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,11 @@ struct ErrorCase {
     std::vector<std::size_t> m_marked;
     std::string_view m_text;
 };
+
+// Rows print by name, so that test names stay the same from run to run.
+void PrintTo(const ErrorCase& a_row, std::ostream* a_out) {
+    *a_out << a_row.m_name;
+}
 
 class ZVKAccountFormsErrorTest : public test::FormScene, public testing::WithParamInterface<ErrorCase> {
 protected:

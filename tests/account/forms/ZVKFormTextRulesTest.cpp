@@ -1,5 +1,6 @@
 #include "account/forms/ZVKFormTextRules.h"
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ struct RuleCase {
     std::string_view m_text;
     ZVKLocalRegistryValidation m_expected;
 };
+
+// Rows print by name, so that test names stay the same from run to run.
+void PrintTo(const RuleCase& a_row, std::ostream* a_out) {
+    *a_out << a_row.m_name;
+}
 
 class ZVKFormTextRulesTest : public testing::TestWithParam<RuleCase> {};
 

@@ -1,6 +1,7 @@
 #include "account/forms/ZVKFormTextfield.h"
 
 #include <stdexcept>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,11 @@ struct StyleCase {
     engine::Color m_text;
     engine::Color m_eye;
 };
+
+// Rows print by name, so that test names stay the same from run to run.
+void PrintTo(const StyleCase& a_row, std::ostream* a_out) {
+    *a_out << a_row.m_name;
+}
 
 class ZVKFormTextfieldStyleTest : public test::FormScene, public testing::WithParamInterface<StyleCase> {};
 

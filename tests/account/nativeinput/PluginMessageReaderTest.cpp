@@ -1,6 +1,7 @@
 #include "account/nativeinput/PluginMessage.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ struct ReadCase {
     std::string_view m_text;
     std::optional<PluginMessage> m_expected;
 };
+
+// Rows print by name, so that test names stay the same from run to run.
+void PrintTo(const ReadCase& a_row, std::ostream* a_out) {
+    *a_out << a_row.m_name;
+}
 
 class PluginMessageReaderTest : public testing::TestWithParam<ReadCase> {};
 
