@@ -54,6 +54,9 @@ void GameEvents::AddProfileEvents(EventTable& a_table) const {
         return ScriptDataAnswer({{"isEnabled", a_call.m_account.m_pushNotificationsEnabled}});
     });
     a_table.emplace("Player_UpdatePlayerProfile", [this](EventCall& a_call) { return UpdateProfile(a_call); });
+    // The two answers of the rate prompt are only acknowledged: nothing asks this server for the prompt.
+    a_table.emplace("Player_RateUsYes", [](EventCall&) { return ScriptDataAnswer(); });
+    a_table.emplace("Player_RateUsLater", [](EventCall&) { return ScriptDataAnswer(); });
     a_table.emplace("Player_Logout", [](EventCall& a_call) {
         a_call.m_endsSession = true;
         return ScriptDataAnswer();

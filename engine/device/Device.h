@@ -37,6 +37,7 @@ public:
     [[nodiscard]] static DevicePlatform Platform() { return Current().Info().m_platform; }
     [[nodiscard]] static SystemLanguage Language() { return Current().Info().m_language; }
     [[nodiscard]] static const std::string& ApplicationIdentifier() { return Current().Info().m_applicationIdentifier; }
+    [[nodiscard]] static const std::string& ApplicationVersion() { return Current().Info().m_applicationVersion; }
 
     // Network and vibration
     [[nodiscard]] static NetworkReachability InternetReachability() { return Current().InternetReachability(); }

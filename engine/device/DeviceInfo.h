@@ -1,6 +1,6 @@
 #pragma once
 // What the device says about itself: model, operating system, platform, the user's language and the
-// identifier of the application running on it.
+// identifier and version of the application running on it.
 //
 //   engine::DeviceInfo info;
 //   info.m_language = engine::ParseSystemLanguage(languageOption);
@@ -24,6 +24,8 @@ struct DeviceInfo {
     SystemLanguage m_language{SystemLanguage::Spanish};
     // The package name the stores know the application by.
     std::string m_applicationIdentifier{"com.zvk.pimbo"};
+    // The version the stores show for the installed application.
+    std::string m_applicationVersion{"1.0.0"};
 
     bool operator==(const DeviceInfo&) const = default;
 };

@@ -43,6 +43,10 @@ std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& a_rect, Vector2 a_screenPoint,
                                                         const Camera* a_camera) {
+    // A rectangle scaled flat (a panel folded to a scale of 0) covers nothing; mapping a point into it
+    // would divide by that zero scale.
+    const RectTransform::Corners corners = a_rect.GetWorldCorners();
+    if (Vector3::Cross(corners[1] - corners[0], corners[3] - corners[0]).SqrMagnitude() == 0.0f) return false;
     const std::optional<Vector2> local = ScreenPointToLocalPointInRectangle(a_rect, a_screenPoint, a_camera);
     return local && a_rect.GetRect().Contains(*local);
 }

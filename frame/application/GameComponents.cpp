@@ -9,12 +9,14 @@
 #include "frame/reflection/ReflectedComponents.h"
 #include "frame/ui/SharedPanelComponents.h"
 #include "home/HomeScreens.h"
+#include "home/widgets/HomeWidgets.h"
 #include "platform/backendsdk/BackendConnectionKeeper.h"
 #include "services/ar/ARRigComponents.h"
 #include "store/StoreScreens.h"
 #include "tapgame/GameScreens.h"
 #include "tapgame/frame/TapGameFrameComponents.h"
 #include "tournament/TournamentScreens.h"
+#include "tournament/rankings/RankingComponents.h"
 
 namespace frame {
 
@@ -28,10 +30,12 @@ void RegisterGameComponents() {
     account::RegisterAccountScreens();
     arcade::RegisterArcadeScreens();
     home::RegisterHomeScreens();
+    home::RegisterHomeWidgets();
     store::RegisterStoreScreens();
     tapgame::RegisterGameScreens();
     tapgame::RegisterTapGameFrameComponents();
     tournament::RegisterTournamentScreens();
+    tournament::RegisterRankingComponents();
     RegisterReflectedComponents();
 }
 

@@ -371,6 +371,15 @@ TEST_F(EmbeddedBackendTest, ProfileEventsChangeThePlayer) {
     EXPECT_NE(answer.find(R"("isUpToDateTermsOfService":true)"), std::string::npos) << answer;
 }
 
+TEST_F(EmbeddedBackendTest, BothAnswersOfTheRatePromptAreAcknowledged) {
+    RegisterAndActivate("anna", "s3cret");
+    std::vector<std::string> answered;
+    m_harness.Run().Player().RateUsYes([&answered] { answered.push_back("yes"); }, FailedWithText());
+    m_harness.Run().Player().RateUsLater([&answered] { answered.push_back("later"); }, FailedWithText());
+    m_harness.Dispatch();
+    EXPECT_EQ(answered, (std::vector<std::string>{"yes", "later"}));
+}
+
 TEST_F(EmbeddedBackendTest, ProfileUpdateAndLanguageAreKept) {
     RegisterAndActivate("anna", "s3cret");
     backend::ProfilePlayerData profile(86400000.0, "up-main", "up-thumb");

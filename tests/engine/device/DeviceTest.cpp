@@ -32,6 +32,8 @@ TEST_F(DeviceTest, ForwardsToTheInstalledDevice) {
     EXPECT_EQ(Device::OperatingSystem(), device.Info().m_operatingSystem);
     EXPECT_EQ(Device::Platform(), DevicePlatform::Android);
     EXPECT_EQ(Device::ApplicationIdentifier(), "com.zvk.pimbo");
+    device.Info().m_applicationVersion = "2.1.0";
+    EXPECT_EQ(Device::ApplicationVersion(), "2.1.0");
     device.Info().m_language = SystemLanguage::Catalan;
     EXPECT_EQ(Device::Language(), SystemLanguage::Catalan);
 

@@ -41,6 +41,14 @@ INSTANTIATE_TEST_SUITE_P(Table, OverlayPointTest,
                                          ScreenPointCase{"Outside", {50, 50}, false, {-50, -150}}),
                          kRowName);
 
+TEST_F(OverlayPointTest, ABoxScaledFlatContainsNoPoint) {
+    for (const Vector3 scale : {Vector3(1.0f, 0.0f, 1.0f), Vector3(0.0f, 1.0f, 1.0f)}) {
+        m_box.SetLocalScale(scale);
+        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(m_box, {100, 200}));
+        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(m_box, {150, 250}));
+    }
+}
+
 TEST_F(OverlayPointTest, TheScreenRectangleIsWhereTheBoxLies) {
     EXPECT_TRUE(RectNear(RectTransformUtility::ScreenRectangle(m_box), {100, 200, 300, 100}));
     EXPECT_TRUE(Near(RectTransformUtility::WorldToScreenPoint(m_box.GetWorldCorners()[2]), {400.0f, 300.0f}));

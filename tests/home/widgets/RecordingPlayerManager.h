@@ -1,0 +1,102 @@
+#pragma once
+// Test helper: a player manager that records the operations asked of it by name and keeps the callbacks
+// of the profile and rate requests, so that a test answers them when it likes.
+//
+//   RecordingPlayerManager player;
+//   player.RateUsYes([] {}, [](const std::string&) {});        // player.Calls() == {"RateUsYes"}
+//   player.AnswerProfile(profile);                              // the kept GetMyProfile success runs
+
+#include <string>
+#include <vector>
+
+#include "backend/dto/arcade/ArcadeLevelCompletedDTO.h"
+#include "backend/dto/arcade/MyArcadeProfileDTO.h"
+#include "backend/dto/notification/LoserPrizeNotificationDTO.h"
+#include "backend/dto/player/InvitationCodeDTO.h"
+#include "backend/dto/player/AuthenticatedPlayer.h"
+#include "backend/dto/player/MyProfileDTO.h"
+#include "backend/dto/player/ProfilePlayerData.h"
+#include "backend/dto/store/BuyLivesDTO.h"
+#include "backend/dto/tapper/HomePodiumDTO.h"
+#include "services/managers/IPlayerManager.h"
+
+namespace home::test {
+
+class RecordingPlayerManager final : public services::IPlayerManager {
+public:
+    [[nodiscard]] const std::vector<std::string>& Calls() const noexcept { return m_calls; }
+    void AnswerProfile(const backend::MyProfileDTO& a_profile) const { m_profileSuccess(a_profile); }
+    void FailProfile(const std::string& a_error) const { m_profileFailure(a_error); }
+    void FailRate(const std::string& a_error) const { m_rateFailure(a_error); }
+
+    void RateUsYes(backend::Success<> /*a_success*/, backend::TextFailure a_failure) override {
+        Record("RateUsYes");
+        m_rateFailure = std::move(a_failure);
+    }
+    void RateUsLater(backend::Success<> /*a_success*/, backend::TextFailure a_failure) override {
+        Record("RateUsLater");
+        m_rateFailure = std::move(a_failure);
+    }
+    void GetMyProfile(backend::Success<backend::MyProfileDTO> a_success, backend::TextFailure a_failure) override {
+        Record("GetMyProfile");
+        m_profileSuccess = std::move(a_success);
+        m_profileFailure = std::move(a_failure);
+    }
+
+    // The rest only leave their names.
+    void UpdatePlayerProfile(backend::ProfilePlayerData, backend::Success<backend::AuthenticatedPlayer>,
+                             backend::TextFailure, CachedPhoto) override {
+        Record("UpdatePlayerProfile");
+    }
+    void UpdatePlayerPhoto(backend::ProfilePlayerData, std::vector<ImageBytes>,
+                           backend::Success<backend::ProfilePlayerData>, backend::TextFailure) override {
+        Record("UpdatePlayerPhoto");
+    }
+    void UpdatePlayerPushNotificationsEnabled(backend::Success<bool>, backend::TextFailure) override {
+        Record("UpdatePlayerPushNotificationsEnabled");
+    }
+    void RemoveAccount(backend::Success<>, backend::TextFailure) override { Record("RemoveAccount"); }
+    void RateUsWon(backend::Success<bool>, backend::TextFailure) override { Record("RateUsWon"); }
+    void RateUsWalletBack(backend::Success<bool>, backend::TextFailure) override { Record("RateUsWalletBack"); }
+    void GetDressedAccessories(backend::Success<std::vector<backend::StoreItemIdentifier>>,
+                               backend::TextFailure) override {
+        Record("GetDressedAccessories");
+    }
+    void GetLoserPrize(backend::Success<backend::LoserPrizeNotificationDTO>, backend::TextFailure) override {
+        Record("GetLoserPrize");
+    }
+    void GetLoserPrizeNotification(backend::Success<std::optional<backend::LoserPrizeNotificationDTO>>,
+                                   backend::TextFailure) override {
+        Record("GetLoserPrizeNotification");
+    }
+    void LoserPrizeNotificationRead(backend::Success<>, backend::TextFailure) override {
+        Record("LoserPrizeNotificationRead");
+    }
+    void GetMyHomePodium(backend::Success<backend::HomePodiumDTO>, backend::TextFailure) override {
+        Record("GetMyHomePodium");
+    }
+    void GetMyArcadeProfile(backend::Success<backend::MyArcadeProfileDTO>, backend::TextFailure) override {
+        Record("GetMyArcadeProfile");
+    }
+    void ArcadeLevelCompleted(std::int32_t, std::int32_t, std::int32_t,
+                              backend::Success<backend::ArcadeLevelCompletedDTO>, backend::TextFailure) override {
+        Record("ArcadeLevelCompleted");
+    }
+    void ValidateInvitation(std::string, backend::Success<backend::InvitationCodeDTO>,
+                            backend::ExceptionFailure) override {
+        Record("ValidateInvitation");
+    }
+    void GetBuyLivesInfo(backend::Success<backend::BuyLivesDTO>, backend::TextFailure) override {
+        Record("GetBuyLivesInfo");
+    }
+
+private:
+    void Record(std::string a_call) { m_calls.push_back(std::move(a_call)); }
+
+    std::vector<std::string> m_calls{};
+    backend::Success<backend::MyProfileDTO> m_profileSuccess{};
+    backend::TextFailure m_profileFailure{};
+    backend::TextFailure m_rateFailure{};
+};
+
+} // namespace home::test

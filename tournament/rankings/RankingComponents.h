@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tournament {
+
+// Registers the rankings' widgets as components that templates may name.
+void RegisterRankingComponents();
+
+} // namespace tournament
