@@ -20,6 +20,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& Opened() const noexcept { return m_opened; }
     void SetActiveView(ZVKViewBase<>* a_view) { m_activeView = a_view; }
     void Reset() { m_opened.clear(); }
+    // Where the last wallet was opened from; nothing before the first.
+    [[nodiscard]] std::optional<NavigateFrom> LastWalletFrom() const noexcept { return m_lastWalletFrom; }
     // Raises the screen-changed event as a navigation would, with no previous screen.
     void RaiseScreenChanged(const LoadedScene& a_current) { m_screenChanged.Raise(nullptr, a_current); }
     [[nodiscard]] std::size_t ScreenChangedHandlers() const { return m_screenChanged.Count(); }
@@ -62,7 +64,10 @@ public:
     void ForceUpdateApp() override { Open("ForceUpdateApp"); }
 
     // Wallet
-    void Wallet(NavigateFrom) override { Open("Wallet"); }
+    void Wallet(NavigateFrom a_from) override {
+        m_lastWalletFrom = a_from;
+        Open("Wallet");
+    }
     void FiscalData(FiscalDataNavigateFrom) override { Open("FiscalData"); }
 
     // Home, tournament and results
@@ -113,6 +118,7 @@ private:
     engine::Event<const LoadedScene*, const LoadedScene&> m_screenChanged;
     engine::Ref<ZVKViewBase<>> m_activeView{};
     std::vector<std::string> m_opened{};
+    std::optional<NavigateFrom> m_lastWalletFrom{};
 };
 
 } // namespace frame::test

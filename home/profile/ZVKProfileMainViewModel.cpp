@@ -1,0 +1,97 @@
+#include "home/profile/ZVKProfileMainViewModel.h"
+
+#include <utility>
+
+#include "backend/dto/player/ProfileData.h"
+#include "backend/media/Resource.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "frame/analytics/MyAnalytics.h"
+#include "frame/navigation/INavigator.h"
+#include "services/managers/IPlayerManager.h"
+#include "services/media/IMediaManager.h"
+#include "services/session/IAuthenticationManager.h"
+#include "tournament/rankings/PublicProfileUIComponent.h"
+
+namespace home {
+namespace {
+
+void LogError(std::string_view a_what, const std::string& a_error) {
+    engine::Log::Error("ZVKProfileMainViewModel: " + std::string(a_what) + ": " + a_error);
+}
+
+} // namespace
+
+ZVKProfileMainViewModel::ZVKProfileMainViewModel(services::IAuthenticationManager& a_authenticationManager,
+                                                 std::unique_ptr<services::IMediaManager> a_mediaManager,
+                                                 std::unique_ptr<services::IPlayerManager> a_playerManager,
+                                                 frame::INavigator& a_navigator)
+    : ZVKViewModelBase(a_navigator), m_authenticationManager(a_authenticationManager),
+      m_mediaManager(std::move(a_mediaManager)), m_playerManager(std::move(a_playerManager)),
+      m_loggedPlayer(a_authenticationManager.WhoIsLogged()),
+      m_userName(m_loggedPlayer ? m_loggedPlayer->UserName() : std::string()) {
+    m_playerManager->GetMyProfile(
+        engine::BindToLifetime(GetLifetime(),
+                               [this](const backend::MyProfileDTO& a_profile) { m_profileDTO.SetValue(a_profile); }),
+        [](const std::string& a_error) { LogError("the profile could not be fetched", a_error); });
+}
+
+ZVKProfileMainViewModel::~ZVKProfileMainViewModel() = default;
+
+void ZVKProfileMainViewModel::InitializePublicProfile(tournament::PublicProfileUIComponent& a_card) {
+    const bool hasPicture = m_loggedPlayer && m_loggedPlayer->HasPicture();
+    a_card.Init(hasPicture, engine::BindToLifetime(GetLifetime(), [this] { EditProfile(); }),
+                engine::BindToLifetime(GetLifetime(), [this] { LogOut(); }));
+    if (!hasPicture) return;
+    // The card may be closed, or the screen left, before the photo arrives.
+    const std::string& uploadId = m_loggedPlayer->UploadIdMain();
+    m_mediaManager->GetResourceFromCacheOrDownload(
+        uploadId, uploadId,
+        [card = engine::Ref<tournament::PublicProfileUIComponent>(a_card)](const backend::Resource& a_photo) {
+            if (tournament::PublicProfileUIComponent* live = card.Get()) live->SetPhoto(a_photo.ToSprite());
+        },
+        [](const std::string& a_error) { LogError("the photo could not be fetched", a_error); },
+        backend::SaveIntoCache::Yes, backend::ForceDownload::No);
+}
+
+void ZVKProfileMainViewModel::EditProfile() {
+    // The edit screen starts from the logged player, as it does when opened with no profile.
+    Navigator().ProfileEdit(backend::ProfileData(m_loggedPlayer.value_or(backend::AuthenticatedPlayer())));
+}
+
+void ZVKProfileMainViewModel::LogOut() {
+    // The navigator outlives the screen: a log-out that ends after the screen went still leads to Welcome.
+    frame::INavigator& navigator = Navigator();
+    m_authenticationManager.Logout(
+        [&navigator] {
+            frame::MyAnalytics::Settings()[frame::SettingsAction::CloseSesion].Send();
+            navigator.Welcome();
+        },
+        [](const std::string& a_error) { LogError("the log-out failed", a_error); });
+}
+
+void ZVKProfileMainViewModel::GoToEditProfile() {
+    frame::MyAnalytics::MyProfile()[frame::MyProfileAction::TapMicuentaEnMyProfile].Send();
+    EditProfile();
+}
+
+void ZVKProfileMainViewModel::GoToSettings() {
+    frame::MyAnalytics::MyProfile()[frame::MyProfileAction::SettingsFromProfile].Send();
+    Navigator().ProfileSettings();
+}
+
+void ZVKProfileMainViewModel::GoToWallet() {
+    frame::MyAnalytics::MyProfile()[frame::MyProfileAction::TapWalletEnMyProfile].Send();
+    Navigator().Wallet(frame::NavigateFrom::House);
+}
+
+void ZVKProfileMainViewModel::OnClickOnProfileAvatar() {
+    frame::MyAnalytics::MyProfile()[frame::MyProfileAction::TapFotoMyProfile].Send();
+}
+
+void ZVKProfileMainViewModel::GoBack() {
+    Navigator().Home(frame::NavigateFrom::Undefined);
+}
+
+} // namespace home
