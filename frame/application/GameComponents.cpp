@@ -5,6 +5,7 @@
 #include "account/nativeinput/NativeInputComponents.h"
 #include "arcade/ArcadeScreens.h"
 #include "engine/core/ComponentRegistry.h"
+#include "frame/FrameComponents.h"
 #include "frame/application/ApplicationController.h"
 #include "frame/reflection/ReflectedComponents.h"
 #include "frame/ui/SharedPanelComponents.h"
@@ -22,6 +23,8 @@ namespace frame {
 
 void RegisterGameComponents() {
     engine::ComponentRegistry::Register<ApplicationController>("ApplicationController");
+    // The game's templates use the frame's own parts too (the profile card's tab toggles).
+    RegisterFrameComponents();
     RegisterSharedPanelComponents();
     platform::backendsdk::RegisterBackendSdkComponents();
     services::RegisterARRigComponents();
