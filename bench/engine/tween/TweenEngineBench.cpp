@@ -7,6 +7,7 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenEngine.h"
+#include "support/Ratios.h"
 
 namespace {
 
@@ -51,3 +52,10 @@ void SequenceTimers(benchmark::State& a_state) {
 BENCHMARK(BareEasedWrites)->Arg(100)->Arg(1000);
 BENCHMARK(EngineUpdate)->Arg(100)->Arg(1000);
 BENCHMARK(SequenceTimers)->Arg(100)->Arg(1000);
+
+namespace {
+
+const bench::Ratio s_tweens{"1000 tweens per update vs 1000 bare eased writes", "EngineUpdate/1000",
+                            "BareEasedWrites/1000", 4.0};
+
+} // namespace
