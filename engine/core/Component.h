@@ -22,12 +22,14 @@
 // the place. Copying, for Instantiate, goes through `Clone` (see CopyableComponent) and then
 // `RemapReferences`, which a component holding Refs overrides. Main thread only.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StepHooks.h"
 
 namespace engine {
 
@@ -37,6 +39,8 @@ class Transform;
 
 class Component {
 public:
+    static constexpr std::uint32_t kNoClassIndex = static_cast<std::uint32_t>(-1);
+
     virtual ~Component();
     Component& operator=(const Component&) = delete;
 
@@ -47,6 +51,8 @@ public:
     [[nodiscard]] const Lifetime& GetLifetime() const noexcept { return m_lifetime; }
     // True from the Destroy call on (on the component or any object above it).
     [[nodiscard]] bool IsDestroyed() const noexcept { return !m_lifetime.IsAlive(); }
+    // The index of its class (ComponentClassIndex), given when it joins an object; kNoClassIndex before.
+    [[nodiscard]] std::uint32_t ClassIndex() const noexcept { return m_classIndex; }
 
     // The enabled flag gates the steps and raises OnEnable/OnDisable; routines keep running.
     [[nodiscard]] bool IsEnabled() const noexcept { return m_enabled; }
@@ -87,14 +93,25 @@ protected:
     virtual void RemapReferences(const CloneContext& /*a_context*/) {}
 
 private:
+    static constexpr std::array<std::size_t, STEP_HOOK_COUNT> StepSlotsNone() {
+        std::array<std::size_t, STEP_HOOK_COUNT> slots{};
+        slots.fill(static_cast<std::size_t>(-1));
+        return slots;
+    }
+
     friend class CloneContext;
     friend class Lifecycle;
     friend class RoutineScheduler;
     friend class SceneObject;
+    friend class FrameSteps;
     friend class StepList;
+    friend struct StepHookProbe;
 
     SceneObject* m_object{};
-    std::size_t m_stepSlot{static_cast<std::size_t>(-1)};
+    std::uint32_t m_classIndex{kNoClassIndex};
+    // The frame walks it joins while enabled: every one unless it was built knowing its class.
+    StepHookSet m_stepHooks{StepHookSet::All()};
+    std::array<std::size_t, STEP_HOOK_COUNT> m_stepSlots{StepSlotsNone()};
     std::uint32_t m_routineCount{};
     bool m_enabled{true};
     bool m_created{};
@@ -107,7 +124,9 @@ private:
 template <typename Derived, typename Base = Component> class CopyableComponent : public Base {
 public:
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        StepHookProbe::Stamp<Derived>(static_cast<Component&>(*copy));
+        return copy;
     }
 
 protected:

@@ -82,7 +82,7 @@ void Runtime::Step(double a_realDelta) {
         m_routines.RunPass(RoutinePhase::Routines);
         RunSystems(FrameStage::Routines);
         RunSystems(FrameStage::Tweens);
-        m_steps.ForEach([](Component& a_component) { Lifecycle::AfterFrame(a_component); });
+        m_steps.ForEach(StepHook::AfterFrame, [](Component& a_component) { Lifecycle::AfterFrame(a_component); });
         RunSystems(FrameStage::AfterFrame);
         m_routines.RunPass(RoutinePhase::EndOfFrame);
         RunSystems(FrameStage::EndOfFrame);
@@ -113,15 +113,18 @@ void Runtime::AdvanceSeconds(double a_seconds) {
 
 void Runtime::RunPhysics() {
     while (m_clock.BeginFixedStep()) {
-        m_steps.ForEach([](Component& a_component) { Lifecycle::PhysicsStep(a_component); });
+        m_steps.ForEach(StepHook::PhysicsStep, [](Component& a_component) { Lifecycle::PhysicsStep(a_component); });
         RunSystems(FrameStage::Physics);
         m_clock.EndFixedStep();
     }
 }
 
 void Runtime::RunFrameSteps() {
-    m_steps.ForEach([](Component& a_component) { Lifecycle::FirstRun(a_component); });
-    m_steps.ForEach([](Component& a_component) { Lifecycle::Frame(a_component); });
+    m_steps.ForEach(StepHook::FirstRun, [this](Component& a_component) {
+        m_steps.FirstRunDone(a_component);
+        Lifecycle::FirstRun(a_component);
+    });
+    m_steps.ForEach(StepHook::Frame, [](Component& a_component) { Lifecycle::Frame(a_component); });
     RunSystems(FrameStage::FrameSteps);
 }
 
@@ -216,12 +219,13 @@ SceneObject& Runtime::Instantiate(const SceneObject& a_original, SceneObject* a_
 
 void Runtime::NotifyFocus(bool a_hasFocus) {
     const WalkBlock::Scope block(m_block);
-    m_steps.ForEach([a_hasFocus](Component& a_component) { Lifecycle::Focus(a_component, a_hasFocus); });
+    m_steps.ForEach(StepHook::Focus,
+                    [a_hasFocus](Component& a_component) { Lifecycle::Focus(a_component, a_hasFocus); });
 }
 
 void Runtime::NotifyPause(bool a_paused) {
     const WalkBlock::Scope block(m_block);
-    m_steps.ForEach([a_paused](Component& a_component) { Lifecycle::Pause(a_component, a_paused); });
+    m_steps.ForEach(StepHook::Pause, [a_paused](Component& a_component) { Lifecycle::Pause(a_component, a_paused); });
 }
 
 RuntimeScope::RuntimeScope(Runtime& a_runtime) : m_runtime(a_runtime) {

@@ -11,8 +11,8 @@
 // destroys. A component enabled before the frame-step stage begins has its first run in that frame; one
 // enabled during the first runs or frame steps has it in the next frame, before its first OnFrame.
 // OnPhysicsStep and OnAfterFrame reach only components that have had their first run. Frame steps walk
-// components in the order they were enabled. An exception escaping a hook, task, routine or system is
-// logged with where it happened and the frame goes on.
+// components in the order they were enabled, and only those whose class overrides the step's hook. An exception
+// escaping a hook, task, routine or system is logged with where it happened and the frame goes on.
 //
 // Lifetime: the runtime's end destroys the scene (OnDisable, OnDestroy), then the routines, then the
 // systems. Only one runtime is current at a time. Main thread only, except MainThread().Post: give a
@@ -31,7 +31,7 @@
 #include "engine/core/FrameStage.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/StepList.h"
+#include "engine/core/FrameSteps.h"
 #include "engine/core/WalkBlock.h"
 
 namespace engine {
@@ -112,7 +112,7 @@ public:
     [[nodiscard]] const Clock& GetClock() const noexcept { return m_clock; }
     [[nodiscard]] MainThreadQueue& MainThread() noexcept { return m_mainThread; }
     [[nodiscard]] RoutineScheduler& Routines() noexcept { return m_routines; }
-    [[nodiscard]] StepList& Steps() noexcept { return m_steps; }
+    [[nodiscard]] FrameSteps& Steps() noexcept { return m_steps; }
     [[nodiscard]] DestroyQueue& Destroys() noexcept { return m_destroys; }
     [[nodiscard]] WalkBlock& Block() noexcept { return m_block; }
 
@@ -129,7 +129,7 @@ private:
     Clock m_clock;
     WalkBlock m_block;
     MainThreadQueue m_mainThread;
-    StepList m_steps;
+    FrameSteps m_steps;
     RoutineScheduler m_routines{m_clock, m_block};
     DestroyQueue m_destroys;
     std::vector<std::unique_ptr<ISystem>> m_systems{};

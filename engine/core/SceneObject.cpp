@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 
+#include "engine/core/ComponentClassIndex.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -173,6 +175,7 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> a_component) 
     if (!a_component) throw std::invalid_argument("\"" + Path() + "\" cannot attach a null component");
     Component& component = *a_component;
     component.m_object = this;
+    component.m_classIndex = ComponentClassIndex::Of(typeid(component));
     if (IsDestroyed()) component.m_lifetime.End();
     m_components.push_back(std::move(a_component));
     Lifecycle::Sync(component);
@@ -204,6 +207,7 @@ void SceneObject::EnterScene(Scene* a_scene) {
 void SceneObject::InstallTransform(std::unique_ptr<Transform> a_transform) {
     if (m_transform) m_transform->m_lifetime.End();
     a_transform->m_object = this;
+    a_transform->m_classIndex = ComponentClassIndex::Of(typeid(*a_transform));
     if (IsDestroyed()) a_transform->m_lifetime.End();
     m_transform = std::move(a_transform);
 }

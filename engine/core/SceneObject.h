@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Transform.h"
 
@@ -106,6 +107,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
         static_assert(!std::is_base_of_v<Transform, T>, "an object has one transform; use ReplaceTransform");
         auto component = std::make_unique<T>(std::forward<Args>(a_args)...);
+        StepHookProbe::Stamp<T>(static_cast<Component&>(*component));
         T& added = *component;
         AttachComponent(std::move(component));
         return added;
@@ -195,7 +197,7 @@ private:
 
     template <typename T> static T* Match(Component& a_component) {
         if (a_component.IsDestroyed()) return nullptr;
-        return dynamic_cast<T*>(&a_component);
+        return ComponentCast<T>(a_component);
     }
 
     // The owning slot: the parent's children or the scene's roots.

@@ -38,6 +38,7 @@ void TweenNode::AdoptInto(SequenceNode& a_parent) {
     m_parent = &a_parent;
     if (m_loops < 0) {
         m_loops = 1;
+        SetPosition(m_position);
         Log::Warning("tween: an endless tween was added to a sequence; it plays one loop there (loop the sequence "
                      "instead)");
     }
@@ -61,6 +62,7 @@ void TweenNode::SetEase(Ease a_ease, float a_amplitude, float a_period) {
 void TweenNode::SetLoops(int a_loops, LoopType a_type) {
     m_loops = a_loops < 0 ? -1 : std::max(1, a_loops);
     m_loopType = a_type;
+    SetPosition(m_position);
 }
 
 void TweenNode::SetDelay(float a_seconds) {
@@ -113,16 +115,18 @@ int TweenNode::Loops() const {
 
 int TweenNode::EndsPassed(double a_position) const {
     if (m_duration <= 0.0) return m_complete ? 1 : 0;
+    // The whole loops passed, or one more when the position falls just short of that loop's end: the
+    // nearest whole number counts when it lies within the tolerance, else the floor.
     const double ratio = a_position / m_duration;
-    const double nearest = std::round(ratio);
-    double ends = std::abs(ratio - nearest) * m_duration < kTimeTolerance ? nearest : std::floor(ratio);
+    double ends = std::floor(ratio);
+    if (ratio - ends >= 0.5 && (ends + 1.0 - ratio) * m_duration < kTimeTolerance) ends += 1.0;
     if (m_loops > 0) ends = std::min(ends, static_cast<double>(m_loops));
     return static_cast<int>(std::max(0.0, std::min(ends, static_cast<double>(std::numeric_limits<int>::max()))));
 }
 
 LoopPoint TweenNode::Locate(double a_position) const {
     if (m_duration <= 0.0) return {0, 0.0};
-    const int ends = EndsPassed(a_position);
+    const int ends = a_position == m_position ? m_positionEnds : EndsPassed(a_position);
     const double time = a_position - ends * m_duration;
     if (ends > 0 && (time <= kTimeTolerance || (m_loops > 0 && ends >= m_loops))) return {ends - 1, m_duration};
     return {ends, std::clamp(time, 0.0, m_duration)};
@@ -171,12 +175,12 @@ bool TweenNode::MoveTo(double a_position, const Pass& a_pass, int a_cycles) {
         if (a_pass.Interrupted()) return false;
     }
     const double from = m_position;
-    const int stepsBefore = m_placed ? EndsPassed(from) : 0;
-    m_position = to;
+    const int stepsBefore = m_placed ? EndsPassedAtPosition() : 0;
+    SetPosition(to);
     m_placed = true;
     if (!Place(from, to, a_pass, a_cycles) || a_pass.Interrupted()) return false;
     const bool ended = to >= full;
-    const int stepsAfter = m_duration <= 0.0 ? 1 : EndsPassed(to);
+    const int stepsAfter = m_duration <= 0.0 ? 1 : EndsPassedAtPosition();
     if (a_pass.RunsCallbacks()) {
         Notify(m_onUpdate, "OnUpdate");
         if (a_pass.Interrupted()) return false;

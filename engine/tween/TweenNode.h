@@ -109,7 +109,7 @@ public:
     // The room a child takes in a sequence: its delay, then all its loops.
     [[nodiscard]] double Extent() const { return m_delay + FullDuration(); }
     [[nodiscard]] int Loops() const;
-    [[nodiscard]] int CompletedLoops() const { return EndsPassed(m_position); }
+    [[nodiscard]] int CompletedLoops() const { return EndsPassedAtPosition(); }
 
     // Control of a root tween. The engine calls these inside one of its operations.
     void Advance(double a_scaledDelta, double a_unscaledDelta);
@@ -157,13 +157,25 @@ protected:
     [[nodiscard]] bool RunsBackwards(int a_loop) const { return m_loopType == LoopType::Yoyo && a_loop % 2 == 1; }
     // How many whole changes a loop starts above the first: its own incremental loops plus its parent's.
     [[nodiscard]] int CyclesFor(int a_loop, int a_parentCycles) const;
-    void SetLoopDuration(double a_seconds) { m_duration = a_seconds; }
+    void SetLoopDuration(double a_seconds) {
+        m_duration = a_seconds;
+        SetPosition(m_position);
+    }
     void ResetPlacement() {
-        m_position = 0.0;
+        SetPosition(0.0);
         m_complete = false;
     }
 
 private:
+    // The position, with the loop ends passed there worked out once, as every step reads them several times.
+    void SetPosition(double a_position) {
+        m_position = a_position;
+        m_positionEnds = EndsPassed(a_position);
+    }
+    // Without a duration the ends follow the completion instead, which changes apart from the position.
+    [[nodiscard]] int EndsPassedAtPosition() const {
+        return m_duration > 0.0 ? m_positionEnds : EndsPassed(m_position);
+    }
     [[nodiscard]] Pass OpenPass(Callbacks a_callbacks) const { return {this, m_jumps, a_callbacks}; }
     Pass OpenJump();
     void FinishJump(const Pass& a_pass);
@@ -191,6 +203,7 @@ private:
     UpdateType m_updateType{UpdateType::Scaled};
 
     double m_position{};
+    int m_positionEnds{};
     bool m_placed{};
     bool m_startNotified{};
     bool m_playing{true};

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/CloneContext.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -88,8 +89,40 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::UpdateRootPlacement(Vector2 a_screenSize, float a_screenDpi) {
-    if (const auto* scaler = Object().GetComponent<CanvasScaler>(); scaler != nullptr && scaler->IsActive()) {
-        const CanvasScaler::Scaling scaling = scaler->ScalingFor(a_screenSize, a_screenDpi);
+    const auto* scaler = Object().GetComponent<CanvasScaler>();
+    const std::optional<PlacementKey> key = KeyOfPlacement(a_screenSize, a_screenDpi, scaler);
+    if (key && key == m_placed) return;
+    Place(a_screenSize, a_screenDpi, scaler);
+    m_placed = key ? KeyOfPlacement(a_screenSize, a_screenDpi, scaler) : std::nullopt;
+}
+
+std::optional<Canvas::PlacementKey> Canvas::KeyOfPlacement(Vector2 a_screenSize, float a_screenDpi,
+                                                           const CanvasScaler* a_scaler) const {
+    const auto* rect = ComponentCast<const RectTransform>(GetTransform());
+    if (rect == nullptr || Object().Parent() != nullptr) return std::nullopt;
+    if (m_renderMode == RenderMode::ScreenSpaceCamera && m_worldCamera != nullptr) return std::nullopt;
+    const Vector2 anchorMin = rect->AnchorMin();
+    const Vector2 anchorMax = rect->AnchorMax();
+    const Vector2 pivot = rect->Pivot();
+    const Vector2 sizeDelta = rect->SizeDelta();
+    const Vector3 position = rect->LocalPosition();
+    const Quaternion rotation = rect->LocalRotation();
+    const Vector3 scale = rect->LocalScale();
+    PlacementKey key;
+    key.m_values = {a_screenSize.x, a_screenSize.y, a_screenDpi, m_scaleFactor,  m_referencePixelsPerUnit,
+                    anchorMin.x,    anchorMin.y,    anchorMax.x, anchorMax.y,    pivot.x,
+                    pivot.y,        sizeDelta.x,    sizeDelta.y, position.x,     position.y,
+                    position.z,     rotation.x,     rotation.y,  rotation.z,     rotation.w,
+                    scale.x,        scale.y,        scale.z,     m_planeDistance};
+    key.m_scalerStamp = a_scaler != nullptr ? a_scaler->SettingsStamp() : 0;
+    key.m_scalerActive = a_scaler != nullptr && a_scaler->IsActive();
+    key.m_renderMode = m_renderMode;
+    return key;
+}
+
+void Canvas::Place(Vector2 a_screenSize, float a_screenDpi, const CanvasScaler* a_scaler) {
+    if (a_scaler != nullptr && a_scaler->IsActive()) {
+        const CanvasScaler::Scaling scaling = a_scaler->ScalingFor(a_screenSize, a_screenDpi);
         m_scaleFactor = scaling.m_scaleFactor;
         m_referencePixelsPerUnit = scaling.m_referencePixelsPerUnit;
     }

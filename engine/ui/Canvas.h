@@ -6,16 +6,20 @@
 //   Canvas& canvas = root.AddComponent<Canvas>();            // overlay, fills the screen
 //   canvas.SetSortingOrder(10);  root.AddComponent<CanvasScaler>();  root.AddComponent<GraphicRaycaster>();
 //
-// A root canvas in a screen-space mode sizes and places its own RectTransform at every canvas update:
+// A root canvas in a screen-space mode sizes and places its own RectTransform at the canvas updates:
 // an overlay's rectangle is the screen size divided by the scale factor, centred on the screen, scaled
 // by the scale factor, so one canvas unit is one pixel times the scale; a camera canvas is its camera's
 // pixel rectangle divided by the scale factor, facing the camera PlaneDistance in front of it and
 // scaled to fill the view there. A camera canvas without a camera is drawn as an overlay, as the
 // engine does. A world canvas keeps the rectangle its author gave it. A canvas nested in another takes
 // its root's scale, mode and camera and, unless it overrides sorting, its sorting order. The canvas
-// swaps its object's transform for a RectTransform when it is created. Main thread only.
+// swaps its object's transform for a RectTransform when it is created. A root canvas of the scene's roots
+// that is not placed before a camera is placed again only when the screen, its density, its scaler, its
+// own settings or the rectangle it left change; otherwise an update leaves it as it is. Main thread only.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -32,6 +36,8 @@ class Camera;
 }
 
 namespace engine::ui {
+
+class CanvasScaler;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -93,6 +99,20 @@ protected:
     void RemapReferences(const CloneContext& a_context) override;
 
 private:
+    // What a placement reads and leaves, compared exactly (floats by value), so that an update can tell that
+    // nothing changed since the last placement.
+    struct PlacementKey {
+        std::array<float, 24> m_values{};
+        std::uint64_t m_scalerStamp{};
+        RenderMode m_renderMode{};
+        bool m_scalerActive{};
+        bool operator==(const PlacementKey&) const = default;
+    };
+
+    // Nothing for a placement that reads more than the key holds: before a camera, or under a parent.
+    [[nodiscard]] std::optional<PlacementKey> KeyOfPlacement(Vector2 a_screenSize, float a_screenDpi,
+                                                             const CanvasScaler* a_scaler) const;
+    void Place(Vector2 a_screenSize, float a_screenDpi, const CanvasScaler* a_scaler);
     void PlaceOnScreen(RectTransform& a_rect, Vector2 a_screenSize) const;
     void PlaceBeforeCamera(RectTransform& a_rect, const Camera& a_camera) const;
 
@@ -103,6 +123,7 @@ private:
     Ref<Camera> m_worldCamera{};
     float m_scaleFactor{1.0f};
     float m_referencePixelsPerUnit{kDefaultReferencePixelsPerUnit};
+    std::optional<PlacementKey> m_placed{};
 };
 
 } // namespace engine::ui

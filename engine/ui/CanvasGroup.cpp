@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
 
@@ -12,7 +13,7 @@ template <typename Visit> void ForEachGroupUp(const SceneObject& a_object, Visit
     for (const SceneObject* object = &a_object; object != nullptr; object = object->Parent()) {
         bool stop = false;
         for (std::size_t index = 0; index < object->ComponentCount(); ++index) {
-            auto* group = dynamic_cast<const CanvasGroup*>(&object->GetComponentAt(index));
+            auto* group = ComponentCast<const CanvasGroup>(object->GetComponentAt(index));
             if (group == nullptr || group->IsDestroyed() || !group->IsActive()) continue;
             a_visit(*group);
             stop = stop || group->IgnoreParentGroups();
@@ -61,7 +62,7 @@ void CanvasGroup::NotifyChanged() const {
     if (!HasObject()) return;
     Object().VisitDepthFirst(IncludeInactive::No, [](const SceneObject& a_object) {
         for (std::size_t index = 0; index < a_object.ComponentCount(); ++index)
-            if (auto* behaviour = dynamic_cast<UiBehaviour*>(&a_object.GetComponentAt(index)))
+            if (auto* behaviour = ComponentCast<UiBehaviour>(a_object.GetComponentAt(index)))
                 behaviour->OnCanvasGroupChanged();
         return true;
     });

@@ -32,16 +32,19 @@ namespace {
 void CanvasScaler::SetScaleFactor(float a_factor) {
     if (!(a_factor > 0.0f)) throw std::invalid_argument("CanvasScaler::SetScaleFactor needs a factor above 0");
     m_scaleFactor = a_factor;
+    Changed();
 }
 
 void CanvasScaler::SetReferenceResolution(Vector2 a_resolution) {
     if (!(a_resolution.x > 0.0f && a_resolution.y > 0.0f))
         throw std::invalid_argument("CanvasScaler::SetReferenceResolution needs both sides above 0");
     m_referenceResolution = a_resolution;
+    Changed();
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float a_match) {
     m_matchWidthOrHeight = Mathf::Clamp01(a_match);
+    Changed();
 }
 
 CanvasScaler::Scaling CanvasScaler::ScalingFor(Vector2 a_screenSize, float a_screenDpi) const {
@@ -75,6 +78,12 @@ float CanvasScaler::ScaleWithScreenSize(Vector2 a_screenSize) const {
         return std::max(widthRatio, heightRatio);
     }
     throw std::out_of_range("unknown CanvasScaler match mode");
+}
+
+std::uint64_t CanvasScaler::NextSettingsStamp() noexcept {
+    // Main thread only, as the scalers are; 0 is left for "no scaler".
+    static std::uint64_t s_last{};
+    return ++s_last;
 }
 
 void CanvasScaler::OnDisable() {

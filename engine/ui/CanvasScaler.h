@@ -8,10 +8,12 @@
 //
 // With a reference resolution the factor is, for MatchWidthOrHeight, 2 to the power of the blend (by
 // the match value) of log2(screen width / reference width) and log2(screen height / reference height);
-// Expand takes the smaller ratio, Shrink the larger. The canvas reads it at every canvas update; a
-// disabled scaler leaves its canvas at factor 1. Main thread only.
+// Expand takes the smaller ratio, Shrink the larger. The canvas reads it at the canvas updates that follow
+// a change of the screen or of these settings; a disabled scaler leaves its canvas at factor 1. Main thread
+// only.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -38,7 +40,10 @@ public:
 
     // Settings.
     [[nodiscard]] ScaleMode UiScaleMode() const noexcept { return m_scaleMode; }
-    void SetUiScaleMode(ScaleMode a_mode) { m_scaleMode = a_mode; }
+    void SetUiScaleMode(ScaleMode a_mode) {
+        m_scaleMode = a_mode;
+        Changed();
+    }
     [[nodiscard]] float ScaleFactor() const noexcept { return m_scaleFactor; }
     // Throws std::invalid_argument for a factor not above 0.
     void SetScaleFactor(float a_factor);
@@ -46,22 +51,40 @@ public:
     // Throws std::invalid_argument for a side not above 0.
     void SetReferenceResolution(Vector2 a_resolution);
     [[nodiscard]] ScreenMatchMode GetScreenMatchMode() const noexcept { return m_screenMatchMode; }
-    void SetScreenMatchMode(ScreenMatchMode a_mode) { m_screenMatchMode = a_mode; }
+    void SetScreenMatchMode(ScreenMatchMode a_mode) {
+        m_screenMatchMode = a_mode;
+        Changed();
+    }
     // 0 matches the width, 1 the height; clamped to 0..1.
     [[nodiscard]] float MatchWidthOrHeight() const noexcept { return m_matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float a_match);
     [[nodiscard]] float ReferencePixelsPerUnit() const noexcept { return m_referencePixelsPerUnit; }
-    void SetReferencePixelsPerUnit(float a_pixelsPerUnit) { m_referencePixelsPerUnit = a_pixelsPerUnit; }
+    void SetReferencePixelsPerUnit(float a_pixelsPerUnit) {
+        m_referencePixelsPerUnit = a_pixelsPerUnit;
+        Changed();
+    }
     [[nodiscard]] Unit PhysicalUnit() const noexcept { return m_physicalUnit; }
-    void SetPhysicalUnit(Unit a_unit) { m_physicalUnit = a_unit; }
+    void SetPhysicalUnit(Unit a_unit) {
+        m_physicalUnit = a_unit;
+        Changed();
+    }
     // Used when the screen reports no density.
     [[nodiscard]] float FallbackScreenDpi() const noexcept { return m_fallbackScreenDpi; }
-    void SetFallbackScreenDpi(float a_dpi) { m_fallbackScreenDpi = a_dpi; }
+    void SetFallbackScreenDpi(float a_dpi) {
+        m_fallbackScreenDpi = a_dpi;
+        Changed();
+    }
     [[nodiscard]] float DefaultSpriteDpi() const noexcept { return m_defaultSpriteDpi; }
-    void SetDefaultSpriteDpi(float a_dpi) { m_defaultSpriteDpi = a_dpi; }
+    void SetDefaultSpriteDpi(float a_dpi) {
+        m_defaultSpriteDpi = a_dpi;
+        Changed();
+    }
 
     // The canvas scale for a screen.
     [[nodiscard]] Scaling ScalingFor(Vector2 a_screenSize, float a_screenDpi) const;
+    // Changes with every setting, and differs between scalers of different settings, so that a canvas can
+    // tell that the scaling it placed itself by still holds.
+    [[nodiscard]] std::uint64_t SettingsStamp() const noexcept { return m_settingsStamp; }
 
     static auto SerializedFields() {
         return json::FieldList(json::Field("m_uiScaleMode", &CanvasScaler::m_scaleMode),
@@ -80,6 +103,8 @@ protected:
 
 private:
     [[nodiscard]] float ScaleWithScreenSize(Vector2 a_screenSize) const;
+    [[nodiscard]] static std::uint64_t NextSettingsStamp() noexcept;
+    void Changed() noexcept { m_settingsStamp = NextSettingsStamp(); }
 
     ScaleMode m_scaleMode{ScaleMode::ConstantPixelSize};
     float m_scaleFactor{1.0f};
@@ -90,6 +115,7 @@ private:
     Unit m_physicalUnit{Unit::Points};
     float m_fallbackScreenDpi{96.0f};
     float m_defaultSpriteDpi{96.0f};
+    std::uint64_t m_settingsStamp{NextSettingsStamp()};
 };
 
 } // namespace engine::ui

@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/HookGuard.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine::ui {
@@ -62,7 +63,7 @@ public:
 private:
     template <typename Event> [[nodiscard]] static typename Event::Handler* AsHandler(Component& a_component) {
         if (a_component.IsDestroyed() || !a_component.IsActiveAndEnabled()) return nullptr;
-        return dynamic_cast<typename Event::Handler*>(&a_component);
+        return ComponentCast<typename Event::Handler>(a_component);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,12 +24,12 @@ bool Graphic::Raycast(Vector2 a_screenPoint) const {
         for (std::size_t index = 0; index < object->ComponentCount(); ++index) {
             const Component& component = object->GetComponentAt(index);
             if (component.IsDestroyed()) continue;
-            if (const auto* canvas = dynamic_cast<const Canvas*>(&component);
+            if (const auto* canvas = ComponentCast<const Canvas>(component);
                 canvas != nullptr && canvas->OverrideSorting())
                 lastObject = true;
-            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(&component);
+            const auto* filter = ComponentCast<const ICanvasRaycastFilter>(component);
             if (filter == nullptr) continue;
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+            if (const auto* group = ComponentCast<const CanvasGroup>(component)) {
                 if (!group->IsActive() || ignoreParentGroups) continue;
                 // The first group that ignores its parents is the last group that counts.
                 ignoreParentGroups = group->IgnoreParentGroups();

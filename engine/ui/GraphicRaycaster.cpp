@@ -1,5 +1,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Ray.h"
@@ -78,7 +79,7 @@ void GraphicRaycaster::Visit(SceneObject& a_object, const Canvas* a_owner, Walk&
         a_owner = canvas;
     }
     for (std::size_t index = 0; index < a_object.ComponentCount(); ++index) {
-        const auto* graphic = dynamic_cast<const Graphic*>(&a_object.GetComponentAt(index));
+        const auto* graphic = ComponentCast<const Graphic>(a_object.GetComponentAt(index));
         if (graphic == nullptr || graphic->IsDestroyed() || !graphic->IsActive()) continue;
         const int depth = a_walk.m_depth++;
         if (a_owner != &a_walk.m_canvas || !graphic->RaycastTarget()) continue;

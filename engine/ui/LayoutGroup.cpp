@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +14,7 @@ namespace {
     for (std::size_t index = 0; index < a_child.ComponentCount(); ++index) {
         const Component& component = a_child.GetComponentAt(index);
         if (component.IsDestroyed() || !component.IsActiveAndEnabled()) continue;
-        const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(&component);
+        const auto* ignorer = ComponentCast<const ILayoutIgnorer>(component);
         if (ignorer == nullptr) continue;
         // One element that does not ignore layout keeps the child in.
         if (!ignorer->IgnoreLayout()) return true;
@@ -37,7 +38,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     const SceneObject& object = Object();
     for (std::size_t index = 0; index < object.ChildCount(); ++index) {
         const SceneObject& child = object.GetChild(index);
-        auto* rect = dynamic_cast<RectTransform*>(&child.GetTransform());
+        auto* rect = ComponentCast<RectTransform>(child.GetTransform());
         if (rect != nullptr && TakesPart(child)) m_rectChildren.push_back(rect);
     }
 }
@@ -97,7 +98,7 @@ bool LayoutGroup::IsRootLayoutGroup() const {
     const SceneObject* parent = HasObject() ? Object().Parent() : nullptr;
     if (parent == nullptr) return true;
     for (std::size_t index = 0; index < parent->ComponentCount(); ++index)
-        if (dynamic_cast<const ILayoutGroup*>(&parent->GetComponentAt(index)) != nullptr) return false;
+        if (ComponentCast<const ILayoutGroup>(parent->GetComponentAt(index)) != nullptr) return false;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -12,7 +13,7 @@ namespace {
 template <typename Role> [[nodiscard]] bool HasActive(const SceneObject& a_object) {
     for (std::size_t index = 0; index < a_object.ComponentCount(); ++index) {
         Component& component = a_object.GetComponentAt(index);
-        if (!component.IsDestroyed() && component.IsActiveAndEnabled() && dynamic_cast<Role*>(&component) != nullptr)
+        if (!component.IsDestroyed() && component.IsActiveAndEnabled() && ComponentCast<Role>(component) != nullptr)
             return true;
     }
     return false;
@@ -21,7 +22,7 @@ template <typename Role> [[nodiscard]] bool HasActive(const SceneObject& a_objec
 template <typename Role> [[nodiscard]] bool HasAny(const SceneObject& a_object) {
     for (std::size_t index = 0; index < a_object.ComponentCount(); ++index) {
         Component& component = a_object.GetComponentAt(index);
-        if (!component.IsDestroyed() && dynamic_cast<Role*>(&component) != nullptr) return true;
+        if (!component.IsDestroyed() && ComponentCast<Role>(component) != nullptr) return true;
     }
     return false;
 }
@@ -32,7 +33,7 @@ template <typename Role, typename Call> void ForEachActive(const SceneObject& a_
     for (std::size_t index = 0; index < a_object.ComponentCount(); ++index) {
         Component& component = a_object.GetComponentAt(index);
         if (component.IsDestroyed() || !component.IsActiveAndEnabled()) continue;
-        if (auto* role = dynamic_cast<Role*>(&component)) a_call(*role);
+        if (auto* role = ComponentCast<Role>(component)) a_call(*role);
     }
 }
 
@@ -41,7 +42,7 @@ template <typename Call> void ForEachChildRect(const SceneObject& a_object, Call
     for (std::size_t index = 0; index < a_object.ChildCount(); ++index) {
         const SceneObject& child = a_object.GetChild(index);
         if (child.IsDestroyed()) continue;
-        if (auto* rect = dynamic_cast<RectTransform*>(&child.GetTransform())) a_call(*rect);
+        if (auto* rect = ComponentCast<RectTransform>(child.GetTransform())) a_call(*rect);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
@@ -32,7 +33,7 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& a_rect, Property a_p
     for (std::size_t index = 0; index < object.ComponentCount(); ++index) {
         Component& component = object.GetComponentAt(index);
         if (!component.IsActiveAndEnabled()) continue;
-        const auto* element = dynamic_cast<const ILayoutElement*>(&component);
+        const auto* element = ComponentCast<const ILayoutElement>(component);
         if (element == nullptr) continue;
         const int priority = element->LayoutPriority();
         if (priority < bestPriority) continue;

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -127,8 +128,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge a_edge, float a_inset, fl
 }
 
 Rect RectTransform::ParentRect() const {
-    const auto* parent = dynamic_cast<const RectTransform*>(Parent());
-    return parent != nullptr ? parent->m_rect : Rect{};
+    const Transform* parent = Parent();
+    const auto* parentRect = parent != nullptr ? ComponentCast<const RectTransform>(*parent) : nullptr;
+    return parentRect != nullptr ? parentRect->m_rect : Rect{};
 }
 
 void RectTransform::OnParentChanged(WorldPositionStays a_kept) {
@@ -169,7 +171,7 @@ void RectTransform::Refresh(KeepAnchored a_keep) {
     m_rect = rect;
     if (HasObject())
         for (std::size_t index = 0; index < ChildCount(); ++index)
-            if (auto* child = dynamic_cast<RectTransform*>(&GetChild(index))) child->Refresh(KeepAnchored::Yes);
+            if (auto* child = ComponentCast<RectTransform>(GetChild(index))) child->Refresh(KeepAnchored::Yes);
     if (resized) NotifyDimensionsChanged();
 }
 
@@ -179,7 +181,7 @@ void RectTransform::NotifyDimensionsChanged() const {
     for (std::size_t index = 0; index < object.ComponentCount(); ++index) {
         Component& component = object.GetComponentAt(index);
         if (component.IsDestroyed()) continue;
-        if (auto* behaviour = dynamic_cast<UiBehaviour*>(&component)) behaviour->OnRectTransformDimensionsChange();
+        if (auto* behaviour = ComponentCast<UiBehaviour>(component)) behaviour->OnRectTransformDimensionsChange();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
@@ -19,12 +20,12 @@ SceneObject& CreateUiObject(std::string a_name, SceneObject* a_parent) {
 }
 
 RectTransform& EnsureRectTransform(SceneObject& a_object) {
-    if (auto* rect = dynamic_cast<RectTransform*>(&a_object.GetTransform())) return *rect;
+    if (auto* rect = ComponentCast<RectTransform>(a_object.GetTransform())) return *rect;
     return a_object.ReplaceTransform<RectTransform>();
 }
 
 RectTransform& GetRectTransform(const SceneObject& a_object) {
-    auto* rect = dynamic_cast<RectTransform*>(&a_object.GetTransform());
+    auto* rect = ComponentCast<RectTransform>(a_object.GetTransform());
     if (rect == nullptr)
         throw std::logic_error("\"" + a_object.Path() + "\" has a plain transform, not a RectTransform");
     return *rect;
