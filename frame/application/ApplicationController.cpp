@@ -45,14 +45,6 @@ template <typename T> T& Built(const std::unique_ptr<T>& a_service, const char* 
     return *a_service;
 }
 
-// Adds or removes one handler, so that enabling and disabling walk the same list.
-template <typename Sink, typename Handler> void Change(const Sink& a_sink, const Handler& a_handler, bool a_add) {
-    if (a_add)
-        a_sink.Add(a_handler);
-    else
-        a_sink.Remove(a_handler);
-}
-
 } // namespace
 
 ApplicationController::ApplicationController(const ApplicationController& a_other)
@@ -132,45 +124,41 @@ void ApplicationController::OnCreate() {
 // ---- Subscriptions
 
 void ApplicationController::OnEnable() {
-    if (m_services != nullptr) Subscriptions(Subscription::Add);
+    if (m_services != nullptr) Subscribe();
 }
 
 void ApplicationController::OnDisable() {
-    if (m_services != nullptr) Subscriptions(Subscription::Remove);
+    if (m_services != nullptr) Unsubscribe();
 }
 
-void ApplicationController::Subscriptions(Subscription a_change) {
+void ApplicationController::Subscribe() {
     using engine::Delegate;
     using Self = ApplicationController;
-    const bool add = a_change == Subscription::Add;
-    Change(m_networkManager->OnRecoveredNetworkConnection(),
-           Delegate<>::Bind<&Self::NetworkConnnectionService_OnRecoveredNetworkConnection>(*this), add);
-    Change(m_networkManager->OnLostNetworkConnection(),
-           Delegate<>::Bind<&Self::NetworkConnnectionService_OnLostNetworkConnection>(*this), add);
-    if (add)
-        m_authenticationManager->Subscribe();
-    else
-        m_authenticationManager->Unsubscribe();
-    Change(m_authenticationManager->OnPlayerLoggedSuccess(),
-           Delegate<const backend::ApplicationDTO&>::Bind<&Self::AuthenticationManager_OnPlayerLoggedSuccess>(*this),
-           add);
-    Change(m_authenticationManager->OnReconnectedSuccess(),
-           Delegate<const backend::ApplicationDTO&>::Bind<&Self::AuthenticationManager_OnReconnectedSuccess>(*this),
-           add);
-    Change(m_authenticationManager->OnReconnectedFailure(),
-           Delegate<>::Bind<&Self::AuthenticationManager_OnReconnectedFailure>(*this), add);
-    Change(Navigator().OnActiveScenceChanged(),
-           Delegate<const LoadedScene*, const LoadedScene&>::Bind<&Self::Navigator_OnActiveScenceChanged>(*this), add);
-    if (m_notificationManager && add)
-        m_notificationManager->Subscribe();
-    else if (m_notificationManager)
-        m_notificationManager->Unsubscribe();
-    Change(
-        m_services->OnStaticPlayerLoggedSuccess(),
-        Delegate<const backend::ApplicationDTO&>::Bind<&Self::AuthenticationManager_OnStaticPlayerLoggedSuccess>(*this),
-        add);
-    Change(backend::AbstractGateway::OnNotAuthenticated(),
-           Delegate<>::Bind<&Self::AbstractGateway_OnNotAuthenticated>(*this), add);
+    using Logged = Delegate<const backend::ApplicationDTO&>;
+    m_connections.push_back(m_networkManager->OnRecoveredNetworkConnection().Connect(
+        Delegate<>::Bind<&Self::NetworkConnnectionService_OnRecoveredNetworkConnection>(*this)));
+    m_connections.push_back(m_networkManager->OnLostNetworkConnection().Connect(
+        Delegate<>::Bind<&Self::NetworkConnnectionService_OnLostNetworkConnection>(*this)));
+    m_authenticationManager->Subscribe();
+    m_connections.push_back(m_authenticationManager->OnPlayerLoggedSuccess().Connect(
+        Logged::Bind<&Self::AuthenticationManager_OnPlayerLoggedSuccess>(*this)));
+    m_connections.push_back(m_authenticationManager->OnReconnectedSuccess().Connect(
+        Logged::Bind<&Self::AuthenticationManager_OnReconnectedSuccess>(*this)));
+    m_connections.push_back(m_authenticationManager->OnReconnectedFailure().Connect(
+        Delegate<>::Bind<&Self::AuthenticationManager_OnReconnectedFailure>(*this)));
+    m_connections.push_back(Navigator().OnActiveScenceChanged().Connect(
+        Delegate<const LoadedScene*, const LoadedScene&>::Bind<&Self::Navigator_OnActiveScenceChanged>(*this)));
+    if (m_notificationManager) m_notificationManager->Subscribe();
+    m_connections.push_back(m_services->OnStaticPlayerLoggedSuccess().Connect(
+        Logged::Bind<&Self::AuthenticationManager_OnStaticPlayerLoggedSuccess>(*this)));
+    m_connections.push_back(backend::AbstractGateway::OnNotAuthenticated().Connect(
+        Delegate<>::Bind<&Self::AbstractGateway_OnNotAuthenticated>(*this)));
+}
+
+void ApplicationController::Unsubscribe() {
+    m_connections.clear();
+    m_authenticationManager->Unsubscribe();
+    if (m_notificationManager) m_notificationManager->Unsubscribe();
 }
 
 // ---- Running

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRef.h"
@@ -93,9 +95,9 @@ protected:
     void OnFocus(bool a_hasFocus) override;
 
 private:
-    // The ten subscriptions, added or removed in the same order.
-    enum class Subscription { Add, Remove };
-    void Subscriptions(Subscription a_change);
+    // What the controller listens to while it is enabled.
+    void Subscribe();
+    void Unsubscribe();
 
     // Handlers
     void NetworkConnnectionService_OnRecoveredNetworkConnection();
@@ -130,6 +132,9 @@ private:
     std::unique_ptr<services::ZVKINotificationManager> m_notificationManager{};
     std::unique_ptr<store::ILivesChecker> m_livesChecker{};
     std::shared_ptr<store::HostedShopManager> m_hostedShopManager{};
+    // The handlers on the managers', the navigator's and the static events while enabled; each is removed
+    // when its connection goes.
+    std::vector<engine::Connection> m_connections{};
 };
 
 } // namespace frame
