@@ -8,9 +8,11 @@
 //   }}};
 //   }
 //
-// Steps run in name order once the runtime, the data folder and the resources root are set up and the
-// engine's components are registered, before the first scene loads. Like commands, they live in files of
-// their own under app/; a name registered twice stops the player at start. Main thread only.
+// Steps run in the order PlayerSetup.cpp lists, each after what it relies on, once the runtime, the data
+// folder and the resources root are set up and the engine's components are registered, before the first
+// scene loads. Like commands, they live in files of their own under app/; a new step takes its place in
+// that list. A name registered twice, or missing from the list, stops the player at start. Main thread
+// only.
 
 #include <functional>
 #include <string>
