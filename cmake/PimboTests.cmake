@@ -1,0 +1,54 @@
+# The tests, in three binaries so that a change rebuilds and relinks only its part: the engine's (engine,
+# platform stand-ins and build tools), the end-to-end tests that run the player, and the game's (every other
+# folder under tests/, so that a new folder lands there by itself). Test sources are globbed by folder.
+
+set(PIMBO_ENGINE_TEST_DIRS tests/engine tests/platform tests/tools)
+set(PIMBO_E2E_TEST_DIRS tests/e2e)
+file(GLOB pimbo_test_folders LIST_DIRECTORIES true RELATIVE "${CMAKE_SOURCE_DIR}" CONFIGURE_DEPENDS
+  "${CMAKE_SOURCE_DIR}/tests/*")
+set(PIMBO_GAME_TEST_DIRS "")
+foreach(folder IN LISTS pimbo_test_folders)
+  if(IS_DIRECTORY "${CMAKE_SOURCE_DIR}/${folder}" AND NOT folder IN_LIST PIMBO_ENGINE_TEST_DIRS
+     AND NOT folder IN_LIST PIMBO_E2E_TEST_DIRS)
+    list(APPEND PIMBO_GAME_TEST_DIRS "${folder}")
+  endif()
+endforeach()
+
+include(GoogleTest)
+
+# One test binary over the given folders. SUITES runs each test suite in one process (its tests share
+# the process, in their order); otherwise every test runs in a process of its own.
+function(pimbo_test_binary name)
+  cmake_parse_arguments(ARG "SUITES" "" "DIRS;LINKS" ${ARGN})
+  pimbo_sources(sources ${ARG_DIRS})
+  add_executable(${name} ${sources})
+  pimbo_warnings(${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  target_compile_definitions(${name} PRIVATE
+    PIMBO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PIMBO_PLAYER="$<TARGET_FILE:pimbo>"
+    PIMBO_STREAMING_ASSETS_DIR="${PIMBO_STREAMING_ASSETS_DIR}")
+  add_dependencies(${name} pimbo pimbo_bundles)
+  if(ARG_SUITES)
+    pimbo_discover_suites(${name})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# Lists the binary's suites after each link and adds one ctest test per suite.
+function(pimbo_discover_suites target)
+  set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -D "BINARY=$<TARGET_FILE:${target}>" -D "OUTPUT=${suites_file}"
+            -D "WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}" -P "${CMAKE_SOURCE_DIR}/cmake/PimboListSuites.cmake"
+    VERBATIM)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites_file}")
+endfunction()
+
+set(PIMBO_TEST_FRAMEWORK GTest::gtest GTest::gmock GTest::gtest_main)
+pimbo_test_binary(pimbo_engine_tests SUITES DIRS ${PIMBO_ENGINE_TEST_DIRS}
+  LINKS pimbo_platform pimbo_bundle_sources ${PIMBO_TEST_FRAMEWORK} PkgConfig::HTTPLIB ZLIB::ZLIB)
+pimbo_test_binary(pimbo_e2e_tests DIRS ${PIMBO_E2E_TEST_DIRS} LINKS ${PIMBO_TEST_FRAMEWORK})
+pimbo_test_binary(pimbo_game_tests DIRS ${PIMBO_GAME_TEST_DIRS}
+  LINKS pimbo_game pimbo_localbackend pimbo_bundle_sources ${PIMBO_TEST_FRAMEWORK} PkgConfig::HTTPLIB ZLIB::ZLIB)
