@@ -50,5 +50,5 @@ set(PIMBO_TEST_FRAMEWORK GTest::gtest GTest::gmock GTest::gtest_main)
 pimbo_test_binary(pimbo_engine_tests SUITES DIRS ${PIMBO_ENGINE_TEST_DIRS}
   LINKS pimbo_platform pimbo_bundle_sources ${PIMBO_TEST_FRAMEWORK} PkgConfig::HTTPLIB ZLIB::ZLIB)
 pimbo_test_binary(pimbo_e2e_tests DIRS ${PIMBO_E2E_TEST_DIRS} LINKS ${PIMBO_TEST_FRAMEWORK})
-pimbo_test_binary(pimbo_game_tests DIRS ${PIMBO_GAME_TEST_DIRS}
+pimbo_test_binary(pimbo_game_tests SUITES DIRS ${PIMBO_GAME_TEST_DIRS}
   LINKS pimbo_game pimbo_localbackend pimbo_bundle_sources ${PIMBO_TEST_FRAMEWORK} PkgConfig::HTTPLIB ZLIB::ZLIB)
