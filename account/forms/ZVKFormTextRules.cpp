@@ -5,9 +5,9 @@
 
 #include <unicode/uchar.h>
 
-#include "account/forms/ZVKFormRegex.h"
-#include "account/forms/ZVKTextPattern.h"
 #include "account/forms/Utf8Text.h"
+#include "account/forms/ZVKTextPattern.h"
+#include "backend/errors/ZVKFormRegex.h"
 
 namespace account {
 namespace {

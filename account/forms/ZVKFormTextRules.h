@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "account/forms/ZVKLocalRegistryValidation.h"
+#include "backend/errors/ZVKLocalRegistryValidation.h"
 
 namespace account {
 

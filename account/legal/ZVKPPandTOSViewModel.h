@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "account/registration/ZVKRegisterDataTrain.h"
 #include "frame/mvvm/ZVKViewModelBase.h"
 #include "frame/navigation/ZVKPrivacyPolicyAndTermsComingFrom.h"
+#include "services/session/ZVKRegisterDataTrain.h"
 
 namespace account {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "account/registration/ZVKRegisterDataTrain.h"
 #include "account/registration/ZVKRegisterStepViewModel.h"
 #include "services/managers/IPlayerManager.h"
 #include "services/session/IAuthenticationManager.h"
+#include "services/session/ZVKRegisterDataTrain.h"
 
 namespace account {
 

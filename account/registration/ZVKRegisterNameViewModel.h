@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "account/registration/ZVKRegisterDataTrain.h"
 #include "account/registration/ZVKRegisterStepViewModel.h"
 #include "services/session/IAuthenticationManager.h"
+#include "services/session/ZVKRegisterDataTrain.h"
 
 namespace account {
 

@@ -12,7 +12,6 @@
 #include "app/CommandRegistry.h"
 #include "app/PlayerOutput.h"
 #include "app/PlayerSession.h"
-#include "account/registration/ZVKRegisterDataTrain.h"
 #include "backend/dto/player/ApplicationDTO.h"
 #include "backend/errors/ZVKException.h"
 #include "engine/core/Objects.h"
@@ -20,6 +19,7 @@
 #include "frame/application/ApplicationController.h"
 #include "services/session/AuthenticationManager.h"
 #include "services/session/IAuthenticationManager.h"
+#include "services/session/ZVKRegisterDataTrain.h"
 
 namespace app {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "account/forms/ZVKFormRegex.h"
+#include "backend/errors/ZVKFormRegex.h"
 #include "frame/localization/ZVKLocalizationService.h"
 #include "platform/localization/LocalizationPackage.h"
 

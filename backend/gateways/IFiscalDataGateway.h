@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/dto/fiscal/FiscalDataStatus.h"
 #include "backend/gateways/GatewayCallbacks.h"
-#include "store/fiscaldata/FiscalDataStatus.h"
 
 namespace services {
 class ZVKFiscalDataValidationEventData;

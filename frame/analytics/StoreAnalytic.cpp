@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "backend/dto/store/ItemNomenclature.h"
 #include "backend/dto/store/StoreItem.h"
 #include "backend/dto/store/StoreItemIdentifier.h"
 #include "engine/core/Log.h"
 #include "frame/analytics/Analytic.h"
 #include "frame/localization/ZVKLocalizationService.h"
 #include "frame/utils/StringExtensions.h"
-#include "services/assetbundles/ItemNomenclature.h"
 
 namespace frame {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/managers/PayMode.h"
+#include "backend/dto/store/PayMode.h"
 
 namespace backend {
 class StoreItem;

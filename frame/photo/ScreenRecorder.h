@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Rect.h"
-#include "services/ar/IScreenRecorder.h"
+#include "frame/photo/IScreenRecorder.h"
 
 namespace engine {
 class Camera;

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "account/forms/ZVKCommonColors.h"
 #include "engine/core/CloneContext.h"
 #include "engine/ui/Image.h"
+#include "frame/ui/ZVKCommonColors.h"
 
 namespace frame {
 

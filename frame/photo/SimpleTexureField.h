@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "account/forms/ZVKFormStateStyle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "frame/ui/ZVKFormStateStyle.h"
 
 namespace engine {
 class CloneContext;

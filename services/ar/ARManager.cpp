@@ -11,12 +11,12 @@
 #include "engine/render/PostProcessingBehaviour.h"
 #include "frame/application/ZVKApplicationConfiguration.h"
 #include "frame/mvvm/ARViewConfig.h"
+#include "frame/photo/IScreenRecorder.h"
 #include "platform/ar/ARBackgroundPlane.h"
 #include "platform/ar/ARCameraBehaviour.h"
 #include "platform/ar/ARCameraSdk.h"
 #include "services/ar/ARCameraComponent.h"
 #include "services/ar/ARCameraComponentModel.h"
-#include "services/ar/IScreenRecorder.h"
 
 namespace services {
 namespace {

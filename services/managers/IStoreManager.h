@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "backend/dto/store/PayMode.h"
 #include "backend/gateways/GatewayCallbacks.h"
-#include "services/managers/PayMode.h"
 
 namespace backend {
 template <typename T> class StoreCategoryDTO;

@@ -7,8 +7,8 @@
 #include "backend/dto/store/StoreItem.h"
 #include "backend/dto/tapper/TournamentPowerUp.h"
 #include "platform/purchasing/AppStore.h"
-#include "store/purchases/BuyPacks.h"
-#include "store/purchases/Purchaser.h"
+#include "services/purchases/BuyPacks.h"
+#include "services/purchases/Purchaser.h"
 
 namespace services {
 

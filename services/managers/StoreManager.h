@@ -8,7 +8,7 @@
 #include "backend/gateways/IStoreGateway.h"
 #include "frame/subscription/Subscribable.h"
 #include "services/managers/IStoreManager.h"
-#include "store/items/StoreCategory.h"
+#include "services/managers/StoreCategory.h"
 
 namespace store {
 class Purchaser;

@@ -3,8 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
+#include "frame/photo/IScreenRecorder.h"
 #include "platform/ar/ARCameraSdk.h"
-#include "services/ar/IScreenRecorder.h"
 
 namespace services {
 

@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "backend/dto/notification/events/ZVKFiscalDataValidationEventData.h"
+#include "backend/dto/notification/events/ZVKRetryInvitationCodeData.h"
+#include "backend/dto/notification/events/ZVKTapperEventData.h"
+#include "backend/dto/notification/events/ZVKTransferMoneyEventData.h"
 #include "backend/gateways/IFiscalDataGateway.h"
 #include "backend/gateways/INotificationGateway.h"
 #include "backend/gateways/ITapperGateway.h"
@@ -19,10 +23,6 @@
 #include "frame/navigation/INavigator.h"
 #include "services/notifications/IServerNotificationManager.h"
 #include "services/notifications/ZVKIPushNotificationManager.h"
-#include "services/notifications/events/ZVKFiscalDataValidationEventData.h"
-#include "services/notifications/events/ZVKRetryInvitationCodeData.h"
-#include "services/notifications/events/ZVKTapperEventData.h"
-#include "services/notifications/events/ZVKTransferMoneyEventData.h"
 #include "services/notifications/kinds/ZVKActivatedTapperZVKNotificationData.h"
 #include "services/notifications/kinds/ZVKFinishedParticipationNotificationData.h"
 #include "services/notifications/kinds/ZVKFinishedTapperNotificationData.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "backend/dto/notification/events/ZVKRetryInvitationCodeData.h"
+#include "backend/dto/notification/events/ZVKTapperEventData.h"
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
 #include "engine/device/DeviceInfo.h"
 #include "services/notifications/NotificationDataText.h"
 #include "services/notifications/ZVKIPushNotificationManager.h"
-#include "services/notifications/events/ZVKRetryInvitationCodeData.h"
-#include "services/notifications/events/ZVKTapperEventData.h"
 
 namespace backend {
 class IPushNotificationGateway;

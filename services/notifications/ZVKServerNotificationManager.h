@@ -5,15 +5,15 @@
 #include <string_view>
 #include <utility>
 
+#include "backend/dto/notification/events/ZVKFiscalDataValidationEventData.h"
+#include "backend/dto/notification/events/ZVKRetryInvitationCodeData.h"
+#include "backend/dto/notification/events/ZVKTapperEventData.h"
+#include "backend/dto/notification/events/ZVKTransferMoneyEventData.h"
 #include "backend/dto/tapper/ZVKGameplayTapperParticipationDTO.h"
 #include "engine/core/Lifetime.h"
 #include "frame/subscription/Subscribable.h"
 #include "services/notifications/IServerNotificationManager.h"
 #include "services/notifications/NotificationDataText.h"
-#include "services/notifications/events/ZVKFiscalDataValidationEventData.h"
-#include "services/notifications/events/ZVKRetryInvitationCodeData.h"
-#include "services/notifications/events/ZVKTapperEventData.h"
-#include "services/notifications/events/ZVKTransferMoneyEventData.h"
 
 namespace backend {
 class BackendContext;

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "account/registration/ZVKRegisterDataTrain.h"
 #include "backend/gateways/authentication/IAuthenticationGateway.h"
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
@@ -13,6 +12,7 @@
 #include "frame/storage/ILocalStorage.h"
 #include "frame/subscription/Subscribable.h"
 #include "services/session/IAuthenticationManager.h"
+#include "services/session/ZVKRegisterDataTrain.h"
 
 namespace backend {
 class IFiscalDataGateway;

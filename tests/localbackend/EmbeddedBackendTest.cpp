@@ -10,22 +10,22 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/dto/notification/events/ZVKFiscalDataValidationEventData.h"
+#include "backend/dto/notification/events/ZVKRetryInvitationCodeData.h"
+#include "backend/dto/notification/events/ZVKTransferMoneyEventData.h"
 #include "backend/dto/player/InvitationCodeDTO.h"
 #include "backend/dto/player/MyProfileDTO.h"
 #include "backend/dto/player/OtherPlayer.h"
 #include "backend/dto/player/ProfilePlayerData.h"
 #include "backend/dto/tapper/HomeViewDTO.h"
 #include "backend/dto/tapper/TournamentPowerUp.h"
+#include "backend/dto/tapper/ZVKGameState.h"
 #include "backend/errors/ZVKError.h"
 #include "backend/pipeline/NotAuthenticatedCounter.h"
-#include "home/gamestate/ZVKGameState.h"
 #include "localbackend/EmbeddedBackendHarness.h"
 #include "platform/backendsdk/AccountRequests.h"
-#include "platform/backendsdk/PushRegistrationRequest.h"
 #include "platform/backendsdk/CustomEventRequest.h"
-#include "services/notifications/events/ZVKFiscalDataValidationEventData.h"
-#include "services/notifications/events/ZVKRetryInvitationCodeData.h"
-#include "services/notifications/events/ZVKTransferMoneyEventData.h"
+#include "platform/backendsdk/PushRegistrationRequest.h"
 
 namespace localbackend {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "backend/dto/fiscal/ErrorFields.h"
+#include "backend/dto/fiscal/FiscalDataStatus.h"
 #include "engine/json/FieldList.h"
 #include "frame/utils/DateTime.h"
-#include "store/fiscaldata/FiscalDataStatus.h"
 
 namespace backend {
 

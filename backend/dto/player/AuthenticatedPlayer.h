@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "backend/dto/SecretText.h"
+#include "backend/dto/fiscal/FiscalDataStatus.h"
 #include "backend/dto/player/TrackingConfiguration.h"
 #include "engine/json/FieldList.h"
 #include "frame/utils/DateTime.h"
-#include "store/fiscaldata/FiscalDataStatus.h"
 
 namespace engine {
 class Texture2D;

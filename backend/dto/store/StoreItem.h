@@ -1,8 +1,8 @@
 #pragma once
 
+#include "backend/dto/store/StoreItemAccessoryState.h"
 #include "backend/dto/store/StoreItemIdentifier.h"
 #include "engine/json/FieldList.h"
-#include "store/items/StoreItemAccessoryState.h"
 
 namespace backend {
 

@@ -1,8 +1,8 @@
 #include "backend/dto/store/StoreItemIdentifier.h"
 
+#include "backend/dto/store/AssetBundleTuple.h"
+#include "backend/dto/store/ItemNomenclature.h"
 #include "backend/dto/store/StoreItem.h"
-#include "services/assetbundles/ItemNomenclature.h"
-#include "tapgame/pimbo/AssetBundleTuple.h"
 
 namespace backend {
 

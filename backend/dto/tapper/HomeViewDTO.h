@@ -4,8 +4,8 @@
 
 #include "backend/dto/tapper/NextProgrammedTapperDTO.h"
 #include "backend/dto/tapper/PreviewTapperDTO.h"
+#include "backend/dto/tapper/ZVKGameState.h"
 #include "engine/json/FieldList.h"
-#include "home/gamestate/ZVKGameState.h"
 
 namespace backend {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backend/dto/fiscal/FiscalDataStatus.h"
 #include "engine/json/FieldList.h"
-#include "store/fiscaldata/FiscalDataStatus.h"
 
 namespace backend {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "backend/dto/fiscal/FiscalDataDTO.h"
+#include "backend/dto/fiscal/FiscalDataStatus.h"
 #include "backend/requests/EventResponse.h"
 #include "backend/requests/ZVKEventRequest.h"
-#include "store/fiscaldata/FiscalDataStatus.h"
 
 namespace backend {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "backend/dto/notification/events/ZVKRetryInvitationCodeData.h"
 #include "backend/requests/EventResponse.h"
 #include "backend/requests/ZVKEventRequest.h"
-#include "services/notifications/events/ZVKRetryInvitationCodeData.h"
 
 namespace backend {
 

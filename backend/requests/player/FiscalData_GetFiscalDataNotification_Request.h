@@ -1,8 +1,8 @@
 #pragma once
 
+#include "backend/dto/notification/events/ZVKFiscalDataValidationEventData.h"
 #include "backend/requests/EventResponse.h"
 #include "backend/requests/ZVKEventRequest.h"
-#include "services/notifications/events/ZVKFiscalDataValidationEventData.h"
 
 namespace backend {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "backend/dto/store/PayMode.h"
 #include "backend/requests/EventResponse.h"
 #include "backend/requests/ZVKEventRequest.h"
-#include "services/managers/PayMode.h"
 
 namespace backend {
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "backend/dto/tapper/HomeViewDTO.h"
+#include "backend/dto/tapper/ZVKGameState.h"
 #include "backend/gateways/ITapperGateway.h"
 #include "frame/navigation/INavigator.h"
-#include "home/gamestate/ZVKGameState.h"
 
 namespace services {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/notifications/events/ZVKTapperEventData.h"
+#include "backend/dto/notification/events/ZVKTapperEventData.h"
 #include "services/notifications/queue/ZVKNotificationBaseGeneric.h"
 
 namespace backend {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "services/notifications/events/ZVKFiscalDataValidationEventData.h"
+#include "backend/dto/notification/events/ZVKFiscalDataValidationEventData.h"
 #include "services/notifications/kinds/FiscalStatusPanelNotification.h"
 
 namespace backend {

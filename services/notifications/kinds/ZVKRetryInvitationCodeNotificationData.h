@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
+#include "backend/dto/notification/events/ZVKRetryInvitationCodeData.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
 #include "frame/ui/ZVKMonoPopUpRetry.h"
-#include "services/notifications/events/ZVKRetryInvitationCodeData.h"
 #include "services/notifications/queue/ZVKNotificationBaseGeneric.h"
 
 namespace frame {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "services/notifications/events/ZVKTransferMoneyEventData.h"
+#include "backend/dto/notification/events/ZVKTransferMoneyEventData.h"
 #include "services/notifications/kinds/FiscalStatusPanelNotification.h"
 
 namespace backend {

@@ -12,10 +12,10 @@
 
 #include "backend/dto/fiscal/FiscalDataDTO.h"
 #include "backend/dto/fiscal/PlayerFiscalDataDTO.h"
+#include "backend/dto/notification/events/ZVKFiscalDataValidationEventData.h"
 #include "backend/gateways/GatewayTestSupport.h"
 #include "backend/gateways/PhotoUpload.h"
 #include "backend/gateways/ScriptedUploader.h"
-#include "services/notifications/events/ZVKFiscalDataValidationEventData.h"
 
 namespace backend {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/dto/notification/events/ZVKRetryInvitationCodeData.h"
 #include "backend/gateways/GatewayTestSupport.h"
-#include "services/notifications/events/ZVKRetryInvitationCodeData.h"
 
 namespace backend {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/dto/notification/events/ZVKTransferMoneyEventData.h"
 #include "backend/dto/wallet/MoneyClaimedDTO.h"
 #include "backend/dto/wallet/WalletDTO.h"
 #include "backend/dto/wallet/WalletTransaction.h"
 #include "backend/gateways/GatewayTestSupport.h"
-#include "services/notifications/events/ZVKTransferMoneyEventData.h"
 
 namespace backend {
 namespace {

@@ -12,9 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "account/registration/ZVKRegisterDataTrain.h"
 #include "backend/dto/fiscal/FiscalDataDTO.h"
 #include "backend/dto/fiscal/PlayerFiscalDataDTO.h"
+#include "backend/dto/notification/events/ZVKRetryInvitationCodeData.h"
+#include "backend/dto/notification/events/ZVKTapperEventData.h"
 #include "backend/dto/player/ApplicationDTO.h"
 #include "backend/dto/wallet/MoneyClaimedDTO.h"
 #include "backend/dto/wallet/WalletDTO.h"
@@ -51,9 +52,8 @@
 #include "services/media/VibrationManager.h"
 #include "services/notifications/ZVKINotificationManager.h"
 #include "services/notifications/ZVKIPushNotificationManager.h"
-#include "services/notifications/events/ZVKRetryInvitationCodeData.h"
-#include "services/notifications/events/ZVKTapperEventData.h"
 #include "services/session/IAuthenticationManager.h"
+#include "services/session/ZVKRegisterDataTrain.h"
 #include "store/lives/ILivesChecker.h"
 #include "tapgame/defences/IDefenseManager.h"
 #include "tapgame/games/IMainGameModeManager.h"

@@ -15,9 +15,9 @@
 #include "frame/application/ApplicationController.h"
 #include "frame/application/GameComponents.h"
 #include "frame/mvvm/ARViewConfig.h"
+#include "frame/photo/IScreenRecorder.h"
 #include "services/ar/ARCameraComponent.h"
 #include "services/ar/ARManager.h"
-#include "services/ar/IScreenRecorder.h"
 #include "tests/services/ar/ARTestSupport.h"
 
 namespace services {

@@ -14,11 +14,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
+#include "frame/photo/IScreenRecorder.h"
 #include "platform/ar/ARBackgroundPlane.h"
 #include "platform/ar/ARCameraBehaviour.h"
 #include "platform/ar/ARCameraSdk.h"
 #include "services/ar/ARCameraComponent.h"
-#include "services/ar/IScreenRecorder.h"
 #include "tests/engine/core/RecordingComponent.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -16,7 +16,7 @@
 #include "backend/gateways/StoreGateway.h"
 #include "engine/core/Log.h"
 #include "platform/purchasing/AppStore.h"
-#include "store/purchases/Purchaser.h"
+#include "services/purchases/Purchaser.h"
 
 namespace services {
 namespace {

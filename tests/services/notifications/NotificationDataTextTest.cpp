@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/dto/notification/events/ZVKTapperEventData.h"
 #include "engine/json/JsonError.h"
-#include "services/notifications/events/ZVKTapperEventData.h"
 
 namespace services {
 namespace {

@@ -94,50 +94,18 @@ std::vector<SourceFile> TreeSources() {
     return sources;
 }
 
-// Upward includes the tree still has, to be mended by moving the small types they need down to their
-// lowest user, and by the notification kinds telling screens apart by route instead of view type. Nothing
-// may join this list; its rows go as they are mended.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 36> KNOWN_UPWARD{{
-    {"backend/dto/fiscal/FiscalDataDTO.h", "store/fiscaldata/FiscalDataStatus.h"},
-    {"backend/dto/player/AuthenticatedPlayer.h", "store/fiscaldata/FiscalDataStatus.h"},
-    {"backend/dto/store/StoreItem.h", "store/items/StoreItemAccessoryState.h"},
-    {"backend/dto/store/StoreItemIdentifier.cpp", "services/assetbundles/ItemNomenclature.h"},
-    {"backend/dto/store/StoreItemIdentifier.cpp", "tapgame/pimbo/AssetBundleTuple.h"},
-    {"backend/dto/tapper/HomeViewDTO.h", "home/gamestate/ZVKGameState.h"},
-    {"backend/dto/wallet/WalletDTO.h", "store/fiscaldata/FiscalDataStatus.h"},
-    {"backend/errors/ZVKExceptionPayloads.cpp", "account/forms/ZVKFormRegex.h"},
-    {"backend/gateways/IFiscalDataGateway.h", "store/fiscaldata/FiscalDataStatus.h"},
-    {"backend/gateways/IStoreGateway.h", "services/managers/PayMode.h"},
-    {"backend/requests/fiscaldata/FiscalData_UpdateFiscalData_Request.h", "store/fiscaldata/FiscalDataStatus.h"},
-    {"backend/requests/notification/RetryNotification_GetNotifications_Request.h",
-     "services/notifications/events/ZVKRetryInvitationCodeData.h"},
-    {"backend/requests/player/FiscalData_GetFiscalDataNotification_Request.h",
-     "services/notifications/events/ZVKFiscalDataValidationEventData.h"},
-    {"backend/requests/player/Player_GetMoneyTransferNotification_Request.h",
-     "services/notifications/events/ZVKTransferMoneyEventData.h"},
-    {"backend/requests/store/Store_BuyDudid_Request.h", "services/managers/PayMode.h"},
-    {"backend/requests/store/Store_BuyLives_Request.h", "services/managers/PayMode.h"},
-    {"frame/analytics/StoreAnalytic.cpp", "services/assetbundles/ItemNomenclature.h"},
-    {"frame/analytics/StoreAnalytic.h", "services/managers/PayMode.h"},
-    {"frame/photo/ScreenRecorder.h", "services/ar/IScreenRecorder.h"},
-    {"frame/photo/SimpleTexureField.cpp", "account/forms/ZVKCommonColors.h"},
-    {"frame/photo/SimpleTexureField.h", "account/forms/ZVKFormStateStyle.h"},
-    {"services/managers/StoreManager.cpp", "store/purchases/BuyPacks.h"},
-    {"services/managers/StoreManager.cpp", "store/purchases/Purchaser.h"},
-    {"services/managers/StoreManager.h", "store/items/StoreCategory.h"},
-    {"services/notifications/events/ZVKFiscalDataValidationEventData.h", "store/fiscaldata/FiscalDataStatus.h"},
-    {"services/notifications/events/ZVKTransferMoneyEventData.h", "store/fiscaldata/FiscalDataStatus.h"},
+// Upward includes the tree still has: the notification kinds tell the active screen by its view type
+// instead of its route. Nothing may join this list; its rows go as they are mended.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> KNOWN_UPWARD{{
     {"services/notifications/kinds/FiscalStatusPanelNotification.h", "home/carousel/ZVKHomeView.h"},
     {"services/notifications/kinds/FiscalStatusPanelNotification.h", "home/profile/ZVKProfileMainView.h"},
     {"services/notifications/kinds/FiscalStatusPanelNotification.h", "tournament/rankings/ZVKRankingView.h"},
-    {"services/notifications/kinds/TapperResults.cpp", "home/gamestate/ZVKGameState.h"},
     {"services/notifications/kinds/ZVKActivatedTapperZVKNotificationData.cpp",
      "tournament/results/ZVKResultGameView.h"},
     {"services/notifications/kinds/ZVKFinishedTapperNotificationData.cpp", "home/carousel/ZVKHomeView.h"},
     {"services/notifications/kinds/ZVKFinishedTapperNotificationData.cpp", "tournament/results/ZVKResultGameView.h"},
     {"services/notifications/kinds/ZVKRetryInvitationCodeNotificationData.cpp", "home/carousel/ZVKHomeView.h"},
     {"services/notifications/kinds/ZVKRetryInvitationCodeNotificationData.cpp", "home/profile/ZVKProfileMainView.h"},
-    {"services/session/AuthenticationManager.h", "account/registration/ZVKRegisterDataTrain.h"},
 }};
 
 bool IsKnown(const IncludeViolation& a_violation) {

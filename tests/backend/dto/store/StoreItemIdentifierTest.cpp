@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/dto/store/AssetBundleTuple.h"
 #include "backend/dto/store/StoreItem.h"
 #include "engine/json/Json.h"
-#include "tapgame/pimbo/AssetBundleTuple.h"
 
 namespace backend {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/notifications/events/ZVKTapperEventData.h"
+#include "backend/dto/notification/events/ZVKTapperEventData.h"
 
 #include <gtest/gtest.h>
 

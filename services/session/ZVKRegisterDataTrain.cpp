@@ -1,4 +1,4 @@
-#include "account/registration/ZVKRegisterDataTrain.h"
+#include "services/session/ZVKRegisterDataTrain.h"
 
 #include <algorithm>
 #include <cctype>

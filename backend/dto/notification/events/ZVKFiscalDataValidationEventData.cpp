@@ -1,8 +1,8 @@
-#include "services/notifications/events/ZVKFiscalDataValidationEventData.h"
+#include "backend/dto/notification/events/ZVKFiscalDataValidationEventData.h"
 
 #include <utility>
 
-#include "services/notifications/events/EventDataText.h"
+#include "backend/dto/notification/events/EventDataText.h"
 
 namespace services {
 

@@ -1,4 +1,4 @@
-#include "services/notifications/events/ZVKRetryInvitationCodeData.h"
+#include "backend/dto/notification/events/ZVKRetryInvitationCodeData.h"
 
 namespace services {
 

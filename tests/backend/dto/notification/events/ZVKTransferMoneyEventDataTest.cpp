@@ -1,4 +1,4 @@
-#include "services/notifications/events/ZVKTransferMoneyEventData.h"
+#include "backend/dto/notification/events/ZVKTransferMoneyEventData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "services/notifications/events/ZVKTransferMoneyEventData.h"
+#include "backend/dto/notification/events/ZVKTransferMoneyEventData.h"
 
 #include <utility>
 
-#include "services/notifications/events/EventDataText.h"
+#include "backend/dto/notification/events/EventDataText.h"
 
 namespace services {
 

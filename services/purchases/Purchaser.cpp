@@ -1,11 +1,11 @@
-#include "store/purchases/Purchaser.h"
+#include "services/purchases/Purchaser.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "platform/purchasing/AppStore.h"
-#include "store/purchases/BuyPacks.h"
+#include "services/purchases/BuyPacks.h"
 
 namespace store {
 

@@ -1,4 +1,4 @@
-#include "services/assetbundles/ItemNomenclature.h"
+#include "backend/dto/store/ItemNomenclature.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
-#include "services/notifications/events/ZVKTapperEventData.h"
+#include "backend/dto/notification/events/ZVKTapperEventData.h"
 
 #include <utility>
 
-#include "services/notifications/events/EventDataText.h"
+#include "backend/dto/notification/events/EventDataText.h"
 
 namespace services {
 

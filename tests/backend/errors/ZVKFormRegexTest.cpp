@@ -1,4 +1,4 @@
-#include "account/forms/ZVKFormRegex.h"
+#include "backend/errors/ZVKFormRegex.h"
 
 #include <string>
 #include <string_view>

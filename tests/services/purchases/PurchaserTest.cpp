@@ -1,4 +1,4 @@
-#include "store/purchases/Purchaser.h"
+#include "services/purchases/Purchaser.h"
 
 #include <memory>
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/purchasing/AppStore.h"
-#include "store/purchases/BuyPacks.h"
+#include "services/purchases/BuyPacks.h"
 
 namespace store {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "backend/dto/fiscal/FiscalDataStatus.h"
 #include "engine/json/FieldList.h"
-#include "store/fiscaldata/FiscalDataStatus.h"
 
 namespace services {
 

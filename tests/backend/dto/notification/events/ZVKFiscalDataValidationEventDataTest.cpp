@@ -1,4 +1,4 @@
-#include "services/notifications/events/ZVKFiscalDataValidationEventData.h"
+#include "backend/dto/notification/events/ZVKFiscalDataValidationEventData.h"
 
 #include <gtest/gtest.h>
 
