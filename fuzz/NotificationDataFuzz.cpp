@@ -10,14 +10,14 @@
 #include <exception>
 #include <string>
 
+#include "backend/dto/notification/events/ZVKFiscalDataValidationEventData.h"
+#include "backend/dto/notification/events/ZVKRetryInvitationCodeData.h"
+#include "backend/dto/notification/events/ZVKTapperEventData.h"
+#include "backend/dto/notification/events/ZVKTransferMoneyEventData.h"
 #include "engine/json/Json.h"
 #include "fuzz/FuzzInput.h"
 #include "platform/backendsdk/BackendMessages.h"
 #include "services/notifications/NotificationDataText.h"
-#include "services/notifications/events/ZVKFiscalDataValidationEventData.h"
-#include "services/notifications/events/ZVKRetryInvitationCodeData.h"
-#include "services/notifications/events/ZVKTapperEventData.h"
-#include "services/notifications/events/ZVKTransferMoneyEventData.h"
 
 namespace {
 

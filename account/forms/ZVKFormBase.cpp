@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "account/forms/ZVKFormRegex.h"
 #include "account/forms/ZVKIFormButtonUI.h"
 #include "backend/errors/ZVKException.h"
+#include "backend/errors/ZVKFormRegex.h"
 #include "engine/tween/TweenEngine.h"
 #include "frame/localization/ZVKLocalizationService.h"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "account/forms/ZVKFormStateStyle.h"
+#include "frame/ui/ZVKFormStateStyle.h"
 
 namespace account {
 

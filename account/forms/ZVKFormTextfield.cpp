@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "account/forms/ZVKCommonColors.h"
 #include "account/forms/ZVKFormStyleError.h"
 #include "frame/localization/ZVKLocalizationService.h"
+#include "frame/ui/ZVKCommonColors.h"
 #include "frame/utils/NullReferenceError.h"
 
 namespace account {

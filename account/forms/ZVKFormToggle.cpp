@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "account/forms/ZVKCommonColors.h"
 #include "account/forms/ZVKFormStyleError.h"
+#include "frame/ui/ZVKCommonColors.h"
 #include "frame/utils/NullReferenceError.h"
 
 namespace account {

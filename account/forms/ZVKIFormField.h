@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "account/forms/ZVKFormStateStyle.h"
-#include "account/forms/ZVKLocalRegistryValidation.h"
+#include "backend/errors/ZVKLocalRegistryValidation.h"
+#include "frame/ui/ZVKFormStateStyle.h"
 
 namespace account {
 

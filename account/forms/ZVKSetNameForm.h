@@ -2,8 +2,8 @@
 
 #include "account/forms/ZVKForm.h"
 #include "account/forms/ZVKFormTextfieldName.h"
-#include "account/registration/ZVKRegisterDataTrain.h"
 #include "services/session/IAuthenticationManager.h"
+#include "services/session/ZVKRegisterDataTrain.h"
 
 namespace account {
 

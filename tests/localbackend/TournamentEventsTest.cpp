@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/dto/notification/events/ZVKTapperEventData.h"
 #include "backend/dto/player/OtherPlayer.h"
 #include "backend/dto/store/StoreItemIdentifier.h"
 #include "backend/dto/tapper/ConscienceRankingDTO.h"
@@ -26,7 +27,6 @@
 #include "localbackend/EmbeddedBackendHarness.h"
 #include "platform/backendsdk/BackendMessages.h"
 #include "services/notifications/NotificationDataText.h"
-#include "services/notifications/events/ZVKTapperEventData.h"
 
 namespace localbackend {
 namespace {

@@ -21,9 +21,9 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "account/registration/ZVKRegisterDataTrain.h"
 #include "frame/storage/ComplexLocalStorage.h"
 #include "services/session/IAuthenticationManager.h"
+#include "services/session/ZVKRegisterDataTrain.h"
 #include "tests/account/nativeinput/NativeInputScene.h"
 #include "tests/platform/localization/ScopedLocalization.h"
 

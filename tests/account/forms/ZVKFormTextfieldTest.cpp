@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "account/forms/ZVKCommonColors.h"
 #include "account/forms/ZVKFormTextfieldEmail.h"
 #include "account/forms/ZVKFormTextfieldName.h"
 #include "account/forms/ZVKFormTextfieldNameOrEmail.h"
 #include "account/forms/ZVKFormTextfieldPassword.h"
 #include "engine/ui/Image.h"
+#include "frame/ui/ZVKCommonColors.h"
 #include "tests/account/forms/FormScene.h"
 
 namespace account {

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "account/forms/ZVKCommonColors.h"
 #include "account/forms/ZVKFormButtonUI.h"
 #include "account/forms/ZVKFormToggle.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "frame/ui/ZVKCommonColors.h"
 #include "tests/account/forms/FormScene.h"
 
 namespace account {
