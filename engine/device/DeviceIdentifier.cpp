@@ -35,6 +35,12 @@ std::string ReadKept(const std::filesystem::path& a_file) {
     return DeviceIdentifier::IsWellFormed(text) ? text : std::string();
 }
 
+// The kept identifier, or an empty text when there is none or the file holds something else.
+std::string KeptIfAny(const std::filesystem::path& a_file) {
+    std::error_code error;
+    return std::filesystem::exists(a_file, error) ? ReadKept(a_file) : std::string();
+}
+
 void WriteFile(const std::filesystem::path& a_file, std::string_view a_identifier) {
     EnsurePrivateFile(a_file, "DeviceIdentifier");
     std::ofstream out(a_file, std::ios::binary | std::ios::trunc);
@@ -78,7 +84,14 @@ std::string DeviceIdentifier::LoadOrCreate(const std::filesystem::path& a_dataFo
 
     const std::string identifier = Generate();
     const std::filesystem::path written = a_dataFolder / (std::string(FileName) + "." + identifier);
-    WriteFile(written, identifier);
+    try {
+        WriteFile(written, identifier);
+    } catch (const StorageError&) {
+        // A starter that found an identifier kept removes written files as leftovers, and may remove this
+        // one while it is being written; the identifier kept is then the answer.
+        if (std::string other = KeptIfAny(file); !other.empty()) return other;
+        throw;
+    }
     if (kept) {
         std::filesystem::rename(written, file, error);
         if (!error) return identifier;
