@@ -26,7 +26,7 @@ TEST(PlayerProfileHubTest, TheCardTabsSectionsAboutAndLogOutWorkOnTheirControls)
     EXPECT_TRUE(HasDumpLineStartingWith(run, "dump:         ArcadeContent [")) << run.Text();
     EXPECT_TRUE(HasDumpLineStartingWith(run, "dump:         TournamentContent (inactive)")) << run.Text();
 
-    // The road in order: the hub, its settings section, the about screen and back, the hub again, log-out.
+    // The road in order: the hub, its settings section, the about screen and back, the other sections, log-out.
     const std::size_t hub = run.IndexOf("screen: ProfileMain");
     const std::size_t settings = run.IndexOf("screen: ProfileSettings");
     const std::size_t about = run.IndexOf("screen: AboutPimbo");
@@ -39,6 +39,16 @@ TEST(PlayerProfileHubTest, TheCardTabsSectionsAboutAndLogOutWorkOnTheirControls)
     EXPECT_LT(about, welcomeAgain) << run.Text();
     EXPECT_LT(welcomeAgain, run.m_lines.size()) << run.Text();
     EXPECT_TRUE(run.Contains(R"(expect: ok text AboutPimboUIView(Clone)/Window/Version "Pimbo v1.0.0")")) << run.Text();
+
+    // Each section says where the player went before its screen opens.
+    for (const auto& [event, screen] :
+         {std::pair{R"(analytics: event category="MyProfile" action="TapMicuentaEnMyProfile" value=0)",
+                    "screen: ProfileEdit"},
+          std::pair{R"(analytics: event category="MyProfile" action="TapWalletEnMyProfile" value=0)",
+                    "screen: Wallet"}}) {
+        const std::size_t sent = run.IndexOf(event);
+        EXPECT_LT(sent, run.IndexOf(screen)) << event << "\n" << run.Text();
+    }
 }
 
 } // namespace
