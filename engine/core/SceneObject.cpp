@@ -207,7 +207,8 @@ void SceneObject::EnterScene(Scene* a_scene) {
 void SceneObject::InstallTransform(std::unique_ptr<Transform> a_transform) {
     if (m_transform) m_transform->m_lifetime.End();
     a_transform->m_object = this;
-    a_transform->m_classIndex = ComponentClassIndex::Of(typeid(*a_transform));
+    const Transform& installed = *a_transform;
+    a_transform->m_classIndex = ComponentClassIndex::Of(typeid(installed));
     if (IsDestroyed()) a_transform->m_lifetime.End();
     m_transform = std::move(a_transform);
 }
