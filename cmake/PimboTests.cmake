@@ -43,7 +43,13 @@ function(pimbo_discover_suites target)
     COMMAND "${CMAKE_COMMAND}" -D "BINARY=$<TARGET_FILE:${target}>" -D "OUTPUT=${suites_file}"
             -D "WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}" -P "${CMAKE_SOURCE_DIR}/cmake/PimboListSuites.cmake"
     VERBATIM)
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites_file}")
+  # A build that leaves the binary out (the fuzz build) has no list; ctest then counts one failing
+  # placeholder instead of stopping at a missing file, as the discovered tests do.
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  file(WRITE "${include_file}"
+       "if(EXISTS [=[${suites_file}]=])\n  include([=[${suites_file}]=])\nelse()\n"
+       "  add_test([=[${target}_NOT_BUILT]=] [=[${target}_NOT_BUILT]=])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 set(PIMBO_TEST_FRAMEWORK GTest::gtest GTest::gmock GTest::gtest_main)
