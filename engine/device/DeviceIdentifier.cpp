@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 // A kept file larger than this is not ours; reading stops there.
-constexpr std::streamsize s_readLimit = 256;
+constexpr std::streamsize READ_LIMIT = 256;
 
 [[noreturn]] void Fail(const std::filesystem::path& a_file, std::string_view a_action, std::string_view a_reason) {
     throw StorageError("DeviceIdentifier: cannot " + std::string(a_action) + " " + a_file.string() + ": " +
@@ -27,8 +27,8 @@ constexpr std::streamsize s_readLimit = 256;
 std::string ReadKept(const std::filesystem::path& a_file) {
     std::ifstream in(a_file, std::ios::binary);
     if (!in) Fail(a_file, "read", "the file does not open");
-    std::string text(s_readLimit, '\0');
-    in.read(text.data(), s_readLimit);
+    std::string text(READ_LIMIT, '\0');
+    in.read(text.data(), READ_LIMIT);
     text.resize(static_cast<std::size_t>(in.gcount()));
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
