@@ -74,13 +74,13 @@ public:
     [[nodiscard]] GameStateListener& GetGameStateListener() override;
     [[nodiscard]] std::shared_ptr<store::HostedShopManager> HostedShopManager() override;
     [[nodiscard]] IScreenFactory& Factory() override;
+    // The scene's AR camera rig.
+    [[nodiscard]] services::ARCameraComponent* ARCamera() const override { return m_arCamera.Get(); }
 
     // Properties
     [[nodiscard]] static INavigator& Navigator();
     // The notification panel template of the last controller created; null before.
     [[nodiscard]] static const engine::TemplateRef& NotificationPanel() noexcept { return s_notificationPanel; }
-    // The scene's AR camera rig.
-    [[nodiscard]] services::ARCameraComponent* ARCamera() const noexcept { return m_arCamera.Get(); }
     // True until the first run has let the session open the first screen.
     [[nodiscard]] static bool IsApplicationFirstFocus() noexcept { return s_isApplicationFirstFocus; }
     [[nodiscard]] bool HasServices() const noexcept { return m_services != nullptr; }

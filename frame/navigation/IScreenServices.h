@@ -3,8 +3,9 @@
 #include <memory>
 
 namespace services {
+class ARCameraComponent;
 class IAuthenticationManager;
-}
+} // namespace services
 
 namespace store {
 class HostedShopManager;
@@ -28,6 +29,8 @@ public:
     // Shared with the merchandising screen while it is open; null until the shop client is built.
     [[nodiscard]] virtual std::shared_ptr<store::HostedShopManager> HostedShopManager() = 0;
     [[nodiscard]] virtual IScreenFactory& Factory() = 0;
+    // The template of the one AR camera rig every screen drives; null in a scene without one.
+    [[nodiscard]] virtual services::ARCameraComponent* ARCamera() const = 0;
 
 protected:
     IScreenServices() = default;

@@ -1,5 +1,6 @@
 #include "frame/navigation/ScreenModelMakers.h"
 
+#include <functional>
 #include <utility>
 
 #include "account/legal/ZVKGameRulesViewModel.h"
@@ -39,6 +40,8 @@
 #include "tapgame/games/BoosterModel.h"
 #include "tapgame/games/ClassicGameModel.h"
 #include "tapgame/games/MainGameModel.h"
+#include "tapgame/pimbo/PimboOutfit.h"
+#include "tapgame/powerups/PowerUpGroup.h"
 #include "tournament/lobby/TournamentAttackViewModel.h"
 #include "tournament/lobby/TournamentDefenseViewModel.h"
 #include "tournament/lobby/TournamentIntroViewModel.h"
@@ -80,28 +83,26 @@ template <typename TModel> ModelMaker<TModel> MiniGame(INavigator& a_navigator) 
     };
 }
 
-// What a main game is given when it is asked for. Shared so that the maker stays copyable; the model
-// takes the parts out the one time it is built.
-struct MainGameParts {
-    std::unique_ptr<tapgame::IPowerUpManager> m_powerUps;
-    std::unique_ptr<tapgame::IDefenseManager> m_defenses;
-    std::unique_ptr<tapgame::IDressingManager> m_dressing;
-    std::unique_ptr<tapgame::IMainGameModeManager> m_mode;
-};
+// The game mode's manager, built with the rest of the main game.
+using ModeMaker = std::function<std::unique_ptr<tapgame::IMainGameModeManager>(IScreenFactory&)>;
 
-ModelMaker<tapgame::MainGameModel> MainGame(INavigator& a_navigator, IScreenFactory& a_factory,
-                                            const tapgame::PimboOutfit& a_outfit,
-                                            const tapgame::PowerUpGroup& a_powerUps,
-                                            std::unique_ptr<tapgame::IMainGameModeManager> a_mode) {
-    auto parts = std::make_shared<MainGameParts>(
-        MainGameParts{a_factory.NewPowerUpManager(a_powerUps), a_factory.NewDefenseManager(a_outfit),
-                      a_factory.NewDressingManager(&a_outfit), std::move(a_mode)});
-    return [&a_navigator, parts](IScreenServices& a_services) {
+// Everything is built when the navigation runs and goes ahead, as for every other screen; the maker keeps
+// copies of the outfit and the power-ups until then.
+ModelMaker<tapgame::MainGameModel> MainGame(INavigator& a_navigator, const tapgame::PimboOutfit& a_outfit,
+                                            const tapgame::PowerUpGroup& a_powerUps, ModeMaker a_mode) {
+    return [&a_navigator, outfit = a_outfit, powerUps = a_powerUps,
+            mode = std::move(a_mode)](IScreenServices& a_services) {
         IScreenFactory& make = a_services.Factory();
+        std::unique_ptr<services::IARManager> arManager = make.NewARManager();
+        std::unique_ptr<services::ITapperManager> tapperManager = make.NewTapperManager();
+        std::unique_ptr<tapgame::IPowerUpManager> powerUpManager = make.NewPowerUpManager(powerUps);
+        std::unique_ptr<tapgame::IDefenseManager> defenseManager = make.NewDefenseManager(outfit);
+        std::unique_ptr<tapgame::IDressingManager> dressingManager = make.NewDressingManager(&outfit);
+        std::unique_ptr<services::IAssetBundleManager> assetBundleManager = make.NewAssetBundleManager();
         return std::make_unique<tapgame::MainGameModel>(
-            a_navigator, make.NewARManager(), a_services.AuthenticationManager(), make.NewTapperManager(),
-            std::move(parts->m_powerUps), std::move(parts->m_defenses), std::move(parts->m_dressing),
-            make.NewAssetBundleManager(), std::move(parts->m_mode));
+            a_navigator, std::move(arManager), a_services.AuthenticationManager(), std::move(tapperManager),
+            std::move(powerUpManager), std::move(defenseManager), std::move(dressingManager),
+            std::move(assetBundleManager), mode(make));
     };
 }
 
@@ -303,19 +304,21 @@ ModelMaker<tapgame::BoosterModel> Booster(INavigator& a_navigator) {
     return TapGame<tapgame::BoosterModel>(a_navigator);
 }
 
-ModelMaker<tapgame::MainGameModel> TournamentGame(INavigator& a_navigator, IScreenFactory& a_factory,
-                                                  const tapgame::PimboOutfit& a_outfit,
+ModelMaker<tapgame::MainGameModel> TournamentGame(INavigator& a_navigator, const tapgame::PimboOutfit& a_outfit,
                                                   const tapgame::PowerUpGroup& a_powerUps,
                                                   const std::string& a_opponentName) {
-    return MainGame(a_navigator, a_factory, a_outfit, a_powerUps, a_factory.NewTournamentGameManager(a_opponentName));
+    return MainGame(a_navigator, a_outfit, a_powerUps, [a_opponentName](IScreenFactory& a_make) {
+        return a_make.NewTournamentGameManager(a_opponentName);
+    });
 }
 
-ModelMaker<tapgame::MainGameModel> TryGame(INavigator& a_navigator, IScreenFactory& a_factory,
-                                           const tapgame::PimboOutfit& a_outfit,
+ModelMaker<tapgame::MainGameModel> TryGame(INavigator& a_navigator, const tapgame::PimboOutfit& a_outfit,
                                            const tapgame::PowerUpGroup& a_powerUps,
                                            std::function<void()> a_returnAction) {
-    return MainGame(a_navigator, a_factory, a_outfit, a_powerUps,
-                    a_factory.NewTryGameManager(std::move(a_returnAction)));
+    return MainGame(a_navigator, a_outfit, a_powerUps,
+                    [returnAction = std::move(a_returnAction)](IScreenFactory& a_make) {
+                        return a_make.NewTryGameManager(returnAction);
+                    });
 }
 
 ModelMaker<arcade::ZVKShooterGameModel> Shooter(INavigator& a_navigator) {

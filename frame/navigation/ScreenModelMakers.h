@@ -135,14 +135,13 @@ FinishedParticipation(INavigator& a_navigator, const backend::FinishedParticipat
 // Games
 [[nodiscard]] ModelMaker<tapgame::ClassicGameModel> Classic(INavigator& a_navigator);
 [[nodiscard]] ModelMaker<tapgame::BoosterModel> Booster(INavigator& a_navigator);
-// The outfit and power-ups are not kept: the main game's parts are built from them at once, with the
-// factory of the services at hand, and handed to the model if the navigation goes ahead.
-[[nodiscard]] ModelMaker<tapgame::MainGameModel> TournamentGame(INavigator& a_navigator, IScreenFactory& a_factory,
+// The outfit and power-ups are copied; the main game's parts are built from them when the navigation
+// runs and goes ahead.
+[[nodiscard]] ModelMaker<tapgame::MainGameModel> TournamentGame(INavigator& a_navigator,
                                                                 const tapgame::PimboOutfit& a_outfit,
                                                                 const tapgame::PowerUpGroup& a_powerUps,
                                                                 const std::string& a_opponentName);
-[[nodiscard]] ModelMaker<tapgame::MainGameModel> TryGame(INavigator& a_navigator, IScreenFactory& a_factory,
-                                                         const tapgame::PimboOutfit& a_outfit,
+[[nodiscard]] ModelMaker<tapgame::MainGameModel> TryGame(INavigator& a_navigator, const tapgame::PimboOutfit& a_outfit,
                                                          const tapgame::PowerUpGroup& a_powerUps,
                                                          std::function<void()> a_returnAction);
 [[nodiscard]] ModelMaker<arcade::ZVKShooterGameModel> Shooter(INavigator& a_navigator);

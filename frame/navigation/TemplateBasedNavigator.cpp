@@ -28,6 +28,7 @@
 #include "engine/core/Template.h"
 #include "frame/analytics/AnalyticManager.h"
 #include "frame/application/ApplicationController.h"
+#include "frame/navigation/IRecoverableView.h"
 #include "frame/navigation/IScreenFactory.h"
 #include "frame/navigation/IScreenServices.h"
 #include "frame/navigation/ScreenModelMakers.h"
@@ -40,6 +41,8 @@
 #include "home/profile/ZVKProfileEditViewModel.h"
 #include "home/profile/ZVKProfileMainViewModel.h"
 #include "home/profile/ZVKProfileSettingsViewModel.h"
+#include "services/ar/ARCameraComponent.h"
+#include "services/ar/IARManager.h"
 #include "store/fiscaldata/ZVKFiscalDataViewModel.h"
 #include "store/items/PowerUpViewModel.h"
 #include "store/items/StoreViewModel.h"
@@ -100,8 +103,9 @@ bool TemplateBasedNavigator::ActiveSceneCanShowLostConnection() const {
     return view != nullptr && view->ShowLostConection();
 }
 
-// No screen of this app can recover itself yet; a screen that can would be asked here.
-void TemplateBasedNavigator::RecoveryActiveScene() {}
+void TemplateBasedNavigator::RecoveryActiveScene() {
+    if (IRecoverableView* screen = GetComponentFromActiveScene<IRecoverableView>()) screen->Recovery();
+}
 
 // ---- Navigation
 
@@ -203,7 +207,12 @@ IScreenServices& TemplateBasedNavigator::Services() {
 }
 
 services::IARManager& TemplateBasedNavigator::ARManager() {
-    if (!m_arManager) m_arManager = Services().Factory().NewARManager();
+    if (!m_arManager) {
+        IScreenServices& screenServices = Services();
+        m_arManager = screenServices.Factory().NewARManager();
+        // The one rig every screen drives is built from the scene's AR camera.
+        if (const services::ARCameraComponent* rig = screenServices.ARCamera()) m_arManager->InitializeCamera(*rig);
+    }
     return *m_arManager;
 }
 
@@ -309,14 +318,12 @@ void TemplateBasedNavigator::MinigameMachinegun() {
 }
 void TemplateBasedNavigator::MinigameMain(const tapgame::PimboOutfit& a_outfit, const tapgame::PowerUpGroup& a_powerUps,
                                           const std::string& a_opponentName) {
-    Open("Game-Main", Reload::Yes,
-         makers::TournamentGame(*this, Services().Factory(), a_outfit, a_powerUps, a_opponentName));
+    Open("Game-Main", Reload::Yes, makers::TournamentGame(*this, a_outfit, a_powerUps, a_opponentName));
 }
 void TemplateBasedNavigator::MinigameMainTry(const tapgame::PimboOutfit& a_outfit,
                                              const tapgame::PowerUpGroup& a_powerUps,
                                              std::function<void()> a_returnAction) {
-    Open("Game-Main", Reload::No,
-         makers::TryGame(*this, Services().Factory(), a_outfit, a_powerUps, std::move(a_returnAction)));
+    Open("Game-Main", Reload::No, makers::TryGame(*this, a_outfit, a_powerUps, std::move(a_returnAction)));
 }
 void TemplateBasedNavigator::MinigameShooter() {
     Open("Game-Shooter", Reload::No, makers::Shooter(*this));

@@ -38,7 +38,8 @@ enum class Reload { No, Yes };
 // reload, before any model is built; it finds the template first and keeps the current screen when
 // there is none. Otherwise it builds the model, deactivates the current screen and has it destroyed at
 // the end of the frame, instantiates the template, raises OnActiveScenceChanged (previous always null),
-// restarts or sleeps the AR rig by the new view's settings, constructs the view and shows it.
+// restarts or sleeps the AR rig by the new view's settings, constructs the view and shows it. The rig is
+// built once per services, from the scene's AR camera, when the first screen's settings are applied.
 // A navigation asked for while one is running (from a screen-changed handler or a construction hook)
 // runs when that one has finished, in the order asked. The services are those of the application
 // controller found in the active scene, unless given. Main thread only; identity type.

@@ -36,6 +36,7 @@
 #include "frame/navigation/INavigator.h"
 #include "frame/navigation/IScreenServices.h"
 #include "frame/storage/ComplexLocalStorage.h"
+#include "services/ar/ARCameraComponent.h"
 #include "services/ar/IARManager.h"
 #include "services/assetbundles/AssetBundleManager.h"
 #include "services/assetbundles/IAssetBundleManager.h"
@@ -90,7 +91,9 @@ public:
         return a_rotation;
     }
     void ReverseCamera(bool) override {}
-    void InitializeCamera(const services::ARCameraComponent&) override { m_record.push_back("AR initialise"); }
+    void InitializeCamera(const services::ARCameraComponent& a_template) override {
+        m_record.push_back("AR initialise " + a_template.Object().Name());
+    }
     engine::PostProcessingBehaviour& AddPostProcessingBehaviour() override {
         throw std::logic_error("the fake AR manager has no rig camera");
     }
@@ -456,11 +459,13 @@ public:
     [[nodiscard]] GameStateListener& GetGameStateListener() override { return m_listener; }
     [[nodiscard]] std::shared_ptr<store::HostedShopManager> HostedShopManager() override { return nullptr; }
     [[nodiscard]] IScreenFactory& Factory() override { return m_factory; }
+    [[nodiscard]] services::ARCameraComponent* ARCamera() const override { return m_arCamera; }
 
     FakeApplicationServices m_factory;
     FakeAuthenticationManager m_authentication;
     GameStateListener m_listener;
     INavigator* m_navigatorForAuth{};
+    services::ARCameraComponent* m_arCamera{};
 };
 
 } // namespace frame::test

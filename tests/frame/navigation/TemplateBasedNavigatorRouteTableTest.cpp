@@ -173,7 +173,11 @@ TEST_P(RouteTableTest, OpensTheRouteWithItsModelAndCollaborators) {
     EXPECT_EQ(Collaborators(), expected);
 
     const engine::Ref<ZVKViewBase<>> first(m_navigator.ActiveView());
+    m_events.clear();
     row.m_open(m_navigator);
+    if (row.m_reload == Reload::No) {
+        EXPECT_EQ(Collaborators(), std::vector<std::string>{}) << "an ignored navigation builds nothing";
+    }
     const bool rebuilt = m_navigator.ActiveView() != first.Get();
     EXPECT_EQ(rebuilt, row.m_reload == Reload::Yes);
     EXPECT_EQ(first == nullptr, row.m_reload == Reload::Yes) << "a rebuilt screen retires the one before";

@@ -1,6 +1,7 @@
 #include "frame/navigation/TemplateBasedNavigator.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,11 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Template.h"
 #include "frame/mvvm/ZVKPlainView.h"
+#include "frame/navigation/IRecoverableView.h"
+#include "services/ar/ARCameraComponent.h"
 #include "tapgame/games/ClassicGameModel.h"
+#include "tapgame/pimbo/PimboOutfit.h"
+#include "tapgame/powerups/PowerUpGroup.h"
 #include "tests/frame/navigation/NavigatorFixture.h"
 #include "tournament/rankings/ZVKRankingViewModel.h"
 
@@ -50,6 +55,17 @@ protected:
 
 private:
     void Write(const std::string& a_what) { s_record->push_back(this->Object().Name() + " " + a_what); }
+};
+
+// A login screen that can bring itself up to date.
+class RecoverableLoginView final
+    : public engine::CopyableComponent<RecoverableLoginView, ZVKViewBase<account::ZVKLoginViewModel>>,
+      public IRecoverableView {
+public:
+    inline static int s_recoveries{};
+    [[nodiscard]] std::optional<ARViewConfig> ARView() const override { return std::nullopt; }
+    void BackButtonAction() override {}
+    void Recovery() override { ++s_recoveries; }
 };
 
 using LoginView = RecordingView<account::ZVKLoginViewModel>;
@@ -205,6 +221,60 @@ TEST_F(TemplateBasedNavigatorTest, AnARScreenRestartsTheRigAndItsModelGetsTheScr
     ASSERT_NE(view, nullptr);
     EXPECT_NE(std::find(m_events.begin(), m_events.end(), "AR restart rotating"), m_events.end());
     EXPECT_EQ(view->Model().ViewTransform(), &view->GetTransform());
+}
+
+TEST_F(TemplateBasedNavigatorTest, TheFirstARSettingsBuildTheRigFromTheScenesARCameraOnce) {
+    engine::SceneObject& camera = m_runtime.ActiveScene().CreateObject("ARCamera");
+    camera.SetActive(false); // a template: its hooks do not run
+    m_services.m_arCamera = &camera.AddComponent<services::ARCameraComponent>();
+
+    m_navigator.Login();
+    m_navigator.Classic();
+    m_navigator.Login();
+
+    std::erase_if(m_events, [](const std::string& a_entry) { return !a_entry.starts_with("AR "); });
+    EXPECT_EQ(m_events, (Record{"AR initialise ARCamera", "AR sleep", "AR restart rotating", "AR sleep"}));
+}
+
+TEST_F(TemplateBasedNavigatorTest, RecoveryAsksOnlyAnActiveScreenThatCanRecover) {
+    RecoverableLoginView::s_recoveries = 0;
+    AddScreen<RecoverableLoginView>("Login");
+    m_navigator.RecoveryActiveScene(); // no screen yet
+
+    m_navigator.Login();
+    m_navigator.RecoveryActiveScene();
+    EXPECT_EQ(RecoverableLoginView::s_recoveries, 1);
+
+    m_navigator.Ranking(NavigateFrom::Home);
+    m_navigator.RecoveryActiveScene();
+    EXPECT_EQ(RecoverableLoginView::s_recoveries, 1) << "the ranking cannot recover";
+}
+
+TEST_F(TemplateBasedNavigatorTest, AMainGameAskedForDuringAnotherNavigationIsBuiltWhenItRuns) {
+    class Redirect {
+    public:
+        explicit Redirect(TemplateBasedNavigator& a_navigator) : m_navigator(a_navigator) {}
+        void OnScreen(const LoadedScene*, const LoadedScene& a_current) {
+            if (a_current.Route() == "Login")
+                m_navigator.MinigameMain(tapgame::PimboOutfit{}, tapgame::PowerUpGroup{}, "rival");
+        }
+
+    private:
+        TemplateBasedNavigator& m_navigator;
+    } redirect(m_navigator);
+    using Handler = engine::Delegate<const LoadedScene*, const LoadedScene&>;
+    m_navigator.OnActiveScenceChanged().Add(Handler::Bind<&Redirect::OnScreen>(redirect));
+
+    m_navigator.Login();
+
+    const auto at = [this](const std::string& a_entry) {
+        return std::find(m_events.begin(), m_events.end(), a_entry) - m_events.begin();
+    };
+    ASSERT_LT(at("new PowerUpManager"), static_cast<std::ptrdiff_t>(m_events.size()));
+    EXPECT_LT(at("LoginUIView(Clone) constructed"), at("screen view Game-Main"));
+    EXPECT_LT(at("screen view Game-Main"), at("new PowerUpManager")) << "built after the ignore check";
+    EXPECT_LT(at("screen view Game-Main"), at("new TournamentGameManager(rival)"));
+    m_navigator.OnActiveScenceChanged().Remove(Handler::Bind<&Redirect::OnScreen>(redirect));
 }
 
 TEST_F(TemplateBasedNavigatorTest, ResultGameClosesEveryPopUpFirst) {
