@@ -12,12 +12,13 @@ namespace app {
 namespace {
 
 // The start-up order: each step may rely on what the steps above it have set up.
-constexpr std::array<std::string_view, 10> STEP_ORDER{
+constexpr std::array<std::string_view, 11> STEP_ORDER{
     "engine",       // the engine's systems: device, storage, input, web and the rest
     "localisation", // the game's text tables, before anything looks a text up
     "analytics",    // where the analytics hits are printed
     "localbackend", // the backend SDK, answered by the embedded backend
     "nativeedit",   // the native text-edit plug-in
+    "ar",           // the AR camera SDK, which the scene's rig and the navigator's AR manager use
     "services",     // the application's services over the backend SDK and push
     "frame",        // the frame's components
     "game",         // the game's components, its scenes and the screen log
