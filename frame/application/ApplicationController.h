@@ -126,8 +126,8 @@ private:
     std::unique_ptr<services::INetworkConnectionManager> m_networkManager{};
     std::unique_ptr<services::IAuthenticationManager> m_authenticationManager{};
     std::unique_ptr<GameStateListener> m_gameStateListener{};
-    std::unique_ptr<backend::IFiscalDataGateway> m_fiscalDataGateway{};
-    std::unique_ptr<backend::IWalletGateway> m_walletGateway{};
+    std::shared_ptr<backend::IFiscalDataGateway> m_fiscalDataGateway{};
+    std::shared_ptr<backend::IWalletGateway> m_walletGateway{};
     std::unique_ptr<services::ZVKIPushNotificationManager> m_pushManager{};
     std::unique_ptr<services::ZVKINotificationManager> m_notificationManager{};
     std::unique_ptr<store::ILivesChecker> m_livesChecker{};

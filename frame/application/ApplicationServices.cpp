@@ -58,8 +58,7 @@ ApplicationServices::NewNetworkConnectionManager(const engine::TemplateRef& a_ba
 std::unique_ptr<services::IAuthenticationManager> ApplicationServices::NewAuthenticationManager() {
     return std::make_unique<services::AuthenticationManager>(
         std::make_unique<ComplexLocalStorage<std::string>>(),
-        std::make_shared<backend::AuthenticationGateway>(m_backend, m_credentials),
-        std::shared_ptr<backend::IFiscalDataGateway>(NewFiscalDataGateway()),
+        std::make_shared<backend::AuthenticationGateway>(m_backend, m_credentials), NewFiscalDataGateway(),
         *ZVKApplicationConfiguration::Navigator());
 }
 
@@ -71,12 +70,12 @@ std::unique_ptr<services::ZVKIPushNotificationManager> ApplicationServices::NewP
 
 std::unique_ptr<services::ZVKINotificationManager> ApplicationServices::NewNotificationManager(
     services::ZVKIPushNotificationManager& a_pushes, services::IAuthenticationManager& a_authentication,
-    std::unique_ptr<backend::ITapperGateway> a_tapperGateway, INavigator& a_navigator, GameStateListener& a_listener,
+    std::shared_ptr<backend::ITapperGateway> a_tapperGateway, INavigator& a_navigator, GameStateListener& a_listener,
     backend::IFiscalDataGateway& a_fiscalDataGateway, backend::IWalletGateway& a_walletGateway) {
     return std::make_unique<services::ZVKNotificationManager>(
         a_pushes, std::make_unique<services::ZVKServerNotificationManager>(m_backend), a_authentication,
         std::move(a_tapperGateway), a_navigator, a_listener, a_fiscalDataGateway, a_walletGateway,
-        std::make_unique<backend::NotificationGateway>(m_backend), engine::tween::TweenEngine::Shared());
+        std::make_shared<backend::NotificationGateway>(m_backend), engine::tween::TweenEngine::Shared());
 }
 
 std::unique_ptr<store::ILivesChecker>
@@ -137,16 +136,16 @@ std::unique_ptr<services::IVibrationManager> ApplicationServices::NewVibrationMa
 
 // ---- Gateways
 
-std::unique_ptr<backend::ITapperGateway> ApplicationServices::NewTapperGateway() {
-    return std::make_unique<backend::TapperGateway>(m_backend);
+std::shared_ptr<backend::ITapperGateway> ApplicationServices::NewTapperGateway() {
+    return std::make_shared<backend::TapperGateway>(m_backend);
 }
 
-std::unique_ptr<backend::IWalletGateway> ApplicationServices::NewWalletGateway() {
-    return std::make_unique<backend::WalletGateway>(m_backend);
+std::shared_ptr<backend::IWalletGateway> ApplicationServices::NewWalletGateway() {
+    return std::make_shared<backend::WalletGateway>(m_backend);
 }
 
-std::unique_ptr<backend::IFiscalDataGateway> ApplicationServices::NewFiscalDataGateway() {
-    return std::make_unique<backend::FiscalDataGateWay>(
+std::shared_ptr<backend::IFiscalDataGateway> ApplicationServices::NewFiscalDataGateway() {
+    return std::make_shared<backend::FiscalDataGateWay>(
         m_backend, std::make_unique<backend::BackendUploaderMediaGateway>(m_backend, m_web));
 }
 

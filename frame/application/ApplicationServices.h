@@ -52,7 +52,7 @@ public:
     [[nodiscard]] std::unique_ptr<services::ZVKINotificationManager>
     NewNotificationManager(services::ZVKIPushNotificationManager& a_pushes,
                            services::IAuthenticationManager& a_authentication,
-                           std::unique_ptr<backend::ITapperGateway> a_tapperGateway, INavigator& a_navigator,
+                           std::shared_ptr<backend::ITapperGateway> a_tapperGateway, INavigator& a_navigator,
                            GameStateListener& a_listener, backend::IFiscalDataGateway& a_fiscalDataGateway,
                            backend::IWalletGateway& a_walletGateway) override;
     [[nodiscard]] std::unique_ptr<store::ILivesChecker>
@@ -75,9 +75,9 @@ public:
     [[nodiscard]] std::unique_ptr<services::IVibrationManager> NewVibrationManager() override;
 
     // Gateways
-    [[nodiscard]] std::unique_ptr<backend::ITapperGateway> NewTapperGateway() override;
-    [[nodiscard]] std::unique_ptr<backend::IWalletGateway> NewWalletGateway() override;
-    [[nodiscard]] std::unique_ptr<backend::IFiscalDataGateway> NewFiscalDataGateway() override;
+    [[nodiscard]] std::shared_ptr<backend::ITapperGateway> NewTapperGateway() override;
+    [[nodiscard]] std::shared_ptr<backend::IWalletGateway> NewWalletGateway() override;
+    [[nodiscard]] std::shared_ptr<backend::IFiscalDataGateway> NewFiscalDataGateway() override;
 
     // Game managers: null until the tap game builds them; the screens only keep what they are given.
     [[nodiscard]] std::unique_ptr<tapgame::IDressingManager>

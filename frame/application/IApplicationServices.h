@@ -49,7 +49,7 @@ public:
     [[nodiscard]] virtual std::unique_ptr<services::ZVKINotificationManager>
     NewNotificationManager(services::ZVKIPushNotificationManager& a_pushes,
                            services::IAuthenticationManager& a_authentication,
-                           std::unique_ptr<backend::ITapperGateway> a_tapperGateway, INavigator& a_navigator,
+                           std::shared_ptr<backend::ITapperGateway> a_tapperGateway, INavigator& a_navigator,
                            GameStateListener& a_listener, backend::IFiscalDataGateway& a_fiscalDataGateway,
                            backend::IWalletGateway& a_walletGateway) = 0;
     [[nodiscard]] virtual std::unique_ptr<store::ILivesChecker>

@@ -26,7 +26,7 @@ DateTime UtcNow() {
 
 } // namespace
 
-GameStateListener::GameStateListener(std::unique_ptr<backend::ITapperGateway> a_tapperGateway)
+GameStateListener::GameStateListener(std::shared_ptr<backend::ITapperGateway> a_tapperGateway)
     : m_tapperGateway(std::move(a_tapperGateway)) {}
 
 GameStateListener::~GameStateListener() = default;

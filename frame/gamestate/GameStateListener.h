@@ -20,7 +20,7 @@ namespace frame {
 // asks the backend for a fresh one, and keeps a copy of the last answer in the preference store under
 // "HomeDto" with the moment it was saved.
 //
-//   GameStateListener listener(std::make_unique<TapperGateway>());
+//   GameStateListener listener(std::make_shared<TapperGateway>(context));
 //   listener.RemoveCache();                                   // at every start
 //   auto subscription = listener.HomeViewDTO().Subscribe(Listener<…>::Bind<&LivesChecker::OnHome>(checker));
 //   listener.RequestUpdate();                                 // answers reach the subscribers later
@@ -30,7 +30,7 @@ namespace frame {
 // were. Answers arriving after the listener is gone are skipped. Main thread only; identity type.
 class GameStateListener {
 public:
-    explicit GameStateListener(std::unique_ptr<backend::ITapperGateway> a_tapperGateway);
+    explicit GameStateListener(std::shared_ptr<backend::ITapperGateway> a_tapperGateway);
     ~GameStateListener();
     GameStateListener(const GameStateListener&) = delete;
     GameStateListener& operator=(const GameStateListener&) = delete;
@@ -73,7 +73,7 @@ private:
     // A copy that cannot be read is removed, so that the next request simply asks the backend.
     [[nodiscard]] std::optional<StoredCopy> ReadStoredCopy();
 
-    std::unique_ptr<backend::ITapperGateway> m_tapperGateway;
+    std::shared_ptr<backend::ITapperGateway> m_tapperGateway;
     ZVKReactiveProperty<std::optional<backend::HomeViewDTO>> m_homeViewDTO;
     bool m_firstTime{true};
     ComplexLocalStorage<HomeSave> m_storgeHome;

@@ -32,8 +32,10 @@ class PowerUpGroup;
 namespace frame {
 
 // Builds the fresh collaborators a screen model gets for one navigation: every call makes a new
-// instance that the model owns alone (a manager or gateway built with no argument makes its own new
-// gateway). The navigator calls it; the application wires the real classes and tests give fakes.
+// instance (a manager or gateway built with no argument makes its own new gateway). Managers are the
+// model's alone; gateways are shared, so that a gateway lives on until the answers it awaits have come
+// and still stores what it stores on success after its screen is gone. The navigator calls it; the
+// application wires the real classes and tests give fakes.
 class IScreenFactory {
 public:
     virtual ~IScreenFactory() = default;
@@ -50,9 +52,9 @@ public:
     [[nodiscard]] virtual std::unique_ptr<services::IVibrationManager> NewVibrationManager() = 0;
 
     // Gateways
-    [[nodiscard]] virtual std::unique_ptr<backend::ITapperGateway> NewTapperGateway() = 0;
-    [[nodiscard]] virtual std::unique_ptr<backend::IWalletGateway> NewWalletGateway() = 0;
-    [[nodiscard]] virtual std::unique_ptr<backend::IFiscalDataGateway> NewFiscalDataGateway() = 0;
+    [[nodiscard]] virtual std::shared_ptr<backend::ITapperGateway> NewTapperGateway() = 0;
+    [[nodiscard]] virtual std::shared_ptr<backend::IWalletGateway> NewWalletGateway() = 0;
+    [[nodiscard]] virtual std::shared_ptr<backend::IFiscalDataGateway> NewFiscalDataGateway() = 0;
 
     // Game managers
     // Over its own new asset-bundle manager; a null outfit is the player's own, read at start.

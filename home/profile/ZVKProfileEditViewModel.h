@@ -18,7 +18,7 @@ public:
     ZVKProfileEditViewModel(services::IAuthenticationManager& a_authentication,
                             std::unique_ptr<services::IPlayerManager> a_playerManager,
                             std::unique_ptr<services::IMediaManager> a_mediaManager,
-                            std::unique_ptr<backend::IFiscalDataGateway> a_fiscalDataGateway,
+                            std::shared_ptr<backend::IFiscalDataGateway> a_fiscalDataGateway,
                             backend::ProfileData a_profile, frame::INavigator& a_navigator,
                             std::unique_ptr<services::IARManager> a_arManager)
         : ZVKViewModelBase(a_navigator), m_authentication(a_authentication),
@@ -30,7 +30,7 @@ private:
     services::IAuthenticationManager& m_authentication;
     std::unique_ptr<services::IPlayerManager> m_playerManager;
     std::unique_ptr<services::IMediaManager> m_mediaManager;
-    std::unique_ptr<backend::IFiscalDataGateway> m_fiscalDataGateway;
+    std::shared_ptr<backend::IFiscalDataGateway> m_fiscalDataGateway;
     backend::ProfileData m_profile;
     std::unique_ptr<services::IARManager> m_arManager;
 };

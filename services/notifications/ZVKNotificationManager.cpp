@@ -86,10 +86,10 @@ void Require(const void* a_member, const char* a_what) {
 
 ZVKNotificationManager::ZVKNotificationManager(
     ZVKIPushNotificationManager& a_pushManager, std::unique_ptr<IServerNotificationManager> a_serverManager,
-    IAuthenticationManager& a_authenticationManager, std::unique_ptr<backend::ITapperGateway> a_tapperGateway,
+    IAuthenticationManager& a_authenticationManager, std::shared_ptr<backend::ITapperGateway> a_tapperGateway,
     frame::INavigator& a_navigator, frame::GameStateListener& a_gameStateListener,
     backend::IFiscalDataGateway& a_fiscalDataGateway, backend::IWalletGateway& a_walletGateway,
-    std::unique_ptr<backend::INotificationGateway> a_gateway, engine::tween::TweenEngine& a_timers)
+    std::shared_ptr<backend::INotificationGateway> a_gateway, engine::tween::TweenEngine& a_timers)
     : m_pushManager(a_pushManager), m_serverManager(std::move(a_serverManager)), m_gateway(std::move(a_gateway)),
       m_fiscalDataGateway(a_fiscalDataGateway), m_walletGateway(a_walletGateway),
       m_tapperGateway(std::move(a_tapperGateway)), m_authenticationManager(a_authenticationManager),

@@ -45,9 +45,9 @@ class ZVKTransferMoneyEventData;
 // every invitation the server reports.
 //
 //   ZVKNotificationManager notifications(pushes, std::make_unique<ZVKServerNotificationManager>(context), session,
-//                                        std::make_unique<backend::TapperGateway>(context), navigator, listener,
+//                                        std::make_shared<backend::TapperGateway>(context), navigator, listener,
 //                                        fiscalDataGateway, walletGateway,
-//                                        std::make_unique<backend::NotificationGateway>(context), timers);
+//                                        std::make_shared<backend::NotificationGateway>(context), timers);
 //   notifications.Subscribe();          // the server-message manager listens, and this manager to it
 //   notifications.GetNotifications();   // after a login, when the player has some pending
 //
@@ -65,10 +65,10 @@ public:
     ZVKNotificationManager(ZVKIPushNotificationManager& a_pushManager,
                            std::unique_ptr<IServerNotificationManager> a_serverManager,
                            IAuthenticationManager& a_authenticationManager,
-                           std::unique_ptr<backend::ITapperGateway> a_tapperGateway, frame::INavigator& a_navigator,
+                           std::shared_ptr<backend::ITapperGateway> a_tapperGateway, frame::INavigator& a_navigator,
                            frame::GameStateListener& a_gameStateListener,
                            backend::IFiscalDataGateway& a_fiscalDataGateway, backend::IWalletGateway& a_walletGateway,
-                           std::unique_ptr<backend::INotificationGateway> a_gateway,
+                           std::shared_ptr<backend::INotificationGateway> a_gateway,
                            engine::tween::TweenEngine& a_timers);
     ~ZVKNotificationManager() override;
 
@@ -125,10 +125,10 @@ private:
 
     ZVKIPushNotificationManager& m_pushManager;
     std::unique_ptr<IServerNotificationManager> m_serverManager;
-    std::unique_ptr<backend::INotificationGateway> m_gateway;
+    std::shared_ptr<backend::INotificationGateway> m_gateway;
     backend::IFiscalDataGateway& m_fiscalDataGateway;
     backend::IWalletGateway& m_walletGateway;
-    std::unique_ptr<backend::ITapperGateway> m_tapperGateway;
+    std::shared_ptr<backend::ITapperGateway> m_tapperGateway;
     IAuthenticationManager& m_authenticationManager;
     frame::GameStateListener& m_gameStateListener;
     frame::INavigator& m_navigator;

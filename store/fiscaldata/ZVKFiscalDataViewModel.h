@@ -13,7 +13,7 @@ namespace store {
 class ZVKFiscalDataViewModel final : public frame::ZVKViewModelBase {
 public:
     ZVKFiscalDataViewModel(services::IAuthenticationManager& a_authentication,
-                           std::unique_ptr<backend::IFiscalDataGateway> a_fiscalDataGateway,
+                           std::shared_ptr<backend::IFiscalDataGateway> a_fiscalDataGateway,
                            frame::INavigator& a_navigator, frame::FiscalDataNavigateFrom a_from)
         : ZVKViewModelBase(a_navigator), m_authentication(a_authentication),
           m_fiscalDataGateway(std::move(a_fiscalDataGateway)), m_from(a_from) {}
@@ -22,7 +22,7 @@ public:
 
 private:
     services::IAuthenticationManager& m_authentication;
-    std::unique_ptr<backend::IFiscalDataGateway> m_fiscalDataGateway;
+    std::shared_ptr<backend::IFiscalDataGateway> m_fiscalDataGateway;
     frame::FiscalDataNavigateFrom m_from;
 };
 

@@ -16,8 +16,8 @@ class ZVKWalletViewModel final : public frame::ZVKViewModelBase {
 public:
     ZVKWalletViewModel(frame::NavigateFrom a_from, frame::INavigator& a_navigator,
                        services::IAuthenticationManager& a_authentication,
-                       std::unique_ptr<backend::IWalletGateway> a_walletGateway,
-                       std::unique_ptr<backend::IFiscalDataGateway> a_fiscalDataGateway,
+                       std::shared_ptr<backend::IWalletGateway> a_walletGateway,
+                       std::shared_ptr<backend::IFiscalDataGateway> a_fiscalDataGateway,
                        std::unique_ptr<services::IPlayerManager> a_playerManager)
         : ZVKViewModelBase(a_navigator), m_from(a_from), m_authentication(a_authentication),
           m_walletGateway(std::move(a_walletGateway)), m_fiscalDataGateway(std::move(a_fiscalDataGateway)),
@@ -28,8 +28,8 @@ public:
 private:
     frame::NavigateFrom m_from;
     services::IAuthenticationManager& m_authentication;
-    std::unique_ptr<backend::IWalletGateway> m_walletGateway;
-    std::unique_ptr<backend::IFiscalDataGateway> m_fiscalDataGateway;
+    std::shared_ptr<backend::IWalletGateway> m_walletGateway;
+    std::shared_ptr<backend::IFiscalDataGateway> m_fiscalDataGateway;
     std::unique_ptr<services::IPlayerManager> m_playerManager;
 };
 

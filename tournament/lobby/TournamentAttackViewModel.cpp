@@ -10,7 +10,7 @@ TournamentAttackViewModel::TournamentAttackViewModel(
     frame::GameStateListener& a_listener, frame::INavigator& a_navigator,
     std::unique_ptr<services::IStoreManager> a_storeManager,
     std::unique_ptr<services::IAssetBundleManager> a_assetBundleManager,
-    services::IAuthenticationManager& a_authentication, std::unique_ptr<backend::ITapperGateway> a_tapperGateway,
+    services::IAuthenticationManager& a_authentication, std::shared_ptr<backend::ITapperGateway> a_tapperGateway,
     std::unique_ptr<services::IPlayerManager> a_playerManager,
     std::unique_ptr<tapgame::IDressingManager> a_dressingManager, backend::PimboInfoAttackDefenseDTO a_info)
     : ZVKViewModelBase(a_navigator), m_listener(a_listener), m_storeManager(std::move(a_storeManager)),

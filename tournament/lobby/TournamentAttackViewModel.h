@@ -23,7 +23,7 @@ public:
                               std::unique_ptr<services::IStoreManager> a_storeManager,
                               std::unique_ptr<services::IAssetBundleManager> a_assetBundleManager,
                               services::IAuthenticationManager& a_authentication,
-                              std::unique_ptr<backend::ITapperGateway> a_tapperGateway,
+                              std::shared_ptr<backend::ITapperGateway> a_tapperGateway,
                               std::unique_ptr<services::IPlayerManager> a_playerManager,
                               std::unique_ptr<tapgame::IDressingManager> a_dressingManager,
                               backend::PimboInfoAttackDefenseDTO a_info);
@@ -37,7 +37,7 @@ private:
     std::unique_ptr<services::IStoreManager> m_storeManager;
     std::unique_ptr<services::IAssetBundleManager> m_assetBundleManager;
     services::IAuthenticationManager& m_authentication;
-    std::unique_ptr<backend::ITapperGateway> m_tapperGateway;
+    std::shared_ptr<backend::ITapperGateway> m_tapperGateway;
     std::unique_ptr<services::IPlayerManager> m_playerManager;
     std::unique_ptr<tapgame::IDressingManager> m_dressingManager;
     backend::PimboInfoAttackDefenseDTO m_info;

@@ -19,7 +19,7 @@ namespace tournament {
 class TournamentDefenseViewModel final : public frame::ZVKViewModelBase {
 public:
     TournamentDefenseViewModel(frame::INavigator& a_navigator, services::IAuthenticationManager& a_authentication,
-                               std::unique_ptr<backend::ITapperGateway> a_tapperGateway,
+                               std::shared_ptr<backend::ITapperGateway> a_tapperGateway,
                                std::unique_ptr<services::IAssetBundleManager> a_assetBundleManager,
                                std::unique_ptr<services::IStoreManager> a_storeManager,
                                std::unique_ptr<services::IPlayerManager> a_playerManager,
@@ -36,7 +36,7 @@ public:
 
 private:
     services::IAuthenticationManager& m_authentication;
-    std::unique_ptr<backend::ITapperGateway> m_tapperGateway;
+    std::shared_ptr<backend::ITapperGateway> m_tapperGateway;
     std::unique_ptr<services::IAssetBundleManager> m_assetBundleManager;
     std::unique_ptr<services::IStoreManager> m_storeManager;
     std::unique_ptr<services::IPlayerManager> m_playerManager;

@@ -15,7 +15,7 @@ namespace tournament {
 class TournamentIntroViewModel final : public frame::ZVKViewModelBase {
 public:
     TournamentIntroViewModel(frame::GameStateListener& a_listener, float a_time,
-                             std::unique_ptr<backend::ITapperGateway> a_tapperGateway,
+                             std::shared_ptr<backend::ITapperGateway> a_tapperGateway,
                              std::unique_ptr<services::IPlayerManager> a_playerManager,
                              std::unique_ptr<services::IStoreManager> a_storeManager,
                              std::unique_ptr<tapgame::IDressingManager> a_dressingManager,
@@ -27,7 +27,7 @@ public:
 private:
     frame::GameStateListener& m_listener;
     float m_time;
-    std::unique_ptr<backend::ITapperGateway> m_tapperGateway;
+    std::shared_ptr<backend::ITapperGateway> m_tapperGateway;
     std::unique_ptr<services::IPlayerManager> m_playerManager;
     std::unique_ptr<services::IStoreManager> m_storeManager;
     std::unique_ptr<tapgame::IDressingManager> m_dressingManager;

@@ -8,7 +8,7 @@
 namespace tournament {
 
 ZVKRankingViewModel::ZVKRankingViewModel(frame::NavigateFrom a_from, frame::INavigator& a_navigator,
-                                         std::unique_ptr<backend::ITapperGateway> a_tapperGateway,
+                                         std::shared_ptr<backend::ITapperGateway> a_tapperGateway,
                                          std::unique_ptr<services::IMediaManager> a_mediaManager,
                                          services::IAuthenticationManager& a_authentication,
                                          RankingViewSection a_initialSection)

@@ -15,7 +15,7 @@ namespace tournament {
 class ZVKRankingViewModel final : public frame::ZVKViewModelBase {
 public:
     ZVKRankingViewModel(frame::NavigateFrom a_from, frame::INavigator& a_navigator,
-                        std::unique_ptr<backend::ITapperGateway> a_tapperGateway,
+                        std::shared_ptr<backend::ITapperGateway> a_tapperGateway,
                         std::unique_ptr<services::IMediaManager> a_mediaManager,
                         services::IAuthenticationManager& a_authentication, RankingViewSection a_initialSection);
 
@@ -25,7 +25,7 @@ public:
 
 private:
     frame::NavigateFrom m_from;
-    std::unique_ptr<backend::ITapperGateway> m_tapperGateway;
+    std::shared_ptr<backend::ITapperGateway> m_tapperGateway;
     std::unique_ptr<services::IMediaManager> m_mediaManager;
     services::IAuthenticationManager& m_authentication;
     RankingViewSection m_initialSection;

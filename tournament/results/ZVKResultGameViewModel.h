@@ -20,7 +20,7 @@ class ZVKResultGameViewModel final : public frame::ZVKViewModelBase {
 public:
     ZVKResultGameViewModel(std::string a_tapperId, std::optional<backend::AuthenticatedPlayer> a_player,
                            std::unique_ptr<services::IMediaManager> a_mediaManager, frame::INavigator& a_navigator,
-                           std::unique_ptr<backend::ITapperGateway> a_tapperGateway,
+                           std::shared_ptr<backend::ITapperGateway> a_tapperGateway,
                            std::unique_ptr<services::IARManager> a_arManager,
                            std::unique_ptr<tapgame::IDressingManager> a_dressingManager,
                            std::unique_ptr<services::IAssetBundleManager> a_assetBundleManager,
@@ -36,7 +36,7 @@ private:
     std::string m_tapperId;
     std::optional<backend::AuthenticatedPlayer> m_player;
     std::unique_ptr<services::IMediaManager> m_mediaManager;
-    std::unique_ptr<backend::ITapperGateway> m_tapperGateway;
+    std::shared_ptr<backend::ITapperGateway> m_tapperGateway;
     std::unique_ptr<services::IARManager> m_arManager;
     std::unique_ptr<tapgame::IDressingManager> m_dressingManager;
     std::unique_ptr<services::IAssetBundleManager> m_assetBundleManager;

@@ -339,7 +339,7 @@ public:
     }
     [[nodiscard]] std::unique_ptr<services::ZVKINotificationManager>
     NewNotificationManager(services::ZVKIPushNotificationManager&, services::IAuthenticationManager&,
-                           std::unique_ptr<backend::ITapperGateway>, INavigator&, GameStateListener&,
+                           std::shared_ptr<backend::ITapperGateway>, INavigator&, GameStateListener&,
                            backend::IFiscalDataGateway&, backend::IWalletGateway&) override {
         m_record.push_back("new ZVKNotificationManager");
         return std::make_unique<FakeNotificationManager>(m_record);
@@ -394,17 +394,17 @@ public:
         m_record.push_back("new VibrationManager");
         return std::make_unique<services::VibrationManager>();
     }
-    [[nodiscard]] std::unique_ptr<backend::ITapperGateway> NewTapperGateway() override {
+    [[nodiscard]] std::shared_ptr<backend::ITapperGateway> NewTapperGateway() override {
         m_record.push_back("new TapperGateway");
-        return std::make_unique<backend::test::FakeTapperGateway>(m_tapperCalls);
+        return std::make_shared<backend::test::FakeTapperGateway>(m_tapperCalls);
     }
-    [[nodiscard]] std::unique_ptr<backend::IWalletGateway> NewWalletGateway() override {
+    [[nodiscard]] std::shared_ptr<backend::IWalletGateway> NewWalletGateway() override {
         m_record.push_back("new WalletGateway");
-        return std::make_unique<FakeWalletGateway>();
+        return std::make_shared<FakeWalletGateway>();
     }
-    [[nodiscard]] std::unique_ptr<backend::IFiscalDataGateway> NewFiscalDataGateway() override {
+    [[nodiscard]] std::shared_ptr<backend::IFiscalDataGateway> NewFiscalDataGateway() override {
         m_record.push_back("new FiscalDataGateWay");
-        return std::make_unique<FakeFiscalDataGateway>();
+        return std::make_shared<FakeFiscalDataGateway>();
     }
     [[nodiscard]] std::unique_ptr<tapgame::IDressingManager>
     NewDressingManager(const tapgame::PimboOutfit* a_outfit) override {
