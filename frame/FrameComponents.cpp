@@ -14,6 +14,7 @@
 #include "frame/components/ZVKBounds.h"
 #include "frame/components/spriteAssign.h"
 #include "frame/components/testScript.h"
+#include "frame/itembackground/ItemBackground.h"
 #include "frame/notices/PopUpUIComponent.h"
 #include "frame/photo/ScreenRecorder.h"
 
@@ -36,6 +37,7 @@ void RegisterFrameComponents() {
     engine::ComponentRegistry::Register<spriteAssign>("spriteAssign");
     engine::ComponentRegistry::Register<StoryComicViewPart>("StoryComicViewPart");
     engine::ComponentRegistry::Register<ScreenRecorder>("ScreenRecorder");
+    engine::ComponentRegistry::Register<ItemBackground>("ItemBackground");
 }
 
 } // namespace frame

@@ -14,7 +14,7 @@
 namespace frame {
 namespace {
 
-constexpr float kSoundDelaySeconds = 0.1f;
+constexpr float SOUND_DELAY_SECONDS = 0.1f;
 
 } // namespace
 
@@ -88,7 +88,7 @@ void ItemBackground::PlaySound() {
     Model().LoadAudio(
         entry.ClipName(),
         engine::BindToLifetime(GetLifetime(), [this, sourceRef](std::shared_ptr<const engine::AudioClip> a_clip) {
-            OwnedSequence().AppendInterval(kSoundDelaySeconds).AppendCallback([sourceRef, a_clip] {
+            OwnedSequence().AppendInterval(SOUND_DELAY_SECONDS).AppendCallback([sourceRef, a_clip] {
                 if (!sourceRef) return;
                 sourceRef->SetClip(a_clip);
                 sourceRef->Play();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/json/FieldList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Random.h"
 #include "engine/tween/Sequence.h"
@@ -35,6 +36,15 @@ public:
     explicit ItemBackground(engine::tween::TweenEngine& a_tweens = engine::tween::TweenEngine::Shared(),
                             engine::Random& a_random = engine::Random::Shared());
     ItemBackground(const ItemBackground& a_other);
+
+    // The backdrop templates of the item bundles set the effect, the colours and the punch strength.
+    static auto SerializedFields() {
+        return engine::json::FieldList(engine::json::Field("m_type", &ItemBackground::m_type),
+                                       engine::json::Field("m_textColor", &ItemBackground::m_textColor),
+                                       engine::json::Field("m_arrowColor", &ItemBackground::m_arrowColor),
+                                       engine::json::Field("m_priceColor", &ItemBackground::m_priceColor),
+                                       engine::json::Field("intensity", &ItemBackground::intensity));
+    }
 
     // Colours the item's labels take.
     [[nodiscard]] engine::Color TextColor() const noexcept { return m_textColor; }

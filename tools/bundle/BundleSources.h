@@ -20,7 +20,9 @@
 // does not know the game's component types. Throws BundleSourceError naming the file and the problem.
 
 #include <filesystem>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/assets/BundleWriter.h"
 
@@ -32,5 +34,13 @@ public:
 };
 
 [[nodiscard]] engine::BundleWriter ReadBundleSources(const std::filesystem::path& a_folder);
+
+// Adds the parts of a folder laid out as above to a bundle being made elsewhere (the catalogue's
+// generated bundles take their models' materials and sounds from such folders), with the same checks.
+void AddBundleSourceParts(engine::BundleWriter& a_writer, const std::filesystem::path& a_folder);
+
+// The payload of a clip asset: its length in seconds and its sample format.
+[[nodiscard]] std::vector<std::uint8_t> ClipPayload(float a_length, std::uint64_t a_frequency,
+                                                    std::uint64_t a_channels);
 
 } // namespace tools

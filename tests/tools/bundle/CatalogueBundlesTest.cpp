@@ -1,0 +1,141 @@
+#include "tools/bundle/CatalogueBundles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/BundleFormat.h"
+#include "tools/bundle/BundleSources.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped generator sources, copied so that a row can break one of them, with a catalogue of a few items.
+class CatalogueBundlesTest : public testing::Test {
+protected:
+    CatalogueBundlesTest() {
+        const fs::path shipped = fs::path(PIMBO_SOURCE_DIR) / "data" / "bundles";
+        fs::copy(shipped / "items", m_sources.m_items, fs::copy_options::recursive);
+        fs::copy(shipped / "models", m_sources.m_models, fs::copy_options::recursive);
+        WriteCatalogue(R"([{"categoryId": 1, "subcategoryId": 1, "itemId": 1},
+                           {"categoryId": 2, "subcategoryId": 4, "itemId": 1, "price": 90},
+                           {"categoryId": 3, "subcategoryId": 2, "itemId": 2},
+                           {"categoryId": 3, "subcategoryId": 2, "itemId": 1}])");
+    }
+
+    void WriteCatalogue(const std::string& a_items) const {
+        std::ofstream(m_sources.m_catalogue) << R"({"items": )" << a_items << "}";
+    }
+
+    // Bundle name to its assets' names in their order.
+    [[nodiscard]] std::map<std::string, std::vector<std::string>> Contents() const {
+        std::map<std::string, std::vector<std::string>> contents;
+        for (const engine::BundleWriter& writer : MakeCatalogueBundles(m_sources)) {
+            const std::vector<std::uint8_t> file = writer.Build();
+            const engine::BundleDecodeResult decoded = engine::DecodeBundle(file.data(), file.size());
+            EXPECT_TRUE(decoded.m_manifest) << writer.BundleName() << ": " << decoded.m_error;
+            if (!decoded.m_manifest) continue;
+            std::vector<std::string>& names = contents[writer.BundleName()];
+            for (const engine::BundleAssetEntry& entry : decoded.m_manifest->m_assets)
+                names.push_back(entry.m_name);
+        }
+        return contents;
+    }
+
+    const ::tests::TemporaryFolder m_folder;
+    const CatalogueBundleSources m_sources{m_folder.Path() / "catalogue.json", m_folder.Path() / "items",
+                                           m_folder.Path() / "models"};
+};
+
+TEST_F(CatalogueBundlesTest, MakesEveryBundleTheNamingRulesAskForEachItem) {
+    std::set<std::string> names;
+    for (const auto& [name, assets] : Contents())
+        names.insert(name);
+    EXPECT_EQ(names, (std::set<std::string>{"ab_c1_s1_i1", "ab_c2_s4_i1", "ab_c3_s2_i1", "ab_c3_s2_i2", "geb_c2_s4_i1",
+                                            "sa_c1_s1_i1_detail", "sa_c2_s4_i1_detail", "sa_c3_s2_i1_detail",
+                                            "sa_c3_s2_i2_detail", "sb_c1", "sb_c1_s1", "sb_c2", "sb_c2_s4", "sb_c3",
+                                            "sb_c3_s2", "tb_c1_icons", "tb_c2_icons", "tb_c3_icons"}));
+}
+
+TEST_F(CatalogueBundlesTest, FillsEachBundleWithTheAssetsItsReadersLoad) {
+    const std::map<std::string, std::vector<std::string>> contents = Contents();
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(contents.at("tb_c3_icons"), (Names{"ta_c3_s2_i1_icon", "ta_c3_s2_i2_icon"}));
+    EXPECT_EQ(contents.at("tb_c2_icons"), (Names{"ta_c2_s4_i1_icon"}));
+    EXPECT_EQ(contents.at("sb_c3"), (Names{"sa_c3_s2"}));
+    EXPECT_EQ(contents.at("sa_c3_s2_i2_detail"), (Names{"header", "bottomImage"}));
+    EXPECT_EQ(contents.at("sb_c3_s2"), (Names{"top_swatch", "top_material", "top_controller", "top_pop", "sa_c3_s2_i1",
+                                              "sa_c3_s2_i1_BG", "sa_c3_s2_i2", "sa_c3_s2_i2_BG"}))
+        << "the slot's own assets once, then each item's model and backdrop";
+    EXPECT_EQ(contents.at("sb_c2_s4"), (Names{"sa_c2_s4_i1_BG"})) << "a power-up has no model";
+    EXPECT_EQ(contents.at("ab_c3_s2_i1"), (Names{"Item_Backdrop_1", "Item_Backdrop_2"}));
+    const Names& samurai = contents.at("geb_c2_s4_i1");
+    EXPECT_EQ(samurai.size(), 18u);
+    EXPECT_NE(std::find(samurai.begin(), samurai.end(), "Samurai_hits_ 1"), samurai.end());
+    EXPECT_EQ(std::find(samurai.begin(), samurai.end(), "Slash_04"), samurai.end());
+}
+
+TEST_F(CatalogueBundlesTest, MakesTheSameBytesFromTheSameSources) {
+    const std::vector<engine::BundleWriter> first = MakeCatalogueBundles(m_sources);
+    const std::vector<engine::BundleWriter> second = MakeCatalogueBundles(m_sources);
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t index = 0; index < first.size(); ++index)
+        EXPECT_EQ(first[index].Build(), second[index].Build()) << first[index].BundleName();
+}
+
+struct RefusalCase {
+    std::string m_name;
+    std::string m_items;
+    std::string m_removedSource;
+    std::string m_reason;
+};
+
+void PrintTo(const RefusalCase& a_case, std::ostream* a_out) {
+    *a_out << a_case.m_name;
+}
+
+class CatalogueBundleRefusalTest : public CatalogueBundlesTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(CatalogueBundleRefusalTest, RefusesNamingTheFileAndTheProblem) {
+    const RefusalCase& row = GetParam();
+    if (!row.m_items.empty()) WriteCatalogue(row.m_items);
+    if (!row.m_removedSource.empty()) fs::remove(m_folder.Path() / row.m_removedSource);
+    try {
+        (void)MakeCatalogueBundles(m_sources);
+        ADD_FAILURE() << "the sources were accepted";
+    } catch (const BundleSourceError& error) {
+        EXPECT_NE(std::string(error.what()).find(row.m_reason), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CatalogueBundleRefusalTest,
+    testing::Values(
+        RefusalCase{"UnlistedPowerUp", R"([{"categoryId": 2, "subcategoryId": 9, "itemId": 1}])", "",
+                    "sa_c2_s9_i1: a power-up is item 1 of its sub-category, and needs its assets listed"},
+        RefusalCase{"AccessoryOutsideTheSlots", R"([{"categoryId": 3, "subcategoryId": 4, "itemId": 1}])", "",
+                    "sa_c3_s4_i1: an accessory's sub-category is a slot, 1 to 3"},
+        RefusalCase{
+            "ItemTwice",
+            R"([{"categoryId": 1, "subcategoryId": 1, "itemId": 1}, {"categoryId": 1, "subcategoryId": 1, "itemId": 1}])",
+            "", "sa_c1_s1_i1 is listed twice"},
+        RefusalCase{"IdBelowOne", R"([{"categoryId": 0, "subcategoryId": 1, "itemId": 1}])", "",
+                    "item 0: \"categoryId\" must be a whole number 1 to 9999"},
+        RefusalCase{"IdNotANumber", R"([{"categoryId": 1, "subcategoryId": "1", "itemId": 1}])", "",
+                    "\"subcategoryId\" must be a whole number"},
+        RefusalCase{"NoItemsList", R"("none")", "", "must hold an \"items\" list"},
+        RefusalCase{"MissingPicture", "", "items/icon.png", "icon.png: cannot be read"},
+        RefusalCase{"MissingSlotModel", "", "models/top.json", "top.json: cannot be read"}),
+    [](const auto& a_info) { return a_info.param.m_name; });
+
+} // namespace
+} // namespace tools

@@ -1,0 +1,244 @@
+#include "tools/bundle/CatalogueBundles.h"
+
+#include <array>
+#include <charconv>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "engine/render/ImageCodec.h"
+#include "tools/bundle/BundleSources.h"
+#include "tools/bundle/SourceFiles.h"
+
+namespace tools {
+namespace {
+
+constexpr int POWER_UP_CATEGORY = 2;
+constexpr int ACCESSORY_CATEGORY = 3;
+constexpr float EFFECT_CLIP_SECONDS = 1.0f;
+constexpr std::uint64_t CLIP_FREQUENCY = 44100;
+constexpr std::uint64_t CLIP_CHANNELS = 1;
+// An accessory's sub-category is its slot: Pet 1, Top 2, Bottom 3.
+constexpr std::array<std::string_view, 3> SLOT_MODELS{"pet", "top", "bottom"};
+
+namespace fs = std::filesystem;
+using engine::AssetKind;
+using engine::BundleWriter;
+using engine::json::Json;
+
+struct CatalogueItem {
+    int m_category{};
+    int m_subcategory{};
+    int m_item{};
+
+    auto operator<=>(const CatalogueItem&) const = default;
+};
+
+// The item naming rules, as the game's item nomenclature writes them.
+std::string Ids(int a_category, int a_subcategory, int a_item) {
+    return "c" + std::to_string(a_category) + "_s" + std::to_string(a_subcategory) + "_i" + std::to_string(a_item);
+}
+std::string ItemName(const CatalogueItem& a_item) {
+    return "sa_" + Ids(a_item.m_category, a_item.m_subcategory, a_item.m_item);
+}
+std::string SubcategoryName(int a_category, int a_subcategory) {
+    return "c" + std::to_string(a_category) + "_s" + std::to_string(a_subcategory);
+}
+
+int RequirePositiveId(const Json& a_row, const char* a_key, const fs::path& a_file, std::size_t a_index) {
+    const auto value = a_row.find(a_key);
+    if (value == a_row.end() || !value->is_number_integer() || value->get<std::int64_t>() < 1 ||
+        value->get<std::int64_t>() > 9999)
+        FailSource(a_file, "item " + std::to_string(a_index) + ": \"" + a_key + "\" must be a whole number 1 to 9999");
+    return value->get<int>();
+}
+
+std::set<CatalogueItem> ReadCatalogue(const fs::path& a_file) {
+    const Json catalogue = ReadSourceJson(a_file);
+    const auto items = catalogue.is_object() ? catalogue.find("items") : catalogue.end();
+    if (items == catalogue.end() || !items->is_array()) FailSource(a_file, "must hold an \"items\" list");
+    std::set<CatalogueItem> result;
+    for (std::size_t index = 0; index < items->size(); ++index) {
+        const Json& row = (*items)[index];
+        if (!row.is_object()) FailSource(a_file, "item " + std::to_string(index) + " is not an object");
+        const CatalogueItem item{RequirePositiveId(row, "categoryId", a_file, index),
+                                 RequirePositiveId(row, "subcategoryId", a_file, index),
+                                 RequirePositiveId(row, "itemId", a_file, index)};
+        if (!result.insert(item).second) FailSource(a_file, ItemName(item) + " is listed twice");
+    }
+    return result;
+}
+
+std::vector<std::string> RequireNames(const Json& a_list, const fs::path& a_file, const std::string& a_what) {
+    if (!a_list.is_array()) FailSource(a_file, a_what + " must be a list of asset names");
+    std::vector<std::string> names;
+    for (const Json& name : a_list) {
+        if (!name.is_string() || !engine::IsValidAssetName(name.get<std::string>()))
+            FailSource(a_file, a_what + " holds " + name.dump() + ", which is not an asset name");
+        names.push_back(name.get<std::string>());
+    }
+    return names;
+}
+
+struct PowerUpAssets {
+    std::vector<std::string> m_templates;
+    std::vector<std::string> m_clips;
+    std::vector<std::string> m_sounds;
+};
+
+std::map<int, PowerUpAssets> ReadPowerUps(const fs::path& a_file) {
+    const Json json = ReadSourceJson(a_file);
+    if (!json.is_object()) FailSource(a_file, "must hold an object keyed by power-up id");
+    std::map<int, PowerUpAssets> powerUps;
+    for (const auto& [key, entry] : json.items()) {
+        const std::string what = "power-up \"" + key + "\"";
+        int id = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+        if (error != std::errc() || end != key.data() + key.size() || id < 1)
+            FailSource(a_file, what + ": keys are power-up ids, whole numbers from 1");
+        if (!entry.is_object() || entry.size() != 3 || !entry.contains("templates") || !entry.contains("clips") ||
+            !entry.contains("sounds"))
+            FailSource(a_file, what + " must hold exactly \"templates\", \"clips\" and \"sounds\"");
+        powerUps[id] = PowerUpAssets{RequireNames(entry["templates"], a_file, what + " \"templates\""),
+                                     RequireNames(entry["clips"], a_file, what + " \"clips\""),
+                                     RequireNames(entry["sounds"], a_file, what + " \"sounds\"")};
+    }
+    return powerUps;
+}
+
+// A checked PNG with its sprite made of the whole picture, pivot in the middle.
+struct Picture {
+    std::vector<std::uint8_t> m_bytes;
+    engine::SpriteSettings m_sprite;
+};
+
+Picture ReadPicture(const fs::path& a_file) {
+    Picture picture{ReadSourceBytes(a_file), {}};
+    const engine::DecodedImage decoded = engine::DecodePng(picture.m_bytes.data(), picture.m_bytes.size());
+    if (!decoded.m_image) FailSource(a_file, "is not a readable PNG: " + decoded.m_error);
+    picture.m_sprite.m_rect = engine::Rect(0.0f, 0.0f, static_cast<float>(decoded.m_image->m_width),
+                                           static_cast<float>(decoded.m_image->m_height));
+    return picture;
+}
+
+std::vector<std::uint8_t> TemplateBytes(const fs::path& a_file) {
+    std::vector<std::uint8_t> bytes = ReadSourceBytes(a_file);
+    if (!ParseSourceJson(a_file, bytes).is_object()) FailSource(a_file, "must hold a template, a JSON object");
+    return bytes;
+}
+
+class CatalogueBundleMaker {
+public:
+    explicit CatalogueBundleMaker(const CatalogueBundleSources& a_sources)
+        : m_sources(a_sources), m_icon(ReadPicture(a_sources.m_items / "icon.png")),
+          m_subcategory(ReadPicture(a_sources.m_items / "subcategory.png")),
+          m_header(ReadPicture(a_sources.m_items / "header.png")),
+          m_bottomImage(ReadPicture(a_sources.m_items / "bottomImage.png")),
+          m_background(TemplateBytes(a_sources.m_items / "background.json")),
+          m_itemSounds(RequireNames(ReadSourceJson(a_sources.m_items / "sounds.json"),
+                                    a_sources.m_items / "sounds.json", "the list")),
+          m_powerUps(ReadPowerUps(a_sources.m_items / "powerups.json")) {}
+
+    std::vector<BundleWriter> Make(const std::set<CatalogueItem>& a_items) {
+        for (const CatalogueItem& item : a_items)
+            AddItem(item);
+        std::vector<BundleWriter> bundles;
+        bundles.reserve(m_bundles.size());
+        for (auto& [name, writer] : m_bundles)
+            bundles.push_back(std::move(writer));
+        return bundles;
+    }
+
+private:
+    BundleWriter& Bundle(const std::string& a_name) { return m_bundles.try_emplace(a_name, a_name).first->second; }
+    // Bundles shared by several items get their one-off parts when first made.
+    bool IsNew(const std::string& a_name) const { return !m_bundles.contains(a_name); }
+
+    void AddPicture(BundleWriter& a_bundle, std::string a_name, const Picture& a_picture) {
+        a_bundle.Add(std::move(a_name), AssetKind::Texture, a_picture.m_bytes, a_picture.m_sprite);
+    }
+    void AddClips(BundleWriter& a_bundle, const std::vector<std::string>& a_names) {
+        for (const std::string& name : a_names)
+            a_bundle.Add(name, AssetKind::AudioClip, ClipPayload(EFFECT_CLIP_SECONDS, CLIP_FREQUENCY, CLIP_CHANNELS));
+    }
+
+    void AddItem(const CatalogueItem& a_item) {
+        const std::string name = ItemName(a_item);
+        const std::string category = std::to_string(a_item.m_category);
+        AddPicture(Bundle("tb_c" + category + "_icons"),
+                   "ta_" + Ids(a_item.m_category, a_item.m_subcategory, a_item.m_item) + "_icon", m_icon);
+
+        const std::string subcategory = SubcategoryName(a_item.m_category, a_item.m_subcategory);
+        if (IsNew("sb_" + subcategory)) {
+            AddPicture(Bundle("sb_c" + category), "sa_" + subcategory, m_subcategory);
+            if (a_item.m_category == ACCESSORY_CATEGORY) AddSlotAssets(Bundle("sb_" + subcategory), a_item, name);
+        }
+        BundleWriter& models = Bundle("sb_" + subcategory);
+        if (a_item.m_category == ACCESSORY_CATEGORY)
+            models.Add(name, AssetKind::Template, TemplateBytes(SlotTemplate(a_item, name)));
+        models.Add(name + "_BG", AssetKind::Template, m_background);
+
+        BundleWriter& detail = Bundle(name + "_detail");
+        AddPicture(detail, "header", m_header);
+        AddPicture(detail, "bottomImage", m_bottomImage);
+
+        const std::string audio = "ab_" + Ids(a_item.m_category, a_item.m_subcategory, a_item.m_item);
+        if (a_item.m_category != POWER_UP_CATEGORY) {
+            AddClips(Bundle(audio), m_itemSounds);
+            return;
+        }
+        const PowerUpAssets& powerUp = PowerUpOf(a_item, name);
+        AddClips(Bundle(audio), powerUp.m_sounds);
+        BundleWriter& effects = Bundle("geb_" + Ids(a_item.m_category, a_item.m_subcategory, a_item.m_item));
+        // An empty object is a template of one bare object, named after its asset when loaded.
+        for (const std::string& effect : powerUp.m_templates)
+            effects.Add(effect, AssetKind::Template, std::vector<std::uint8_t>{'{', '}'});
+        AddClips(effects, powerUp.m_clips);
+    }
+
+    fs::path SlotTemplate(const CatalogueItem& a_item, const std::string& a_name) const {
+        if (a_item.m_subcategory < 1 || a_item.m_subcategory > static_cast<int>(SLOT_MODELS.size()))
+            FailSource(m_sources.m_catalogue, a_name + ": an accessory's sub-category is a slot, 1 to 3");
+        return m_sources.m_models / (std::string(SLOT_MODELS[a_item.m_subcategory - 1]) + ".json");
+    }
+
+    void AddSlotAssets(BundleWriter& a_bundle, const CatalogueItem& a_item, const std::string& a_name) {
+        const fs::path slot = SlotTemplate(a_item, a_name).replace_extension();
+        if (fs::is_directory(slot)) AddBundleSourceParts(a_bundle, slot);
+    }
+
+    const PowerUpAssets& PowerUpOf(const CatalogueItem& a_item, const std::string& a_name) const {
+        const auto found = m_powerUps.find(a_item.m_subcategory);
+        if (found == m_powerUps.end() || a_item.m_item != 1)
+            FailSource(m_sources.m_items / "powerups.json",
+                       a_name + ": a power-up is item 1 of its sub-category, and needs its assets listed here");
+        return found->second;
+    }
+
+    const CatalogueBundleSources& m_sources;
+    const Picture m_icon;
+    const Picture m_subcategory;
+    const Picture m_header;
+    const Picture m_bottomImage;
+    const std::vector<std::uint8_t> m_background;
+    const std::vector<std::string> m_itemSounds;
+    const std::map<int, PowerUpAssets> m_powerUps;
+    std::map<std::string, BundleWriter> m_bundles{};
+};
+
+} // namespace
+
+std::vector<BundleWriter> MakeCatalogueBundles(const CatalogueBundleSources& a_sources) {
+    const std::set<CatalogueItem> items = ReadCatalogue(a_sources.m_catalogue);
+    try {
+        return CatalogueBundleMaker(a_sources).Make(items);
+    } catch (const std::invalid_argument& error) {
+        FailSource(a_sources.m_catalogue, error.what());
+    }
+}
+
+} // namespace tools

@@ -1,0 +1,40 @@
+#pragma once
+// Makes, for every item of the seed catalogue, the bundles the item naming rules ask for, from a few
+// shared source pictures and templates: what pimbo_bundle_tool --catalogue writes at build time.
+//
+//   const std::vector<engine::BundleWriter> bundles = tools::MakeCatalogueBundles(
+//       {.m_catalogue = "data/catalogue/catalogue.json", .m_items = "data/bundles/items",
+//        .m_models = "data/bundles/models"});
+//
+// For item (c, s, i), named "sa_c<c>_s<s>_i<i>":
+//   tb_c<c>_icons          its icon "ta_c<c>_s<s>_i<i>_icon" (items/icon.png)
+//   sb_c<c>                the sub-category picture "sa_c<c>_s<s>" (items/subcategory.png)
+//   sb_c<c>_s<s>           its backdrop "<name>_BG" (items/background.json) and, for an accessory
+//                          (category 3), its model "<name>" from the slot's base template
+//                          (models/pet.json, top.json or bottom.json for sub-categories 1, 2, 3) with
+//                          the slot's own assets (models/<slot>/, laid out as BundleSources.h says)
+//   <name>_detail          "header" (items/header.png) and "bottomImage" (items/bottomImage.png)
+//   ab_c<c>_s<s>_i<i>      its sounds: a power-up's from items/powerups.json, any other's items/sounds.json
+//   geb_c2_s<s>_i1         a power-up's effects: the templates and clips items/powerups.json lists
+// Power-up entries of items/powerups.json are keyed by sub-category:
+//   {"1": {"templates": [...], "clips": [...], "sounds": [...]}}
+// Effects are minimal templates and one-second clips under the names the game asks for. Bundles come
+// out sorted by name, assets in a fixed order, so the same sources make the same bytes. Throws
+// BundleSourceError naming the file and the problem.
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/assets/BundleWriter.h"
+
+namespace tools {
+
+struct CatalogueBundleSources {
+    std::filesystem::path m_catalogue{};
+    std::filesystem::path m_items{};
+    std::filesystem::path m_models{};
+};
+
+[[nodiscard]] std::vector<engine::BundleWriter> MakeCatalogueBundles(const CatalogueBundleSources& a_sources);
+
+} // namespace tools
