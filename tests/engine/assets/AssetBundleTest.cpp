@@ -544,14 +544,16 @@ TEST_F(AssetBundleTest, OpensTheBundleTheBuildMadeFromItsSources) {
     StreamingAssets::SetRoot(PIMBO_STREAMING_ASSETS_DIR);
     const std::shared_ptr<AssetBundle> bundle = Open("sb_c3_s2");
     ASSERT_NE(bundle, nullptr);
-    EXPECT_EQ(bundle->GetAllAssetNames(),
-              (std::vector<std::string>{"sa_c3_s2_i15", "sa_c3_s2_i15_swatch", "sa_c3_s2_i15_material",
-                                        "sa_c3_s2_i15_controller", "sa_c3_s2_i15_pop"}));
+    EXPECT_EQ(
+        bundle->GetAllAssetNames(),
+        (std::vector<std::string>{"top_swatch", "top_material", "top_controller", "top_pop", "sa_c3_s2_i1",
+                                  "sa_c3_s2_i1_BG", "sa_c3_s2_i2", "sa_c3_s2_i2_BG", "sa_c3_s2_i3", "sa_c3_s2_i3_BG"}))
+        << "the top slot's own assets, then each seeded top's model and backdrop";
 
-    const std::shared_ptr<const Template> item = bundle->LoadAsset<Template>("sa_c3_s2_i15");
+    const std::shared_ptr<const Template> item = bundle->LoadAsset<Template>("sa_c3_s2_i1");
     ASSERT_NE(item, nullptr);
     SceneObject& worn = Instantiate(*item);
-    EXPECT_EQ(worn.Name(), "sa_c3_s2_i15(Clone)");
+    EXPECT_EQ(worn.Name(), "sa_c3_s2_i1(Clone)");
     ASSERT_NE(worn.GetComponent<SphereCollider>(), nullptr);
     EXPECT_FLOAT_EQ(worn.GetComponent<SphereCollider>()->Radius(), 0.25f);
     ASSERT_NE(worn.Find("Brim"), nullptr);
@@ -562,16 +564,16 @@ TEST_F(AssetBundleTest, OpensTheBundleTheBuildMadeFromItsSources) {
     const AudioSource* source = worn.GetComponent<AudioSource>();
     ASSERT_NE(source, nullptr);
     ASSERT_NE(source->Clip(), nullptr);
-    EXPECT_EQ(source->Clip(), bundle->LoadAsset<AudioClip>("sa_c3_s2_i15_pop"));
+    EXPECT_EQ(source->Clip(), bundle->LoadAsset<AudioClip>("top_pop"));
     EXPECT_FLOAT_EQ(source->Clip()->length, 0.35f);
     EXPECT_EQ(source->Clip()->channels, 1);
     const Animator* animator = worn.GetComponent<Animator>();
     ASSERT_NE(animator, nullptr);
     ASSERT_NE(animator->Controller(), nullptr);
-    EXPECT_EQ(animator->Controller()->Name(), "sa_c3_s2_i15_controller");
+    EXPECT_EQ(animator->Controller()->Name(), "top_controller");
     EXPECT_EQ(animator->Controller()->Parameters().size(), 1u);
 
-    const std::shared_ptr<Sprite> swatch = bundle->LoadAsset<Sprite>("sa_c3_s2_i15_swatch");
+    const std::shared_ptr<Sprite> swatch = bundle->LoadAsset<Sprite>("top_swatch");
     ASSERT_NE(swatch, nullptr);
     EXPECT_EQ(material->MainTexture(), swatch->Texture());
     EXPECT_EQ(swatch->GetRect(), Rect(0, 0, 4, 4));
