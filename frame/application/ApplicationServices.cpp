@@ -1,5 +1,6 @@
 #include "frame/application/ApplicationServices.h"
 
+#include <optional>
 #include <utility>
 
 #include "backend/gateways/FiscalDataGateWay.h"
@@ -32,6 +33,7 @@
 #include "store/lives/ILivesChecker.h"
 #include "tapgame/defences/IDefenseManager.h"
 #include "tapgame/games/IMainGameModeManager.h"
+#include "tapgame/pimbo/DressingManager.h"
 #include "tapgame/pimbo/IDressingManager.h"
 #include "tapgame/powerups/PowerUpManager.h"
 
@@ -152,8 +154,10 @@ std::shared_ptr<backend::IFiscalDataGateway> ApplicationServices::NewFiscalDataG
 // ---- Game managers
 
 std::unique_ptr<tapgame::IDressingManager>
-ApplicationServices::NewDressingManager(const tapgame::PimboOutfit* /*a_outfit*/) {
-    return nullptr;
+ApplicationServices::NewDressingManager(const tapgame::PimboOutfit* a_outfit) {
+    std::optional<tapgame::PimboOutfit> mainOutfit;
+    if (a_outfit != nullptr) mainOutfit = *a_outfit;
+    return std::make_unique<tapgame::DressingManager>(NewAssetBundleManager(), std::move(mainOutfit));
 }
 
 std::unique_ptr<tapgame::IPowerUpManager>

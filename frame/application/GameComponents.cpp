@@ -16,6 +16,7 @@
 #include "store/StoreScreens.h"
 #include "tapgame/GameScreens.h"
 #include "tapgame/frame/TapGameFrameComponents.h"
+#include "tapgame/pimbo/PimboComponents.h"
 #include "tournament/TournamentScreens.h"
 #include "tournament/rankings/RankingComponents.h"
 
@@ -37,6 +38,7 @@ void RegisterGameComponents() {
     store::RegisterStoreScreens();
     tapgame::RegisterGameScreens();
     tapgame::RegisterTapGameFrameComponents();
+    tapgame::RegisterPimboComponents();
     tournament::RegisterTournamentScreens();
     tournament::RegisterRankingComponents();
     RegisterReflectedComponents();

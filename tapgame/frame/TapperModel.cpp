@@ -1,11 +1,16 @@
 #include "tapgame/frame/TapperModel.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Lifetime.h"
+#include "engine/physics/Collider.h"
 #include "services/ar/IARManager.h"
 #include "tapgame/pimbo/IDressingManager.h"
+#include "tapgame/pimbo/MainGamePimboModel.h"
+#include "tapgame/pimbo/Pimbo.h"
 
 namespace tapgame {
 
@@ -50,6 +55,27 @@ void TapperModel::StartGame() {
     const float yaw = camera != nullptr ? camera->GetTransform().Rotation().EulerAngles().y : 0.0f;
     s_initGamePoint = engine::Quaternion::Euler(0.0f, yaw, 0.0f);
     m_gameState.SetValue(MainGameState::Game);
+}
+
+std::shared_ptr<MainGamePimboModel> TapperModel::PimboModel(Pimbo& a_pimbo) {
+    engine::Collider* collider = a_pimbo.Collider();
+    if (collider == nullptr)
+        throw std::invalid_argument("TapperModel::PimboModel: the character '" + a_pimbo.Object().Name() +
+                                    "' has no collider to be hit by");
+    auto model =
+        std::make_shared<MainGamePimboModel>(ARManager(), DressingManager(), m_interactuablesList, *collider, *this);
+    model->OnScore().Add(engine::BindToLifetime(GetLifetime(), [this] { OnScore(); }));
+    m_pimboList.Add(model);
+    model->OnDisposing().Add(engine::BindToLifetime(GetLifetime(), [this](MainGamePimboModel& a_disposed) {
+        for (const std::shared_ptr<MainGamePimboModel>& live : m_pimboList.GetList()) {
+            if (live.get() != &a_disposed) continue;
+            // A copy: removing it from the list drops the entry the reference points into.
+            const std::shared_ptr<MainGamePimboModel> entry = live;
+            m_pimboList.Remove(entry);
+            return;
+        }
+    }));
+    return model;
 }
 
 void TapperModel::SetTransform(engine::Transform& a_transform) {

@@ -24,6 +24,7 @@ namespace tapgame {
 
 class IDressingManager;
 class MainGamePimboModel;
+class Pimbo;
 
 // The base model of the tap games (the main game and its try-out, the classic game, the Booster game):
 // the five-state loop, the countdown with its ten- and three-second warnings, the live characters, the
@@ -67,6 +68,10 @@ public:
     void OnScore();
     // Starts the countdown, takes the camera's heading as InitGamePoint, and enters Game.
     void StartGame();
+    // The model of a character the view has just placed in the scene: a hittable object of this game
+    // whose points count here, in PimboList until it is disposed. Throws std::invalid_argument for a
+    // character without a collider.
+    [[nodiscard]] std::shared_ptr<MainGamePimboModel> PimboModel(Pimbo& a_pimbo);
 
     // Reading -----------------------------------------------------------------------------------------------
     [[nodiscard]] frame::ZVKReactiveProperty<MainGameState>& GameState() noexcept { return m_gameState; }

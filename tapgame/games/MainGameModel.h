@@ -35,10 +35,17 @@ public:
 
     [[nodiscard]] ZVKMiniGames ArcadeType() const override { return ZVKMiniGames::Main; }
 
+    // The world's speed factor: 1 normally, 0 while the Samurai freezes the world. Defence timers,
+    // character movement and chases multiply their time steps by it.
+    [[nodiscard]] static float SlowdownSpeed() noexcept { return s_slowdownSpeed; }
+    static void SetSlowdownSpeed(float a_speed) noexcept { s_slowdownSpeed = a_speed; }
+
 protected:
     void CustomUpdate() override {}
 
 private:
+    inline static float s_slowdownSpeed{1.0f};
+
     std::unique_ptr<services::ITapperManager> m_tapperManager;
     std::unique_ptr<IPowerUpManager> m_powerUpManager;
     std::unique_ptr<IDefenseManager> m_defenseManager;

@@ -70,6 +70,18 @@ using Record = std::vector<std::string>;
 // A collaborator that only has to exist.
 template <typename Interface> class Inert final : public Interface {};
 
+// A dressing manager without outfits, whose loads never answer.
+template <> class Inert<tapgame::IDressingManager> final : public tapgame::IDressingManager {
+public:
+    [[nodiscard]] const tapgame::PimboOutfit* MainOutfit() const override { return nullptr; }
+    void LoadOutfit(const Item&, const Item&, const Item&, OnLoaded) override {}
+    void LoadOutfit(const Asset&, const Asset&, const Asset&, OnLoaded) override {}
+    [[nodiscard]] std::shared_ptr<services::AssetBundleQuery> LoadOutfitQuery(const Asset&, const Asset&, const Asset&,
+                                                                              OnLoaded) override {
+        return nullptr;
+    }
+};
+
 class FakeARManager final : public services::IARManager {
 public:
     explicit FakeARManager(Record& a_record) : m_record(a_record) {}
