@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "localbackend/AccountParts.h"
 #include "localbackend/ItemRef.h"
+#include "localbackend/Money.h"
 
 namespace localbackend {
 
@@ -19,8 +21,11 @@ struct Account {
     std::string m_email;
 
     // Profile
+    // What an unset birthday is stored as: the client reads any birthday at or below it as none given.
+    static constexpr double UNSET_BIRTHDAY_MS = -2208987916000.0;
+
     std::string m_displayName;
-    double m_birthday{};
+    double m_birthday{UNSET_BIRTHDAY_MS};
     std::string m_genre;
     std::string m_biography;
     std::string m_uploadIdMain;
@@ -29,7 +34,12 @@ struct Account {
     std::int32_t m_language{-1};
     bool m_isUpToDateTermsOfService{};
     bool m_invitationValidated{};
+    // FiscalDataStatus: Unespecified 0, InProcess 1, Validated 2, Error 3.
     std::int32_t m_fiscalDataStatus{};
+    FiscalData m_fiscalData{};
+    // The rate-the-app prompt: rated for good, or put off until some days after m_rateUsLaterAtMs.
+    bool m_ratedApp{};
+    std::int64_t m_rateUsLaterAtMs{};
 
     // Device and push
     bool m_pushNotificationsEnabled{true};
@@ -40,12 +50,20 @@ struct Account {
 
     // Game state
     std::int32_t m_dudid{};
-    double m_moneyPending{};
-    double m_moneyWon{};
-    double m_moneyDonated{};
-    // The lives the player had at m_livesCountedAtMs; the rule in LivesRule gives the lives of any later time.
+
+    // Wallet, in whole cents. Pending money may be claimed or spent; a claim moves it on hold until its
+    // transfer is settled, and m_claimDonatedCents of the hold goes to the charity.
+    Cents m_moneyPendingCents{};
+    Cents m_moneyWonCents{};
+    Cents m_moneyDonatedCents{};
+    Cents m_moneyOnHoldCents{};
+    Cents m_claimDonatedCents{};
+
+    // Free lives: the count the player had at m_livesCountedAtMs; LivesRule gives the count of any later time.
     std::int32_t m_lives{};
     std::int64_t m_livesCountedAtMs{};
+    // Bought lives: they never come back by themselves and are spent only once no free life is left.
+    std::int32_t m_extraLives{};
     // The tournament the player last played and the games played in it.
     std::string m_playedTapperId;
     std::int32_t m_gamesPlayed{};
@@ -67,8 +85,14 @@ struct Account {
     // The dressed accessories, which rivals face: at most one per slot (sub-category).
     std::vector<ItemRef> m_outfit;
     std::vector<OwnedItem> m_ownedItems;
+    StoredLoserPrize m_loserPrize{};
+
+    // Arcade: the played levels of its one world, in level order, and the Dudid its medals won.
+    std::vector<ArcadeLevelRecord> m_arcadeLevels;
+    std::int32_t m_arcadeDudid{};
 
     [[nodiscard]] bool HasPassword() const { return !m_passwordHash.empty(); }
+    [[nodiscard]] bool IsTransferInProcess() const { return m_moneyOnHoldCents > 0; }
     [[nodiscard]] std::int32_t GamesPlayedIn(const std::string& a_tapperId) const {
         return m_playedTapperId == a_tapperId ? m_gamesPlayed : 0;
     }

@@ -21,7 +21,7 @@ namespace {
 using engine::SqliteStatement;
 using Json = nlohmann::ordered_json;
 
-constexpr std::string_view s_schema{R"(
+constexpr std::string_view SCHEMA{R"(
     PRAGMA journal_mode = WAL;
     CREATE TABLE IF NOT EXISTS accounts (
         player_id TEXT PRIMARY KEY,
@@ -55,11 +55,24 @@ constexpr std::string_view s_schema{R"(
         PRIMARY KEY (tapper_id, player_id)) STRICT;
     CREATE TABLE IF NOT EXISTS closed_tournaments (
         tapper_number INTEGER PRIMARY KEY) STRICT;
+    CREATE TABLE IF NOT EXISTS wallet_movements (
+        sequence INTEGER PRIMARY KEY AUTOINCREMENT,
+        player_id TEXT NOT NULL,
+        created_at INTEGER NOT NULL,
+        description_type INTEGER NOT NULL,
+        amount_cents INTEGER NOT NULL,
+        balance_cents INTEGER NOT NULL) STRICT;
+    CREATE INDEX IF NOT EXISTS wallet_movements_by_player ON wallet_movements (player_id, sequence);
+    CREATE TABLE IF NOT EXISTS store_transactions (
+        transaction_id TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL,
+        event_key TEXT NOT NULL,
+        answer TEXT NOT NULL) STRICT;
 )"};
 
 // The account's fields that no query looks for travel as one JSON text, declared once here for both
 // directions; unknown or missing members keep their defaults, so that an older file stays readable.
-constexpr auto s_profileFields = engine::json::FieldList(
+constexpr auto PROFILE_FIELDS = engine::json::FieldList(
     engine::json::Field("displayName", &Account::m_displayName), engine::json::Field("birthday", &Account::m_birthday),
     engine::json::Field("genre", &Account::m_genre), engine::json::Field("biography", &Account::m_biography),
     engine::json::Field("uploadIdMain", &Account::m_uploadIdMain),
@@ -68,13 +81,19 @@ constexpr auto s_profileFields = engine::json::FieldList(
     engine::json::Field("isUpToDateTermsOfService", &Account::m_isUpToDateTermsOfService),
     engine::json::Field("invitationValidated", &Account::m_invitationValidated),
     engine::json::Field("fiscalDataStatus", &Account::m_fiscalDataStatus),
+    engine::json::Field("fiscalData", &Account::m_fiscalData), engine::json::Field("ratedApp", &Account::m_ratedApp),
+    engine::json::Field("rateUsLaterAtMs", &Account::m_rateUsLaterAtMs),
     engine::json::Field("pushNotificationsEnabled", &Account::m_pushNotificationsEnabled),
     engine::json::Field("pushId", &Account::m_pushId),
     engine::json::Field("pushRegistrationId", &Account::m_pushRegistrationId),
     engine::json::Field("deviceOS", &Account::m_deviceOS), engine::json::Field("deviceModel", &Account::m_deviceModel),
-    engine::json::Field("dudid", &Account::m_dudid), engine::json::Field("moneyPending", &Account::m_moneyPending),
-    engine::json::Field("moneyWon", &Account::m_moneyWon),
-    engine::json::Field("moneyDonated", &Account::m_moneyDonated), engine::json::Field("lives", &Account::m_lives),
+    engine::json::Field("dudid", &Account::m_dudid),
+    engine::json::Field("moneyPendingCents", &Account::m_moneyPendingCents),
+    engine::json::Field("moneyWonCents", &Account::m_moneyWonCents),
+    engine::json::Field("moneyDonatedCents", &Account::m_moneyDonatedCents),
+    engine::json::Field("moneyOnHoldCents", &Account::m_moneyOnHoldCents),
+    engine::json::Field("claimDonatedCents", &Account::m_claimDonatedCents),
+    engine::json::Field("lives", &Account::m_lives), engine::json::Field("extraLives", &Account::m_extraLives),
     engine::json::Field("livesCountedAtMs", &Account::m_livesCountedAtMs),
     engine::json::Field("playedTapperId", &Account::m_playedTapperId),
     engine::json::Field("gamesPlayed", &Account::m_gamesPlayed),
@@ -84,7 +103,10 @@ constexpr auto s_profileFields = engine::json::FieldList(
     engine::json::Field("tappersWon", &Account::m_tappersWon),
     engine::json::Field("lastPlayedDay", &Account::m_lastPlayedDay),
     engine::json::Field("daysInARow", &Account::m_daysInARow), engine::json::Field("outfit", &Account::m_outfit),
-    engine::json::Field("ownedItems", &Account::m_ownedItems));
+    engine::json::Field("ownedItems", &Account::m_ownedItems),
+    engine::json::Field("loserPrize", &Account::m_loserPrize),
+    engine::json::Field("arcadeLevels", &Account::m_arcadeLevels),
+    engine::json::Field("arcadeDudid", &Account::m_arcadeDudid));
 
 std::string ProfileText(const Account& a_account) {
     Json profile = Json::object();
@@ -92,7 +114,7 @@ std::string ProfileText(const Account& a_account) {
         [&](const auto&... a_field) {
             ((profile[std::string(a_field.m_name)] = engine::json::ToJson(a_account.*(a_field.m_member))), ...);
         },
-        s_profileFields.m_bindings);
+        PROFILE_FIELDS.m_bindings);
     return profile.dump();
 }
 
@@ -107,14 +129,33 @@ template <typename Field> void ReadMember(const Json& a_profile, const Field& a_
     }
 }
 
+// Files written before money was kept in cents hold it in euros under these keys.
+struct EurosMember {
+    std::string_view m_name;
+    Cents Account::*m_member;
+};
+constexpr EurosMember EUROS_MEMBERS[] = {{"moneyPending", &Account::m_moneyPendingCents},
+                                         {"moneyWon", &Account::m_moneyWonCents},
+                                         {"moneyDonated", &Account::m_moneyDonatedCents}};
+
+void ReadEurosMembers(const Json& a_profile, Account& a_account) {
+    for (const EurosMember& member : EUROS_MEMBERS) {
+        const auto euros = a_profile.find(member.m_name);
+        if (euros == a_profile.end() || !euros->is_number()) continue;
+        if (const std::optional<Cents> cents = CentsOfEuros(euros->get<double>()))
+            a_account.*(member.m_member) = *cents;
+    }
+}
+
 void ReadProfile(std::string_view a_text, Account& a_account) {
     const Json profile = Json::parse(a_text, nullptr, false);
     if (!profile.is_object()) return;
+    ReadEurosMembers(profile, a_account);
     std::apply([&](const auto&... a_field) { (ReadMember(profile, a_field, a_account), ...); },
-               s_profileFields.m_bindings);
+               PROFILE_FIELDS.m_bindings);
 }
 
-constexpr std::string_view s_participationColumns{
+constexpr std::string_view PARTICIPATION_COLUMNS{
     "SELECT tapper_id, tapper_number, player_id, device_id, score, reported_at, result_state, details "
     "FROM participations "};
 
@@ -135,8 +176,7 @@ Participation ReadParticipation(const SqliteStatement& a_select) {
     return row;
 }
 
-constexpr std::string_view s_accountColumns{
-    "SELECT player_id, user_name, password_hash, email, profile FROM accounts "};
+constexpr std::string_view ACCOUNT_COLUMNS{"SELECT player_id, user_name, password_hash, email, profile FROM accounts "};
 
 Account ReadAccount(const SqliteStatement& a_select) {
     Account account;
@@ -204,15 +244,15 @@ auto AllRows(SqliteStatement& a_select, Reader a_read, const Values&... a_values
 
 std::filesystem::path DatabaseFile(const std::filesystem::path& a_dataFolder) {
     engine::EnsurePrivateFolder(a_dataFolder, "BackendStore");
-    return a_dataFolder / BackendStore::FileName;
+    return a_dataFolder / BackendStore::FILE_NAME;
 }
 
 } // namespace
 
 struct BackendStore::Statements {
     explicit Statements(engine::SqliteDatabase& a_database)
-        : m_accountById(a_database, std::string(s_accountColumns) + "WHERE player_id = ?1"),
-          m_accountByName(a_database, std::string(s_accountColumns) + "WHERE user_name = ?1"),
+        : m_accountById(a_database, std::string(ACCOUNT_COLUMNS) + "WHERE player_id = ?1"),
+          m_accountByName(a_database, std::string(ACCOUNT_COLUMNS) + "WHERE user_name = ?1"),
           m_emailTaken(a_database, "SELECT 1 FROM accounts WHERE email = ?1 AND email <> '' AND player_id <> ?2"),
           m_saveAccount(a_database, "INSERT OR REPLACE INTO accounts VALUES (?1, ?2, ?3, ?4, ?5)"),
           m_deleteAccount(a_database, "DELETE FROM accounts WHERE player_id = ?1"),
@@ -229,16 +269,16 @@ struct BackendStore::Statements {
                                "WHERE player_id = ?1 AND kind = ?2 AND is_read = 0 ORDER BY sequence"),
           m_anyUnread(a_database, "SELECT 1 FROM notifications WHERE player_id = ?1 AND is_read = 0 LIMIT 1"),
           m_markRead(a_database, "UPDATE notifications SET is_read = 1 WHERE player_id = ?1 AND notification_id = ?2"),
-          m_accounts(a_database, std::string(s_accountColumns) + "ORDER BY user_name"),
+          m_accounts(a_database, std::string(ACCOUNT_COLUMNS) + "ORDER BY user_name"),
           m_findParticipation(a_database,
-                              std::string(s_participationColumns) + "WHERE tapper_id = ?1 AND player_id = ?2"),
+                              std::string(PARTICIPATION_COLUMNS) + "WHERE tapper_id = ?1 AND player_id = ?2"),
           m_saveParticipation(a_database,
                               "INSERT OR REPLACE INTO participations VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
-          m_ranking(a_database, std::string(s_participationColumns) +
+          m_ranking(a_database, std::string(PARTICIPATION_COLUMNS) +
                                     "WHERE tapper_id = ?1 ORDER BY score DESC, reported_at, player_id"),
           m_deviceTaken(a_database, "SELECT 1 FROM participations WHERE tapper_id = ?1 AND device_id = ?2 "
                                     "AND device_id <> '' AND player_id <> ?3 LIMIT 1"),
-          m_pendingResults(a_database, std::string(s_participationColumns) +
+          m_pendingResults(a_database, std::string(PARTICIPATION_COLUMNS) +
                                            "WHERE player_id = ?1 AND result_state = 1 ORDER BY tapper_number"),
           m_isClosed(a_database, "SELECT 1 FROM closed_tournaments WHERE tapper_number = ?1"),
           m_markClosed(a_database, "INSERT OR IGNORE INTO closed_tournaments VALUES (?1)"),
@@ -247,6 +287,15 @@ struct BackendStore::Statements {
                                 "SELECT DISTINCT tapper_number FROM participations WHERE tapper_number < ?1 "
                                 "AND tapper_number NOT IN (SELECT tapper_number FROM closed_tournaments) "
                                 "ORDER BY tapper_number"),
+          m_addMovement(a_database, "INSERT INTO wallet_movements (player_id, created_at, description_type, "
+                                    "amount_cents, balance_cents) VALUES (?1, ?2, ?3, ?4, ?5)"),
+          m_movements(a_database, "SELECT created_at, description_type, amount_cents, balance_cents "
+                                  "FROM wallet_movements WHERE player_id = ?1 ORDER BY sequence DESC "
+                                  "LIMIT ?3 OFFSET ?2"),
+          m_deleteMovements(a_database, "DELETE FROM wallet_movements WHERE player_id = ?1"),
+          m_findTransaction(a_database,
+                            "SELECT player_id, event_key, answer FROM store_transactions WHERE transaction_id = ?1"),
+          m_saveTransaction(a_database, "INSERT INTO store_transactions VALUES (?1, ?2, ?3, ?4)"),
           m_begin(a_database, "BEGIN IMMEDIATE"), m_commit(a_database, "COMMIT"), m_rollback(a_database, "ROLLBACK") {}
 
     SqliteStatement m_accountById;
@@ -272,6 +321,11 @@ struct BackendStore::Statements {
     SqliteStatement m_markClosed;
     SqliteStatement m_lastClosed;
     SqliteStatement m_unclosedWithPlayers;
+    SqliteStatement m_addMovement;
+    SqliteStatement m_movements;
+    SqliteStatement m_deleteMovements;
+    SqliteStatement m_findTransaction;
+    SqliteStatement m_saveTransaction;
     SqliteStatement m_begin;
     SqliteStatement m_commit;
     SqliteStatement m_rollback;
@@ -300,7 +354,7 @@ void BackendStore::Transaction::Commit() {
 
 BackendStore::BackendStore(const std::filesystem::path& a_dataFolder)
     : m_database(std::make_unique<engine::SqliteDatabase>(DatabaseFile(a_dataFolder))) {
-    m_database->Execute(s_schema);
+    m_database->Execute(SCHEMA);
     m_statements = std::make_unique<Statements>(*m_database);
 }
 
@@ -330,6 +384,37 @@ std::vector<Account> BackendStore::Accounts() const {
 void BackendStore::DeleteAccount(std::string_view a_playerId) {
     RunToEnd(m_statements->m_deleteAccount, a_playerId);
     RunToEnd(m_statements->m_deleteNotifications, a_playerId);
+    RunToEnd(m_statements->m_deleteMovements, a_playerId);
+}
+
+void BackendStore::AddWalletMovement(std::string_view a_playerId, const WalletMovement& a_movement) {
+    RunToEnd(m_statements->m_addMovement, a_playerId, a_movement.m_createdAtMs,
+             std::int64_t{a_movement.m_descriptionType}, a_movement.m_amountCents, a_movement.m_balanceCents);
+}
+
+std::vector<WalletMovement> BackendStore::WalletMovements(std::string_view a_playerId, std::int64_t a_skipped,
+                                                          std::int64_t a_count) const {
+    return AllRows(
+        m_statements->m_movements,
+        [](const SqliteStatement& a_select) {
+            return WalletMovement{a_select.ColumnInt64(0), static_cast<std::int32_t>(a_select.ColumnInt64(1)),
+                                  a_select.ColumnInt64(2), a_select.ColumnInt64(3)};
+        },
+        a_playerId, a_skipped, a_count);
+}
+
+std::optional<StoreTransaction> BackendStore::FindStoreTransaction(std::string_view a_transactionId) const {
+    return FirstRow(
+        m_statements->m_findTransaction,
+        [](const SqliteStatement& a_select) {
+            return StoreTransaction{a_select.ColumnText(0), a_select.ColumnText(1), a_select.ColumnText(2)};
+        },
+        a_transactionId);
+}
+
+void BackendStore::SaveStoreTransaction(std::string_view a_transactionId, const StoreTransaction& a_transaction) {
+    RunToEnd(m_statements->m_saveTransaction, a_transactionId, a_transaction.m_playerId, a_transaction.m_eventKey,
+             a_transaction.m_answerText);
 }
 
 std::optional<Participation> BackendStore::FindParticipation(std::string_view a_tapperId,

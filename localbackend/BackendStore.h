@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "localbackend/Account.h"
+#include "localbackend/Money.h"
 #include "localbackend/Participation.h"
 
 namespace engine {
@@ -38,9 +39,28 @@ struct StoredNotification {
     std::string m_dataText;
 };
 
+// One change of a player's money, as the wallet's history lists it.
+struct WalletMovement {
+    std::int64_t m_createdAtMs{};
+    // What the client names the movement by (WalletLedger.h).
+    std::int32_t m_descriptionType{};
+    // Signed: positive what came in, negative what went out.
+    Cents m_amountCents{};
+    // The player's money after it: pending and on hold.
+    Cents m_balanceCents{};
+};
+
+// An app-store purchase applied to an account, kept for good so that no receipt is applied twice.
+struct StoreTransaction {
+    std::string m_playerId;
+    std::string m_eventKey;
+    // The answer the purchase got, given again to a repeat.
+    std::string m_answerText;
+};
+
 class BackendStore {
 public:
-    static constexpr std::string_view FileName = "localbackend.sqlite";
+    static constexpr std::string_view FILE_NAME = "localbackend.sqlite";
 
     // Groups writes so that they land together or not at all; not nested.
     class Transaction {
@@ -71,7 +91,7 @@ public:
     void SaveAccount(const Account& a_account);
     // Every account, by user name.
     [[nodiscard]] std::vector<Account> Accounts() const;
-    // Deletes the account with its notifications.
+    // Deletes the account with its notifications and wallet movements; its store transactions stay spent.
     void DeleteAccount(std::string_view a_playerId);
 
     // Answered requests ------------------------------------------------------------------------------------
@@ -98,6 +118,16 @@ public:
     [[nodiscard]] std::optional<std::int64_t> LastClosedTournament() const;
     // The tournaments before a_tapperNumber that have participations and whose results are not made yet.
     [[nodiscard]] std::vector<std::int64_t> UnclosedTournamentsBefore(std::int64_t a_tapperNumber) const;
+
+    // Wallet ---------------------------------------------------------------------------------------------
+    void AddWalletMovement(std::string_view a_playerId, const WalletMovement& a_movement);
+    // At most a_count movements of a player, newest first, after skipping the a_skipped newest.
+    [[nodiscard]] std::vector<WalletMovement> WalletMovements(std::string_view a_playerId, std::int64_t a_skipped,
+                                                              std::int64_t a_count) const;
+
+    // App-store purchases --------------------------------------------------------------------------------
+    [[nodiscard]] std::optional<StoreTransaction> FindStoreTransaction(std::string_view a_transactionId) const;
+    void SaveStoreTransaction(std::string_view a_transactionId, const StoreTransaction& a_transaction);
 
     // Notifications ----------------------------------------------------------------------------------------
     void AddNotification(const StoredNotification& a_notification);

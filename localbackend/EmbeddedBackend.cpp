@@ -18,11 +18,8 @@ namespace {
 
 using platform::backendsdk::RequestKind;
 
-constexpr std::string_view s_compilationNumberEvent{"Project_GetCompilationNumber"};
-constexpr std::string_view s_clientRequestIdAttribute{"clientRequestId"};
-// FiscalDataStatus: Validated 2, Error 3.
-constexpr std::int32_t s_fiscalValidated{2};
-constexpr std::int32_t s_fiscalError{3};
+constexpr std::string_view COMPILATION_NUMBER_EVENT{"Project_GetCompilationNumber"};
+constexpr std::string_view CLIENT_REQUEST_ID_ATTRIBUTE{"clientRequestId"};
 
 EmbeddedBackendSettings Checked(EmbeddedBackendSettings a_settings) {
     if (a_settings.m_answeredRequestsKept < 1)
@@ -34,15 +31,26 @@ EmbeddedBackendSettings Checked(EmbeddedBackendSettings a_settings) {
 
 EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& a_dataFolder, WallClock a_clock,
                                  EmbeddedBackendSettings a_settings)
-    : m_settings(Checked(a_settings)), m_clock(std::move(a_clock)), m_store(a_dataFolder), m_lives(m_settings.m_lives),
-      m_schedule(m_settings.m_tournaments), m_rules(m_schedule.Settings()), m_closing(m_store, m_schedule, m_rules),
-      m_accounts(m_store, m_settings, m_lives), m_game(m_store, m_accounts, m_schedule, m_lives),
-      m_tournaments(m_store, m_schedule, m_lives, m_rules), m_storeEvents(m_settings.m_catalogue) {
+    : m_settings(Checked(a_settings)), m_clock(std::move(a_clock)), m_store(a_dataFolder), m_ledger(m_store),
+      m_lives(m_settings.m_lives), m_schedule(m_settings.m_tournaments), m_rules(m_schedule.Settings()),
+      m_closing(m_store, m_schedule, m_rules, m_ledger), m_accounts(m_store, m_settings, m_lives),
+      m_game(m_store, m_accounts, m_schedule, m_lives), m_tournaments(m_store, m_schedule, m_lives, m_rules),
+      m_storeEvents(m_settings.m_catalogue), m_purchases(m_store, m_settings.m_catalogue, m_lives, m_ledger),
+      m_wallet(m_settings.m_wallet, m_ledger), m_fiscal(m_store), m_arcade(m_settings.m_arcade) {
     if (!m_clock) throw std::invalid_argument("EmbeddedBackend: needs a clock");
     m_accounts.AddTo(m_events);
     m_game.AddTo(m_events);
     m_tournaments.AddTo(m_events);
     m_storeEvents.AddTo(m_events);
+    m_purchases.AddTo(m_events);
+    m_wallet.AddTo(m_events);
+    m_fiscal.AddTo(m_events);
+    m_rateUs.AddTo(m_events);
+    m_arcade.AddTo(m_events);
+}
+
+void EmbeddedBackend::UseReceiptChecker(std::shared_ptr<const ReceiptChecker> a_checker) {
+    m_purchases.UseReceiptChecker(std::move(a_checker));
 }
 
 EmbeddedBackend::~EmbeddedBackend() = default;
@@ -60,7 +68,7 @@ Json EmbeddedBackend::Answer(const Json& a_request) {
 }
 
 bool EmbeddedBackend::Serves(std::string_view a_key) const {
-    if (a_key == s_compilationNumberEvent || m_events.contains(a_key)) return true;
+    if (a_key == COMPILATION_NUMBER_EVENT || m_events.contains(a_key)) return true;
     const std::optional<RequestKind> kind = platform::backendsdk::ParseRequestKind(a_key);
     return kind && *kind != RequestKind::CustomEvent;
 }
@@ -101,26 +109,56 @@ void EmbeddedBackend::Advance() {
              TapperMessage(moment.m_current, TournamentWindow{moment.m_current.m_number - 1, 0, 0}));
 }
 
-bool EmbeddedBackend::ValidateFiscalData(std::string_view a_userName, FiscalCheck a_check, std::string_view a_error) {
-    const std::int32_t status = a_check == FiscalCheck::Validated ? s_fiscalValidated : s_fiscalError;
+bool EmbeddedBackend::ValidateFiscalData(std::string_view a_userName, FiscalCheck a_check, std::string_view a_error,
+                                         const std::vector<std::string>& a_refusedFields) {
     return Notify(a_userName, s_fiscalDataValidationCode, "fd", [&](Account& a_account, const std::string& a_id) {
-        a_account.m_fiscalDataStatus = status;
+        FiscalDataEvents::Review(a_account, a_check, a_refusedFields);
         return Json{{"fiscalDataId", a_id},
                     {"validated", a_check == FiscalCheck::Validated},
                     {"error", a_error},
-                    {"fiscalDataStatus", status}};
+                    {"fiscalDataStatus", a_account.m_fiscalDataStatus}};
     });
 }
 
 bool EmbeddedBackend::CompleteMoneyTransfer(std::string_view a_userName, TransferOutcome a_outcome,
                                             std::string_view a_error) {
     return Notify(a_userName, s_transferMoneyCode, "mt", [&](Account& a_account, const std::string& a_id) {
-        if (a_outcome == TransferOutcome::Paid) a_account.m_moneyPending = 0.0;
+        static_cast<void>(m_wallet.SettleTransfer(a_account, a_outcome, m_clock()));
         return Json{{"moneyTransferId", a_id},
                     {"success", a_outcome == TransferOutcome::Paid},
                     {"error", a_error},
                     {"fiscalDataStatus", a_account.m_fiscalDataStatus}};
     });
+}
+
+bool EmbeddedBackend::CreditMoney(std::string_view a_userName, Cents a_cents) {
+    return ChangeAccount(a_userName, [&](Account& a_account) {
+        m_ledger.Credit(a_account, a_cents, WalletMovementKind::Prize, m_clock());
+    });
+}
+
+bool EmbeddedBackend::SetLives(std::string_view a_userName, std::int32_t a_free, std::int32_t a_extra) {
+    return ChangeAccount(a_userName, [&](Account& a_account) { m_lives.Set(a_account, a_free, a_extra, m_clock()); });
+}
+
+std::optional<Account> EmbeddedBackend::AccountOf(std::string_view a_userName) const {
+    return m_store.FindAccountByName(a_userName);
+}
+
+std::optional<std::string> EmbeddedBackend::SessionUserName() const {
+    const std::optional<Account> account = SessionAccount();
+    if (!account) return std::nullopt;
+    return account->m_userName;
+}
+
+bool EmbeddedBackend::ChangeAccount(std::string_view a_userName, const std::function<void(Account&)>& a_change) {
+    BackendStore::Transaction change(m_store);
+    std::optional<Account> account = m_store.FindAccountByName(a_userName);
+    if (!account) return false;
+    a_change(*account);
+    m_store.SaveAccount(*account);
+    change.Commit();
+    return true;
 }
 
 bool EmbeddedBackend::AddInvitationRetry(std::string_view a_userName, std::string_view a_guestUserName,
@@ -167,7 +205,7 @@ Json EmbeddedBackend::AnswerRequest(const Json& a_request) {
 }
 
 Json EmbeddedBackend::AnswerEvent(const std::string& a_eventKey, const Json& a_attributes) {
-    if (a_eventKey == s_compilationNumberEvent)
+    if (a_eventKey == COMPILATION_NUMBER_EVENT)
         return ScriptDataAnswer({{"compilationNumber", m_settings.m_compilationNumber}});
     if (!m_sessionPlayerId) return NotAuthorizedError();
     const auto handler = m_events.find(a_eventKey);
@@ -179,7 +217,7 @@ Json EmbeddedBackend::AnswerForSession(const std::string& a_key, const Json& a_a
                                        const EventHandler& a_handler) {
     std::optional<Account> account = SessionAccount();
     if (!account) return NotAuthorizedError();
-    const std::optional<std::string> requestId = TextAttribute(a_attributes, s_clientRequestIdAttribute);
+    const std::optional<std::string> requestId = TextAttribute(a_attributes, CLIENT_REQUEST_ID_ATTRIBUTE);
     if (requestId && !requestId->empty())
         if (const std::optional<std::string> first = m_store.FindAnswer(account->m_playerId, *requestId, a_key))
             return Json::parse(*first);
@@ -197,7 +235,7 @@ Json EmbeddedBackend::RunEvent(const EventHandler& a_handler, Account& a_account
         m_store.DeleteAccount(a_account.m_playerId);
     else
         m_store.SaveAccount(a_account);
-    const std::optional<std::string> requestId = TextAttribute(a_attributes, s_clientRequestIdAttribute);
+    const std::optional<std::string> requestId = TextAttribute(a_attributes, CLIENT_REQUEST_ID_ATTRIBUTE);
     if (requestId && !requestId->empty())
         m_store.SaveAnswer(a_account.m_playerId, *requestId, a_key, CompactText(answer),
                            m_settings.m_answeredRequestsKept);
@@ -229,9 +267,11 @@ bool EmbeddedBackend::Notify(std::string_view a_userName, std::string_view a_cod
     std::optional<Account> account = m_store.FindAccountByName(a_userName);
     if (!account) return false;
     const std::string id = NewRandomId(a_idPrefix);
-    const Json record = a_change(*account, id);
+    Json record;
     {
+        // The change may write the wallet's history: it lands with the account or not at all.
         BackendStore::Transaction change(m_store);
+        record = a_change(*account, id);
         m_store.SaveAccount(*account);
         m_store.AddNotification({id, account->m_playerId, std::string(a_code), CompactText(record)});
         change.Commit();

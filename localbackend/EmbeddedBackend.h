@@ -20,27 +20,32 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "localbackend/AccountService.h"
+#include "localbackend/ArcadeEvents.h"
 #include "localbackend/BackendStore.h"
 #include "localbackend/EmbeddedBackendSettings.h"
 #include "localbackend/EventTable.h"
+#include "localbackend/FiscalDataEvents.h"
 #include "localbackend/GameEvents.h"
 #include "localbackend/LivesRule.h"
+#include "localbackend/PurchaseEvents.h"
+#include "localbackend/RateUsEvents.h"
 #include "localbackend/StoreEvents.h"
 #include "localbackend/TournamentClosing.h"
 #include "localbackend/TournamentEvents.h"
 #include "localbackend/TournamentRules.h"
 #include "localbackend/TournamentSchedule.h"
+#include "localbackend/WalletEvents.h"
+#include "localbackend/WalletLedger.h"
 #include "platform/backendsdk/LocalBackend.h"
 
 namespace localbackend {
-
-enum class FiscalCheck { Refused, Validated };
-enum class TransferOutcome { Failed, Paid };
 
 class EmbeddedBackend final : public platform::backendsdk::LocalBackend {
 public:
@@ -66,15 +71,31 @@ public:
     // The next requests that need a session are refused as not authorised until the player signs in again.
     void EndSession();
 
+    // App-store purchases are checked by it; without one they are refused (ReceiptChecker.h says what the
+    // client sends).
+    void UseReceiptChecker(std::shared_ptr<const ReceiptChecker> a_checker);
+
     // Server-side changes ----------------------------------------------------------------------------------
     // Makes the results of the tournaments whose results are due and pushes "FinishedTapper" for the newest;
     // pushes "ActivatedTapper" when a tournament opened since the last look.
     void Advance();
-    // Each keeps a notification for the named player until the client reads it, changes the player's
-    // fiscal-data status, and pushes its script message when that player is the connection's. False, and
-    // nothing changes, for an unknown player.
-    bool ValidateFiscalData(std::string_view a_userName, FiscalCheck a_check, std::string_view a_error);
+    // Each keeps a notification for the named player until the client reads it and pushes its script message
+    // when that player is the connection's. False, and nothing changes, for an unknown player.
+    // The review of the fiscal data: validated, or refused in the named fields (every field when none is
+    // named; FiscalDataEvents::Review throws std::invalid_argument for an unknown one).
+    bool ValidateFiscalData(std::string_view a_userName, FiscalCheck a_check, std::string_view a_error,
+                            const std::vector<std::string>& a_refusedFields = {});
+    // The end of the running transfer, paid or failed (WalletEvents::SettleTransfer); with none running only
+    // the message goes out.
     bool CompleteMoneyTransfer(std::string_view a_userName, TransferOutcome a_outcome, std::string_view a_error);
+    // The named player's account as it is stored.
+    [[nodiscard]] std::optional<Account> AccountOf(std::string_view a_userName) const;
+    // The operator's changes of the named player's account; false, and nothing changes, for an unknown player.
+    // Money comes in as a prize, written in the wallet's history.
+    bool CreditMoney(std::string_view a_userName, Cents a_cents);
+    bool SetLives(std::string_view a_userName, std::int32_t a_free, std::int32_t a_extra);
+    // The user name of the connection's player, when one is signed in.
+    [[nodiscard]] std::optional<std::string> SessionUserName() const;
     // The retries of an invitation are games the player may play beyond a tournament's own.
     bool AddInvitationRetry(std::string_view a_userName, std::string_view a_guestUserName, std::int32_t a_retries);
 
@@ -95,12 +116,14 @@ private:
     [[nodiscard]] bool Notify(std::string_view a_userName, std::string_view a_code, std::string_view a_idPrefix,
                               const NotificationChange& a_change);
     void Push(std::string_view a_code, const Json& a_record) const;
+    [[nodiscard]] bool ChangeAccount(std::string_view a_userName, const std::function<void(Account&)>& a_change);
     // The tournament message's record: whether the session's player has a result of a_pending to fetch.
     [[nodiscard]] Json TapperMessage(const TournamentWindow& a_current, const TournamentWindow& a_pending) const;
 
     EmbeddedBackendSettings m_settings;
     WallClock m_clock;
     BackendStore m_store;
+    WalletLedger m_ledger;
     LivesRule m_lives;
     TournamentSchedule m_schedule;
     TournamentRules m_rules;
@@ -109,6 +132,11 @@ private:
     GameEvents m_game;
     TournamentEvents m_tournaments;
     StoreEvents m_storeEvents;
+    PurchaseEvents m_purchases;
+    WalletEvents m_wallet;
+    FiscalDataEvents m_fiscal;
+    RateUsEvents m_rateUs;
+    ArcadeEvents m_arcade;
     EventTable m_events{};
     std::optional<platform::backendsdk::BackendServiceLink> m_link{};
     std::optional<std::string> m_sessionPlayerId{};

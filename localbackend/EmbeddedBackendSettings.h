@@ -7,6 +7,7 @@
 //
 // Plain copyable record.
 
+#include <array>
 #include <cstdint>
 
 #include "localbackend/Catalogue.h"
@@ -37,9 +38,26 @@ struct TournamentSettings {
 };
 
 struct LivesSettings {
-    std::int32_t m_maxLives{5};
+    // Free lives: at most this many, the lives panel shows them out of 3.
+    std::int32_t m_maxLives{3};
     // One life comes back every interval until the player has the maximum again.
     std::int64_t m_regenerationMs{30LL * 60 * 1000};
+    // Lives packs 1 to 3: the extra lives each gives and its price in cents ("livespack1" … "livespack3").
+    std::array<std::int32_t, 3> m_packLives{1, 5, 10};
+    std::array<std::int64_t, 3> m_packPricesCents{99, 199, 399};
+};
+
+struct WalletSettings {
+    // The pending money a claim needs, in cents.
+    std::int64_t m_minimumToTransferCents{1000};
+};
+
+struct ArcadeSettings {
+    // The scores of bronze, silver and gold in each of the five levels of the one world.
+    std::array<std::array<std::int32_t, 3>, 5> m_tapsToMedal{
+        {{10, 25, 50}, {10, 25, 50}, {10, 25, 50}, {10, 25, 50}, {10, 25, 50}}};
+    // The Dudid the first bronze, silver and gold of a level win.
+    std::array<std::int32_t, 3> m_medalDudid{10, 20, 40};
 };
 
 struct EmbeddedBackendSettings {
@@ -53,6 +71,8 @@ struct EmbeddedBackendSettings {
     std::int32_t m_answeredRequestsKept{512};
     TournamentSettings m_tournaments{};
     LivesSettings m_lives{};
+    WalletSettings m_wallet{};
+    ArcadeSettings m_arcade{};
     // What the store sells; empty, the store has nothing and a new player owns nothing.
     Catalogue m_catalogue{};
 };

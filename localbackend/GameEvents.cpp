@@ -54,9 +54,6 @@ void GameEvents::AddProfileEvents(EventTable& a_table) const {
         return ScriptDataAnswer({{"isEnabled", a_call.m_account.m_pushNotificationsEnabled}});
     });
     a_table.emplace("Player_UpdatePlayerProfile", [this](EventCall& a_call) { return UpdateProfile(a_call); });
-    // The two answers of the rate prompt are only acknowledged: nothing asks this server for the prompt.
-    a_table.emplace("Player_RateUsYes", [](EventCall&) { return ScriptDataAnswer(); });
-    a_table.emplace("Player_RateUsLater", [](EventCall&) { return ScriptDataAnswer(); });
     a_table.emplace("Player_Logout", [](EventCall& a_call) {
         a_call.m_endsSession = true;
         return ScriptDataAnswer();
@@ -67,10 +64,7 @@ void GameEvents::AddProfileEvents(EventTable& a_table) const {
     });
     a_table.emplace("Player_GetBuyLivesInfo", [this](EventCall& a_call) {
         const LivesNow lives = m_lives.At(a_call.m_account, a_call.m_nowMs);
-        return ScriptDataAnswer({{"buyLivesInfo", BuyLivesJson(a_call.m_account, lives)}});
-    });
-    a_table.emplace("Player_GetWallet", [](EventCall& a_call) {
-        return ScriptDataAnswer({{"myWallet", WalletJson(a_call.m_account)}});
+        return ScriptDataAnswer({{"buyLivesInfo", BuyLivesJson(a_call.m_account, lives, m_lives.Settings())}});
     });
 }
 
@@ -92,6 +86,20 @@ void GameEvents::AddNotificationEvents(EventTable& a_table) const {
              m_store.UnreadNotifications(a_call.m_account.m_playerId, s_invitationValidatedCode))
             list.push_back(Json::parse(notification.m_dataText));
         return ScriptDataAnswer({{"notifications", std::move(list)}});
+    });
+    a_table.emplace("Notification_GetLoserPrizeNotification", [](EventCall& a_call) {
+        const StoredLoserPrize& stored = a_call.m_account.m_loserPrize;
+        if (!stored.m_given || stored.m_read) return ScriptDataAnswer();
+        return ScriptDataAnswer({{"notification", engine::json::ToJson(stored.m_prize)}});
+    });
+    a_table.emplace("Notification_LoserPrizeNotification", [](EventCall& a_call) {
+        const StoredLoserPrize& stored = a_call.m_account.m_loserPrize;
+        if (!stored.m_given) return PlainError("loserPrize", "no tournament lost yet");
+        return ScriptDataAnswer({{"loserPrize", engine::json::ToJson(stored.m_prize)}});
+    });
+    a_table.emplace("Notification_LoserPrizeNotificationRead", [](EventCall& a_call) {
+        a_call.m_account.m_loserPrize.m_read = true;
+        return ScriptDataAnswer();
     });
     a_table.emplace("Player_FiscalDataNotificationRead",
                     [this](EventCall& a_call) { return MarkRead(a_call, "fiscalDataId"); });

@@ -7,10 +7,12 @@
 //
 // Profile: "Player_GetMyProfile", "Player_GetOtherPlayer", "Player_UpdateLanguage",
 // "Player_SetIsUpToDateTermsOfServiceToTrue", "Player_UpdatePushNotificationsEnabled" (flips the setting),
-// "Player_UpdatePlayerProfile", "Player_Logout", "Player_RemoveAccount", "Player_GetBuyLivesInfo", "Player_GetWallet".
+// "Player_UpdatePlayerProfile", "Player_Logout", "Player_RemoveAccount", "Player_GetBuyLivesInfo".
 // Tournament: "Tapper_GetCurrentTapperAndNextProgrammed".
 // Notifications: "Player_GetFiscalDataNotification", "Player_GetMoneyTransferNotification",
-// "Notification_GetRetryNotifications" and their three read marks. Main thread.
+// "Notification_GetRetryNotifications" and their three read marks; the consolation prize of the last lost
+// tournament: "Notification_GetLoserPrizeNotification" (until read), "Notification_LoserPrizeNotification"
+// and "Notification_LoserPrizeNotificationRead". Main thread.
 
 #include "localbackend/EventTable.h"
 

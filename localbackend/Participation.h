@@ -37,19 +37,20 @@ struct ParticipationDetails {
     // The last report's answer, given again when the same report comes back.
     std::string m_lastReportAnswer;
     std::int32_t m_place{};
-    double m_prize{};
+    Cents m_prizeCents{};
     std::int32_t m_dudid{};
     std::vector<ItemRef> m_powerUps;
 
     static constexpr auto Fields() {
         using engine::json::Field;
         using Self = ParticipationDetails;
-        return engine::json::FieldList(
-            Field("gameOpen", &Self::m_gameOpen), Field("gameStartedAtMs", &Self::m_gameStartedAtMs),
-            Field("scoreHits", &Self::m_scoreHits), Field("reported", &Self::m_reported),
-            Field("ticketsWon", &Self::m_ticketsWon), Field("league", &Self::m_league),
-            Field("lastReportAnswer", &Self::m_lastReportAnswer), Field("place", &Self::m_place),
-            Field("prize", &Self::m_prize), Field("dudid", &Self::m_dudid), Field("powerUps", &Self::m_powerUps));
+        return engine::json::FieldList(Field("gameOpen", &Self::m_gameOpen),
+                                       Field("gameStartedAtMs", &Self::m_gameStartedAtMs),
+                                       Field("scoreHits", &Self::m_scoreHits), Field("reported", &Self::m_reported),
+                                       Field("ticketsWon", &Self::m_ticketsWon), Field("league", &Self::m_league),
+                                       Field("lastReportAnswer", &Self::m_lastReportAnswer),
+                                       Field("place", &Self::m_place), Field("prizeCents", &Self::m_prizeCents),
+                                       Field("dudid", &Self::m_dudid), Field("powerUps", &Self::m_powerUps));
     }
 };
 

@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
+#include "localbackend/ArcadeEvents.h"
+
 namespace localbackend {
-namespace {
-
-Json NoMedals() {
-    return Json{{"bronze", 0}, {"silver", 0}, {"gold", 0}};
-}
-
-} // namespace
-
 Json AuthenticatedPlayerJson(const Account& a_account, const SignInFacts& a_facts) {
     Json player = Json::object();
     player["playerId"] = a_account.m_playerId;
@@ -43,13 +37,13 @@ Json AuthenticatedPlayerJson(const Account& a_account, const SignInFacts& a_fact
 Json MyProfileJson(const Account& a_account) {
     return Json{{"tappersPlayed", a_account.m_tappersPlayed},
                 {"dudid", a_account.m_dudid},
-                {"moneyWon", a_account.m_moneyWon},
-                {"moneyPending", a_account.m_moneyPending},
-                {"moneyDonated", a_account.m_moneyDonated},
+                {"moneyWon", EurosOf(a_account.m_moneyWonCents)},
+                {"moneyPending", EurosOf(a_account.m_moneyPendingCents)},
+                {"moneyDonated", EurosOf(a_account.m_moneyDonatedCents)},
                 {"league", a_account.m_league},
                 {"difficulty", a_account.m_league},
-                {"medals", NoMedals()},
-                {"totalArcadeDudid", 0}};
+                {"medals", ArcadeEvents::MedalsTotal(a_account)},
+                {"totalArcadeDudid", a_account.m_arcadeDudid}};
 }
 
 Json OtherPlayerJson(const Account& a_account) {
@@ -61,14 +55,14 @@ Json OtherPlayerJson(const Account& a_account) {
                 {"uploadIdMain", a_account.m_uploadIdMain},
                 {"uploadIdThumb", a_account.m_uploadIdThumb},
                 {"uploadUrlThumb", ""},
-                {"moneyWon", a_account.m_moneyWon},
-                {"moneyDonated", a_account.m_moneyDonated},
+                {"moneyWon", EurosOf(a_account.m_moneyWonCents)},
+                {"moneyDonated", EurosOf(a_account.m_moneyDonatedCents)},
                 {"league", a_account.m_league},
                 {"difficulty", a_account.m_league},
                 {"tappersWon", a_account.m_tappersWon},
                 {"tappersPlayed", a_account.m_tappersPlayed},
-                {"medals", NoMedals()},
-                {"totalArcadeDudid", 0},
+                {"medals", ArcadeEvents::MedalsTotal(a_account)},
+                {"totalArcadeDudid", a_account.m_arcadeDudid},
                 {"isUpToDateTermsOfService", a_account.m_isUpToDateTermsOfService}};
 }
 
@@ -88,9 +82,9 @@ Json HomeViewJson(const Account& a_account, const HomeFacts& a_facts) {
     Json home = Json::object();
     // The client reads "dudid" of the home state as the games left in the current tournament.
     home["dudid"] = a_facts.m_retriesLeft;
-    home["totalLives"] = a_facts.m_lives.m_lives;
+    home["totalLives"] = a_facts.m_lives.Total();
     home["timerLives"] = static_cast<double>(a_facts.m_lives.m_nextLifeAtMs);
-    home["moneyPending"] = a_account.m_moneyPending;
+    home["moneyPending"] = EurosOf(a_account.m_moneyPendingCents);
     home["currentTapper"] = std::move(current);
     home["nextProgrammedTapper"] = Json{{"tapperId", moment.m_next.Id()},
                                         {"countdownToRelease", moment.m_next.m_opensAtMs - a_facts.m_nowMs},
@@ -98,21 +92,24 @@ Json HomeViewJson(const Account& a_account, const HomeFacts& a_facts) {
     return home;
 }
 
-Json BuyLivesJson(const Account& a_account, const LivesNow& a_lives) {
-    return Json{{"moneyPending", a_account.m_moneyPending},
+Json BuyLivesJson(const Account& a_account, const LivesNow& a_lives, const LivesSettings& a_settings) {
+    Json prices = Json::array();
+    for (const Cents price : a_settings.m_packPricesCents)
+        prices.push_back(EurosOf(price));
+    return Json{{"moneyPending", EurosOf(a_account.m_moneyPendingCents)},
                 {"lives", a_lives.m_lives},
-                {"extraLives", 0},
+                {"extraLives", a_lives.m_extraLives},
                 {"timerLives", static_cast<double>(a_lives.m_nextLifeAtMs)},
-                {"livesPrices", Json::array({0.99, 1.99, 3.99})},
+                {"livesPrices", std::move(prices)},
                 {"invitationCode", InvitationCodeOf(a_account)}};
 }
 
-Json WalletJson(const Account& a_account) {
-    return Json{{"moneyWon", a_account.m_moneyWon},
-                {"moneyPending", a_account.m_moneyPending},
-                {"moneyOnHold", 0.0},
-                {"minimumMoneyToTransfer", 10.0},
-                {"moneyTransferInProcess", false},
+Json WalletJson(const Account& a_account, const WalletSettings& a_settings) {
+    return Json{{"moneyWon", EurosOf(a_account.m_moneyWonCents)},
+                {"moneyPending", EurosOf(a_account.m_moneyPendingCents)},
+                {"moneyOnHold", EurosOf(a_account.m_moneyOnHoldCents)},
+                {"minimumMoneyToTransfer", EurosOf(a_settings.m_minimumToTransferCents)},
+                {"moneyTransferInProcess", a_account.IsTransferInProcess()},
                 {"fiscalDataStatus", a_account.m_fiscalDataStatus}};
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "localbackend/Account.h"
+#include "localbackend/EmbeddedBackendSettings.h"
 #include "localbackend/LivesRule.h"
 #include "localbackend/TournamentSchedule.h"
 #include "localbackend/WireAnswers.h"
@@ -44,8 +45,8 @@ struct InvitationGuest {
 [[nodiscard]] Json MyProfileJson(const Account& a_account);
 [[nodiscard]] Json OtherPlayerJson(const Account& a_account);
 [[nodiscard]] Json HomeViewJson(const Account& a_account, const HomeFacts& a_facts);
-[[nodiscard]] Json BuyLivesJson(const Account& a_account, const LivesNow& a_lives);
-[[nodiscard]] Json WalletJson(const Account& a_account);
+[[nodiscard]] Json BuyLivesJson(const Account& a_account, const LivesNow& a_lives, const LivesSettings& a_settings);
+[[nodiscard]] Json WalletJson(const Account& a_account, const WalletSettings& a_settings);
 // The inviter's notification that a guest entered their code, worth a_retries more games.
 [[nodiscard]] Json InvitationRetryJson(const Account& a_inviter, const InvitationGuest& a_guest,
                                        const std::string& a_notificationId, std::int32_t a_retries);

@@ -8,12 +8,13 @@
 #include "localbackend/Inventory.h"
 #include "localbackend/TournamentRules.h"
 #include "localbackend/TournamentSchedule.h"
+#include "localbackend/WalletLedger.h"
 
 namespace localbackend {
 
 TournamentClosing::TournamentClosing(BackendStore& a_store, const TournamentSchedule& a_schedule,
-                                     const TournamentRules& a_rules)
-    : m_store(a_store), m_schedule(a_schedule), m_rules(a_rules) {}
+                                     const TournamentRules& a_rules, const WalletLedger& a_ledger)
+    : m_store(a_store), m_schedule(a_schedule), m_rules(a_rules), m_ledger(a_ledger) {}
 
 bool TournamentClosing::IsDue(std::int64_t a_nowMs) const {
     return m_doneUpTo != NewestDue(a_nowMs);
@@ -24,7 +25,7 @@ std::vector<std::int64_t> TournamentClosing::CloseDue(std::int64_t a_nowMs) {
     std::vector<std::int64_t> due = m_store.UnclosedTournamentsBefore(newest);
     if (!m_store.IsTournamentClosed(newest)) due.push_back(newest);
     for (const std::int64_t number : due)
-        Close(number);
+        Close(number, a_nowMs);
     return due;
 }
 
@@ -36,7 +37,7 @@ std::int64_t TournamentClosing::NewestDue(std::int64_t a_nowMs) const {
     return newest;
 }
 
-void TournamentClosing::Close(std::int64_t a_tapperNumber) {
+void TournamentClosing::Close(std::int64_t a_tapperNumber, std::int64_t a_nowMs) {
     const std::string tapperId = TournamentWindow{a_tapperNumber, 0, 0}.Id();
     std::vector<Participation> rows = m_store.Ranking(tapperId);
     std::int32_t place = 0;
@@ -46,15 +47,16 @@ void TournamentClosing::Close(std::int64_t a_tapperNumber) {
         if (!player) continue;
         const PlacePrize prize = m_rules.PrizeOf(place, row.m_details.m_league);
         player->m_dudid += prize.m_dudid;
-        player->m_moneyPending += prize.m_money;
-        player->m_moneyWon += prize.m_money;
+        m_ledger.Credit(*player, prize.m_moneyCents, WalletMovementKind::Prize, a_nowMs);
         for (const ItemRef& powerUp : prize.m_powerUps)
             AddOwned(*player, powerUp, 1);
         if (place == 1) ++player->m_tappersWon;
+        // A place that wins no money gets its Dudid shown as the consolation prize.
+        if (prize.m_moneyCents == 0) player->m_loserPrize = {true, false, {prize.m_dudid, {}}};
         m_store.SaveAccount(*player);
 
         row.m_details.m_place = place;
-        row.m_details.m_prize = prize.m_money;
+        row.m_details.m_prizeCents = prize.m_moneyCents;
         row.m_details.m_dudid = prize.m_dudid;
         row.m_details.m_powerUps = prize.m_powerUps;
         row.m_resultState = ResultState::Pending;

@@ -2,7 +2,7 @@
 // Makes the results of the tournaments that closed: ranks their reported games, gives each place its prize
 // (money into the wallet, Dudid, power-ups) and keeps each player's result until the player fetches it.
 //
-//   TournamentClosing closing(store, schedule, rules);
+//   TournamentClosing closing(store, schedule, rules, ledger);
 //   if (closing.IsDue(nowMs)) { Transaction change(store); closed = closing.CloseDue(nowMs); change.Commit();
 //                                closing.MarkDone(nowMs); }
 //
@@ -19,10 +19,12 @@ namespace localbackend {
 class BackendStore;
 class TournamentRules;
 class TournamentSchedule;
+class WalletLedger;
 
 class TournamentClosing {
 public:
-    TournamentClosing(BackendStore& a_store, const TournamentSchedule& a_schedule, const TournamentRules& a_rules);
+    TournamentClosing(BackendStore& a_store, const TournamentSchedule& a_schedule, const TournamentRules& a_rules,
+                      const WalletLedger& a_ledger);
     TournamentClosing(const TournamentClosing&) = delete;
     TournamentClosing& operator=(const TournamentClosing&) = delete;
 
@@ -37,11 +39,12 @@ public:
 private:
     // The newest tournament whose results are due at a_nowMs.
     [[nodiscard]] std::int64_t NewestDue(std::int64_t a_nowMs) const;
-    void Close(std::int64_t a_tapperNumber);
+    void Close(std::int64_t a_tapperNumber, std::int64_t a_nowMs);
 
     BackendStore& m_store;
     const TournamentSchedule& m_schedule;
     const TournamentRules& m_rules;
+    const WalletLedger& m_ledger;
     std::optional<std::int64_t> m_doneUpTo{};
 };
 

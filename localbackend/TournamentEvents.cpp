@@ -16,7 +16,7 @@
 namespace localbackend {
 namespace {
 
-constexpr std::size_t s_rankingRows{50};
+constexpr std::size_t RANKING_ROWS{50};
 
 // The power-ups a game takes, one unit each, from the entry's "powerUps" list; nothing when it does not read.
 std::optional<std::vector<ItemRef>> ChosenPowerUps(const Json& a_attributes) {
@@ -227,11 +227,12 @@ Json TournamentEvents::HomePodium() const {
 Json TournamentEvents::ConscienceRanking() const {
     std::vector<Account> accounts = m_store.Accounts();
     std::stable_sort(accounts.begin(), accounts.end(), [](const Account& a_first, const Account& a_second) {
-        if (a_first.m_moneyDonated != a_second.m_moneyDonated) return a_first.m_moneyDonated > a_second.m_moneyDonated;
-        return a_first.m_moneyWon > a_second.m_moneyWon;
+        if (a_first.m_moneyDonatedCents != a_second.m_moneyDonatedCents)
+            return a_first.m_moneyDonatedCents > a_second.m_moneyDonatedCents;
+        return a_first.m_moneyWonCents > a_second.m_moneyWonCents;
     });
     Json players = Json::array();
-    for (std::size_t index = 0; index < accounts.size() && index < s_rankingRows; ++index)
+    for (std::size_t index = 0; index < accounts.size() && index < RANKING_ROWS; ++index)
         players.push_back(ConscienceItemJson(accounts[index], static_cast<std::int32_t>(index + 1)));
     return ScriptDataAnswer({{"conscienceRanking", {{"players", std::move(players)}}}});
 }
@@ -250,7 +251,7 @@ Participation TournamentEvents::ParticipationOf(const EventCall& a_call, const T
 
 Json TournamentEvents::RankingOf(const std::string& a_tapperId, const EventCall& a_call) const {
     std::vector<Participation> rows = a_tapperId.empty() ? std::vector<Participation>{} : m_store.Ranking(a_tapperId);
-    if (rows.size() > s_rankingRows) rows.resize(s_rankingRows);
+    if (rows.size() > RANKING_ROWS) rows.resize(RANKING_ROWS);
     std::vector<Account> players;
     players.reserve(rows.size());
     std::vector<RankedRow> ranked;
@@ -262,9 +263,9 @@ Json TournamentEvents::RankingOf(const std::string& a_tapperId, const EventCall&
         if (!player) continue;
         players.push_back(std::move(*player));
         // An open tournament's rows show what their place would win now.
-        const double prize = row.m_resultState == ResultState::None
-                                 ? m_rules.PrizeOf(static_cast<std::int32_t>(ranked.size() + 1), 0).m_money
-                                 : row.m_details.m_prize;
+        const Cents prize = row.m_resultState == ResultState::None
+                                ? m_rules.PrizeOf(static_cast<std::int32_t>(ranked.size() + 1), 0).m_moneyCents
+                                : row.m_details.m_prizeCents;
         ranked.push_back({&row, nullptr, prize});
     }
     for (std::size_t index = 0; index < ranked.size(); ++index)

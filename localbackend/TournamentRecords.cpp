@@ -72,7 +72,7 @@ Json TapperResultJson(const Participation& a_row) {
     return Json{{"dudid", details.m_dudid},
                 {"powerUps", ItemListJson(details.m_powerUps)},
                 {"ticketsNumber", engine::json::ToJson(TicketsIn(details.m_league, details.m_ticketsWon))},
-                {"prize", details.m_prize}};
+                {"prize", EurosOf(details.m_prizeCents)}};
 }
 
 Json RankingJson(const std::vector<RankedRow>& a_rows, const Account& a_me) {
@@ -81,7 +81,7 @@ Json RankingJson(const std::vector<RankedRow>& a_rows, const Account& a_me) {
     for (const RankedRow& ranked : a_rows) {
         const bool itsMe = ranked.m_player->m_playerId == a_me.m_playerId;
         const ParticipationDetails& details = ranked.m_row->m_details;
-        Json row = ParticipationRowJson(ranked.m_prize, TicketsIn(details.m_league, details.m_ticketsWon),
+        Json row = ParticipationRowJson(EurosOf(ranked.m_prizeCents), TicketsIn(details.m_league, details.m_ticketsWon),
                                         details.m_league, itsMe, *ranked.m_player);
         if (itsMe) own = row;
         rows.push_back(std::move(row));
@@ -98,8 +98,8 @@ Json ConscienceItemJson(const Account& a_account, std::int32_t a_position) {
                 {"userName", a_account.m_userName},
                 {"uploadIdMain", a_account.m_uploadIdMain},
                 {"uploadIdThumb", a_account.m_uploadIdThumb},
-                {"moneyDonated", a_account.m_moneyDonated},
-                {"moneyWon", a_account.m_moneyWon},
+                {"moneyDonated", EurosOf(a_account.m_moneyDonatedCents)},
+                {"moneyWon", EurosOf(a_account.m_moneyWonCents)},
                 {"position", a_position},
                 {"tappersPlayed", a_account.m_tappersPlayed},
                 {"isUpToDateTermsOfService", a_account.m_isUpToDateTermsOfService}};

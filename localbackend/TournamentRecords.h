@@ -21,7 +21,7 @@ namespace localbackend {
 struct RankedRow {
     const Participation* m_row{};
     const Account* m_player{};
-    double m_prize{};
+    Cents m_prizeCents{};
 };
 
 [[nodiscard]] Json ItemJson(const ItemRef& a_item);

@@ -2,20 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace localbackend {
 namespace {
 
-constexpr std::int64_t s_dayMs{24LL * 3600 * 1000};
-constexpr std::int32_t s_powerUpKinds{8};
+constexpr std::int64_t DAY_MS{24LL * 3600 * 1000};
+constexpr std::int32_t POWER_UP_KINDS{8};
 // The shares of the tournament's money and the Dudid of the first three places; every other place wins
-// s_otherPlaceDudid.
-constexpr std::array<double, 3> s_moneyShares{0.5, 0.3, 0.2};
-constexpr std::array<std::int32_t, 3> s_placeDudid{100, 60, 40};
-constexpr std::int32_t s_otherPlaceDudid{10};
+// OTHER_PLACE_DUDID.
+constexpr std::array<double, 3> MONEY_SHARES{0.5, 0.3, 0.2};
+constexpr std::array<std::int32_t, 3> PLACE_DUDID{100, 60, 40};
+constexpr std::int32_t OTHER_PLACE_DUDID{10};
 
 std::int64_t CalendarDay(std::int64_t a_ms) {
-    return a_ms / s_dayMs - (a_ms % s_dayMs < 0 ? 1 : 0);
+    return a_ms / DAY_MS - (a_ms % DAY_MS < 0 ? 1 : 0);
 }
 
 } // namespace
@@ -34,7 +35,7 @@ void TournamentRules::AddTickets(Account& a_account, std::int32_t a_tickets) {
     if (a_tickets <= 0) return;
     a_account.m_tickets.Of(a_account.m_league) += a_tickets;
     a_account.m_skill += a_tickets;
-    while (a_account.m_league < TopLeague && a_account.m_skill >= MaxSkill(a_account.m_league)) {
+    while (a_account.m_league < TOP_LEAGUE && a_account.m_skill >= MaxSkill(a_account.m_league)) {
         a_account.m_skill -= MaxSkill(a_account.m_league);
         ++a_account.m_league;
     }
@@ -42,11 +43,11 @@ void TournamentRules::AddTickets(Account& a_account, std::int32_t a_tickets) {
 }
 
 std::int32_t TournamentRules::MaxSkill(std::int32_t a_league) {
-    return 10 * (std::clamp(a_league, 0, TopLeague) + 1);
+    return 10 * (std::clamp(a_league, 0, TOP_LEAGUE) + 1);
 }
 
 std::int32_t TournamentRules::LeaguePrize(std::int32_t a_league) {
-    return 50 * (std::clamp(a_league, 0, TopLeague) + 1);
+    return 50 * (std::clamp(a_league, 0, TOP_LEAGUE) + 1);
 }
 
 std::vector<std::int32_t> TournamentRules::DudidByDifficulty() {
@@ -62,15 +63,15 @@ bool TournamentRules::CountDay(Account& a_account, std::int64_t a_nowMs) {
 }
 
 ItemRef TournamentRules::DailyPrize(std::int32_t a_daysInARow) {
-    return ItemRef{ItemRef::PowerUps, (std::max(1, a_daysInARow) - 1) % s_powerUpKinds + 1, 1};
+    return ItemRef{ItemRef::PowerUps, (std::max(1, a_daysInARow) - 1) % POWER_UP_KINDS + 1, 1};
 }
 
 PlacePrize TournamentRules::PrizeOf(std::int32_t a_place, std::int32_t a_league) const {
     PlacePrize prize;
-    const bool podium = a_place >= 1 && a_place <= static_cast<std::int32_t>(s_moneyShares.size());
+    const bool podium = a_place >= 1 && a_place <= static_cast<std::int32_t>(MONEY_SHARES.size());
     const auto index = static_cast<std::size_t>(a_place - 1);
-    prize.m_money = podium ? m_settings.m_prize * s_moneyShares[index] : 0.0;
-    prize.m_dudid = (podium ? s_placeDudid[index] : s_otherPlaceDudid) + LeaguePrize(a_league);
+    prize.m_moneyCents = podium ? std::llround(m_settings.m_prize * 100.0 * MONEY_SHARES[index]) : 0;
+    prize.m_dudid = (podium ? PLACE_DUDID[index] : OTHER_PLACE_DUDID) + LeaguePrize(a_league);
     if (podium) prize.m_powerUps.push_back(ItemRef{ItemRef::PowerUps, a_place, 1});
     return prize;
 }

@@ -16,19 +16,20 @@
 #include "localbackend/Account.h"
 #include "localbackend/EmbeddedBackendSettings.h"
 #include "localbackend/ItemRef.h"
+#include "localbackend/Money.h"
 
 namespace localbackend {
 
 // What one place of a closed tournament's ranking wins.
 struct PlacePrize {
-    double m_money{};
+    Cents m_moneyCents{};
     std::int32_t m_dudid{};
     std::vector<ItemRef> m_powerUps;
 };
 
 class TournamentRules {
 public:
-    static constexpr std::int32_t TopLeague = 4;
+    static constexpr std::int32_t TOP_LEAGUE = 4;
 
     explicit TournamentRules(const TournamentSettings& a_settings) : m_settings(a_settings) {}
 

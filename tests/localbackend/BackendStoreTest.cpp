@@ -23,7 +23,10 @@ Account Ana() {
     account.m_birthday = 946684800000.0;
     account.m_language = 1;
     account.m_fiscalDataStatus = 2;
-    account.m_moneyPending = 12.5;
+    account.m_moneyPendingCents = 1250;
+    account.m_extraLives = 6;
+    account.m_fiscalData.m_paypalEmail = "ana@pay.example.org";
+    account.m_arcadeLevels.push_back({2, 40, 2, 30});
     return account;
 }
 
@@ -48,13 +51,46 @@ TEST_F(BackendStoreTest, AccountSurvivesReopeningTheFile) {
     EXPECT_EQ(account->m_birthday, 946684800000.0);
     EXPECT_EQ(account->m_language, 1);
     EXPECT_EQ(account->m_fiscalDataStatus, 2);
-    EXPECT_EQ(account->m_moneyPending, 12.5);
+    EXPECT_EQ(account->m_moneyPendingCents, 1250);
+    EXPECT_EQ(account->m_extraLives, 6);
+    EXPECT_EQ(account->m_fiscalData.m_paypalEmail, "ana@pay.example.org");
+    ASSERT_EQ(account->m_arcadeLevels.size(), 1U);
+    EXPECT_EQ(account->m_arcadeLevels[0].m_lastScore, 30);
+}
+
+TEST_F(BackendStoreTest, MoneyOfAnOlderFileInEurosReadsAsCents) {
+    m_store.SaveAccount(Ana());
+    {
+        engine::SqliteDatabase file(m_folder.Path() / BackendStore::FILE_NAME);
+        file.Execute(R"(UPDATE accounts SET profile = '{"moneyPending":10.07,"moneyWon":0.1,"moneyDonated":"x"}')");
+    }
+    const std::optional<Account> account = m_store.FindAccountById("p-1");
+    ASSERT_TRUE(account.has_value());
+    EXPECT_EQ(account->m_moneyPendingCents, 1007);
+    EXPECT_EQ(account->m_moneyWonCents, 10);
+    EXPECT_EQ(account->m_moneyDonatedCents, 0);
+}
+
+TEST_F(BackendStoreTest, WalletMovementsComeNewestFirstInPages) {
+    for (std::int64_t index = 1; index <= 12; ++index)
+        m_store.AddWalletMovement("p-1", {index, 0, index * 100, index * 1000});
+    m_store.AddWalletMovement("p-2", {99, 1, -5, 0});
+    const std::vector<WalletMovement> first = m_store.WalletMovements("p-1", 0, 10);
+    ASSERT_EQ(first.size(), 10U);
+    EXPECT_EQ(first.front().m_createdAtMs, 12);
+    EXPECT_EQ(first.back().m_amountCents, 300);
+    const std::vector<WalletMovement> second = m_store.WalletMovements("p-1", 10, 10);
+    ASSERT_EQ(second.size(), 2U);
+    EXPECT_EQ(second.back().m_balanceCents, 1000);
+    m_store.DeleteAccount("p-1");
+    EXPECT_TRUE(m_store.WalletMovements("p-1", 0, 10).empty());
+    EXPECT_EQ(m_store.WalletMovements("p-2", 0, 10).size(), 1U);
 }
 
 TEST_F(BackendStoreTest, ProfileMemberOfAnotherKindKeepsItsDefaultAndSpoilsNoOther) {
     m_store.SaveAccount(Ana());
     {
-        engine::SqliteDatabase file(m_folder.Path() / BackendStore::FileName);
+        engine::SqliteDatabase file(m_folder.Path() / BackendStore::FILE_NAME);
         file.Execute(R"(UPDATE accounts SET profile = '{"lives":"four","gamesPlayed":2,"unknown":1}')");
     }
     const std::optional<Account> account = m_store.FindAccountById("p-1");

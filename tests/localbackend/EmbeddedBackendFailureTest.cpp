@@ -18,7 +18,7 @@ namespace {
 // Takes the accounts table away under the running backend, from a connection of its own.
 void BreakTheStore(const std::filesystem::path& a_folder) {
     sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open((a_folder / BackendStore::FileName).c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open((a_folder / BackendStore::FILE_NAME).c_str(), &database), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(database, "DROP TABLE accounts", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
 }

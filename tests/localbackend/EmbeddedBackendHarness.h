@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "backend/gateways/FiscalDataGateWay.h"
 #include "backend/gateways/NotificationGateway.h"
@@ -106,6 +107,13 @@ public:
         m_sdkSeconds += a_seconds;
         m_wallMs += static_cast<std::int64_t>(a_seconds * 1000.0);
         m_run->Sdk().Dispatch();
+    }
+    // A new player registers and sets a password, which signs the player in.
+    void SignUp(std::string_view a_userName, std::string_view a_password = "s3cret") {
+        m_run->Authentication().Register(a_userName, backend::RegistrationMode::New, {}, {});
+        Dispatch();
+        m_run->Authentication().ActivatePlayer(a_password, {}, {});
+        Dispatch();
     }
     [[nodiscard]] std::int64_t& WallMs() { return m_wallMs; }
     [[nodiscard]] const std::filesystem::path& BackendFolder() const { return m_backendFolder.Path(); }

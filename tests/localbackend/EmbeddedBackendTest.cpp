@@ -266,7 +266,7 @@ TEST_F(EmbeddedBackendTest, HomeStateShowsTheOpenTournamentLivesAndRetries) {
     EXPECT_EQ(home->CurrentTapper().CountdownToFinish(), 18LL * 3600 * 1000);
     EXPECT_EQ(home->NextProgrammedTapper().TapperId(), "tapper-1");
     EXPECT_EQ(home->NextProgrammedTapper().CountdownToRelease(), 22LL * 3600 * 1000);
-    EXPECT_EQ(home->TotalLives(), 5);
+    EXPECT_EQ(home->TotalLives(), 3);
     EXPECT_EQ(home->TimerLives(), 0.0);
     EXPECT_EQ(home->Dudid(), 3);
 }
@@ -281,13 +281,13 @@ TEST_F(EmbeddedBackendTest, PlayingTakesALifeThatComesBackLater) {
     ASSERT_TRUE(home.has_value());
     EXPECT_EQ(home->Status(), home::ZVKGameState::ActivePlayedWithRetries);
     EXPECT_EQ(home->Dudid(), 2);
-    EXPECT_EQ(home->TotalLives(), 4);
+    EXPECT_EQ(home->TotalLives(), 2);
     EXPECT_EQ(home->TimerLives(), static_cast<double>(playedAt + 30LL * 60 * 1000));
 
     m_harness.WallMs() = playedAt + 30LL * 60 * 1000;
     home = HomeState();
     ASSERT_TRUE(home.has_value());
-    EXPECT_EQ(home->TotalLives(), 5);
+    EXPECT_EQ(home->TotalLives(), 3);
     EXPECT_EQ(home->TimerLives(), 0.0);
 }
 
@@ -310,11 +310,11 @@ TEST_F(EmbeddedBackendTest, ResentRequestIdIsAnsweredAsTheFirstAndAppliedOnce) {
     play.SetJson("powerUps", {{"items", nlohmann::ordered_json::array()}}).SetString("clientRequestId", "call-1");
     const std::string first = SendRaw(play);
     EXPECT_EQ(SendRaw(play), first);
-    EXPECT_EQ(HomeState()->TotalLives(), 4);
+    EXPECT_EQ(HomeState()->TotalLives(), 2);
 
     play.SetString("clientRequestId", "call-2");
     SendRaw(play);
-    EXPECT_EQ(HomeState()->TotalLives(), 3);
+    EXPECT_EQ(HomeState()->TotalLives(), 1);
 }
 
 TEST_F(EmbeddedBackendTest, AnswerLostOnTheWayIsResentByTheClientAndAppliedOnce) {
@@ -326,7 +326,7 @@ TEST_F(EmbeddedBackendTest, AnswerLostOnTheWayIsResentByTheClientAndAppliedOnce)
     m_harness.Dispatch(10.0); // the time limit runs out and the gateway sends again
     m_harness.Dispatch();
     EXPECT_EQ(TakeOutcomes().back(), "play");
-    EXPECT_EQ(HomeState()->TotalLives(), 4);
+    EXPECT_EQ(HomeState()->TotalLives(), 2);
 }
 
 TEST_F(EmbeddedBackendTest, RequestIdsBelongToTheirPlayer) {
@@ -337,7 +337,7 @@ TEST_F(EmbeddedBackendTest, RequestIdsBelongToTheirPlayer) {
     LogOut();
     RegisterAndActivate("bob1", "s3cret");
     SendRaw(play);
-    EXPECT_EQ(HomeState()->TotalLives(), 4);
+    EXPECT_EQ(HomeState()->TotalLives(), 2);
 }
 
 TEST_F(EmbeddedBackendTest, RefusedEventAppliesNothing) {

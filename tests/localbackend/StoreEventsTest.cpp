@@ -25,12 +25,7 @@ using store::StoreItemAccessoryState;
 // The client's store gateway against the embedded backend and its seeded catalogue.
 class StoreEventsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Auth().Register("anna", backend::RegistrationMode::New, {}, {});
-        m_harness.Dispatch();
-        Auth().ActivatePlayer("s3cret", {}, {});
-        m_harness.Dispatch();
-    }
+    void SetUp() override { m_harness.SignUp("anna"); }
 
     template <typename Value, typename Call> std::optional<Value> Ask(Call a_call) {
         return AskGateway<Value>(m_harness, m_failure, std::move(a_call));

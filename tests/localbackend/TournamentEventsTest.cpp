@@ -35,11 +35,11 @@ using backend::RegistrationMode;
 using backend::StoreItemIdentifier;
 using backend::TournamentPowerUp;
 
-constexpr std::int64_t s_hourMs{3600LL * 1000};
-constexpr std::int64_t s_minuteMs{60LL * 1000};
+constexpr std::int64_t HOUR_MS{3600LL * 1000};
+constexpr std::int64_t MINUTE_MS{60LL * 1000};
 // The harness's first tournament opens at 0 and closes at 20 h; its results are made two minutes later.
-constexpr std::int64_t s_closeMs{20 * s_hourMs};
-constexpr std::int64_t s_resultsMs{s_closeMs + 2 * s_minuteMs};
+constexpr std::int64_t CLOSE_MS{20 * HOUR_MS};
+constexpr std::int64_t RESULTS_MS{CLOSE_MS + 2 * MINUTE_MS};
 
 TournamentPowerUp OneOf(int a_powerUp) {
     return TournamentPowerUp(2, a_powerUp, 1, 1);
@@ -48,12 +48,7 @@ TournamentPowerUp OneOf(int a_powerUp) {
 // The client's tapper, store and player gateways against the embedded backend, on the backend's clock.
 class TournamentEventsTest : public testing::Test {
 protected:
-    void Register(std::string_view a_name) {
-        Auth().Register(a_name, RegistrationMode::New, {}, {});
-        m_harness.Dispatch();
-        Auth().ActivatePlayer("s3cret", {}, {});
-        m_harness.Dispatch();
-    }
+    void Register(std::string_view a_name) { m_harness.SignUp(a_name); }
     void LogIn(std::string_view a_name) {
         Auth().Login(backend::UnauthenticatedPlayer(std::string(a_name), "s3cret"), {}, {});
         m_harness.Dispatch();
@@ -153,7 +148,7 @@ TEST_F(TournamentEventsTest, NewPlayerStartsInTheBottomLeagueWithFullLivesAndAFe
     Register("anna");
     const std::optional<backend::PimboInfoAttackDefenseDTO> info = Info();
     ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->TotalLives(), 5);
+    EXPECT_EQ(info->TotalLives(), 3);
     EXPECT_EQ(info->League(), backend::League::bronze);
     EXPECT_EQ(info->Skill(), 0);
     EXPECT_EQ(info->MaxSkill(), 10);
@@ -168,11 +163,11 @@ TEST_F(TournamentEventsTest, NewPlayerStartsInTheBottomLeagueWithFullLivesAndAFe
 
 TEST_F(TournamentEventsTest, FirstDeathTimeIsTheLastFiveMinutesOfAnOpenTournament) {
     Register("anna");
-    const std::vector<std::pair<std::int64_t, bool>> moments{{2 * s_hourMs, false},
-                                                             {s_closeMs - 6 * s_minuteMs, false},
-                                                             {s_closeMs - 5 * s_minuteMs, true},
-                                                             {s_closeMs - 1, true},
-                                                             {s_closeMs + s_minuteMs, false}};
+    const std::vector<std::pair<std::int64_t, bool>> moments{{2 * HOUR_MS, false},
+                                                             {CLOSE_MS - 6 * MINUTE_MS, false},
+                                                             {CLOSE_MS - 5 * MINUTE_MS, true},
+                                                             {CLOSE_MS - 1, true},
+                                                             {CLOSE_MS + MINUTE_MS, false}};
     for (const auto& [wallMs, expected] : moments) {
         At(wallMs);
         EXPECT_EQ(Ask<bool>([this](auto a_success, auto a_failure) {
@@ -190,9 +185,9 @@ TEST_F(TournamentEventsTest, OpponentIsRefusedInTheLastMinuteAfterTheCloseAndToA
     Register("anna");
     EXPECT_EQ(OpponentFailure("device-1"), "PlayerCanNotPlayToTapperByDeviceAlreadyPlayed");
     EXPECT_EQ(OpponentFailure("device-2"), "");
-    At(s_closeMs - 30 * 1000);
+    At(CLOSE_MS - 30 * 1000);
     EXPECT_EQ(OpponentFailure("device-2"), "TapperIsInDeathTime");
-    At(s_closeMs);
+    At(CLOSE_MS);
     EXPECT_EQ(OpponentFailure("device-2"), "PlayerCanNotPlayToTapperByInactiveTapper");
 }
 
@@ -235,7 +230,7 @@ TEST_F(TournamentEventsTest, ResentMayPlaySpendsALifeAndOneOfEachChosenPowerUpOn
     m_harness.Dispatch(10.0); // the time limit runs out and the gateway sends again
     m_harness.Dispatch();
     EXPECT_EQ(answers, std::vector<bool>{true});
-    EXPECT_EQ(Info()->TotalLives(), 4);
+    EXPECT_EQ(Info()->TotalLives(), 2);
     EXPECT_EQ(AmountOf(1), 1);
     EXPECT_EQ(AmountOf(2), 2);
     EXPECT_EQ(AmountOf(3), 1);
@@ -245,18 +240,18 @@ TEST_F(TournamentEventsTest, MayPlayRefusesWhatTheTournamentOrThePlayerCannotAff
     Register("anna");
     EXPECT_EQ(Play({OneOf(7)}), false);
     EXPECT_EQ(Play({OneOf(1), OneOf(1), OneOf(1)}), false);
-    EXPECT_EQ(Info()->TotalLives(), 5);
-    At(s_closeMs - 30 * 1000);
+    EXPECT_EQ(Info()->TotalLives(), 3);
+    At(CLOSE_MS - 30 * 1000);
     EXPECT_EQ(Play(), false);
-    At(s_closeMs);
+    At(CLOSE_MS);
     EXPECT_FALSE(Play().has_value());
     EXPECT_NE(m_failure.find("PlayerCanNotPlayToTapperByInactiveTapper"), std::string::npos) << m_failure;
-    At(2 * s_hourMs);
+    At(2 * HOUR_MS);
     for (int game = 0; game < 3; ++game)
         EXPECT_EQ(Play(), true);
     EXPECT_FALSE(Play().has_value());
     EXPECT_NE(m_failure.find("PlayerCanNotPlayToTapperByZeroRetries"), std::string::npos) << m_failure;
-    EXPECT_EQ(Info()->TotalLives(), 2);
+    EXPECT_EQ(Info()->TotalLives(), 0);
 }
 
 TEST_F(TournamentEventsTest, InvitationRetriesAreGamesForTheInviterBeyondTheTournamentsOwn) {
@@ -275,12 +270,13 @@ TEST_F(TournamentEventsTest, InvitationRetriesAreGamesForTheInviterBeyondTheTour
         [this](auto a_success, auto a_failure) { Tapper().GetCurrentTapperAndNextProgrammed(a_success, a_failure); });
     ASSERT_TRUE(home.has_value());
     EXPECT_EQ(home->Dudid(), 1);
+    ASSERT_TRUE(m_harness.Run().Backend().SetLives("anna", 3, 0)); // the three games took every free life
     EXPECT_EQ(Play(), true);
     EXPECT_FALSE(Play().has_value());
     EXPECT_NE(m_failure.find("PlayerCanNotPlayToTapperByZeroRetries"), std::string::npos) << m_failure;
 
     ASSERT_TRUE(m_harness.Run().Backend().AddInvitationRetry("anna", "bob1", 2));
-    m_harness.WallMs() += 2 * s_hourMs; // lives come back
+    m_harness.WallMs() += 2 * HOUR_MS; // lives come back
     EXPECT_EQ(Play(), true);
     EXPECT_EQ(Play(), true);
     EXPECT_FALSE(Play().has_value());
@@ -332,11 +328,11 @@ TEST_F(TournamentEventsTest, DailyStreakCountsCalendarDaysAndStartsAgainAfterAMi
         int m_daysInARow;
         StoreItemIdentifier m_prize;
     };
-    const std::vector<Day> days{{2 * s_hourMs, 1, {2, 1, 1}},
-                                {3 * s_hourMs, 1, {}},
-                                {26 * s_hourMs, 2, {2, 2, 1}},
-                                {2 * 24 * s_hourMs + s_hourMs, 3, {2, 3, 1}},
-                                {4 * 24 * s_hourMs + s_hourMs, 1, {2, 1, 1}}};
+    const std::vector<Day> days{{2 * HOUR_MS, 1, {2, 1, 1}},
+                                {3 * HOUR_MS, 1, {}},
+                                {26 * HOUR_MS, 2, {2, 2, 1}},
+                                {2 * 24 * HOUR_MS + HOUR_MS, 3, {2, 3, 1}},
+                                {4 * 24 * HOUR_MS + HOUR_MS, 1, {2, 1, 1}}};
     for (const Day& day : days) {
         At(day.m_wallMs);
         const std::optional<backend::FinishedParticipationDTO> report = Game(1, 10);
@@ -366,7 +362,7 @@ TEST_F(TournamentEventsTest, RankingsAnswerNoActiveTapperWhileNoneIsOpenAndRankT
     EXPECT_EQ(active->Participations()[1].Player().UserName(), "bob1");
     EXPECT_TRUE(active->PlayerParticipation().ItsMe());
 
-    At(s_closeMs);
+    At(CLOSE_MS);
     EXPECT_EQ(FailedCode<backend::RankingDTO>(
                   [this](auto a_success, auto a_failure) { Tapper().GetActiveTapperRanking(a_success, a_failure); }),
               "NoActiveTapper");
@@ -399,11 +395,11 @@ TEST_F(TournamentEventsTest, WholeRoadFromRegistrationToThePrizeInTheWalletAndTh
                 finished.push_back(services::ParseNotificationData<services::ZVKFinishedTapperEventData>(
                     services::UnmaskNotificationJson(a_message.DataText())));
         });
-    At(s_closeMs + s_minuteMs);
+    At(CLOSE_MS + MINUTE_MS);
     m_harness.Run().Backend().Advance();
     EXPECT_TRUE(finished.empty());
     EXPECT_EQ(PendingResult("tapper-0"), std::make_optional(std::optional<backend::TapperResultDTO>()));
-    At(s_resultsMs);
+    At(RESULTS_MS);
     m_harness.Run().Backend().Advance();
     m_harness.Run().Backend().Advance();
     m_harness.Dispatch();

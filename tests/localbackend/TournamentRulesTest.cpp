@@ -51,9 +51,9 @@ TEST(TournamentRulesTest, PlacesShareTheMoneyAndAllWinDudid) {
     TournamentSettings settings;
     settings.m_prize = 200;
     const TournamentRules rules(settings);
-    EXPECT_DOUBLE_EQ(rules.PrizeOf(1, 0).m_money, 100.0);
-    EXPECT_DOUBLE_EQ(rules.PrizeOf(3, 0).m_money, 40.0);
-    EXPECT_DOUBLE_EQ(rules.PrizeOf(4, 0).m_money, 0.0);
+    EXPECT_EQ(rules.PrizeOf(1, 0).m_moneyCents, 10000);
+    EXPECT_EQ(rules.PrizeOf(3, 0).m_moneyCents, 4000);
+    EXPECT_EQ(rules.PrizeOf(4, 0).m_moneyCents, 0);
     EXPECT_EQ(rules.PrizeOf(4, 2).m_dudid, 10 + TournamentRules::LeaguePrize(2));
     EXPECT_TRUE(rules.PrizeOf(4, 0).m_powerUps.empty());
     EXPECT_EQ(rules.PrizeOf(2, 0).m_powerUps, (std::vector<ItemRef>{{ItemRef::PowerUps, 2, 1}}));
