@@ -163,8 +163,4 @@ float Easing::Evaluate(Ease a_ease, float a_t, float a_amplitude, float a_period
     return OutPower(t, 2);
 }
 
-float Easing::Evaluate(Ease a_ease, float a_elapsed, float a_duration, float a_amplitude, float a_period) {
-    return a_duration > 0.0f ? Evaluate(a_ease, a_elapsed / a_duration, a_amplitude, a_period) : 1.0f;
-}
-
 } // namespace engine::tween

@@ -60,7 +60,9 @@ public:
                                         float a_period = kDefaultParameter);
     // The same on a duration: a zero or negative duration counts as already over (1).
     [[nodiscard]] static float Evaluate(Ease a_ease, float a_elapsed, float a_duration, float a_amplitude,
-                                        float a_period);
+                                        float a_period) {
+        return a_duration > 0.0f ? Evaluate(a_ease, a_elapsed / a_duration, a_amplitude, a_period) : 1.0f;
+    }
 };
 
 } // namespace engine::tween

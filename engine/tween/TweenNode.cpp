@@ -18,10 +18,6 @@ constexpr int kMaxStepNotificationsPerMove = 64;
 
 } // namespace
 
-bool Pass::Interrupted() const {
-    return m_root->IsKilled() || m_root->Jumps() != m_jumps;
-}
-
 TweenNode::TweenNode(TweenEngine& a_engine, float a_duration, Ease a_ease)
     : m_engine(a_engine), m_duration(std::max(0.0, static_cast<double>(a_duration))), m_ease(a_ease) {
     if (!(a_duration >= 0.0f)) m_duration = 0.0; // NaN
@@ -47,10 +43,6 @@ void TweenNode::AdoptInto(SequenceNode& a_parent) {
 void TweenNode::SetLiveness(std::weak_ptr<const void> a_token) {
     m_liveness = std::move(a_token);
     m_hasLiveness = true;
-}
-
-bool TweenNode::TargetGone() const {
-    return m_broken || (m_hasLiveness && m_liveness.expired());
 }
 
 void TweenNode::SetEase(Ease a_ease, float a_amplitude, float a_period) {

@@ -85,7 +85,7 @@ public:
     [[nodiscard]] const void* Target() const { return m_target; }
     void SetTarget(const void* a_target) { m_target = a_target; }
     void SetLiveness(std::weak_ptr<const void> a_token);
-    [[nodiscard]] bool TargetGone() const;
+    [[nodiscard]] bool TargetGone() const { return m_broken || (m_hasLiveness && m_liveness.expired()); }
 
     // Settings.
     void SetEase(Ease a_ease, float a_amplitude, float a_period);
@@ -217,5 +217,9 @@ private:
     Callback m_onComplete;
     Callback m_onKill;
 };
+
+inline bool Pass::Interrupted() const {
+    return m_root->IsKilled() || m_root->Jumps() != m_jumps;
+}
 
 } // namespace engine::tween::detail
