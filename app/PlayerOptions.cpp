@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/BuildPaths.h"
 #include "engine/core/UtcTimestamp.h"
 
 namespace app {
@@ -69,11 +70,11 @@ std::filesystem::path PlayerOptions::DefaultDataFolder() {
 }
 
 std::filesystem::path PlayerOptions::BuildSourceFolder() {
-    return PIMBO_SOURCE_DIR;
+    return build_paths::SourceDir();
 }
 
 std::filesystem::path PlayerOptions::BuildStreamingAssetsFolder() {
-    return PIMBO_STREAMING_ASSETS_DIR;
+    return build_paths::StreamingAssetsDir();
 }
 
 std::filesystem::path PlayerOptions::DemoScript() {

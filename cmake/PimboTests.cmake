@@ -24,10 +24,7 @@ function(pimbo_test_binary name)
   add_executable(${name} ${sources})
   pimbo_warnings(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
-  target_compile_definitions(${name} PRIVATE
-    PIMBO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PIMBO_PLAYER="$<TARGET_FILE:pimbo>"
-    PIMBO_STREAMING_ASSETS_DIR="${PIMBO_STREAMING_ASSETS_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} pimbo_build_paths)
   add_dependencies(${name} pimbo pimbo_bundles)
   if(ARG_SUITES)
     pimbo_discover_suites(${name})

@@ -30,6 +30,7 @@
 #include "platform/credentials/CredentialStore.h"
 #include "support/InstalledPreferences.h"
 #include "support/TemporaryFolder.h"
+#include "support/BuildPaths.h"
 
 namespace localbackend {
 

@@ -18,6 +18,7 @@
 #include "support/DeviceRuntimeFixture.h"
 #include "support/InstalledPreferences.h"
 #include "tests/frame/application/FakeApplicationServices.h"
+#include "support/BuildPaths.h"
 
 namespace frame::test {
 

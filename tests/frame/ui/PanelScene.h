@@ -31,6 +31,7 @@
 #include "frame/ui/SharedPanelComponents.h"
 #include "support/EngineRuntimeFixture.h"
 #include "tests/platform/localization/ScopedLocalization.h"
+#include "support/BuildPaths.h"
 
 namespace frame::test {
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/localization/ScopedLocalization.h"
+#include "support/BuildPaths.h"
 
 namespace platform {
 namespace {

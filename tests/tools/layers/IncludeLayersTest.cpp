@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BuildPaths.h"
+
 namespace tests {
 namespace {
 
