@@ -6,11 +6,11 @@
 namespace engine::tween {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kDefaultElasticPeriod = 0.3f;
-constexpr float kDefaultInOutElasticPeriod = 0.45f;
+constexpr float PI = std::numbers::pi_v<float>;
+constexpr float DEFAULT_ELASTIC_PERIOD = 0.3f;
+constexpr float DEFAULT_IN_OUT_ELASTIC_PERIOD = 0.45f;
 // InOutBack stretches the overshoot so that each half overshoots as much as InBack does on a whole curve.
-constexpr float kInOutBackStretch = 1.525f;
+constexpr float IN_OUT_BACK_STRETCH = 1.525f;
 
 float Power(float a_t, int a_exponent) {
     float result = 1.0f;
@@ -51,13 +51,13 @@ float OutBounce(float a_t) {
 // of at least 1 shifts the phase so that the curve still starts from its rest value.
 float ElasticOut(float a_t, float a_amplitude, float a_period) {
     const float amplitude = a_amplitude < 1.0f ? 1.0f : a_amplitude;
-    const float shift = a_period / (2.0f * kPi) * std::asin(1.0f / amplitude);
-    return amplitude * std::pow(2.0f, -10.0f * a_t) * std::sin((a_t - shift) * (2.0f * kPi) / a_period) + 1.0f;
+    const float shift = a_period / (2.0f * PI) * std::asin(1.0f / amplitude);
+    return amplitude * std::pow(2.0f, -10.0f * a_t) * std::sin((a_t - shift) * (2.0f * PI) / a_period) + 1.0f;
 }
 
 float Elastic(Ease a_ease, float a_t, float a_amplitude, float a_period) {
     const bool inOut = a_ease == Ease::InOutElastic;
-    const float period = a_period > 0.0f ? a_period : (inOut ? kDefaultInOutElasticPeriod : kDefaultElasticPeriod);
+    const float period = a_period > 0.0f ? a_period : (inOut ? DEFAULT_IN_OUT_ELASTIC_PERIOD : DEFAULT_ELASTIC_PERIOD);
     const float amplitude = a_amplitude < 0.0f ? 1.0f : a_amplitude;
     switch (a_ease) {
     case Ease::InElastic:
@@ -72,7 +72,7 @@ float Elastic(Ease a_ease, float a_t, float a_amplitude, float a_period) {
 }
 
 float Back(Ease a_ease, float a_t, float a_overshoot) {
-    const float s = a_overshoot < 0.0f ? Easing::kBackOvershoot : a_overshoot;
+    const float s = a_overshoot < 0.0f ? Easing::BACK_OVERSHOOT : a_overshoot;
     switch (a_ease) {
     case Ease::InBack:
         return (s + 1.0f) * a_t * a_t * a_t - s * a_t * a_t;
@@ -81,7 +81,7 @@ float Back(Ease a_ease, float a_t, float a_overshoot) {
         return 1.0f + (s + 1.0f) * u * u * u + s * u * u;
     }
     default: {
-        const float s2 = s * kInOutBackStretch;
+        const float s2 = s * IN_OUT_BACK_STRETCH;
         if (a_t < 0.5f) {
             const float u = 2.0f * a_t;
             return u * u * ((s2 + 1.0f) * u - s2) / 2.0f;
@@ -102,11 +102,11 @@ float Easing::Evaluate(Ease a_ease, float a_t, float a_amplitude, float a_period
     case Ease::Linear:
         return t;
     case Ease::InSine:
-        return 1.0f - std::cos(t * kPi / 2.0f);
+        return 1.0f - std::cos(t * PI / 2.0f);
     case Ease::OutSine:
-        return std::sin(t * kPi / 2.0f);
+        return std::sin(t * PI / 2.0f);
     case Ease::InOutSine:
-        return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+        return -(std::cos(PI * t) - 1.0f) / 2.0f;
     case Ease::InQuad:
         return InPower(t, 2);
     case Ease::Unset:

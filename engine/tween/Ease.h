@@ -51,13 +51,13 @@ public:
 
     // The value that asks a curve for its own default parameter: an overshoot of 1.70158 for Back, an
     // amplitude of 1 for Elastic, a period of 0.3 (0.45 for InOutElastic).
-    static constexpr float kDefaultParameter = -1.0f;
-    static constexpr float kBackOvershoot = 1.70158f;
+    static constexpr float DEFAULT_PARAMETER = -1.0f;
+    static constexpr float BACK_OVERSHOOT = 1.70158f;
 
     // a_t is the fraction of the time, 0..1. a_amplitude is Back's overshoot or Elastic's amplitude (below 1 it
     // counts as 1), a_period is Elastic's period; other curves ignore both.
-    [[nodiscard]] static float Evaluate(Ease a_ease, float a_t, float a_amplitude = kDefaultParameter,
-                                        float a_period = kDefaultParameter);
+    [[nodiscard]] static float Evaluate(Ease a_ease, float a_t, float a_amplitude = DEFAULT_PARAMETER,
+                                        float a_period = DEFAULT_PARAMETER);
     // The same on a duration: a zero or negative duration counts as already over (1).
     [[nodiscard]] static float Evaluate(Ease a_ease, float a_elapsed, float a_duration, float a_amplitude,
                                         float a_period) {

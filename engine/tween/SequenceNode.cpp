@@ -6,15 +6,15 @@ namespace engine::tween::detail {
 namespace {
 
 // Where the timeline stands before anything of a loop was placed: entries at 0 still lie ahead of it.
-constexpr double kBeforeStart = -1.0;
+constexpr double BEFORE_START = -1.0;
 // Walking through more loops than this in one step would only repeat the same callbacks; the rest is skipped.
-constexpr int kMaxLoopsWalkedPerMove = 16;
+constexpr int MAX_LOOPS_WALKED_PER_MOVE = 16;
 
 bool Reached(double a_at, double a_timeline) {
-    return a_at <= a_timeline + kTimeTolerance;
+    return a_at <= a_timeline + TIME_TOLERANCE;
 }
 bool ReachedGoingBack(double a_at, double a_timeline) {
-    return a_at >= a_timeline - kTimeTolerance;
+    return a_at >= a_timeline - TIME_TOLERANCE;
 }
 
 } // namespace
@@ -102,7 +102,7 @@ bool SequenceNode::Place(double a_from, double a_to, const Pass& a_pass, int a_c
     }
     LoopPoint from = Locate(a_from);
     const LoopPoint to = Locate(a_to);
-    if (to.m_loop - from.m_loop > kMaxLoopsWalkedPerMove) {
+    if (to.m_loop - from.m_loop > MAX_LOOPS_WALKED_PER_MOVE) {
         // Skip silently to the end of the loop before the last one.
         WrapInto(to.m_loop - 1, a_cycles);
         if (!MoveWithinLoop(to.m_loop - 1, 0.0, duration, a_pass.Silent(), a_cycles)) return false;
@@ -118,7 +118,7 @@ bool SequenceNode::Place(double a_from, double a_to, const Pass& a_pass, int a_c
 }
 
 bool SequenceNode::MoveWithinLoop(int a_loop, double a_begin, double a_end, const Pass& a_pass, int a_cycles) {
-    const double from = m_untouched ? kBeforeStart : TimelineAt(a_loop, a_begin);
+    const double from = m_untouched ? BEFORE_START : TimelineAt(a_loop, a_begin);
     m_untouched = false;
     return MoveEntries(from, TimelineAt(a_loop, a_end), a_pass, CyclesFor(a_loop, a_cycles));
 }
@@ -149,7 +149,7 @@ bool SequenceNode::MoveEntry(Entry& a_entry, double a_from, double a_to, const P
     // A child is placed once the timeline has reached it; going back, only children placed before move.
     if (forwards ? !Reached(a_entry.m_at, a_to) : !child.IsPlaced()) return true;
     double local = std::clamp(a_to - a_entry.m_at, 0.0, child.FullDuration());
-    if (local < kTimeTolerance) local = 0.0;
+    if (local < TIME_TOLERANCE) local = 0.0;
     if (child.IsPlaced() && child.Position() == local) return true;
     return child.MoveTo(local, a_pass, a_cycles);
 }

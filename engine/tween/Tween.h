@@ -37,10 +37,10 @@ public:
     [[nodiscard]] int CompletedLoops() const;
     [[nodiscard]] TweenId Id() const { return m_id; }
 
-    // Settings. The ease evaluates the tween's own time; Easing::kDefaultParameter keeps a curve's default
+    // Settings. The ease evaluates the tween's own time; Easing::DEFAULT_PARAMETER keeps a curve's default
     // overshoot, amplitude or period. A loop count of −1 loops for ever.
-    Self SetEase(Ease a_ease, float a_amplitude = Easing::kDefaultParameter,
-                 float a_period = Easing::kDefaultParameter) const;
+    Self SetEase(Ease a_ease, float a_amplitude = Easing::DEFAULT_PARAMETER,
+                 float a_period = Easing::DEFAULT_PARAMETER) const;
     Self SetLoops(int a_loops, LoopType a_type = LoopType::Restart) const;
     Self SetDelay(float a_seconds) const;
     // Scales the tween's own clock; 0 holds it, as the game's slowdown does. Read every update.

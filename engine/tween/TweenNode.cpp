@@ -14,7 +14,7 @@ namespace {
 
 // A huge step over a short endless loop (a long pause of the game clock) would otherwise announce
 // thousands of loop ends in one update.
-constexpr int kMaxStepNotificationsPerMove = 64;
+constexpr int MAX_STEP_NOTIFICATIONS_PER_MOVE = 64;
 
 } // namespace
 
@@ -111,7 +111,7 @@ int TweenNode::EndsPassed(double a_position) const {
     // nearest whole number counts when it lies within the tolerance, else the floor.
     const double ratio = a_position / m_duration;
     double ends = std::floor(ratio);
-    if (ratio - ends >= 0.5 && (ends + 1.0 - ratio) * m_duration < kTimeTolerance) ends += 1.0;
+    if (ratio - ends >= 0.5 && (ends + 1.0 - ratio) * m_duration < TIME_TOLERANCE) ends += 1.0;
     if (m_loops > 0) ends = std::min(ends, static_cast<double>(m_loops));
     return static_cast<int>(std::max(0.0, std::min(ends, static_cast<double>(std::numeric_limits<int>::max()))));
 }
@@ -120,7 +120,7 @@ LoopPoint TweenNode::Locate(double a_position) const {
     if (m_duration <= 0.0) return {0, 0.0};
     const int ends = a_position == m_position ? m_positionEnds : EndsPassed(a_position);
     const double time = a_position - ends * m_duration;
-    if (ends > 0 && (time <= kTimeTolerance || (m_loops > 0 && ends >= m_loops))) return {ends - 1, m_duration};
+    if (ends > 0 && (time <= TIME_TOLERANCE || (m_loops > 0 && ends >= m_loops))) return {ends - 1, m_duration};
     return {ends, std::clamp(time, 0.0, m_duration)};
 }
 
@@ -159,7 +159,7 @@ bool TweenNode::MoveTo(double a_position, const Pass& a_pass, int a_cycles) {
     if (TargetGone()) return !a_pass.Interrupted();
     const double full = FullDuration();
     double to = std::clamp(a_position, 0.0, full);
-    if (to >= full - kTimeTolerance) to = full;
+    if (to >= full - TIME_TOLERANCE) to = full;
     if (!m_placed && !CaptureStart()) return !a_pass.Interrupted();
     if (a_pass.RunsCallbacks() && !m_startNotified) {
         m_startNotified = true;
@@ -176,7 +176,7 @@ bool TweenNode::MoveTo(double a_position, const Pass& a_pass, int a_cycles) {
     if (a_pass.RunsCallbacks()) {
         Notify(m_onUpdate, "OnUpdate");
         if (a_pass.Interrupted()) return false;
-        const int steps = std::min(stepsAfter - stepsBefore, kMaxStepNotificationsPerMove);
+        const int steps = std::min(stepsAfter - stepsBefore, MAX_STEP_NOTIFICATIONS_PER_MOVE);
         for (int step = 0; step < steps; ++step) {
             Notify(m_onStepComplete, "OnStepComplete");
             if (a_pass.Interrupted()) return false;
@@ -205,7 +205,7 @@ void TweenNode::Advance(double a_scaledDelta, double a_unscaledDelta) {
     if (!(delta > 0.0)) delta = 0.0; // a negative or NaN step holds the tween still
     if (!m_delayComplete) {
         m_elapsedDelay += delta;
-        if (m_elapsedDelay < m_delay - kTimeTolerance) return;
+        if (m_elapsedDelay < m_delay - TIME_TOLERANCE) return;
         delta = std::max(0.0, m_elapsedDelay - m_delay);
         m_delayComplete = true;
     }

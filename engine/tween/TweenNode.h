@@ -35,7 +35,7 @@ enum class Callbacks { Run, Skip };
 enum class Hook { Start, Update, StepComplete, Complete, Kill };
 
 // Times closer than this count as the same moment, so that sums of frame deltas meet the times they aim at.
-inline constexpr double kTimeTolerance = 1e-5;
+inline constexpr double TIME_TOLERANCE = 1e-5;
 
 // One walk over a root's timeline. A callback that kills or jumps that root ends the walk: whatever the
 // callback did has already placed the tween, and the rest of the old walk would undo it.
@@ -197,8 +197,8 @@ private:
     int m_loops{1};
     LoopType m_loopType{LoopType::Restart};
     Ease m_ease{Ease::OutQuad};
-    float m_easeAmplitude{Easing::kDefaultParameter};
-    float m_easePeriod{Easing::kDefaultParameter};
+    float m_easeAmplitude{Easing::DEFAULT_PARAMETER};
+    float m_easePeriod{Easing::DEFAULT_PARAMETER};
     double m_timeScale{1.0};
     UpdateType m_updateType{UpdateType::Scaled};
 

@@ -12,8 +12,8 @@ namespace engine::tween {
 namespace {
 
 // The textbook closed forms, written independently of the engine's code, in double precision.
-constexpr double kPi = std::numbers::pi;
-constexpr double kBack = 1.70158;
+constexpr double PI = std::numbers::pi;
+constexpr double BACK = 1.70158;
 
 double OutBounce(double a_t) {
     const double n = 7.5625;
@@ -44,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, EaseCurveTest,
     testing::Values(
         EaseCase{"Linear", Ease::Linear, [](double t) { return t; }},
-        EaseCase{"InSine", Ease::InSine, [](double t) { return 1 - std::cos(t * kPi / 2); }},
-        EaseCase{"OutSine", Ease::OutSine, [](double t) { return std::sin(t * kPi / 2); }},
-        EaseCase{"InOutSine", Ease::InOutSine, [](double t) { return -(std::cos(kPi * t) - 1) / 2; }},
+        EaseCase{"InSine", Ease::InSine, [](double t) { return 1 - std::cos(t * PI / 2); }},
+        EaseCase{"OutSine", Ease::OutSine, [](double t) { return std::sin(t * PI / 2); }},
+        EaseCase{"InOutSine", Ease::InOutSine, [](double t) { return -(std::cos(PI * t) - 1) / 2; }},
         EaseCase{"InQuad", Ease::InQuad, [](double t) { return t * t; }},
         EaseCase{"OutQuad", Ease::OutQuad, [](double t) { return 1 - (1 - t) * (1 - t); }},
         EaseCase{"UnsetIsOutQuad", Ease::Unset, [](double t) { return 1 - (1 - t) * (1 - t); }},
@@ -75,22 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
                      return t < 0.5 ? (1 - std::sqrt(1 - std::pow(2 * t, 2))) / 2
                                     : (std::sqrt(1 - std::pow(-2 * t + 2, 2)) + 1) / 2;
                  }},
-        EaseCase{"InBack", Ease::InBack, [](double t) { return (kBack + 1) * t * t * t - kBack * t * t; }},
+        EaseCase{"InBack", Ease::InBack, [](double t) { return (BACK + 1) * t * t * t - BACK * t * t; }},
         EaseCase{"OutBack", Ease::OutBack,
-                 [](double t) { return 1 + (kBack + 1) * std::pow(t - 1, 3) + kBack * std::pow(t - 1, 2); }},
+                 [](double t) { return 1 + (BACK + 1) * std::pow(t - 1, 3) + BACK * std::pow(t - 1, 2); }},
         EaseCase{"InOutBack", Ease::InOutBack,
                  [](double t) {
-                     const double c = kBack * 1.525;
+                     const double c = BACK * 1.525;
                      return t < 0.5 ? (std::pow(2 * t, 2) * ((c + 1) * 2 * t - c)) / 2
                                     : (std::pow(2 * t - 2, 2) * ((c + 1) * (t * 2 - 2) + c) + 2) / 2;
                  }},
         EaseCase{"InElastic", Ease::InElastic,
-                 [](double t) { return -std::pow(2, 10 * t - 10) * std::sin((t * 10 - 10.75) * (2 * kPi / 3)); }},
+                 [](double t) { return -std::pow(2, 10 * t - 10) * std::sin((t * 10 - 10.75) * (2 * PI / 3)); }},
         EaseCase{"OutElastic", Ease::OutElastic,
-                 [](double t) { return std::pow(2, -10 * t) * std::sin((t * 10 - 0.75) * (2 * kPi / 3)) + 1; }},
+                 [](double t) { return std::pow(2, -10 * t) * std::sin((t * 10 - 0.75) * (2 * PI / 3)) + 1; }},
         EaseCase{"InOutElastic", Ease::InOutElastic,
                  [](double t) {
-                     const double c = 2 * kPi / 4.5;
+                     const double c = 2 * PI / 4.5;
                      return t < 0.5 ? -(std::pow(2, 20 * t - 10) * std::sin((20 * t - 11.125) * c)) / 2
                                     : (std::pow(2, -20 * t + 10) * std::sin((20 * t - 11.125) * c)) / 2 + 1;
                  }},
@@ -128,9 +128,9 @@ TEST(EaseTest, BackOvershootAndElasticParametersShapeTheCurve) {
 }
 
 TEST(EaseTest, ADurationMapsElapsedTimeAndAZeroDurationIsOver) {
-    EXPECT_FLOAT_EQ(Easing::Evaluate(Ease::InQuad, 0.5f, 2.0f, Easing::kDefaultParameter, Easing::kDefaultParameter),
+    EXPECT_FLOAT_EQ(Easing::Evaluate(Ease::InQuad, 0.5f, 2.0f, Easing::DEFAULT_PARAMETER, Easing::DEFAULT_PARAMETER),
                     0.0625f);
-    EXPECT_EQ(Easing::Evaluate(Ease::InQuad, 0.0f, 0.0f, Easing::kDefaultParameter, Easing::kDefaultParameter), 1.0f);
+    EXPECT_EQ(Easing::Evaluate(Ease::InQuad, 0.0f, 0.0f, Easing::DEFAULT_PARAMETER, Easing::DEFAULT_PARAMETER), 1.0f);
 }
 
 } // namespace

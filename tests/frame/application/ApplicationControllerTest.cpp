@@ -338,7 +338,7 @@ class ControllerLanguageTest : public ApplicationControllerTest, public testing:
 
 TEST_P(ControllerLanguageTest, ImposesCastilianOnlyForCatalanOrAnUnknownLanguage) {
     // The package starts on English, as if it had chosen English for the device itself.
-    const platform::ScopedLocalization localization(platform::s_fixtureTables, "English");
+    const platform::ScopedLocalization localization(platform::FIXTURE_TABLES, "English");
     m_device.Info().m_language = GetParam().m_device;
 
     CreateController();

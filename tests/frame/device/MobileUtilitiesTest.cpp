@@ -23,7 +23,7 @@ protected:
 
     [[nodiscard]] const engine::Intent& LastIntent() const { return m_device.Intents().Recorded().back(); }
 
-    platform::ScopedLocalization m_localization{platform::s_shippedTables, "English"};
+    platform::ScopedLocalization m_localization{platform::SHIPPED_TABLES, "English"};
 };
 
 struct PermissionCase {

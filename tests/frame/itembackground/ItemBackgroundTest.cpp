@@ -29,9 +29,9 @@ using engine::Vector3;
 using engine::ui::Image;
 using engine::ui::RectTransform;
 
-constexpr double kFrame = 0.01;
-// A time read from frames of kFrame lies within one frame of the tween's own.
-constexpr double kTimeTolerance = kFrame + 1e-6;
+constexpr double FRAME = 0.01;
+// A time read from frames of FRAME lies within one frame of the tween's own.
+constexpr double TIME_TOLERANCE = FRAME + 1e-6;
 
 // Answers clip loads when the test says so.
 class ScriptedClipLoader final : public IAudioClipBundleLoader {
@@ -57,7 +57,7 @@ protected:
     ItemBackgroundTest() {
         m_tweens.Settings().SetDefaultEase(engine::tween::Ease::Linear);
         engine::tween::TweenSystem::Install(m_runtime, m_tweens);
-        m_runtime.SetFrameDelta(kFrame);
+        m_runtime.SetFrameDelta(FRAME);
         engine::ui::GetRectTransform(m_card).SetSizeDelta({400.0f, 400.0f});
         m_backdropObject.AddComponent<Image>();
         RectTransform& rect = engine::ui::GetRectTransform(m_backdropObject);
@@ -84,10 +84,10 @@ protected:
     // Runs frames for a_seconds, calling a_sample after each with the time the tweens have run: the
     // frame of the first run already moves them.
     void RunFor(double a_seconds, const std::function<void(double)>& a_sample = {}) {
-        const int frames = static_cast<int>(std::lround(a_seconds / kFrame));
+        const int frames = static_cast<int>(std::lround(a_seconds / FRAME));
         for (int frame = 1; frame <= frames; ++frame) {
             m_runtime.Step();
-            if (a_sample) a_sample(static_cast<double>(frame) * kFrame);
+            if (a_sample) a_sample(static_cast<double>(frame) * FRAME);
         }
     }
 
@@ -102,7 +102,7 @@ protected:
                 if (!first[i])
                     first[i] = value;
                 else if (starts[i] < 0.0 && std::fabs(value - *first[i]) > 1e-4f)
-                    starts[i] = a_time - kFrame;
+                    starts[i] = a_time - FRAME;
             }
         });
         return starts;
@@ -132,7 +132,7 @@ void ExpectTimesNear(std::vector<double> a_actual, std::vector<double> a_expecte
     std::ranges::sort(a_expected);
     ASSERT_EQ(a_actual.size(), a_expected.size());
     for (std::size_t i = 0; i < a_actual.size(); ++i)
-        EXPECT_NEAR(a_actual[i], a_expected[i], kTimeTolerance) << "start " << i;
+        EXPECT_NEAR(a_actual[i], a_expected[i], TIME_TOLERANCE) << "start " << i;
 }
 
 TEST_F(ItemBackgroundTest, SlideInStartsEachImageOutsideTheEdgeItsPlacementLeansTo) {
@@ -144,8 +144,8 @@ TEST_F(ItemBackgroundTest, SlideInStartsEachImageOutsideTheEdgeItsPlacementLeans
 
     // Placed further along x: it comes up from below its height (30); placed further along y: from the
     // right, its width (50) in. The first frame has moved each a twentieth of the way back.
-    EXPECT_NEAR(AnchoredY(low), -30.0f + 40.0f * static_cast<float>(kFrame / 0.2), 1e-3f);
-    EXPECT_NEAR(AnchoredX(right), 50.0f - 55.0f * static_cast<float>(kFrame / 0.2), 1e-3f);
+    EXPECT_NEAR(AnchoredY(low), -30.0f + 40.0f * static_cast<float>(FRAME / 0.2), 1e-3f);
+    EXPECT_NEAR(AnchoredX(right), 50.0f - 55.0f * static_cast<float>(FRAME / 0.2), 1e-3f);
     EXPECT_NEAR(AnchoredX(low), 100.0f, 1e-3f);
     EXPECT_NEAR(AnchoredY(right), 60.0f, 1e-3f);
     RunFor(0.2);
@@ -204,8 +204,8 @@ TEST_F(ItemBackgroundTest, WindFadeInStartsAtTheTopRightCornerAtOnceAndAtTheBott
 
     const std::vector<double> starts = StartTimes({&near, &far}, 1.5, Alpha);
 
-    EXPECT_NEAR(starts[0], 0.0, kTimeTolerance);
-    EXPECT_NEAR(starts[1], 1.0, kTimeTolerance);
+    EXPECT_NEAR(starts[0], 0.0, TIME_TOLERANCE);
+    EXPECT_NEAR(starts[1], 1.0, TIME_TOLERANCE);
     EXPECT_FLOAT_EQ(Alpha(far), 1.0f);
     EXPECT_NEAR(AnchoredX(far), 0.0f, 1e-4f);
 }
@@ -224,8 +224,8 @@ TEST_F(ItemBackgroundTest, ZigZagFlipsTheVerticalScaleEveryTenthWhileSlidingAndS
 
     ASSERT_GE(flips.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_NEAR(flips[i], 0.1 * static_cast<double>(i + 1), kTimeTolerance);
-    EXPECT_LE(flips.back(), 0.6 + kTimeTolerance) << "no flip after the slide ended";
+        EXPECT_NEAR(flips[i], 0.1 * static_cast<double>(i + 1), TIME_TOLERANCE);
+    EXPECT_LE(flips.back(), 0.6 + TIME_TOLERANCE) << "no flip after the slide ended";
     EXPECT_FLOAT_EQ(image.GetTransform().LocalScale().y, 1.0f);
     EXPECT_NEAR(AnchoredX(image), 80.0f, 1e-4f);
     EXPECT_EQ(m_tweens.ActiveCount(), 0u);
@@ -265,7 +265,7 @@ TEST_F(ItemBackgroundTest, RotateInTurnsEveryMarkerFromItsOriginalRotationBackTo
     Backdrop(ItemBackgroundType::RotateIn);
 
     m_runtime.Step();
-    EXPECT_NEAR(gem.GetTransform().LocalEulerAngles().z, 40.0f - 40.0f * static_cast<float>(kFrame / 0.5), 0.01f);
+    EXPECT_NEAR(gem.GetTransform().LocalEulerAngles().z, 40.0f - 40.0f * static_cast<float>(FRAME / 0.5), 0.01f);
     RunFor(0.5);
     EXPECT_NEAR(gem.GetTransform().LocalEulerAngles().z, 0.0f, 1e-3f);
 }
@@ -289,8 +289,7 @@ TEST_F(ItemBackgroundTest, SpinInFliesInFromTheAnchoredSideTurningTwiceAndEndsIn
 
     EXPECT_NEAR(AnchoredX(left), 60.0f, 1e-4f);
     EXPECT_NEAR(AnchoredY(left), 5.0f, 1e-4f) << "a centred anchor keeps its y";
-    EXPECT_NEAR(turned, 720.0f - 720.0f * static_cast<float>(kFrame / 0.6), 0.1f)
-        << "two turns, less the first frame's";
+    EXPECT_NEAR(turned, 720.0f - 720.0f * static_cast<float>(FRAME / 0.6), 0.1f) << "two turns, less the first frame's";
     EXPECT_NEAR(std::fmod(left.GetTransform().LocalEulerAngles().z + 360.0f, 360.0f), 0.0f, 1e-2f);
     EXPECT_EQ(m_tweens.ActiveCount(), 0u);
 }
@@ -301,7 +300,7 @@ TEST_F(ItemBackgroundTest, SpinInStartsOutsideTheLeftEdgeForALeftAnchor) {
 
     m_runtime.Step();
 
-    EXPECT_NEAR(AnchoredX(left), -50.0f + 110.0f * static_cast<float>(kFrame / 0.6), 1e-3f);
+    EXPECT_NEAR(AnchoredX(left), -50.0f + 110.0f * static_cast<float>(FRAME / 0.6), 1e-3f);
 }
 
 TEST_F(ItemBackgroundTest, ShakeMovesEveryImageAroundItsPlaceAndEndsOnIt) {

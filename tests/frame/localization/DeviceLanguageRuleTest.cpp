@@ -24,7 +24,7 @@ class DeviceLanguageRuleTest : public testing::TestWithParam<LanguageRuleCase> {
 // The package starts on English in every row, as if it had chosen English for the device itself.
 TEST_P(DeviceLanguageRuleTest, ForcesCastilianOnlyForCatalanOrUnrecognisedLanguages) {
     const LanguageRuleCase& row = GetParam();
-    const platform::ScopedLocalization localization(platform::s_fixtureTables, "English");
+    const platform::ScopedLocalization localization(platform::FIXTURE_TABLES, "English");
 
     EXPECT_EQ(ForcedLanguageForDevice(row.m_systemLanguage), row.m_forced);
     ApplyDeviceLanguageRule(row.m_systemLanguage, platform::ActiveLocalization::Package());

@@ -15,7 +15,7 @@ namespace {
 
 class ZVKLocalizationServiceTest : public testing::Test {
 protected:
-    platform::ScopedLocalization m_localization{platform::s_fixtureTables, "English"};
+    platform::ScopedLocalization m_localization{platform::FIXTURE_TABLES, "English"};
     engine::LogCapture m_log;
 };
 

@@ -75,7 +75,7 @@ protected:
         m_runtime.RunFrames(2);
     }
 
-    platform::ScopedLocalization m_localization{platform::s_shippedTables, "English"};
+    platform::ScopedLocalization m_localization{platform::SHIPPED_TABLES, "English"};
     engine::SceneObject* m_popUpCanvas{};
 };
 

@@ -14,9 +14,9 @@
 namespace frame {
 namespace {
 
-constexpr std::int64_t s_march5At0905Utc{1'520'240'700'000};
-constexpr std::int64_t s_march5At0307Utc{1'520'219'220'000};
-constexpr std::int64_t s_december31At2330Utc{1'546'299'000'000};
+constexpr std::int64_t MARCH5_AT_0905_UTC{1'520'240'700'000};
+constexpr std::int64_t MARCH5_AT_0307_UTC{1'520'219'220'000};
+constexpr std::int64_t DECEMBER31_AT_2330_UTC{1'546'299'000'000};
 
 struct DateTextCase {
     std::string_view m_name;
@@ -33,22 +33,23 @@ class DateNormalToStringTest : public testing::TestWithParam<DateTextCase> {};
 TEST_P(DateNormalToStringTest, ShowsTheLocalDateWithLocalisedWords) {
     const DateTextCase& row = GetParam();
     const ScopedRegionalSettings settings("en-US", row.m_zone);
-    const platform::ScopedLocalization localization(platform::s_shippedTables, row.m_language);
+    const platform::ScopedLocalization localization(platform::SHIPPED_TABLES, row.m_language);
     EXPECT_EQ(DateStringRepresentation::DateNormalToString(row.m_timestamp), row.m_expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DateNormalToStringTest,
     testing::Values(
-        DateTextCase{"Utc", "UTC", "English", s_march5At0905Utc, "5 March 2018 at 9:05h"},
-        DateTextCase{"EastTokyo", "Asia/Tokyo", "English", s_march5At0905Utc, "5 March 2018 at 18:05h"},
-        DateTextCase{"WestNewYork", "America/New_York", "English", s_march5At0905Utc, "5 March 2018 at 4:05h"},
-        DateTextCase{"WestNewYorkPreviousDay", "America/New_York", "English", s_march5At0307Utc,
+        DateTextCase{"Utc", "UTC", "English", MARCH5_AT_0905_UTC, "5 March 2018 at 9:05h"},
+        DateTextCase{"EastTokyo", "Asia/Tokyo", "English", MARCH5_AT_0905_UTC, "5 March 2018 at 18:05h"},
+        DateTextCase{"WestNewYork", "America/New_York", "English", MARCH5_AT_0905_UTC, "5 March 2018 at 4:05h"},
+        DateTextCase{"WestNewYorkPreviousDay", "America/New_York", "English", MARCH5_AT_0307_UTC,
                      "4 March 2018 at 22:07h"},
-        DateTextCase{"Spanish", "Europe/Madrid", "Spanish (Castilian)", s_march5At0905Utc, "5 marzo 2018 a las 10:05h"},
-        DateTextCase{"TwoDigitMonthIntoTheNextYear", "Europe/Madrid", "English", s_december31At2330Utc,
+        DateTextCase{"Spanish", "Europe/Madrid", "Spanish (Castilian)", MARCH5_AT_0905_UTC,
+                     "5 marzo 2018 a las 10:05h"},
+        DateTextCase{"TwoDigitMonthIntoTheNextYear", "Europe/Madrid", "English", DECEMBER31_AT_2330_UTC,
                      "1 January 2019 at 0:30h"},
-        DateTextCase{"TwoDigitMonth", "UTC", "English", s_december31At2330Utc, "31 December 2018 at 23:30h"},
+        DateTextCase{"TwoDigitMonth", "UTC", "English", DECEMBER31_AT_2330_UTC, "31 December 2018 at 23:30h"},
         DateTextCase{"Epoch", "UTC", "English", 0, "1 January 1970 at 0:00h"}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 

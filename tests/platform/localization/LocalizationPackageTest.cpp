@@ -18,7 +18,7 @@ namespace platform {
 namespace {
 
 LocalizationPackage FixturePackage() {
-    return LocalizationPackage::LoadFolder(std::filesystem::path(PIMBO_SOURCE_DIR) / s_fixtureTables);
+    return LocalizationPackage::LoadFolder(std::filesystem::path(PIMBO_SOURCE_DIR) / FIXTURE_TABLES);
 }
 
 TEST(LocalizationPackageTest, LoadsEveryTableOfTheFolderInNameOrder) {
@@ -34,7 +34,7 @@ TEST(LocalizationPackageTest, LoadsEveryTableOfTheFolderInNameOrder) {
 
 TEST(LocalizationPackageTest, TheShippedTablesHoldEveryDateKeyInEveryLanguage) {
     const LocalizationPackage package =
-        LocalizationPackage::LoadFolder(std::filesystem::path(PIMBO_SOURCE_DIR) / s_shippedTables);
+        LocalizationPackage::LoadFolder(std::filesystem::path(PIMBO_SOURCE_DIR) / SHIPPED_TABLES);
     ASSERT_TRUE(package.HasLanguage("Spanish (Castilian)"));
     for (const std::string& language : package.Languages()) {
         for (int month = 1; month <= 12; ++month) {
@@ -48,7 +48,7 @@ TEST(LocalizationPackageTest, TheShippedTablesHoldEveryDateKeyInEveryLanguage) {
 // Keys the game looks up by name: a key missing from the tables would show the player a blank label.
 TEST(LocalizationPackageTest, TheShippedTablesHoldEveryKeyThePanelsAndFormsShowInEveryLanguage) {
     const LocalizationPackage package =
-        LocalizationPackage::LoadFolder(std::filesystem::path(PIMBO_SOURCE_DIR) / s_shippedTables);
+        LocalizationPackage::LoadFolder(std::filesystem::path(PIMBO_SOURCE_DIR) / SHIPPED_TABLES);
     constexpr std::string_view keys[]{"Common_Ok",
                                       "Common_Good",
                                       "Common_Ups",

@@ -27,7 +27,7 @@ private:
 };
 
 // The tables that ship with the game, and the test tables beside these tests.
-inline constexpr std::string_view s_shippedTables{"data/localisation"};
-inline constexpr std::string_view s_fixtureTables{"tests/platform/localization/fixtures"};
+inline constexpr std::string_view SHIPPED_TABLES{"data/localisation"};
+inline constexpr std::string_view FIXTURE_TABLES{"tests/platform/localization/fixtures"};
 
 } // namespace platform
