@@ -18,6 +18,7 @@
 #include "tapgame/frame/TapGameFrameComponents.h"
 #include "tapgame/pimbo/PimboComponents.h"
 #include "tournament/TournamentScreens.h"
+#include "tournament/TournamentViewParts.h"
 #include "tournament/rankings/RankingComponents.h"
 
 namespace frame {
@@ -40,6 +41,7 @@ void RegisterGameComponents() {
     tapgame::RegisterTapGameFrameComponents();
     tapgame::RegisterPimboComponents();
     tournament::RegisterTournamentScreens();
+    tournament::RegisterTournamentViewParts();
     tournament::RegisterRankingComponents();
     RegisterReflectedComponents();
 }
