@@ -10,6 +10,7 @@
 #include "engine/core/Objects.h"
 #include "services/assetbundles/AssetBundleManager.h"
 #include "services/assetbundles/AssetBundleManagerRequest.h"
+#include "support/InstalledPreferences.h"
 #include "tests/frame/ui/PanelScene.h"
 #include "tournament/TournamentViewParts.h"
 
@@ -33,6 +34,7 @@ protected:
         m_runtime.Step();
     }
 
+    tests::InstalledPreferences m_preferences;
     services::AssetBundleManager m_assets;
 
 private:
