@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/dto/notification/LoserPrizeNotificationDTO.h"
+
 #include "backend/dto/notification/events/ZVKTapperEventData.h"
 #include "backend/dto/player/OtherPlayer.h"
 #include "backend/dto/store/StoreItemIdentifier.h"
@@ -280,6 +282,41 @@ TEST_F(TournamentEventsTest, InvitationRetriesAreGamesForTheInviterBeyondTheTour
     EXPECT_EQ(Play(), true);
     EXPECT_EQ(Play(), true);
     EXPECT_FALSE(Play().has_value());
+}
+
+TEST_F(TournamentEventsTest, PlaceWithoutMoneyKeepsItsDudidAsTheConsolationPrizeUntilRead) {
+    const std::vector<std::string> players{"anna", "bob1", "carl", "dora"};
+    for (std::size_t place = 0; place < players.size(); ++place) {
+        Register(players[place]);
+        ASSERT_TRUE(Game(10, 100 - static_cast<int>(place) * 10, "device-" + players[place]).has_value());
+        LogOut();
+    }
+    const auto notification = [this] {
+        return Ask<std::optional<backend::LoserPrizeNotificationDTO>>([this](auto a_success, auto a_failure) {
+            m_harness.Run().Player().GetLoserPrizeNotification(a_success, a_failure);
+        });
+    };
+    const auto prize = [this] {
+        return Ask<backend::LoserPrizeNotificationDTO>(
+            [this](auto a_success, auto a_failure) { m_harness.Run().Player().GetLoserPrize(a_success, a_failure); });
+    };
+    // An answer that holds no notification.
+    const std::optional<std::optional<backend::LoserPrizeNotificationDTO>> none{std::in_place};
+    LogIn("dora");
+    EXPECT_EQ(notification(), none) << "the tournament is still open";
+    At(RESULTS_MS);
+    const std::optional<std::optional<backend::LoserPrizeNotificationDTO>> fourth = notification();
+    ASSERT_TRUE(fourth.has_value() && fourth->has_value()) << m_failure;
+    EXPECT_EQ((*fourth)->m_dudid, 10 + 50);
+    m_harness.Run().Player().LoserPrizeNotificationRead({}, {});
+    m_harness.Dispatch();
+    EXPECT_EQ(notification(), none);
+    EXPECT_EQ(prize()->m_dudid, 60) << "the prize itself stays";
+
+    LogOut();
+    LogIn("anna");
+    EXPECT_EQ(notification(), none) << "the winner lost nothing";
+    EXPECT_FALSE(prize().has_value());
 }
 
 TEST_F(TournamentEventsTest, ReportTurnsTheScoreIntoTicketsSkillAndLeague) {
