@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "backend/dto/store/PayMode.h"
 #include "backend/gateways/GatewayCallbacks.h"
 
 namespace backend {
@@ -15,6 +14,7 @@ class StoreItemAccessory;
 class StoreItemIdentifierList;
 class StoreItemLux;
 class StoreItemPowerUp;
+class StorePayment;
 class TournamentPowerUp;
 
 // The store's backend door: the catalogue by category and sub-category, the purchases, the outfit the Pimbo
@@ -43,13 +43,13 @@ public:
     }
 
     // Purchases: the success gets the player's Dudid, or for lives the extra lives, after the purchase ------
-    virtual void BuyDudid(std::int32_t a_subcategoryId, std::int32_t a_itemId, services::PayMode a_payMode,
+    virtual void BuyDudid(std::int32_t a_subcategoryId, std::int32_t a_itemId, const StorePayment& a_payment,
                           Success<std::int32_t> a_success, TextFailure a_failure) = 0;
     virtual void BuyPowerUp(std::int32_t a_subcategoryId, std::int32_t a_itemId, std::int32_t a_amount,
                             Success<std::int32_t> a_success, TextFailure a_failure) = 0;
     virtual void BuyAccessory(std::int32_t a_subcategoryId, std::int32_t a_itemId, Success<std::int32_t> a_success,
                               TextFailure a_failure) = 0;
-    virtual void BuyLives(std::int32_t a_subcategoryId, services::PayMode a_payMode, Success<std::int32_t> a_success,
+    virtual void BuyLives(std::int32_t a_subcategoryId, const StorePayment& a_payment, Success<std::int32_t> a_success,
                           TextFailure a_failure) = 0;
 
     // Outfit and power-ups -------------------------------------------------------------------------------------

@@ -18,12 +18,12 @@ namespace backend {
 
 StoreGateway::StoreGateway(BackendContext& a_context) : CustomEventGateway(a_context) {}
 
-void StoreGateway::BuyDudid(std::int32_t a_subcategoryId, std::int32_t a_itemId, services::PayMode a_payMode,
+void StoreGateway::BuyDudid(std::int32_t a_subcategoryId, std::int32_t a_itemId, const StorePayment& a_payment,
                             Success<std::int32_t> a_success, TextFailure a_failure) {
     QueueTextForm(
         "Store_BuyDudid_Request",
-        [a_subcategoryId, a_itemId, a_payMode] {
-            return Store_BuyDudid_Request().SetSubcategoryId(a_subcategoryId).SetItemId(a_itemId).SetPayMode(a_payMode);
+        [a_subcategoryId, a_itemId, a_payment] {
+            return Store_BuyDudid_Request().SetSubcategoryId(a_subcategoryId).SetItemId(a_itemId).SetPayment(a_payment);
         },
         std::move(a_success), std::move(a_failure));
 }
@@ -48,12 +48,12 @@ void StoreGateway::BuyAccessory(std::int32_t a_subcategoryId, std::int32_t a_ite
         std::move(a_success), std::move(a_failure));
 }
 
-void StoreGateway::BuyLives(std::int32_t a_subcategoryId, services::PayMode a_payMode, Success<std::int32_t> a_success,
-                            TextFailure a_failure) {
+void StoreGateway::BuyLives(std::int32_t a_subcategoryId, const StorePayment& a_payment,
+                            Success<std::int32_t> a_success, TextFailure a_failure) {
     QueueTextForm(
         "Store_BuyLives_Request",
-        [a_subcategoryId, a_payMode] {
-            return Store_BuyLives_Request().SetSubcategoryId(a_subcategoryId).SetPayMode(a_payMode);
+        [a_subcategoryId, a_payment] {
+            return Store_BuyLives_Request().SetSubcategoryId(a_subcategoryId).SetPayment(a_payment);
         },
         std::move(a_success), std::move(a_failure));
 }

@@ -11,7 +11,7 @@ namespace backend {
 // The store's backend door: one custom event per operation through this gateway's pending list.
 //
 //   StoreGateway store(backendContext);
-//   store.BuyDudid(2, 7, services::PayMode::Markets, [this](std::int32_t a_dudid) { m_dudid = a_dudid; }, OnFailed);
+//   store.BuyDudid(2, 7, StorePayment::FromWallet(), [this](std::int32_t a_dudid) { m_dudid = a_dudid; }, OnFailed);
 //
 // Each call keeps its own copy of its arguments for its re-sends. The navigator builds one for every store
 // manager. Identity type; main thread.
@@ -19,13 +19,13 @@ class StoreGateway final : public CustomEventGateway, public IStoreGateway {
 public:
     explicit StoreGateway(BackendContext& a_context);
 
-    void BuyDudid(std::int32_t a_subcategoryId, std::int32_t a_itemId, services::PayMode a_payMode,
+    void BuyDudid(std::int32_t a_subcategoryId, std::int32_t a_itemId, const StorePayment& a_payment,
                   Success<std::int32_t> a_success, TextFailure a_failure) override;
     void BuyPowerUp(std::int32_t a_subcategoryId, std::int32_t a_itemId, std::int32_t a_amount,
                     Success<std::int32_t> a_success, TextFailure a_failure) override;
     void BuyAccessory(std::int32_t a_subcategoryId, std::int32_t a_itemId, Success<std::int32_t> a_success,
                       TextFailure a_failure) override;
-    void BuyLives(std::int32_t a_subcategoryId, services::PayMode a_payMode, Success<std::int32_t> a_success,
+    void BuyLives(std::int32_t a_subcategoryId, const StorePayment& a_payment, Success<std::int32_t> a_success,
                   TextFailure a_failure) override;
     void DressAccessories(StoreItemIdentifierList a_accessories, Success<bool> a_success,
                           TextFailure a_failure) override;

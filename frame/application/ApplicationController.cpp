@@ -33,6 +33,7 @@
 #include "services/notifications/ZVKINotificationManager.h"
 #include "services/notifications/ZVKIPushNotificationManager.h"
 #include "services/session/IAuthenticationManager.h"
+#include "services/purchases/Purchaser.h"
 #include "store/lives/ILivesChecker.h"
 
 namespace frame {
@@ -110,6 +111,7 @@ void ApplicationController::OnCreate() {
         m_gameStateListener->RemoveCache();
         m_livesChecker = services->NewLivesChecker(*m_authenticationManager, services->NewPlayerManager(),
                                                    *m_gameStateListener, navigator);
+        m_purchaser = services->NewPurchaser(*m_authenticationManager);
         m_services = services;
     } else {
         engine::Log::Warning("ApplicationController: no application services are installed; the session, "

@@ -27,7 +27,8 @@ class ZVKIPushNotificationManager;
 
 namespace store {
 class ILivesChecker;
-}
+class Purchaser;
+} // namespace store
 
 namespace frame {
 
@@ -131,6 +132,8 @@ private:
     std::unique_ptr<services::ZVKIPushNotificationManager> m_pushManager{};
     std::unique_ptr<services::ZVKINotificationManager> m_notificationManager{};
     std::unique_ptr<store::ILivesChecker> m_livesChecker{};
+    // Made after the session it listens to, so that it goes first.
+    std::shared_ptr<store::Purchaser> m_purchaser{};
     std::shared_ptr<store::HostedShopManager> m_hostedShopManager{};
     // The handlers on the managers', the navigator's and the static events while enabled; each is removed
     // when its connection goes.

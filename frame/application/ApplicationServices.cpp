@@ -18,6 +18,7 @@
 #include "frame/application/ZVKApplicationConfiguration.h"
 #include "frame/device/CustomInput.h"
 #include "frame/storage/ComplexLocalStorage.h"
+#include "platform/purchasing/AppStore.h"
 #include "services/ar/ARManager.h"
 #include "services/assetbundles/AssetBundleManager.h"
 #include "services/connectivity/NetworkConnectionManager.h"
@@ -29,6 +30,7 @@
 #include "services/notifications/ZVKNotificationManager.h"
 #include "services/notifications/ZVKPushNotificationManager.h"
 #include "services/notifications/ZVKServerNotificationManager.h"
+#include "services/purchases/Purchaser.h"
 #include "services/session/AuthenticationManager.h"
 #include "store/lives/ILivesChecker.h"
 #include "tapgame/defences/IDefenseManager.h"
@@ -89,6 +91,15 @@ ApplicationServices::NewLivesChecker(services::IAuthenticationManager& /*a_authe
     return nullptr;
 }
 
+std::shared_ptr<store::Purchaser>
+ApplicationServices::NewPurchaser(services::IAuthenticationManager& a_authentication) {
+    auto purchaser = std::make_shared<store::Purchaser>(platform::purchasing::AppStore::Shared(),
+                                                        std::make_unique<backend::StoreGateway>(m_backend),
+                                                        a_authentication, OnStaticPlayerLoggedSuccess());
+    m_purchaser = purchaser;
+    return purchaser;
+}
+
 std::shared_ptr<store::HostedShopManager> ApplicationServices::NewHostedShopManager() {
     engine::Log::Message(
         "ApplicationServices: no hosted shop manager is built yet; the merchandising screen gets none");
@@ -117,7 +128,7 @@ std::unique_ptr<services::IPlayerManager> ApplicationServices::NewPlayerManager(
 }
 
 std::unique_ptr<services::IStoreManager> ApplicationServices::NewStoreManager() {
-    return std::make_unique<services::StoreManager>(std::make_shared<backend::StoreGateway>(m_backend));
+    return std::make_unique<services::StoreManager>(std::make_shared<backend::StoreGateway>(m_backend), m_purchaser);
 }
 
 std::unique_ptr<services::ITapperManager> ApplicationServices::NewTapperManager() {

@@ -33,9 +33,10 @@ namespace frame {
 // outlive the application controller and every screen (the player keeps it in a runtime system, which
 // ends after the scene). The push manager starts the push SDK with the environment's push application id
 // and watches for the push user id on the app's default component; the notification manager runs its
-// queue on the shared tween engine. What has not been built yet answers null, which the controller and
-// the screens accept: the lives checker, the hosted shop and the tap game's managers; the long-lived ones
-// say so in the log when asked for. Main thread only; identity type.
+// queue on the shared tween engine. The purchaser sells through the process-wide app store over a store
+// gateway of its own, and every store manager built after it buys through it. What has not been built yet
+// answers null, which the controller and the screens accept: the lives checker, the hosted shop and the tap
+// game's managers; the long-lived ones say so in the log when asked for. Main thread only; identity type.
 class ApplicationServices final : public IApplicationServices {
 public:
     // The SDKs must outlive the services; a_credentialsFolder is made on first write.
@@ -59,6 +60,8 @@ public:
     NewLivesChecker(services::IAuthenticationManager& a_authentication,
                     std::unique_ptr<services::IPlayerManager> a_playerManager, GameStateListener& a_listener,
                     INavigator& a_navigator) override;
+    [[nodiscard]] std::shared_ptr<store::Purchaser>
+    NewPurchaser(services::IAuthenticationManager& a_authentication) override;
     [[nodiscard]] std::shared_ptr<store::HostedShopManager> NewHostedShopManager() override;
 
     // Session-wide events and gates
@@ -97,6 +100,8 @@ private:
     backend::BackendContext m_backend;
     engine::WebClient m_web;
     platform::credentials::CredentialStore m_credentials;
+    // Owned by the application controller; store managers reach it while it lives.
+    std::weak_ptr<store::Purchaser> m_purchaser;
 };
 
 } // namespace frame

@@ -24,6 +24,7 @@ class ZVKIPushNotificationManager;
 namespace store {
 class HostedShopManager;
 class ILivesChecker;
+class Purchaser;
 } // namespace store
 
 namespace frame {
@@ -56,6 +57,10 @@ public:
     NewLivesChecker(services::IAuthenticationManager& a_authentication,
                     std::unique_ptr<services::IPlayerManager> a_playerManager, GameStateListener& a_listener,
                     INavigator& a_navigator) = 0;
+    // The app's one purchaser, over its own store gateway, watching the session's sign-ins; every store
+    // manager built afterwards buys through it while it lives.
+    [[nodiscard]] virtual std::shared_ptr<store::Purchaser>
+    NewPurchaser(services::IAuthenticationManager& a_authentication) = 0;
     [[nodiscard]] virtual std::shared_ptr<store::HostedShopManager> NewHostedShopManager() = 0;
 
     // Session-wide events and gates

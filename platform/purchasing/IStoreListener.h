@@ -22,14 +22,16 @@ enum class PurchaseFailureReason {
     Unknown = 7,
 };
 
-// Whether the app is done with a confirmed purchase; a consumable is consumed once it is Complete.
+// Whether the app is done with a confirmed purchase; a consumable is consumed once it is Complete. A Pending
+// one stays with the store, which hands it over again after the next set-up, until the app confirms it.
 enum class PurchaseProcessingResult { Complete, Pending };
 
 // The reasons' names as the store reports them in texts.
 [[nodiscard]] std::string_view NameOf(InitializationFailureReason a_reason);
 [[nodiscard]] std::string_view NameOf(PurchaseFailureReason a_reason);
 
-// What the app offers the store once purchasing is set up: its products and the start of a purchase.
+// What the app gets of the store once purchasing is set up: its products, the start of a purchase, and the
+// end of a purchase the app answered Pending, once the app has given what was bought.
 class IStoreController {
 public:
     virtual ~IStoreController() = default;
@@ -37,6 +39,8 @@ public:
     // Null when the store has no product of that id.
     [[nodiscard]] virtual std::shared_ptr<Product> FindProduct(std::string_view a_id) const = 0;
     virtual void InitiatePurchase(const std::shared_ptr<Product>& a_product) = 0;
+    // The purchase, as the store handed it over, is done with: a consumable is consumed.
+    virtual void ConfirmPendingPurchase(const Product& a_purchase) = 0;
 
 protected:
     IStoreController() = default;

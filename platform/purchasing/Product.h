@@ -16,8 +16,8 @@ struct ProductDefinition {
     ProductType m_type{ProductType::Consumable};
 };
 
-// A product of the app store's collection. The store gives each started purchase a fresh transaction id
-// and writes it here, so that its answer can be told apart from answers to earlier purchases.
+// A product of the app store's collection, or one purchase of it as the store reports it: the purchase's own
+// transaction id, given when it starts, and the receipt that proves the payment once the store has taken it.
 class Product {
 public:
     explicit Product(ProductDefinition a_definition) : m_definition(std::move(a_definition)) {}
@@ -25,14 +25,25 @@ public:
     [[nodiscard]] const ProductDefinition& Definition() const { return m_definition; }
     [[nodiscard]] bool AvailableToPurchase() const { return m_availableToPurchase; }
     void SetAvailableToPurchase(bool a_available) { m_availableToPurchase = a_available; }
-    // Nothing until a purchase of the product has started.
+
+    // Nothing for a product of the collection.
     [[nodiscard]] const std::optional<std::string>& TransactionId() const { return m_transactionId; }
-    void SetTransactionId(std::string a_transactionId) { m_transactionId = std::move(a_transactionId); }
+    // Empty until the payment is taken.
+    [[nodiscard]] const std::string& Receipt() const { return m_receipt; }
+
+    // This product as the purchase with that transaction id and receipt.
+    [[nodiscard]] Product AsPurchase(std::string a_transactionId, std::string a_receipt = {}) const {
+        Product purchase(*this);
+        purchase.m_transactionId = std::move(a_transactionId);
+        purchase.m_receipt = std::move(a_receipt);
+        return purchase;
+    }
 
 private:
     ProductDefinition m_definition;
     bool m_availableToPurchase{true};
     std::optional<std::string> m_transactionId;
+    std::string m_receipt;
 };
 
 } // namespace platform::purchasing

@@ -6,7 +6,8 @@
 #include "backend/dto/store/StoreCategoryDTO.h"
 #include "backend/dto/store/StoreItem.h"
 #include "backend/dto/tapper/TournamentPowerUp.h"
-#include "platform/purchasing/AppStore.h"
+#include "backend/dto/store/StorePayment.h"
+#include "engine/core/Log.h"
 #include "services/purchases/BuyPacks.h"
 #include "services/purchases/Purchaser.h"
 
@@ -36,15 +37,10 @@ std::string_view PackOfNumber(const Packs& a_packs, std::int32_t a_number) {
 
 } // namespace
 
-StoreManager::StoreManager(std::shared_ptr<backend::IStoreGateway> a_gateway) : m_gateway(std::move(a_gateway)) {
+StoreManager::StoreManager(std::shared_ptr<backend::IStoreGateway> a_gateway,
+                           std::weak_ptr<store::Purchaser> a_purchaser)
+    : m_gateway(std::move(a_gateway)), m_purchaser(std::move(a_purchaser)) {
     TrackSubscribable(m_gateway);
-    // Made with the first store manager so that purchasing is set up before the first purchase.
-    (void)SharedPurchaser();
-}
-
-store::Purchaser& StoreManager::SharedPurchaser() {
-    static store::Purchaser s_purchaser{platform::purchasing::AppStore::Shared()};
-    return s_purchaser;
 }
 
 std::string_view StoreManager::DudidPackProductId(std::int32_t a_subcategoryId) {
@@ -91,44 +87,49 @@ void StoreManager::GetSubcategoryAccessories(std::int32_t a_subcategoryId,
 
 // Purchases ----------------------------------------------------------------------------------------------
 
-template <typename Credit>
-void StoreManager::Pay(PayMode a_payMode, std::string_view a_productId, Credit a_credit, TextFailure a_failure,
-                       Cancelled a_onCancel) {
+void StoreManager::BuyInMarket(std::string_view a_productId, const store::PackCredit& a_credit,
+                               Success<std::int32_t> a_success, TextFailure a_failure, Cancelled a_onCancel) {
+    const std::shared_ptr<store::Purchaser> purchaser = m_purchaser.lock();
+    if (!purchaser) {
+        const std::string reason = "StoreManager: no purchaser runs in this app; nothing is bought in the market";
+        engine::Log::Error(reason);
+        if (a_failure) a_failure(reason);
+        return;
+    }
+    purchaser->BuyPack(a_productId, a_credit, std::move(a_success), std::move(a_failure), std::move(a_onCancel));
+}
+
+void StoreManager::BuyDudid(const StoreItemLux& a_item, PayMode a_payMode, Success<std::int32_t> a_success,
+                            TextFailure a_failure, Cancelled a_onCancel) {
+    const std::int32_t subcategoryId = a_item.SubcategoryId();
     switch (a_payMode) {
     case PayMode::Wallet:
-        a_credit(PayMode::Wallet);
+        m_gateway->BuyDudid(subcategoryId, a_item.ItemId(), backend::StorePayment::FromWallet(), std::move(a_success),
+                            std::move(a_failure));
         return;
     case PayMode::Markets:
-        // The credit holds the gateway, not this manager: the screen may be gone when the store answers.
-        SharedPurchaser().BuyPack(
-            a_productId, [credit = std::move(a_credit)]() mutable { credit(PayMode::Markets); }, std::move(a_failure),
-            std::move(a_onCancel));
+        BuyInMarket(DudidPackProductId(subcategoryId), store::PackCredit::Dudid(subcategoryId, a_item.ItemId()),
+                    std::move(a_success), std::move(a_failure), std::move(a_onCancel));
         return;
     case PayMode::None:
         return;
     }
 }
 
-void StoreManager::BuyDudid(const StoreItemLux& a_item, PayMode a_payMode, Success<std::int32_t> a_success,
-                            TextFailure a_failure, Cancelled a_onCancel) {
-    const std::int32_t subcategoryId = a_item.SubcategoryId();
-    const std::int32_t itemId = a_item.ItemId();
-    Pay(
-        a_payMode, DudidPackProductId(subcategoryId),
-        [gateway = m_gateway, subcategoryId, itemId, a_success, a_failure](PayMode a_mode) {
-            gateway->BuyDudid(subcategoryId, itemId, a_mode, a_success, a_failure);
-        },
-        a_failure, std::move(a_onCancel));
-}
-
 void StoreManager::BuyLives(std::int32_t a_productId, PayMode a_currencyType, Success<std::int32_t> a_success,
                             TextFailure a_failure, Cancelled a_onCancel) {
-    Pay(
-        a_currencyType, LivesPackProductId(a_productId),
-        [gateway = m_gateway, a_productId, a_success, a_failure](PayMode a_mode) {
-            gateway->BuyLives(a_productId, a_mode, a_success, a_failure);
-        },
-        a_failure, std::move(a_onCancel));
+    switch (a_currencyType) {
+    case PayMode::Wallet:
+        m_gateway->BuyLives(a_productId, backend::StorePayment::FromWallet(), std::move(a_success),
+                            std::move(a_failure));
+        return;
+    case PayMode::Markets:
+        BuyInMarket(LivesPackProductId(a_productId), store::PackCredit::Lives(a_productId), std::move(a_success),
+                    std::move(a_failure), std::move(a_onCancel));
+        return;
+    case PayMode::None:
+        return;
+    }
 }
 
 void StoreManager::BuyPowerUp(const StoreItemPowerUp& a_item, std::int32_t a_amount, Success<std::int32_t> a_success,

@@ -11,26 +11,24 @@
 #include "services/managers/StoreCategory.h"
 
 namespace store {
+class PackCredit;
 class Purchaser;
-}
+} // namespace store
 
 namespace services {
 
 // The store facade of the screens: typed catalogue reads, the choice between the prize wallet and the app
 // store, and the ids the store gateway sends.
 //
-//   StoreManager store(std::make_shared<StoreGateway>(context));    // one per screen that sells
+//   StoreManager store(std::make_shared<StoreGateway>(context), purchaser);    // one per screen that sells
 //   store.BuyDudid(pack, PayMode::Markets, OnDudid, OnFailed, OnCancelled);
 //
-// Real-money purchases go through the one purchaser of the process, made with the first store manager and
-// kept for the life of the app: a purchase the app store confirms after the screen that asked for it has
-// gone is still credited on the server. That credit keeps the gateway alive until it is sent. Main thread.
+// Real-money purchases go through the app's one purchaser, which outlives the screens: a purchase the app
+// store confirms after the screen that asked for it has gone is still credited on the server. Without a
+// purchaser they fail with a text. Main thread.
 class StoreManager final : public frame::Subscribable, public IStoreManager {
 public:
-    explicit StoreManager(std::shared_ptr<backend::IStoreGateway> a_gateway);
-
-    // The purchaser of the process, made on first use over the process-wide app store.
-    [[nodiscard]] static store::Purchaser& SharedPurchaser();
+    StoreManager(std::shared_ptr<backend::IStoreGateway> a_gateway, std::weak_ptr<store::Purchaser> a_purchaser);
 
     // The in-app product of a Dudid pack's sub-category and of a lives pack's number; the empty id, which
     // the app store does not sell, for any other number.
@@ -81,13 +79,12 @@ public:
                             backend::TextFailure a_failure) override;
 
 private:
-    // Wallet asks the gateway at once; Markets asks it once the app store confirms the purchase of
-    // a_productId; None does nothing. a_credit is the gateway call with the pay mode to send.
-    template <typename Credit>
-    void Pay(PayMode a_payMode, std::string_view a_productId, Credit a_credit, backend::TextFailure a_failure,
-             Cancelled a_onCancel);
+    // The purchaser buys a_productId in the app store and has the backend give a_credit for it.
+    void BuyInMarket(std::string_view a_productId, const store::PackCredit& a_credit,
+                     backend::Success<std::int32_t> a_success, backend::TextFailure a_failure, Cancelled a_onCancel);
 
     std::shared_ptr<backend::IStoreGateway> m_gateway;
+    std::weak_ptr<store::Purchaser> m_purchaser;
 };
 
 } // namespace services

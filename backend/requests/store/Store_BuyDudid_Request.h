@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include "backend/dto/store/PayMode.h"
+#include "backend/dto/store/StorePayment.h"
 #include "backend/requests/EventResponse.h"
 #include "backend/requests/ZVKEventRequest.h"
+#include "backend/requests/store/StorePaymentAttributes.h"
 
 namespace backend {
 
@@ -20,7 +21,10 @@ public:
         return Integer("subcategoryId", a_subcategoryId);
     }
     Store_BuyDudid_Request& SetItemId(std::int32_t a_itemId) { return Integer("itemId", a_itemId); }
-    Store_BuyDudid_Request& SetPayMode(services::PayMode a_payMode) { return Integer("payMode", a_payMode); }
+    Store_BuyDudid_Request& SetPayment(const StorePayment& a_payment) {
+        AddStorePayment(*this, a_payment);
+        return *this;
+    }
 };
 
 } // namespace backend

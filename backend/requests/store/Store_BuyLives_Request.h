@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include "backend/dto/store/PayMode.h"
+#include "backend/dto/store/StorePayment.h"
 #include "backend/requests/EventResponse.h"
 #include "backend/requests/ZVKEventRequest.h"
+#include "backend/requests/store/StorePaymentAttributes.h"
 
 namespace backend {
 
@@ -19,7 +20,10 @@ public:
     Store_BuyLives_Request& SetSubcategoryId(std::int32_t a_subcategoryId) {
         return Integer("subcategoryId", a_subcategoryId);
     }
-    Store_BuyLives_Request& SetPayMode(services::PayMode a_payMode) { return Integer("payMode", a_payMode); }
+    Store_BuyLives_Request& SetPayment(const StorePayment& a_payment) {
+        AddStorePayment(*this, a_payment);
+        return *this;
+    }
 };
 
 } // namespace backend

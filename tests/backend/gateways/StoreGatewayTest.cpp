@@ -8,6 +8,7 @@
 #include "backend/dto/store/StoreCategoryDTO.h"
 #include "backend/dto/store/StoreItem.h"
 #include "backend/dto/store/StoreItemIdentifier.h"
+#include "backend/dto/store/StorePayment.h"
 #include "backend/dto/tapper/TournamentPowerUp.h"
 #include "backend/gateways/GatewayTestSupport.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 using Row = OperationCase<StoreGateway>;
 using MissingValue = MissingValueCase<StoreGateway>;
-using services::PayMode;
 
 class StoreGatewayTest : public GatewayTest<StoreGateway> {
 protected:
@@ -84,10 +84,20 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"subcategory":{"items":[{"itemId":3,"price":10.0}]}})", R"("price":10.0)"},
         Row{"BuyDudid",
             [](StoreGateway& a_gateway, Outcomes& a_seen) {
-                a_gateway.BuyDudid(2, 7, PayMode::Markets, a_seen.Ok<std::int32_t>(), a_seen.Error());
+                a_gateway.BuyDudid(2, 7, StorePayment::InMarket("GPA.31", "signed-31"), a_seen.Ok<std::int32_t>(),
+                                   a_seen.Error());
             },
-            "Store_BuyDudid", With("Store_BuyDudid", R"("subcategoryId":2,"itemId":7,"payMode":1)"), s_tenSeconds,
-            R"({"dudid":140})", "ok 140"},
+            "Store_BuyDudid",
+            With("Store_BuyDudid",
+                 R"("subcategoryId":2,"itemId":7,"payMode":1,"transactionId":"GPA.31","receipt":"signed-31")"),
+            s_tenSeconds, R"({"dudid":140})", "ok 140"},
+        // Paid from the wallet, a purchase carries no proof of payment.
+        Row{"BuyDudidFromTheWallet",
+            [](StoreGateway& a_gateway, Outcomes& a_seen) {
+                a_gateway.BuyDudid(1, 3, StorePayment::FromWallet(), a_seen.Ok<std::int32_t>(), a_seen.Error());
+            },
+            "Store_BuyDudid", With("Store_BuyDudid", R"("subcategoryId":1,"itemId":3,"payMode":0)"), s_tenSeconds,
+            R"({"dudid":20})", "ok 20"},
         Row{"BuyPowerUp",
             [](StoreGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.BuyPowerUp(4, 1, 3, a_seen.Ok<std::int32_t>(), a_seen.Error());
@@ -102,10 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"dudid":30})", "ok 30"},
         Row{"BuyLives",
             [](StoreGateway& a_gateway, Outcomes& a_seen) {
-                a_gateway.BuyLives(1, PayMode::Wallet, a_seen.Ok<std::int32_t>(), a_seen.Error());
+                a_gateway.BuyLives(1, StorePayment::FromWallet(), a_seen.Ok<std::int32_t>(), a_seen.Error());
             },
             "Store_BuyLives", With("Store_BuyLives", R"("subcategoryId":1,"payMode":0)"), s_tenSeconds,
             R"({"extraLives":3})", "ok 3"},
+        Row{"BuyLivesInTheMarket",
+            [](StoreGateway& a_gateway, Outcomes& a_seen) {
+                a_gateway.BuyLives(3, StorePayment::InMarket("GPA.7", "signed-7"), a_seen.Ok<std::int32_t>(),
+                                   a_seen.Error());
+            },
+            "Store_BuyLives",
+            With("Store_BuyLives", R"("subcategoryId":3,"payMode":1,"transactionId":"GPA.7","receipt":"signed-7")"),
+            s_tenSeconds, R"({"extraLives":10})", "ok 10"},
         Row{"DressAccessories",
             [](StoreGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.DressAccessories(
@@ -134,7 +152,7 @@ TEST_P(StoreGatewayMissingValueTest, GivesTheFallback) {
 INSTANTIATE_TEST_SUITE_P(Table, StoreGatewayMissingValueTest,
                          testing::Values(MissingValue{"ExtraLivesAreZero",
                                                       [](StoreGateway& a_gateway, Outcomes& a_seen) {
-                                                          a_gateway.BuyLives(1, PayMode::Markets,
+                                                          a_gateway.BuyLives(1, StorePayment::FromWallet(),
                                                                              a_seen.Ok<std::int32_t>(), a_seen.Error());
                                                       },
                                                       "Store_BuyLives", "ok 0"},
@@ -160,6 +178,14 @@ TEST_F(StoreGatewayTest, AnEmptyOutfitTravelsAsAnEmptyItemList) {
               With("Store_DressAccessories", R"("accessories":{"items":[]})"));
     m_harness.Dispatch();
     EXPECT_EQ(m_outcomes.Seen(), std::vector<std::string>{"ok true"});
+}
+
+TEST_F(StoreGatewayTest, TheReceiptOfAMarketPaymentIsMaskedWhereTrafficIsPrinted) {
+    m_gateway->BuyLives(2, StorePayment::InMarket("GPA.8", "signed-8"), m_outcomes.Ok<std::int32_t>(), {});
+    ASSERT_EQ(Sent("Store_BuyLives").size(), 1u);
+    const nlohmann::ordered_json printed = Sent("Store_BuyLives")[0].RedactedAttributes();
+    EXPECT_EQ(printed["receipt"], "***");
+    EXPECT_EQ(printed["transactionId"], "GPA.8");
 }
 
 TEST_F(StoreGatewayTest, ARefusedPurchaseReachesTheCallerAsTheErrorsText) {

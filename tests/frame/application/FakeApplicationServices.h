@@ -361,6 +361,10 @@ public:
                                                                         GameStateListener&, INavigator&) override {
         return Keep("LivesChecker", std::make_unique<FakeLivesChecker>(), m_livesChecker);
     }
+    [[nodiscard]] std::shared_ptr<store::Purchaser> NewPurchaser(services::IAuthenticationManager&) override {
+        m_record.push_back("new Purchaser");
+        return nullptr;
+    }
     [[nodiscard]] std::shared_ptr<store::HostedShopManager> NewHostedShopManager() override {
         m_record.push_back("new HostedShopManager");
         return nullptr;
@@ -388,7 +392,8 @@ public:
     }
     [[nodiscard]] std::unique_ptr<services::IStoreManager> NewStoreManager() override {
         m_record.push_back("new StoreManager");
-        return std::make_unique<services::StoreManager>(std::make_shared<backend::StoreGateway>(m_backend.Context()));
+        return std::make_unique<services::StoreManager>(std::make_shared<backend::StoreGateway>(m_backend.Context()),
+                                                        std::weak_ptr<store::Purchaser>());
     }
     [[nodiscard]] std::unique_ptr<services::ITapperManager> NewTapperManager() override {
         m_record.push_back("new TapperManager");

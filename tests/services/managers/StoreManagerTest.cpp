@@ -14,8 +14,12 @@
 #include "backend/dto/store/StoreItem.h"
 #include "backend/gateways/GatewayTestSupport.h"
 #include "backend/gateways/StoreGateway.h"
+#include "backend/dto/player/ApplicationDTO.h"
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "platform/purchasing/AppStore.h"
+#include "tests/frame/application/FakeApplicationServices.h"
+#include "tests/support/InstalledPreferences.h"
 #include "services/purchases/Purchaser.h"
 
 namespace services {
@@ -34,28 +38,37 @@ StoreItemLux DudidPack(int a_subcategoryId) {
     return StoreItemLux(1, a_subcategoryId, 7, 499);
 }
 
+backend::AuthenticatedPlayer SignedInPlayer() {
+    return engine::json::FromJson<backend::AuthenticatedPlayer>(engine::json::Parse(R"({"playerId":"player-1"})"));
+}
+
 // Store managers over a real store gateway and the scripted backend; real-money purchases go to the app's
-// one purchaser over the process-wide app store, which the tests play.
+// one purchaser, over its own store gateway and an app store the tests play.
 class StoreManagerTest : public testing::Test {
 protected:
+    StoreManagerTest() { m_session.m_logged = SignedInPlayer(); }
+
     [[nodiscard]] std::unique_ptr<StoreManager> NewManager() {
-        return std::make_unique<StoreManager>(std::make_shared<backend::StoreGateway>(m_harness.Context()));
+        return std::make_unique<StoreManager>(std::make_shared<backend::StoreGateway>(m_harness.Context()),
+                                              m_purchaser);
     }
     [[nodiscard]] std::vector<platform::backendsdk::WireRequest> Sent() { return m_harness.Backend().Requests(); }
-    // The purchases the process-wide store started during this test.
-    [[nodiscard]] std::vector<std::string> StartedHere() const {
-        const std::vector<std::string>& started = AppStore::Shared().Started();
-        return {started.begin() + static_cast<std::ptrdiff_t>(m_startedBefore), started.end()};
-    }
     [[nodiscard]] IStoreManager::Cancelled Cancel() {
         return [this] { ++m_cancels; };
     }
 
     engine::LogCapture m_log;
+    tests::InstalledPreferences m_preferences;
     backend::BackendHarness m_harness;
     Outcomes m_seen;
     int m_cancels{};
-    std::size_t m_startedBefore{AppStore::Shared().Started().size()};
+    frame::test::Record m_record;
+    frame::test::FakeAuthenticationManager m_session{
+        m_record, []() -> frame::INavigator& { throw std::logic_error("the store navigates nowhere"); }};
+    engine::Event<const backend::ApplicationDTO&> m_logins;
+    AppStore m_store;
+    std::shared_ptr<store::Purchaser> m_purchaser{std::make_shared<store::Purchaser>(
+        m_store, std::make_unique<backend::StoreGateway>(m_harness.Context()), m_session, m_logins.Sink())};
     std::unique_ptr<StoreManager> m_manager{NewManager()};
 };
 
@@ -67,6 +80,7 @@ struct PayCase {
     // The in-app product bought first, or nothing for a purchase paid from the wallet.
     std::optional<std::string> m_product;
     std::string m_event;
+    // The attributes sent, up to the store's transaction id of a market purchase.
     std::string m_attributes;
     std::string m_answer;
     std::string m_gives;
@@ -86,14 +100,14 @@ TEST_P(PayModeTest, RoutesToTheWalletOrThroughThePurchaser) {
 
     if (row.m_product) {
         EXPECT_THAT(Sent(), IsEmpty()) << "nothing reaches the backend before the store confirms";
-        EXPECT_THAT(StartedHere(), ElementsAre(*row.m_product));
-        ASSERT_TRUE(AppStore::Shared().ConfirmPurchase(*row.m_product));
+        EXPECT_THAT(m_store.Started(), ElementsAre(*row.m_product));
+        ASSERT_TRUE(m_store.ConfirmPurchase(*row.m_product));
     } else {
-        EXPECT_THAT(StartedHere(), IsEmpty());
+        EXPECT_THAT(m_store.Started(), IsEmpty());
     }
     ASSERT_EQ(Sent().size(), 1u);
     EXPECT_EQ(Sent()[0].m_key, row.m_event);
-    EXPECT_EQ(Sent()[0].AttributesText(), row.m_attributes);
+    EXPECT_THAT(Sent()[0].AttributesText(), testing::StartsWith(row.m_attributes));
 
     m_harness.Dispatch();
     EXPECT_THAT(m_seen.Seen(), ElementsAre(row.m_gives));
@@ -108,12 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 std::nullopt, "Store_BuyDudid", With("Store_BuyDudid", R"("subcategoryId":2,"itemId":7,"payMode":0)"),
                 R"({"dudid":140})", "ok 140"},
-        PayCase{"DudidInTheMarket",
-                [](IStoreManager& a_store, Outcomes& a_seen) {
-                    a_store.BuyDudid(DudidPack(3), PayMode::Markets, a_seen.Ok<std::int32_t>(), a_seen.Error(), {});
-                },
-                "luxespack3", "Store_BuyDudid", With("Store_BuyDudid", R"("subcategoryId":3,"itemId":7,"payMode":1)"),
-                R"({"dudid":900})", "ok 900"},
+        PayCase{
+            "DudidInTheMarket",
+            [](IStoreManager& a_store, Outcomes& a_seen) {
+                a_store.BuyDudid(DudidPack(3), PayMode::Markets, a_seen.Ok<std::int32_t>(), a_seen.Error(), {});
+            },
+            "luxespack3", "Store_BuyDudid",
+            R"({"eventKey":"Store_BuyDudid","subcategoryId":3,"itemId":7,"payMode":1,"transactionId":"transaction-)",
+            R"({"dudid":900})", "ok 900"},
         PayCase{"LivesFromTheWallet",
                 [](IStoreManager& a_store, Outcomes& a_seen) {
                     a_store.BuyLives(1, PayMode::Wallet, a_seen.Ok<std::int32_t>(), a_seen.Error(), {});
@@ -124,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](IStoreManager& a_store, Outcomes& a_seen) {
                     a_store.BuyLives(2, PayMode::Markets, a_seen.Ok<std::int32_t>(), a_seen.Error(), {});
                 },
-                "livespack2", "Store_BuyLives", With("Store_BuyLives", R"("subcategoryId":2,"payMode":1)"),
+                "livespack2", "Store_BuyLives",
+                R"({"eventKey":"Store_BuyLives","subcategoryId":2,"payMode":1,"transactionId":"transaction-)",
                 R"({"extraLives":5})", "ok 5"}),
     [](const auto& a_info) { return a_info.param.m_name; });
 
@@ -134,26 +151,25 @@ TEST_F(StoreManagerTest, PayModeNoneBuysNothing) {
     m_harness.Dispatch();
 
     EXPECT_THAT(Sent(), IsEmpty());
-    EXPECT_THAT(StartedHere(), IsEmpty());
+    EXPECT_THAT(m_store.Started(), IsEmpty());
     EXPECT_THAT(m_seen.Seen(), IsEmpty());
     EXPECT_EQ(m_cancels, 0);
 }
 
-TEST_F(StoreManagerTest, AnUnknownPackNumberIsOnlyLogged) {
-    const std::size_t pendingBefore = StoreManager::SharedPurchaser().PendingCount();
+TEST_F(StoreManagerTest, AnUnknownPackNumberFailsWithThePurchasersLine) {
     m_manager->BuyDudid(DudidPack(4), PayMode::Markets, m_seen.Ok<std::int32_t>(), m_seen.Error(), Cancel());
     m_manager->BuyLives(0, PayMode::Markets, m_seen.Ok<std::int32_t>(), m_seen.Error(), Cancel());
 
-    EXPECT_TRUE(m_log.Contains(
-        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"));
-    EXPECT_THAT(StartedHere(), IsEmpty());
-    EXPECT_EQ(StoreManager::SharedPurchaser().PendingCount(), pendingBefore);
-    EXPECT_THAT(m_seen.Seen(), IsEmpty());
+    const std::string notForSale =
+        "error BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase";
+    EXPECT_THAT(m_seen.Seen(), ElementsAre(notForSale, notForSale));
+    EXPECT_THAT(m_store.Started(), IsEmpty());
+    EXPECT_EQ(m_purchaser->PendingCount(), 0u);
 }
 
 TEST_F(StoreManagerTest, ACancelledPurchaseCallsOnlyItsCancelAndSendsNothing) {
     m_manager->BuyLives(1, PayMode::Markets, m_seen.Ok<std::int32_t>(), m_seen.Error(), Cancel());
-    ASSERT_TRUE(AppStore::Shared().FailPurchase("livespack1", PurchaseFailureReason::UserCancelled));
+    ASSERT_TRUE(m_store.FailPurchase("livespack1", PurchaseFailureReason::UserCancelled));
 
     EXPECT_EQ(m_cancels, 1);
     EXPECT_THAT(m_seen.Seen(), IsEmpty());
@@ -162,7 +178,7 @@ TEST_F(StoreManagerTest, ACancelledPurchaseCallsOnlyItsCancelAndSendsNothing) {
 
 TEST_F(StoreManagerTest, AFailedPurchaseGivesTheStoresTextAndSendsNothing) {
     m_manager->BuyDudid(DudidPack(1), PayMode::Markets, m_seen.Ok<std::int32_t>(), m_seen.Error(), Cancel());
-    ASSERT_TRUE(AppStore::Shared().FailPurchase("luxespack1", PurchaseFailureReason::SignatureInvalid));
+    ASSERT_TRUE(m_store.FailPurchase("luxespack1", PurchaseFailureReason::SignatureInvalid));
 
     EXPECT_THAT(
         m_seen.Seen(),
@@ -170,30 +186,29 @@ TEST_F(StoreManagerTest, AFailedPurchaseGivesTheStoresTextAndSendsNothing) {
     EXPECT_THAT(Sent(), IsEmpty());
 }
 
-// The process-wide purchaser ---------------------------------------------------------------------------------
+// The app's one purchaser ----------------------------------------------------------------------------------------
 
 TEST_F(StoreManagerTest, APurchaseConfirmedAfterTheScreenChangedIsStillCredited) {
-    store::Purchaser& purchaser = StoreManager::SharedPurchaser();
     m_manager->BuyDudid(DudidPack(1), PayMode::Markets, {}, {}, {});
-    const std::size_t pending = purchaser.PendingCount();
 
     // The player moves on: the store screen's manager goes and the next screen builds its own.
     m_manager = NewManager();
-    EXPECT_EQ(&StoreManager::SharedPurchaser(), &purchaser);
-    EXPECT_EQ(purchaser.PendingCount(), pending);
+    EXPECT_EQ(m_purchaser->PendingCount(), 1u);
 
-    ASSERT_TRUE(AppStore::Shared().ConfirmPurchase("luxespack1"));
+    ASSERT_TRUE(m_store.ConfirmPurchase("luxespack1"));
     ASSERT_EQ(Sent().size(), 1u);
-    EXPECT_EQ(Sent()[0].AttributesText(), With("Store_BuyDudid", R"("subcategoryId":1,"itemId":7,"payMode":1)"));
-    EXPECT_EQ(purchaser.PendingCount(), pending - 1);
+    EXPECT_THAT(Sent()[0].AttributesText(),
+                testing::StartsWith(R"({"eventKey":"Store_BuyDudid","subcategoryId":1,"itemId":7,"payMode":1,)"));
 }
 
-TEST_F(StoreManagerTest, PurchasingIsSetUpOnceForTheApp) {
-    const int requests = AppStore::Shared().InitializeRequests();
-    const std::unique_ptr<StoreManager> another = NewManager();
+TEST_F(StoreManagerTest, WithoutAPurchaserAMarketPurchaseFailsAndAWalletOneStillGoes) {
+    m_purchaser.reset();
+    m_manager->BuyLives(2, PayMode::Markets, m_seen.Ok<std::int32_t>(), m_seen.Error(), Cancel());
+    EXPECT_THAT(m_seen.Seen(),
+                ElementsAre("error StoreManager: no purchaser runs in this app; nothing is bought in the market"));
 
-    EXPECT_TRUE(StoreManager::SharedPurchaser().IsInitialized());
-    EXPECT_EQ(AppStore::Shared().InitializeRequests(), requests);
+    m_manager->BuyLives(2, PayMode::Wallet, m_seen.Ok<std::int32_t>(), m_seen.Error(), Cancel());
+    EXPECT_EQ(Sent().size(), 1u);
 }
 
 // Product ids --------------------------------------------------------------------------------------------------
