@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/dto/store/BuyLivesDTO.h"
-#include "backend/dto/store/PayMode.h"
+#include "backend/dto/store/StorePayment.h"
 #include "engine/core/Log.h"
 #include "localbackend/EmbeddedBackendHarness.h"
 #include "platform/backendsdk/CustomEventRequest.h"
@@ -16,10 +16,10 @@
 namespace localbackend {
 namespace {
 
+using backend::StorePayment;
 using platform::backendsdk::BackendAnswer;
 using platform::backendsdk::BackendError;
 using platform::backendsdk::CustomEventRequest;
-using services::PayMode;
 
 // What one raw send was answered: the script data's text or the errors' text.
 struct Outcome {
@@ -42,12 +42,13 @@ protected:
     }
     std::optional<std::int32_t> BuyDudidFromWallet(std::int32_t a_subcategoryId) {
         return Ask<std::int32_t>([&](auto a_success, auto a_failure) {
-            Store().BuyDudid(a_subcategoryId, 1, PayMode::Wallet, a_success, a_failure);
+            Store().BuyDudid(a_subcategoryId, 1, StorePayment::FromWallet(), a_success, a_failure);
         });
     }
     std::optional<std::int32_t> BuyLivesFromWallet(std::int32_t a_pack) {
-        return Ask<std::int32_t>(
-            [&](auto a_success, auto a_failure) { Store().BuyLives(a_pack, PayMode::Wallet, a_success, a_failure); });
+        return Ask<std::int32_t>([&](auto a_success, auto a_failure) {
+            Store().BuyLives(a_pack, StorePayment::FromWallet(), a_success, a_failure);
+        });
     }
     std::optional<backend::BuyLivesDTO> LivesInfo() {
         return Ask<backend::BuyLivesDTO>(
