@@ -19,6 +19,7 @@
 #include "frame/utils/RegionalSettings.h"
 #include "frame/utils/StringExtensions.h"
 #include "tapgame/frame/Pooling.h"
+#include "tournament/trunk/ItemDetailViewpart.h"
 #include "tournament/trunk/ItemPictures.h"
 
 namespace tournament::TournamentViewParts {
@@ -372,8 +373,12 @@ void TrunkViewpart::OnExit() {
 }
 
 void TrunkViewpart::OnEntryPressed(int a_siblingPosition) {
-    // The item detail opens here once it is built.
-    (void)a_siblingPosition;
+    engine::Transform* canvas = Model().Canvas();
+    if (!m_itemDetailViewpart || canvas == nullptr) return;
+    engine::SceneObject& detail = engine::Instantiate(*m_itemDetailViewpart, &canvas->Object());
+    if (ItemDetailViewpart* part = detail.GetComponent<ItemDetailViewpart>())
+        part->Construct(std::make_shared<ItemDetailModel>(Model().AssetBundleManager(), m_itemPool, m_itemsSelected,
+                                                          a_siblingPosition));
 }
 
 void TrunkViewpart::LockEntries() {

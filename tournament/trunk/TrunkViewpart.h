@@ -9,6 +9,7 @@
 #include "engine/core/FieldKind.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/json/FieldList.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
@@ -59,7 +60,8 @@ public:
             Field("m_subcategoryTexts", &Self::m_subcategoryTexts), Field("m_btnSub0", &Self::m_btnSub0),
             Field("m_btnSub1", &Self::m_btnSub1), Field("m_btnSub2", &Self::m_btnSub2),
             Field("m_textSubs", &Self::m_textSubs), Field("m_itemEntryBase", &Self::m_itemEntryBase),
-            Field("m_itemSlotBase", &Self::m_itemSlotBase), Field("m_Info", &Self::m_Info));
+            Field("m_itemSlotBase", &Self::m_itemSlotBase), Field("m_itemDetailViewpart", &Self::m_itemDetailViewpart),
+            Field("m_Info", &Self::m_Info));
     }
 
     // What the item detail walks through and acts on.
@@ -122,6 +124,7 @@ private:
     std::vector<engine::Ref<engine::ui::Label>> m_textSubs;
     engine::Ref<TrunkEntry> m_itemEntryBase;
     engine::Ref<TrunkSlot> m_itemSlotBase;
+    engine::TemplateRef m_itemDetailViewpart;
     engine::Ref<HandInfo> m_Info;
 
     std::vector<engine::Ref<TrunkEntry>> m_itemPool{};

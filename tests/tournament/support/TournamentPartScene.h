@@ -8,6 +8,7 @@
 
 #include "engine/assets/StreamingAssets.h"
 #include "engine/core/Objects.h"
+#include "frame/FrameComponents.h"
 #include "services/assetbundles/AssetBundleManager.h"
 #include "services/assetbundles/AssetBundleManagerRequest.h"
 #include "support/InstalledPreferences.h"
@@ -19,6 +20,7 @@ namespace tournament::test {
 class TournamentPartScene : public frame::test::PanelScene {
 protected:
     TournamentPartScene() {
+        frame::RegisterFrameComponents(); // the item backdrops
         RegisterTournamentViewParts();
         engine::StreamingAssets::SetRoot(PIMBO_STREAMING_ASSETS_DIR);
     }
