@@ -36,7 +36,8 @@ EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& a_dataFolder, Wall
       m_closing(m_store, m_schedule, m_rules, m_ledger), m_accounts(m_store, m_settings, m_lives),
       m_game(m_store, m_accounts, m_schedule, m_lives), m_tournaments(m_store, m_schedule, m_lives, m_rules),
       m_storeEvents(m_settings.m_catalogue), m_purchases(m_store, m_settings.m_catalogue, m_lives, m_ledger),
-      m_wallet(m_settings.m_wallet, m_ledger), m_fiscal(m_store), m_arcade(m_settings.m_arcade) {
+      m_wallet(m_settings.m_wallet, m_ledger), m_fiscal(m_store), m_arcade(m_settings.m_arcade),
+      m_uploads(a_dataFolder / "uploads", m_settings.m_uploads) {
     if (!m_clock) throw std::invalid_argument("EmbeddedBackend: needs a clock");
     m_accounts.AddTo(m_events);
     m_game.AddTo(m_events);
@@ -87,6 +88,7 @@ void EmbeddedBackend::EndSession() {
 }
 
 void EmbeddedBackend::Advance() {
+    PushCompletedUploads();
     const std::int64_t now = m_clock();
     std::vector<std::int64_t> closed;
     if (m_closing.IsDue(now)) {
@@ -196,8 +198,9 @@ Json EmbeddedBackend::AnswerRequest(const Json& a_request) {
             return RegisterPush(a_call.m_account, a_call.m_attributes);
         });
     case RequestKind::UploadUrl:
+        return UploadUrl();
     case RequestKind::UploadedFileUrl:
-        return PlainError("error", "this server keeps no uploads");
+        return UploadedFileUrl(attributes);
     case RequestKind::CustomEvent:
         return AnswerEvent(request->m_key, attributes);
     }
@@ -255,6 +258,31 @@ Json EmbeddedBackend::RegisterPush(Account& a_account, const Json& a_attributes)
     Json answer = Json::object();
     answer["registrationId"] = a_account.m_pushRegistrationId;
     return answer;
+}
+
+Json EmbeddedBackend::UploadUrl() {
+    const std::optional<Account> account = SessionAccount();
+    if (!account) return NotAuthorizedError();
+    const std::optional<std::string> url = m_uploads.IssueUploadUrl(account->m_playerId);
+    if (!url) return PlainError("error", "uploads are not available");
+    return Json{{"url", *url}};
+}
+
+Json EmbeddedBackend::UploadedFileUrl(const Json& a_attributes) const {
+    if (!SessionAccount()) return NotAuthorizedError();
+    const std::optional<std::string> url =
+        m_uploads.FileUrl(TextAttribute(a_attributes, "uploadId").value_or(std::string()));
+    if (!url) return PlainError("uploadId", "no such upload");
+    return Json{{"url", *url}};
+}
+
+void EmbeddedBackend::PushCompletedUploads() {
+    for (const CompletedUpload& upload : m_uploads.TakeCompleted()) {
+        // A file posted by a player who has signed out since is kept, but nobody waits for its id.
+        if (!m_link || m_sessionPlayerId != upload.m_playerId) continue;
+        m_link->PushMessage(
+            platform::backendsdk::UploadCompleteMessage::MakeJson(upload.m_uploadId, upload.m_fileName));
+    }
 }
 
 std::optional<Account> EmbeddedBackend::SessionAccount() const {

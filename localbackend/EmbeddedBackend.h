@@ -41,6 +41,7 @@
 #include "localbackend/TournamentEvents.h"
 #include "localbackend/TournamentRules.h"
 #include "localbackend/TournamentSchedule.h"
+#include "localbackend/UploadReceiver.h"
 #include "localbackend/WalletEvents.h"
 #include "localbackend/WalletLedger.h"
 #include "platform/backendsdk/LocalBackend.h"
@@ -77,7 +78,8 @@ public:
 
     // Server-side changes ----------------------------------------------------------------------------------
     // Makes the results of the tournaments whose results are due and pushes "FinishedTapper" for the newest;
-    // pushes "ActivatedTapper" when a tournament opened since the last look.
+    // pushes "ActivatedTapper" when a tournament opened since the last look, and "UploadCompleteMessage" for
+    // every file stored since (UploadReceiver.h).
     void Advance();
     // Each keeps a notification for the named player until the client reads it and pushes its script message
     // when that player is the connection's. False, and nothing changes, for an unknown player.
@@ -109,6 +111,10 @@ private:
     [[nodiscard]] Json RunEvent(const EventHandler& a_handler, Account& a_account, const std::string& a_key,
                                 const Json& a_attributes);
     [[nodiscard]] Json RegisterPush(Account& a_account, const Json& a_attributes) const;
+    [[nodiscard]] Json UploadUrl();
+    [[nodiscard]] Json UploadedFileUrl(const Json& a_attributes) const;
+    // Announces the files stored since the last look to the connection's player.
+    void PushCompletedUploads();
     // The session's account; nothing when there is no session or its account is gone.
     [[nodiscard]] std::optional<Account> SessionAccount() const;
     // Changes the player's account and makes the notification's record, given its new id.
@@ -137,6 +143,7 @@ private:
     FiscalDataEvents m_fiscal;
     RateUsEvents m_rateUs;
     ArcadeEvents m_arcade;
+    UploadReceiver m_uploads;
     EventTable m_events{};
     std::optional<platform::backendsdk::BackendServiceLink> m_link{};
     std::optional<std::string> m_sessionPlayerId{};

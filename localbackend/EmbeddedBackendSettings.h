@@ -8,6 +8,7 @@
 // Plain copyable record.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "localbackend/Catalogue.h"
@@ -52,6 +53,13 @@ struct WalletSettings {
     std::int64_t m_minimumToTransferCents{1000};
 };
 
+struct UploadSettings {
+    // The largest file an upload URL takes.
+    std::size_t m_maxBytes{4U * 1024 * 1024};
+    // Unused upload URLs kept; the oldest stop working beyond it.
+    std::size_t m_maxWaitingUrls{64};
+};
+
 struct ArcadeSettings {
     // The scores of bronze, silver and gold in each of the five levels of the one world.
     std::array<std::array<std::int32_t, 3>, 5> m_tapsToMedal{
@@ -73,6 +81,7 @@ struct EmbeddedBackendSettings {
     LivesSettings m_lives{};
     WalletSettings m_wallet{};
     ArcadeSettings m_arcade{};
+    UploadSettings m_uploads{};
     // What the store sells; empty, the store has nothing and a new player owns nothing.
     Catalogue m_catalogue{};
 };

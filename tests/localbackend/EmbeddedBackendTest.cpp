@@ -257,6 +257,18 @@ TEST_F(EmbeddedBackendTest, LogoutEndsTheSession) {
     EXPECT_EQ(TakeOutcomes().back(), R"(failed {"authentication":"NOTAUTHORIZED"})");
 }
 
+TEST_F(EmbeddedBackendTest, NewPlayerHasNoBirthdayUntilTheProfileGivesOne) {
+    Auth().Register("anna", RegistrationMode::New, Logged(), Failed());
+    m_harness.Dispatch();
+    std::optional<backend::AuthenticatedPlayer> player;
+    Auth().ActivatePlayer(
+        "s3cret", [&player](const backend::AuthenticatedPlayer& a_player) { player = a_player; }, Failed());
+    m_harness.Dispatch();
+    ASSERT_TRUE(player.has_value());
+    // The client reads a birthday at or below this as none given; 0 would be the first of January 1970.
+    EXPECT_LE(player->Birthday(), -2208987916000.0);
+}
+
 TEST_F(EmbeddedBackendTest, HomeStateShowsTheOpenTournamentLivesAndRetries) {
     RegisterAndActivate("anna", "s3cret");
     const std::optional<backend::HomeViewDTO> home = HomeState();
