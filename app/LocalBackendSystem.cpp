@@ -1,5 +1,6 @@
 #include "app/LocalBackendSystem.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "app/CommandArguments.h"
@@ -7,12 +8,26 @@
 #include "app/PlayerSetup.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DeviceClock.h"
+#include "engine/core/Log.h"
+#include "localbackend/Catalogue.h"
 #include "localbackend/EmbeddedBackend.h"
 #include "localbackend/EmbeddedBackendService.h"
 #include "platform/backendsdk/BackendSdkSystem.h"
 
 namespace app {
 namespace {
+
+// The store sells the seed catalogue of the resources, and a new player owns its starter items; resources
+// without one leave the store empty.
+localbackend::EmbeddedBackendSettings SettingsFor(const PlayerOptions& a_options) {
+    localbackend::EmbeddedBackendSettings settings;
+    const std::filesystem::path seed = a_options.m_resourcesRoot / "data" / "catalogue" / "catalogue.json";
+    if (std::filesystem::exists(seed))
+        settings.m_catalogue = localbackend::Catalogue::FromFile(seed);
+    else
+        engine::Log::Warning("LocalBackend: no catalogue seed at " + seed.string() + "; the store sells nothing");
+    return settings;
+}
 
 const PlayerSetupRegistration s_localBackend{
     {"localbackend", [](PlayerSession& a_session) { static_cast<void>(LocalBackendSystem::Install(a_session)); }}};
@@ -27,7 +42,7 @@ LocalBackendSystem& LocalBackendSystem::Install(PlayerSession& a_session) {
     auto clock = std::make_shared<BackendClockOffset>();
     auto service =
         std::make_unique<localbackend::EmbeddedBackendService>(std::make_unique<localbackend::EmbeddedBackend>(
-            a_session.Options().m_dataFolder, [clock] { return clock->NowMs(); }));
+            a_session.Options().m_dataFolder, [clock] { return clock->NowMs(); }, SettingsFor(a_session.Options())));
     localbackend::EmbeddedBackendService& line = *service;
     engine::Runtime& runtime = a_session.GetRuntime();
     // The runtime's clock outlives its systems, and with them the SDK that reads it.

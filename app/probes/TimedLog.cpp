@@ -8,6 +8,7 @@
 #include "app/probes/KeyActions.h"
 #include "app/probes/KeyLog.h"
 #include "app/probes/PointerLog.h"
+#include "app/probes/TrunkProbe.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -30,6 +31,7 @@ const PlayerSetupRegistration s_register{{"probes", [](PlayerSession&) {
                                               engine::ComponentRegistry::Register<DeviceLog>("DeviceLog");
                                               engine::ComponentRegistry::Register<PointerLog>("PointerLog");
                                               engine::ComponentRegistry::Register<KeyActions>("KeyActions");
+                                              engine::ComponentRegistry::Register<TrunkProbe>("TrunkProbe");
                                           }}};
 
 const DescriberRegistration<TimedLog> s_describe{[](const TimedLog& a_probe) {
