@@ -29,7 +29,7 @@ localbackend::EmbeddedBackendSettings SettingsFor(const PlayerOptions& a_options
     return settings;
 }
 
-const PlayerSetupRegistration s_localBackend{
+const PlayerSetupRegistration LOCAL_BACKEND_STEP{
     {"localbackend", [](PlayerSession& a_session) { static_cast<void>(LocalBackendSystem::Install(a_session)); }}};
 
 } // namespace

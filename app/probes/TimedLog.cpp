@@ -25,16 +25,16 @@ std::string Seconds(double a_seconds) {
     return text;
 }
 
-const PlayerSetupRegistration s_register{{"probes", [](PlayerSession&) {
-                                              engine::ComponentRegistry::Register<TimedLog>("TimedLog");
-                                              engine::ComponentRegistry::Register<KeyLog>("KeyLog");
-                                              engine::ComponentRegistry::Register<DeviceLog>("DeviceLog");
-                                              engine::ComponentRegistry::Register<PointerLog>("PointerLog");
-                                              engine::ComponentRegistry::Register<KeyActions>("KeyActions");
-                                              engine::ComponentRegistry::Register<TrunkProbe>("TrunkProbe");
-                                          }}};
+const PlayerSetupRegistration PROBES_STEP{{"probes", [](PlayerSession&) {
+                                               engine::ComponentRegistry::Register<TimedLog>("TimedLog");
+                                               engine::ComponentRegistry::Register<KeyLog>("KeyLog");
+                                               engine::ComponentRegistry::Register<DeviceLog>("DeviceLog");
+                                               engine::ComponentRegistry::Register<PointerLog>("PointerLog");
+                                               engine::ComponentRegistry::Register<KeyActions>("KeyActions");
+                                               engine::ComponentRegistry::Register<TrunkProbe>("TrunkProbe");
+                                           }}};
 
-const DescriberRegistration<TimedLog> s_describe{[](const TimedLog& a_probe) {
+const DescriberRegistration<TimedLog> TIMED_LOG_DESCRIBER{[](const TimedLog& a_probe) {
     return "\"" + a_probe.Text() + "\" at " + Seconds(a_probe.At()) + (a_probe.HasLogged() ? " (logged)" : "");
 }};
 
