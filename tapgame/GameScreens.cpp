@@ -4,6 +4,7 @@
 #include "tapgame/games/BoosterView.h"
 #include "tapgame/games/ClassicGameView.h"
 #include "tapgame/games/MainGameView.h"
+#include "tapgame/games/SluiceManager.h"
 
 namespace tapgame {
 
@@ -12,6 +13,7 @@ void RegisterGameScreens() {
     ComponentRegistry::Register<ClassicGameView>("ClassicGameView");
     ComponentRegistry::Register<BoosterView>("BoosterView");
     ComponentRegistry::Register<MainGameView>("MainGameView");
+    ComponentRegistry::Register<SluiceManager>("SluiceManager");
 }
 
 } // namespace tapgame
