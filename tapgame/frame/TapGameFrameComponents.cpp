@@ -2,6 +2,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "tapgame/frame/GameClipCollections.h"
+#include "tapgame/frame/GameCommonGUI.h"
+#include "tapgame/frame/GameFlyers.h"
+#include "tapgame/frame/GameHudParts.h"
 #include "tapgame/frame/TapperAudioSources.h"
 
 namespace tapgame {
@@ -12,6 +15,11 @@ void RegisterTapGameFrameComponents() {
     ComponentRegistry::Register<MainMusicCollection>("MainMusicCollection");
     ComponentRegistry::Register<MainSoundCollection>("MainSoundCollection");
     ComponentRegistry::Register<TutorialMusicCollection>("TutorialMusicCollection");
+    ComponentRegistry::Register<GameCommonGUI>("GameCommonGUI");
+    ComponentRegistry::Register<ExtraScore>("ExtraScore");
+    ComponentRegistry::Register<ExtraTime>("ExtraTime");
+    ComponentRegistry::Register<TapperCommonGUI>("TapperCommonGUI");
+    ComponentRegistry::Register<CameraCanvas>("CameraCanvas");
 }
 
 } // namespace tapgame

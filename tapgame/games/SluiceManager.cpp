@@ -11,8 +11,8 @@
 namespace tapgame {
 namespace {
 
-constexpr float kMinSoundVariation = 0.9f;
-constexpr float kMaxSoundVariation = 1.1f;
+constexpr float MIN_SOUND_VARIATION = 0.9f;
+constexpr float MAX_SOUND_VARIATION = 1.1f;
 
 float Width(const engine::Ref<engine::ui::RectTransform>& a_door) {
     return a_door ? a_door->GetRect().width : 0.0f;
@@ -75,8 +75,8 @@ void SluiceManager::Slide(bool a_opened, OnEnd a_onEnd) {
 void SluiceManager::PlaySound(const std::shared_ptr<const engine::AudioClip>& a_clip) {
     if (!m_audioSource || !a_clip) return;
     engine::Random& random = engine::Random::Shared();
-    m_audioSource->SetVolume(random.Range(kMinSoundVariation, kMaxSoundVariation));
-    m_audioSource->SetPitch(random.Range(kMinSoundVariation, kMaxSoundVariation));
+    m_audioSource->SetVolume(random.Range(MIN_SOUND_VARIATION, MAX_SOUND_VARIATION));
+    m_audioSource->SetPitch(random.Range(MIN_SOUND_VARIATION, MAX_SOUND_VARIATION));
     m_audioSource->PlayOneShot(a_clip);
 }
 
