@@ -15,6 +15,7 @@
 #include "account/update/ZVKUpdateEmailView.h"
 #include "account/update/ZVKUpdatePasswordView.h"
 #include "account/welcome/ZVKOnBoardingView.h"
+#include "account/welcome/PreRegisterAgeValidationViewpart.h"
 #include "account/welcome/ZVKWelcomeView.h"
 #include "engine/core/ComponentRegistry.h"
 
@@ -23,6 +24,7 @@ namespace account {
 void RegisterAccountScreens() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<ZVKWelcomeView>("ZVKWelcomeView");
+    ComponentRegistry::Register<PreRegisterAgeValidationViewpart>("PreRegisterAgeValidationViewpart");
     ComponentRegistry::Register<ZVKLoginView>("ZVKLoginView");
     ComponentRegistry::Register<ZVKRegisterNameView>("ZVKRegisterNameView");
     ComponentRegistry::Register<ZVKRegisterEmailView>("ZVKRegisterEmailView");

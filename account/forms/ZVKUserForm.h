@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 
 #include "account/forms/ZVKFormButtonUI.h"
 #include "account/forms/ZVKIForm.h"
@@ -11,7 +13,9 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeName.h"
 #include "engine/json/FieldList.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextGraphic.h"
 #include "frame/mvvm/ZVKViewBase.h"
 #include "frame/utils/NullReferenceError.h"
@@ -27,6 +31,7 @@ namespace account {
 //       }
 //   };
 //
+// The submit button submits the form and the optional back button runs the screen's back action.
 // Each time the screen shows, its errors are hidden, every field is Idle and the screen listens to the
 // form's clearing of error styles, which hides the error text. Main thread only.
 template <typename T> class ZVKUserForm : public frame::ZVKViewBase<T> {
@@ -34,7 +39,8 @@ public:
     static auto SerializedFields() {
         return engine::json::FieldList(engine::json::Field("m_errorLayout", &ZVKUserForm::m_errorLayout),
                                        engine::json::Field("m_errorText", &ZVKUserForm::m_errorText),
-                                       engine::json::Field("m_formButton", &ZVKUserForm::m_formButton));
+                                       engine::json::Field("m_formButton", &ZVKUserForm::m_formButton),
+                                       engine::json::Field("m_backButton", &ZVKUserForm::m_backButton));
     }
 
     [[nodiscard]] std::optional<frame::ARViewConfig> ARView() const override { return std::nullopt; }
@@ -70,9 +76,28 @@ protected:
     // A copy is a new screen with the same references and no form.
     ZVKUserForm(const ZVKUserForm& a_other)
         : frame::ZVKViewBase<T>(a_other), m_errorLayout(a_other.m_errorLayout), m_errorText(a_other.m_errorText),
-          m_formButton(a_other.m_formButton) {}
+          m_formButton(a_other.m_formButton), m_backButton(a_other.m_backButton) {}
 
-    void SetForm(std::unique_ptr<ZVKIForm> a_form) { m_form = std::move(a_form); }
+    // Keeps the screen's form and wires the submit button and the back button (when the template sets
+    // one) to it, as the editor did.
+    void SetForm(std::unique_ptr<ZVKIForm> a_form) {
+        m_form = std::move(a_form);
+        if (engine::ui::Button* submit = m_formButton ? m_formButton->Button() : nullptr)
+            submit->OnClick().AddListener(engine::Delegate<>::Bind<&ZVKUserForm::BtnRegisterOnClick>(*this));
+        if (engine::ui::Button* back = m_backButton.Get())
+            back->OnClick().AddListener(engine::Delegate<>::Bind<&ZVKUserForm::BtnBackOnClick>(*this));
+    }
+    // A widget the screen cannot work without; throws frame::NullReferenceError naming the field when the
+    // template leaves it out.
+    template <typename W> [[nodiscard]] W& Required(const engine::Ref<W>& a_widget, std::string_view a_field) const {
+        if (W* widget = a_widget.Get()) return *widget;
+        throw frame::NullReferenceError(engine::TypeName(typeid(*this)) + ": " + std::string(a_field) +
+                                        " is not set; set it in the template");
+    }
+    // A handler of a backend answer, skipped once the screen is gone.
+    template <typename Fn> [[nodiscard]] auto Legated(Fn a_handler) const {
+        return engine::BindToLifetime(this->GetLifetime(), std::move(a_handler));
+    }
     // The submit button; throws frame::NullReferenceError when the template sets none.
     [[nodiscard]] ZVKFormButtonUI& FormButton() const {
         if (!m_formButton)
@@ -99,6 +124,7 @@ private:
     engine::Ref<engine::SceneObject> m_errorLayout{};
     engine::Ref<engine::ui::TextGraphic> m_errorText{};
     engine::Ref<ZVKFormButtonUI> m_formButton{};
+    engine::Ref<engine::ui::Button> m_backButton{};
     std::unique_ptr<ZVKIForm> m_form{};
 };
 

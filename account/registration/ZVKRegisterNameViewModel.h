@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "account/registration/ZVKRegisterStepViewModel.h"
@@ -8,11 +9,17 @@
 
 namespace account {
 
+// The first registration step: the user name. Nothing is stored yet; going back abandons the registration.
 class ZVKRegisterNameViewModel final : public ZVKRegisterStepViewModel {
 public:
     ZVKRegisterNameViewModel(services::IAuthenticationManager& a_authentication, ZVKRegisterDataTrain a_train,
                              frame::INavigator& a_navigator)
         : ZVKRegisterStepViewModel(a_authentication, std::move(a_train), a_navigator) {}
+
+    // The name the backend accepted goes with the train to the password step.
+    void GoToPassword(std::string a_name);
+    // Forgets any stored registration and returns to the welcome screen.
+    void GoBack();
 };
 
 } // namespace account

@@ -8,11 +8,16 @@
 
 namespace account {
 
+// The password step, which activates the account registered by the name step.
 class ZVKRegisterPasswordConfirmViewModel final : public ZVKRegisterStepViewModel {
 public:
     ZVKRegisterPasswordConfirmViewModel(services::IAuthenticationManager& a_authentication,
                                         ZVKRegisterDataTrain a_train, frame::INavigator& a_navigator)
         : ZVKRegisterStepViewModel(a_authentication, std::move(a_train), a_navigator, RegisterFromFlowType::Pass) {}
+
+    void GoToEmail();
+    // Back to the name step, which shows the name chosen.
+    void GoBack();
 };
 
 } // namespace account

@@ -28,6 +28,7 @@
 #include "frame/mvvm/ZVKViewBase.h"
 #include "frame/navigation/INavigator.h"
 #include "platform/localization/ActiveLocalization.h"
+#include "platform/social/SocialSdk.h"
 #include "services/connectivity/INetworkConnectionManager.h"
 #include "services/managers/IPlayerManager.h"
 #include "services/notifications/ZVKINotificationManager.h"
@@ -73,6 +74,11 @@ GameStateListener& ApplicationController::GetGameStateListener() {
 
 std::shared_ptr<store::HostedShopManager> ApplicationController::HostedShopManager() {
     return m_hostedShopManager;
+}
+
+platform::SocialSdk& ApplicationController::SocialSdk() {
+    if (!m_socialSdk) m_socialSdk = std::make_unique<platform::SocialSdk>();
+    return *m_socialSdk;
 }
 
 IScreenFactory& ApplicationController::Factory() {

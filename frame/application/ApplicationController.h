@@ -77,6 +77,7 @@ public:
     [[nodiscard]] IScreenFactory& Factory() override;
     // The scene's AR camera rig.
     [[nodiscard]] services::ARCameraComponent* ARCamera() const override { return m_arCamera.Get(); }
+    [[nodiscard]] platform::SocialSdk& SocialSdk() override;
 
     // Properties
     [[nodiscard]] static INavigator& Navigator();
@@ -135,6 +136,8 @@ private:
     // Made after the session it listens to, so that it goes first.
     std::shared_ptr<store::Purchaser> m_purchaser{};
     std::shared_ptr<store::HostedShopManager> m_hostedShopManager{};
+    // Made on first use: only a finished registration starts it.
+    std::unique_ptr<platform::SocialSdk> m_socialSdk{};
     // The handlers on the managers', the navigator's and the static events while enabled; each is removed
     // when its connection goes.
     std::vector<engine::Connection> m_connections{};

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+namespace platform {
+class SocialSdk;
+}
+
 namespace services {
 class ARCameraComponent;
 class IAuthenticationManager;
@@ -31,6 +35,8 @@ public:
     [[nodiscard]] virtual IScreenFactory& Factory() = 0;
     // The template of the one AR camera rig every screen drives; null in a scene without one.
     [[nodiscard]] virtual services::ARCameraComponent* ARCamera() const = 0;
+    // The social-network SDK, one for the app's life; a finished registration starts it.
+    [[nodiscard]] virtual platform::SocialSdk& SocialSdk() = 0;
 
 protected:
     IScreenServices() = default;

@@ -156,7 +156,9 @@ ModelMaker<account::ZVKCodeInvitationViewModel> CodeInvitation(INavigator& a_nav
 }
 
 ModelMaker<account::ZVKCongratulationsViewModel> Congratulations(INavigator& a_navigator) {
-    return NavigatorOnly<account::ZVKCongratulationsViewModel>(a_navigator);
+    return [&a_navigator](IScreenServices& a_services) {
+        return std::make_unique<account::ZVKCongratulationsViewModel>(a_navigator, a_services.SocialSdk());
+    };
 }
 
 ModelMaker<account::ZVKOnBoardingViewModel> OnBoarding(INavigator& a_navigator) {

@@ -281,24 +281,31 @@ std::optional<ZVKRegisterDataTrain> AuthenticationManager::PendingRegistration()
 }
 
 void AuthenticationManager::ResumeRegistration(const ZVKRegisterDataTrain& a_train) {
-    if (a_train.RegisterFrom() == RegisterFromFlowType::UserInvitation && IsAuthenticatedWhenSessionWasClosed()) {
+    // From the password step on, the account has its password and the device keeps its sign-in: a silent
+    // login resumes it, since the backend reopens by name only an account still without a password.
+    if (IsAuthenticatedWhenSessionWasClosed()) {
         // Without a screen the app would stay blank when the re-login fails, so that opens the welcome.
-        AutoLogin([this, a_train](const ApplicationDTO&) { m_navigator.CodeInvitation(a_train); },
+        AutoLogin([this, a_train](const ApplicationDTO&) { OpenRegistrationStep(a_train, PasswordStep::Done); },
                   [this] { m_navigator.Welcome(); });
         return;
     }
     RecoveryRegister(
-        a_train.Name(), [this, a_train](const ApplicationDTO&) { OpenRegistrationStep(a_train); },
+        a_train.Name(),
+        [this, a_train](const ApplicationDTO&) { OpenRegistrationStep(a_train, PasswordStep::Pending); },
         engine::BindToLifetime(m_lifetime, [this](const ZVKException& a_error) {
             engine::Log::Error("The unfinished registration could not be recovered: " + a_error.Code());
             m_navigator.Welcome();
         }));
 }
 
-void AuthenticationManager::OpenRegistrationStep(const ZVKRegisterDataTrain& a_train) {
+void AuthenticationManager::OpenRegistrationStep(const ZVKRegisterDataTrain& a_train, PasswordStep a_password) {
     switch (a_train.RegisterFrom()) {
     case RegisterFromFlowType::Pass:
-        m_navigator.RegisterPasswordConfirm(a_train);
+        // The password was set before the e-mail step could store itself: the password step would be refused.
+        if (a_password == PasswordStep::Done)
+            m_navigator.RegisterEmail(a_train);
+        else
+            m_navigator.RegisterPasswordConfirm(a_train);
         return;
     case RegisterFromFlowType::Mail:
         m_navigator.RegisterEmail(a_train);
@@ -306,13 +313,18 @@ void AuthenticationManager::OpenRegistrationStep(const ZVKRegisterDataTrain& a_t
     case RegisterFromFlowType::Terms:
         m_navigator.RegisterTermsConditions(a_train);
         return;
-    case RegisterFromFlowType::Undefained:
     case RegisterFromFlowType::UserInvitation:
-        // No step of its own to go back to: without a screen the app would show nothing for good.
-        engine::Log::Warning("The unfinished registration has no step to resume; it goes on from the welcome screen");
-        m_navigator.Welcome();
-        return;
+        if (a_password == PasswordStep::Done) {
+            m_navigator.CodeInvitation(a_train);
+            return;
+        }
+        break;
+    case RegisterFromFlowType::Undefained:
+        break;
     }
+    // No step of its own to go back to: without a screen the app would show nothing for good.
+    engine::Log::Warning("The unfinished registration has no step to resume; it goes on from the welcome screen");
+    m_navigator.Welcome();
 }
 
 bool AuthenticationManager::CheckIfForceUpdateApp(int a_serverCompilationNumber) {

@@ -114,7 +114,9 @@ private:
     // the app starts as if there were none.
     [[nodiscard]] std::optional<account::ZVKRegisterDataTrain> PendingRegistration();
     void ResumeRegistration(const account::ZVKRegisterDataTrain& a_train);
-    void OpenRegistrationStep(const account::ZVKRegisterDataTrain& a_train);
+    // Whether the resumed account has its password already, which decides where the password step goes on.
+    enum class PasswordStep { Pending, Done };
+    void OpenRegistrationStep(const account::ZVKRegisterDataTrain& a_train, PasswordStep a_password);
 
     engine::Event<const backend::ApplicationDTO&> m_onPlayerLoggedSuccess;
     engine::Event<> m_onPlayerLoggedFailure;

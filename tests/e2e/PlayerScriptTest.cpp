@@ -19,7 +19,8 @@ TEST(PlayerScriptTest, TheStartScriptPasses) {
     EXPECT_EQ(run.m_exitCode, 0) << run.Text();
     EXPECT_TRUE(run.Contains("expect: ok log Player started at 0.500s, frame 30")) << run.Text();
     EXPECT_TRUE(run.Contains("expect: ok screen Welcome")) << run.Text();
-    EXPECT_TRUE(run.Contains("session: logged in pimbofan")) << run.Text();
+    EXPECT_TRUE(run.Contains("expect: ok screen Congratulations")) << run.Text();
+    EXPECT_TRUE(run.Contains("expect: ok screen Home")) << run.Text();
 }
 
 TEST(PlayerScriptTest, FramesAndWaitAdvanceTheClockExactly) {

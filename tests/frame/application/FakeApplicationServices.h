@@ -36,6 +36,7 @@
 #include "frame/navigation/INavigator.h"
 #include "frame/navigation/IScreenServices.h"
 #include "frame/storage/ComplexLocalStorage.h"
+#include "platform/social/SocialSdk.h"
 #include "services/ar/ARCameraComponent.h"
 #include "services/ar/IARManager.h"
 #include "services/assetbundles/AssetBundleManager.h"
@@ -477,8 +478,10 @@ public:
     [[nodiscard]] std::shared_ptr<store::HostedShopManager> HostedShopManager() override { return nullptr; }
     [[nodiscard]] IScreenFactory& Factory() override { return m_factory; }
     [[nodiscard]] services::ARCameraComponent* ARCamera() const override { return m_arCamera; }
+    [[nodiscard]] platform::SocialSdk& SocialSdk() override { return m_socialSdk; }
 
     FakeApplicationServices m_factory;
+    platform::SocialSdk m_socialSdk;
     FakeAuthenticationManager m_authentication;
     GameStateListener m_listener;
     INavigator* m_navigatorForAuth{};

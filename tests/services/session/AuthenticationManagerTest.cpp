@@ -167,13 +167,18 @@ const Lines RE_LOGIN{"TryAutoLogin"};
 INSTANTIATE_TEST_SUITE_P(
     Table, FirstScreenTest,
     testing::Values(
-        // A pending registration resumes whatever the network, and only once the recovery answers.
+        // A pending registration resumes whatever the network, and only once the recovery answers: by a
+        // second registration of its name before the password step, by the stored sign-in after it.
         StartCase{"PendingPasswordStepOffline", RegisterFromFlowType::Pass, Player::None, Network::Offline,
                   RECOVERY, NONE, {"RegisterPasswordConfirm"}, Overlay::NotAsked},
+        StartCase{"PendingPasswordStepWithPlayer", RegisterFromFlowType::Pass, Player::Stored, Network::Online,
+                  RE_LOGIN, NONE, {"RegisterEmail"}, Overlay::NotAsked},
         StartCase{"PendingMailStepOffline", RegisterFromFlowType::Mail, Player::None, Network::Offline,
                   RECOVERY, NONE, {"RegisterEmail"}, Overlay::NotAsked},
+        StartCase{"PendingMailStepWithPlayer", RegisterFromFlowType::Mail, Player::Stored, Network::Online,
+                  RE_LOGIN, NONE, {"RegisterEmail"}, Overlay::NotAsked},
         StartCase{"PendingTermsStepOnline", RegisterFromFlowType::Terms, Player::Stored, Network::Online,
-                  RECOVERY, NONE, {"RegisterTermsConditions"}, Overlay::NotAsked},
+                  RE_LOGIN, NONE, {"RegisterTermsConditions"}, Overlay::NotAsked},
         StartCase{"PendingUndefinedStep", RegisterFromFlowType::Undefained, Player::None, Network::Online,
                   RECOVERY, NONE, {"Welcome"}, Overlay::NotAsked},
         StartCase{"PendingInvitationStepWithPlayer", RegisterFromFlowType::UserInvitation, Player::Stored,
