@@ -16,6 +16,8 @@
 #include "account/update/ZVKUpdatePasswordView.h"
 #include "account/welcome/ZVKOnBoardingView.h"
 #include "account/welcome/PreRegisterAgeValidationViewpart.h"
+#include "account/welcome/SplashUIViewController.h"
+#include "account/welcome/TutorialEmailUIView.h"
 #include "account/welcome/ZVKWelcomeView.h"
 #include "engine/core/ComponentRegistry.h"
 
@@ -25,6 +27,8 @@ void RegisterAccountScreens() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<ZVKWelcomeView>("ZVKWelcomeView");
     ComponentRegistry::Register<PreRegisterAgeValidationViewpart>("PreRegisterAgeValidationViewpart");
+    ComponentRegistry::Register<SplashUIViewController>("SplashUIViewController");
+    ComponentRegistry::Register<TutorialEmailUIView>("TutorialEmailUIView");
     ComponentRegistry::Register<ZVKLoginView>("ZVKLoginView");
     ComponentRegistry::Register<ZVKRegisterNameView>("ZVKRegisterNameView");
     ComponentRegistry::Register<ZVKRegisterEmailView>("ZVKRegisterEmailView");

@@ -12,7 +12,7 @@
 namespace localbackend {
 namespace {
 
-constexpr std::string_view s_recoveryAction{"registrationRecovery"};
+constexpr std::string_view RECOVERY_ACTION{"registrationRecovery"};
 
 std::string ScriptAction(const Json& a_attributes) {
     const Json* scriptData = ObjectAttribute(a_attributes, "scriptData");
@@ -20,8 +20,8 @@ std::string ScriptAction(const Json& a_attributes) {
 }
 
 // Games an inviter wins for each guest, and the attempts the invitation form shows.
-constexpr std::int32_t s_retriesByInvitation{1};
-constexpr std::int32_t s_invitationAttempts{3};
+constexpr std::int32_t RETRIES_BY_INVITATION{1};
+constexpr std::int32_t INVITATION_ATTEMPTS{3};
 
 Json InvalidCredentials() {
     return CodeError("InvalidAuthenticationCredentials");
@@ -48,7 +48,7 @@ SignInResult AccountService::Register(const Json& a_attributes, std::int64_t a_n
     if (const std::optional<Account> existing = m_store.FindAccountByName(userName)) {
         // Resuming an unfinished registration reopens the account only while its password step has not run,
         // so that nobody takes over a finished account by its name.
-        if (ScriptAction(a_attributes) == s_recoveryAction && !existing->HasPassword() && password.empty())
+        if (ScriptAction(a_attributes) == RECOVERY_ACTION && !existing->HasPassword() && password.empty())
             return SignedIn(*existing);
         return {AlreadyExists("userName")};
     }
@@ -118,7 +118,11 @@ SignInResult AccountService::SignedIn(const Account& a_account) const {
 Json AccountService::RunAction(const std::string& a_action, const std::string& a_userName) const {
     if (a_action == "sendPasswordRecovery") {
         // The client takes this error code for the recovery mail being on its way; this server sends no mail.
-        if (m_store.FindAccountByName(a_userName)) return CodeError("ForgotPasswordSuccess");
+        // The recovery form takes a user name or the account's e-mail address.
+        // No account is left out of the address search; an empty view would bind as SQL NULL and match none.
+        const bool isEmail = a_userName.find('@') != std::string::npos;
+        if (m_store.FindAccountByName(a_userName) || (isEmail && m_store.IsEmailTaken(a_userName, "")))
+            return CodeError("ForgotPasswordSuccess");
         return PlainError("error", "unknown user");
     }
     // A device without a gyroscope leaves an e-mail to be told when the game runs on it; nothing to keep here.
@@ -153,16 +157,16 @@ Json AccountService::ValidateInvitation(EventCall& a_call) const {
     if (!guest.m_invitationValidated) {
         guest.m_invitationValidated = true;
         Account rewarded = *inviter;
-        rewarded.m_extraGames += s_retriesByInvitation;
+        rewarded.m_extraGames += RETRIES_BY_INVITATION;
         m_store.SaveAccount(rewarded);
         const std::string id = NewRandomId("rn");
         m_store.AddNotification({id, inviter->m_playerId, std::string(s_invitationValidatedCode),
                                  CompactText(InvitationRetryJson(*inviter, {guest.m_playerId, guest.m_userName}, id,
-                                                                 s_retriesByInvitation))});
+                                                                 RETRIES_BY_INVITATION))});
     }
     return ScriptDataAnswer(
         {{"invitation",
-          {{"retries", 0}, {"maxRetries", s_invitationAttempts}, {"invitationCode", InvitationCodeOf(*inviter)}}}});
+          {{"retries", 0}, {"maxRetries", INVITATION_ATTEMPTS}, {"invitationCode", InvitationCodeOf(*inviter)}}}});
 }
 
 } // namespace localbackend

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 #include "account/legal/ZVKGameRulesViewModel.h"
-#include "frame/mvvm/ZVKPlainView.h"
+#include "account/legal/ZVKLegalTextView.h"
+#include "engine/core/Component.h"
 
 namespace account {
 
-class ZVKGameRulesView final : public frame::ZVKPlainView<ZVKGameRulesView, ZVKGameRulesViewModel> {};
+// The game rules ("GameRules"), from the profile settings.
+class ZVKGameRulesView final
+    : public engine::CopyableComponent<ZVKGameRulesView, ZVKLegalTextView<ZVKGameRulesViewModel>> {
+public:
+    [[nodiscard]] std::string_view GetFilename() const override { return "IDGameRulesFile"; }
+};
 
 } // namespace account

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "frame/mvvm/ZVKViewModelBase.h"
+#include "account/legal/ZVKLegalTextViewModel.h"
 
 namespace account {
 
-class ZVKGameRulesViewModel final : public frame::ZVKViewModelBase {
+// The game rules, read from the profile settings, to which back returns.
+class ZVKGameRulesViewModel final : public ZVKLegalTextViewModel {
 public:
-    using ZVKViewModelBase::ZVKViewModelBase;
+    using ZVKLegalTextViewModel::ZVKLegalTextViewModel;
+
+    void GoBack() override;
 };
 
 } // namespace account

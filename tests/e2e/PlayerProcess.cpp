@@ -68,6 +68,20 @@ std::size_t PlayerRun::IndexOf(std::string_view a_line) const {
     return static_cast<std::size_t>(std::find(m_lines.begin(), m_lines.end(), a_line) - m_lines.begin());
 }
 
+std::vector<std::string> PlayerRun::MissingInOrder(const std::vector<std::string>& a_lines) const {
+    std::vector<std::string> missing;
+    auto from = m_lines.begin();
+    for (const std::string& line : a_lines) {
+        const auto found = std::find(from, m_lines.end(), line);
+        if (found == m_lines.end()) {
+            missing.push_back(line);
+            continue;
+        }
+        from = found + 1;
+    }
+    return missing;
+}
+
 std::string PlayerRun::Text() const {
     std::string text;
     for (const std::string& line : m_lines)

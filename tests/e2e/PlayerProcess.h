@@ -25,6 +25,8 @@ struct PlayerRun {
     [[nodiscard]] bool Contains(std::string_view a_line) const;
     // The index of the first line equal to a_line, or m_lines.size().
     [[nodiscard]] std::size_t IndexOf(std::string_view a_line) const;
+    // The lines of a_lines not found after the one found before them; empty when all come in this order.
+    [[nodiscard]] std::vector<std::string> MissingInOrder(const std::vector<std::string>& a_lines) const;
     // Every line, one per row, for failure messages.
     [[nodiscard]] std::string Text() const;
 };

@@ -14,21 +14,6 @@
 namespace tests {
 namespace {
 
-// The lines that are not found after the one before them, in order; empty when all come in this order.
-std::vector<std::string> MissingInOrder(const PlayerRun& a_run, const std::vector<std::string>& a_lines) {
-    std::vector<std::string> missing;
-    auto from = a_run.m_lines.begin();
-    for (const std::string& line : a_lines) {
-        const auto found = std::find(from, a_run.m_lines.end(), line);
-        if (found == a_run.m_lines.end()) {
-            missing.push_back(line);
-            continue;
-        }
-        from = found + 1;
-    }
-    return missing;
-}
-
 std::string Stored(std::string_view a_registerFrom, std::string_view a_mail = "") {
     return std::string(R"(pref: PENDING_REGISTER = {"MinizeType":2,"RegisterFrom":)") + std::string(a_registerFrom) +
            R"(,"name":"pimbofan","mail":")" + std::string(a_mail) + R"("})";
@@ -74,7 +59,7 @@ TEST(PlayerRegistrationScreensTest, ANewPlayerRegistersStepByStepAndLandsHome) {
         R"(analytics: event category="General" action="IdiomaTeléfonoRegistro" label="English" value=0)",
         R"(analytics: event category="Register" action="RegisterGiro" label="True" value=0)",
         "screen: Home"};
-    EXPECT_EQ(MissingInOrder(run, road), std::vector<std::string>{}) << run.Text();
+    EXPECT_EQ(run.MissingInOrder(road), std::vector<std::string>{}) << run.Text();
     // The address as typed on the panel, corrected once.
     EXPECT_TRUE(run.Contains(
         R"(expect: ok text RegisterEmailUIView(Clone)/EmailPanel/Window/Info "Is ( Pimbo.Fan@Example.com ) your address?")"))
@@ -94,7 +79,7 @@ TEST(PlayerRegistrationScreensTest, AFriendsCodeIsAcceptedAfterAWrongOneAndEndsT
         R"(analytics: event category="Register" action="BotonCodigoAceptado" value=0)",
         "screen: Congratulations",
         "screen: Home"};
-    EXPECT_EQ(MissingInOrder(run, road), std::vector<std::string>{}) << run.Text();
+    EXPECT_EQ(run.MissingInOrder(road), std::vector<std::string>{}) << run.Text();
 }
 
 TEST(PlayerRegistrationScreensTest, ARestartResumesAtTheStoredStep) {
@@ -107,7 +92,7 @@ TEST(PlayerRegistrationScreensTest, ARestartResumesAtTheStoredStep) {
 
     const PlayerRun second = PlayerProcess::RunScriptIn(data.Path(), "registration_resume_email.pimbo");
     EXPECT_EQ(second.m_exitCode, 0) << second.Text();
-    EXPECT_EQ(MissingInOrder(second, {"screen: RegisterEmail", "screen: RegisterTermsAndConditions"}),
+    EXPECT_EQ(second.MissingInOrder({"screen: RegisterEmail", "screen: RegisterTermsAndConditions"}),
               std::vector<std::string>{})
         << second.Text();
 

@@ -31,6 +31,9 @@ namespace account::test {
 
 class ScriptedAccountSession : public services::IAuthenticationManager {
 public:
+    // The stored player the forms read; none by default.
+    std::optional<backend::AuthenticatedPlayer> m_player{};
+
     MOCK_METHOD(void, Login, (std::string_view, std::string_view, Logged, ExceptionFailure), (override));
     MOCK_METHOD(void, Register, (std::string_view, Logged, ExceptionFailure), (override));
     MOCK_METHOD(void, ActivatePlayer, (std::string_view, Done, ExceptionFailure), (override));
@@ -48,7 +51,7 @@ public:
     [[nodiscard]] LoggedEvent OnReconnectedSuccess() override { return m_logged.Sink(); }
     [[nodiscard]] engine::EventSink<> OnReconnectedFailure() override { return m_failed.Sink(); }
     void OnApplicationStart(services::INetworkAvailability&) override {}
-    [[nodiscard]] std::optional<backend::AuthenticatedPlayer> WhoIsLogged() const override { return std::nullopt; }
+    [[nodiscard]] std::optional<backend::AuthenticatedPlayer> WhoIsLogged() const override { return m_player; }
     [[nodiscard]] bool IsAuthenticatedWhenSessionWasClosed() const override { return false; }
     void Reconnect() override {}
     void Logout(Done, TextFailure) override {}

@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TermsOther", &TERMS, ZVKError::Generic, {}, PRINTED},
         ErrorCase{"ForgotPassword", &FORGOT_PASSWORD, ZVKError::UserDoesntExists, {}, PRINTED},
         ErrorCase{"UpdateEmailMask", &UPDATE_EMAIL, ZVKError::InvalidMask, {1}, PRINTED},
-        ErrorCase{"UpdateEmailCurrent", &UPDATE_EMAIL, ZVKError::InvalidCurrentPassword, {0}, PRINTED},
+        ErrorCase{
+            "UpdateEmailCurrent", &UPDATE_EMAIL, ZVKError::InvalidCurrentPassword, {0}, "Not the account's address"},
         ErrorCase{"UpdatePasswordLength", &UPDATE_PASSWORD, ZVKError::LengthExceeded, {1}, PRINTED},
         ErrorCase{"UpdatePasswordCurrent", &UPDATE_PASSWORD, ZVKError::InvalidCurrentPassword, {0}, PRINTED}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
@@ -181,6 +182,53 @@ TEST_F(ZVKAccountFormsStepTest, TheTermsNeedTheConditionsAccepted) {
     EXPECT_CALL(m_session, SetIsUpToDateTermsOfServiceToTrue(testing::_, testing::_));
     form.Submit();
 }
+
+// The current address is the account's, whatever the case of its letters; another one goes nowhere.
+struct CurrentEmailCase {
+    std::string_view m_name;
+    std::string_view m_stored;
+    std::string_view m_typed;
+    bool m_sent;
+};
+
+class ZVKUpdateEmailCurrentTest : public test::FormScene, public testing::WithParamInterface<CurrentEmailCase> {
+protected:
+    ZVKUpdateEmailCurrentTest() { m_runtime.Step(); }
+
+    std::vector<std::string> m_failures;
+    ZVKFormButtonUI& m_button{MakeSubmitButton({0, 0, 1080, 100})};
+    ZVKFormPasswordFieldUI& m_current{MakeTextWidget("Current", {0, 1600, 1080, 200})};
+    ZVKFormPasswordFieldUI& m_new{MakeTextWidget("New", {0, 1200, 1080, 200})};
+};
+
+TEST_P(ZVKUpdateEmailCurrentTest, SendsTheNewAddressOnlyForTheAccountsOwn) {
+    const CurrentEmailCase& row = GetParam();
+    backend::AuthenticatedPlayer player;
+    player.SetEmail(std::string(row.m_stored));
+    m_session.m_player = player;
+    ZVKUpdateEmailForm form(
+        m_button, m_current, m_new, m_session, [] {},
+        [this](const std::string& a_text) { m_failures.push_back(a_text); });
+    TypeInto(m_current, row.m_typed);
+    TypeInto(m_new, "new@example.com");
+    EXPECT_CALL(m_session, UpdateEmail(std::string_view("new@example.com"), testing::_, testing::_))
+        .Times(row.m_sent ? 1 : 0);
+    form.Submit();
+
+    const auto& current = dynamic_cast<const ZVKFormTextfield&>(form.FieldAt(0));
+    EXPECT_EQ(current.ActualStyle() == ZVKFormStateStyle::Error, !row.m_sent);
+    EXPECT_EQ(m_failures,
+              row.m_sent ? std::vector<std::string>{} : std::vector<std::string>{"Not the account's address"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZVKUpdateEmailCurrentTest,
+                         testing::Values(CurrentEmailCase{"SameAddress", "ana@example.com", "ana@example.com", true},
+                                         CurrentEmailCase{"OtherCase", "Ana@Example.com", "ana@EXAMPLE.com", true},
+                                         CurrentEmailCase{"NoneKnown", "", "any@example.com", true},
+                                         CurrentEmailCase{"OtherAddress", "ana@example.com", "eva@example.com", false},
+                                         CurrentEmailCase{"LongerAddress", "ana@example.com", "ana@example.comx",
+                                                          false}),
+                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(ZVKAccountFormsStepTest, TheNameFieldOpensAtOnceForATrainWithAName) {
     ZVKRegisterDataTrain named(MinizeAppFlowType::RegistrationNative);

@@ -57,6 +57,17 @@ protected:
         return loaded;
     }
 
+    // A screen made from its template and constructed with the model, as the navigator opens one.
+    template <typename View, typename Model>
+    View& OpenScreen(std::string_view a_templatePath, std::unique_ptr<Model> a_model) {
+        engine::SceneObject& screen = engine::Instantiate(*LoadTemplate(a_templatePath));
+        auto& view = *screen.GetComponent<View>();
+        view.Construct(std::move(a_model));
+        view.Show();
+        m_runtime.Step();
+        return view;
+    }
+
     engine::SceneObject& InstantiatePopUp(std::string_view a_path) {
         return engine::Instantiate(*LoadTemplate(a_path), m_popUpCanvas);
     }

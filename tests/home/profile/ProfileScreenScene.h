@@ -30,16 +30,6 @@ protected:
     }
     ~ProfileScreenScene() override { frame::ZVKApplicationConfiguration::SetNavigator(nullptr); }
 
-    template <typename View, typename Model>
-    View& OpenScreen(std::string_view a_templatePath, std::unique_ptr<Model> a_model) {
-        engine::SceneObject& screen = engine::Instantiate(*LoadTemplate(a_templatePath));
-        auto& view = *screen.GetComponent<View>();
-        view.Construct(std::move(a_model));
-        view.Show();
-        m_runtime.Step();
-        return view;
-    }
-
     frame::test::NavigatorStub m_navigator;
     frame::test::InstalledAnalytics m_analytics;
 };

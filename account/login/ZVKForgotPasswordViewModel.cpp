@@ -1,0 +1,11 @@
+#include "account/login/ZVKForgotPasswordViewModel.h"
+
+#include "frame/navigation/INavigator.h"
+
+namespace account {
+
+void ZVKForgotPasswordViewModel::GoToLogin() {
+    Navigator().Login();
+}
+
+} // namespace account
