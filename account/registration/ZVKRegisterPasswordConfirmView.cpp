@@ -4,13 +4,16 @@
 
 #include "account/common/ScreenButtons.h"
 #include "account/forms/ZVKSetPasswordForm.h"
+#include "engine/core/Log.h"
 #include "frame/analytics/MyAnalytics.h"
+#include "platform/nativeplugins/NativeEmailComposer.h"
 
 namespace account {
 
 void ZVKRegisterPasswordConfirmView::OnConstruct() {
     if (engine::SceneObject* help = m_didntGetScreen.Get()) help->SetActive(false);
     WireClick<&ZVKRegisterPasswordConfirmView::ToggleHelp>(m_helpButton, *this);
+    WireClick<&ZVKRegisterPasswordConfirmView::BtnContact>(m_contactButton, *this);
     SetForm(std::make_unique<ZVKSetPasswordForm>(FormButton(), Required(m_passwordField, "m_passwordField"),
                                                  Model().Manager(), Legated([this] { OnPasswordSet(); }),
                                                  ErrorHandler()));
@@ -18,6 +21,14 @@ void ZVKRegisterPasswordConfirmView::OnConstruct() {
 
 void ZVKRegisterPasswordConfirmView::ToggleHelp() {
     if (engine::SceneObject* help = m_didntGetScreen.Get()) help->SetActive(!help->ActiveSelf());
+}
+
+void ZVKRegisterPasswordConfirmView::BtnContact() {
+    platform::nativeplugins::NativeEmailComposer()
+        .SetText(" ")
+        .SetSubject(" ")
+        .AddRecipient(ZVKRegisterPasswordConfirmViewModel::CONTACT_ADDRESS)
+        .Share([] { engine::Log::Message("Sharing flow is finished, User has retured to the app"); });
 }
 
 void ZVKRegisterPasswordConfirmView::OnPasswordSet() {

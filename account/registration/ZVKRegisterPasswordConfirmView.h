@@ -12,7 +12,8 @@
 namespace account {
 
 // The password step ("RegisterPasswordConfirm"): the password activates the account and the step moves on
-// to the e-mail address. Its help button shows and hides a help panel. Back returns to the name step.
+// to the e-mail address. Its help button shows and hides a help panel, from which the player can write to
+// the game's contact address. Back returns to the name step.
 // Main thread only.
 class ZVKRegisterPasswordConfirmView final
     : public engine::CopyableComponent<ZVKRegisterPasswordConfirmView,
@@ -23,7 +24,8 @@ public:
         using Self = ZVKRegisterPasswordConfirmView;
         return engine::json::FieldList(
             ZVKUserForm::SerializedFields(), Field("m_passwordField", &Self::m_passwordField),
-            Field("m_didntGetScreen", &Self::m_didntGetScreen), Field("m_helpButton", &Self::m_helpButton));
+            Field("m_didntGetScreen", &Self::m_didntGetScreen), Field("m_helpButton", &Self::m_helpButton),
+            Field("m_contactButton", &Self::m_contactButton));
     }
 
     void BackButtonAction() override { Model().GoBack(); }
@@ -32,6 +34,8 @@ public:
     }
     // The help button's handler: shows the help panel when hidden, hides it when shown.
     void ToggleHelp();
+    // The help panel's contact button: a mail to the game's contact address.
+    void BtnContact();
 
 protected:
     void OnConstruct() override;
@@ -43,6 +47,7 @@ private:
     engine::Ref<ZVKFormPasswordFieldUI> m_passwordField;
     engine::Ref<engine::SceneObject> m_didntGetScreen;
     engine::Ref<engine::ui::Button> m_helpButton;
+    engine::Ref<engine::ui::Button> m_contactButton;
 };
 
 } // namespace account

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <utility>
 
 #include "account/registration/ZVKRegisterStepViewModel.h"
@@ -11,6 +12,9 @@ namespace account {
 // The password step, which activates the account registered by the name step.
 class ZVKRegisterPasswordConfirmViewModel final : public ZVKRegisterStepViewModel {
 public:
+    // Where a player who cannot register writes to.
+    static constexpr std::string_view CONTACT_ADDRESS{"contact@pimbo.example"};
+
     ZVKRegisterPasswordConfirmViewModel(services::IAuthenticationManager& a_authentication,
                                         ZVKRegisterDataTrain a_train, frame::INavigator& a_navigator)
         : ZVKRegisterStepViewModel(a_authentication, std::move(a_train), a_navigator, RegisterFromFlowType::Pass) {}

@@ -15,7 +15,8 @@ TEST(PlayerGameSceneTest, RunStartsTheTestingSceneWithTheControllerAlive) {
     const PlayerRun run = PlayerProcess::RunScript("game_start.pimbo");
 
     EXPECT_TRUE(run.Contains("dump: scene Testing")) << run.Text();
-    for (const char* object : {"dump: Main Camera [Camera]", "dump: LightingGeneral",
+    // The welcome screen runs the AR camera behind its panel, so the scene's main camera is off.
+    for (const char* object : {"dump: Main Camera [Camera (disabled)]", "dump: LightingGeneral",
                                "dump: ARCamera (inactive) [ARCameraComponent, ScreenRecorder]",
                                "dump: ApplicationController [ApplicationController]"})
         EXPECT_TRUE(run.Contains(object)) << object << "\n" << run.Text();

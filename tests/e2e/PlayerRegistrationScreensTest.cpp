@@ -38,6 +38,7 @@ TEST(PlayerRegistrationScreensTest, ANewPlayerRegistersStepByStepAndLandsHome) {
         "screen: RegisterPasswordConfirm",
         Stored("1"),
         R"(pref: PendingRegisterStep = "CODE")",
+        R"(intent: android.intent.action.SENDTO mailto:contact@pimbo.example android.intent.extra.SUBJECT=" " android.intent.extra.TEXT=" ")",
         R"(analytics: event category="Register" action="BotonEnterPass" value=0)",
         "screen: RegisterEmail",
         Stored("2"),
