@@ -12,7 +12,9 @@
 #include "localbackend/Catalogue.h"
 #include "localbackend/EmbeddedBackend.h"
 #include "localbackend/EmbeddedBackendService.h"
+#include "localbackend/ReceiptChecker.h"
 #include "platform/backendsdk/BackendSdkSystem.h"
+#include "platform/purchasing/AppStore.h"
 
 namespace app {
 namespace {
@@ -29,6 +31,21 @@ localbackend::EmbeddedBackendSettings SettingsFor(const PlayerOptions& a_options
     return settings;
 }
 
+// The backend asks the app store's stand-in, which plays the store for this installation, whether it
+// issued the receipt of a pack paid through it.
+class AppStoreReceipts final : public localbackend::ReceiptChecker {
+public:
+    explicit AppStoreReceipts(const platform::purchasing::AppStore& a_store) : m_store(a_store) {}
+
+    [[nodiscard]] bool IsGenuine(std::string_view a_transactionId, std::string_view a_receipt,
+                                 std::string_view a_productId) const override {
+        return m_store.IsGenuine(a_transactionId, a_receipt, a_productId);
+    }
+
+private:
+    const platform::purchasing::AppStore& m_store;
+};
+
 const PlayerSetupRegistration LOCAL_BACKEND_STEP{
     {"localbackend", [](PlayerSession& a_session) { static_cast<void>(LocalBackendSystem::Install(a_session)); }}};
 
@@ -44,6 +61,7 @@ LocalBackendSystem& LocalBackendSystem::Install(PlayerSession& a_session) {
         std::make_unique<localbackend::EmbeddedBackendService>(std::make_unique<localbackend::EmbeddedBackend>(
             a_session.Options().m_dataFolder, [clock] { return clock->NowMs(); }, SettingsFor(a_session.Options())));
     localbackend::EmbeddedBackendService& line = *service;
+    line.Backend().UseReceiptChecker(std::make_shared<AppStoreReceipts>(platform::purchasing::AppStore::Shared()));
     engine::Runtime& runtime = a_session.GetRuntime();
     // The runtime's clock outlives its systems, and with them the SDK that reads it.
     const engine::Clock& frameClock = runtime.GetClock();
