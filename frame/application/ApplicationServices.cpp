@@ -32,7 +32,7 @@
 #include "services/notifications/ZVKServerNotificationManager.h"
 #include "services/purchases/Purchaser.h"
 #include "services/session/AuthenticationManager.h"
-#include "store/lives/ILivesChecker.h"
+#include "store/lives/LivesChecker.h"
 #include "tapgame/defences/IDefenseManager.h"
 #include "tapgame/games/IMainGameModeManager.h"
 #include "tapgame/pimbo/DressingManager.h"
@@ -83,12 +83,11 @@ std::unique_ptr<services::ZVKINotificationManager> ApplicationServices::NewNotif
 }
 
 std::unique_ptr<store::ILivesChecker>
-ApplicationServices::NewLivesChecker(services::IAuthenticationManager& /*a_authentication*/,
-                                     std::unique_ptr<services::IPlayerManager> /*a_playerManager*/,
-                                     GameStateListener& /*a_listener*/, INavigator& /*a_navigator*/) {
-    engine::Log::Message(
-        "ApplicationServices: no lives checker is built yet; lives are not counted down on the device");
-    return nullptr;
+ApplicationServices::NewLivesChecker(services::IAuthenticationManager& a_authentication,
+                                     std::unique_ptr<services::IPlayerManager> a_playerManager,
+                                     GameStateListener& a_listener, INavigator& a_navigator) {
+    return std::make_unique<store::LivesChecker>(a_authentication, std::move(a_playerManager), a_listener, a_navigator,
+                                                 OnStaticPlayerLoggedSuccess(), engine::tween::TweenEngine::Shared());
 }
 
 std::shared_ptr<store::Purchaser>

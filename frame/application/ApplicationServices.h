@@ -35,8 +35,8 @@ namespace frame {
 // and watches for the push user id on the app's default component; the notification manager runs its
 // queue on the shared tween engine. The purchaser sells through the process-wide app store over a store
 // gateway of its own, and every store manager built after it buys through it. What has not been built yet
-// answers null, which the controller and the screens accept: the lives checker, the hosted shop and the tap
-// game's managers; the long-lived ones say so in the log when asked for. Main thread only; identity type.
+// answers null, which the controller and the screens accept: the hosted shop and the tap game's managers; the
+// long-lived ones say so in the log when asked for. Main thread only; identity type.
 class ApplicationServices final : public IApplicationServices {
 public:
     // The SDKs must outlive the services; a_credentialsFolder is made on first write.

@@ -5,8 +5,12 @@
 //   RecordingPlayerManager player;
 //   player.RateUsYes([] {}, [](const std::string&) {});        // player.Calls() == {"RateUsYes"}
 //   player.AnswerProfile(profile);                              // the kept GetMyProfile success runs
+//   player.AnswerLives(lives);                                  // the oldest GetBuyLivesInfo success runs
 
+#include <deque>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/dto/arcade/ArcadeLevelCompletedDTO.h"
@@ -86,17 +90,30 @@ public:
                             backend::ExceptionFailure) override {
         Record("ValidateInvitation");
     }
-    void GetBuyLivesInfo(backend::Success<backend::BuyLivesDTO>, backend::TextFailure) override {
+    void GetBuyLivesInfo(backend::Success<backend::BuyLivesDTO> a_success, backend::TextFailure a_failure) override {
         Record("GetBuyLivesInfo");
+        m_lives.emplace_back(std::move(a_success), std::move(a_failure));
     }
+
+    // The lives requests waiting for an answer, oldest first.
+    [[nodiscard]] std::size_t WaitingLives() const noexcept { return m_lives.size(); }
+    void AnswerLives(const backend::BuyLivesDTO& a_lives) { TakeLives().first(a_lives); }
+    void FailLives(const std::string& a_error) { TakeLives().second(a_error); }
 
 private:
     void Record(std::string a_call) { m_calls.push_back(std::move(a_call)); }
+    std::pair<backend::Success<backend::BuyLivesDTO>, backend::TextFailure> TakeLives() {
+        if (m_lives.empty()) throw std::logic_error("RecordingPlayerManager: no lives request waits for an answer");
+        auto call = std::move(m_lives.front());
+        m_lives.pop_front();
+        return call;
+    }
 
     std::vector<std::string> m_calls{};
     backend::Success<backend::MyProfileDTO> m_profileSuccess{};
     backend::TextFailure m_profileFailure{};
     backend::TextFailure m_rateFailure{};
+    std::deque<std::pair<backend::Success<backend::BuyLivesDTO>, backend::TextFailure>> m_lives{};
 };
 
 } // namespace home::test
