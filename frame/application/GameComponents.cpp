@@ -14,6 +14,7 @@
 #include "platform/backendsdk/BackendConnectionKeeper.h"
 #include "services/ar/ARRigComponents.h"
 #include "store/StoreScreens.h"
+#include "store/widgets/StoreWidgets.h"
 #include "tapgame/GameScreens.h"
 #include "tapgame/frame/TapGameFrameComponents.h"
 #include "tapgame/pimbo/PimboComponents.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents() {
     home::RegisterHomeScreens();
     home::RegisterHomeWidgets();
     store::RegisterStoreScreens();
+    store::RegisterStoreWidgets();
     tapgame::RegisterGameScreens();
     tapgame::RegisterTapGameFrameComponents();
     tapgame::RegisterPimboComponents();
