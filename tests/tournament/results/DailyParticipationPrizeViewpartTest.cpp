@@ -32,6 +32,7 @@ class DailyParticipationPrizeViewpartTest : public test::TournamentPartScene {
 protected:
     SceneObject& Open(int a_day, int a_category = 2, int a_subcategory = 5, int a_item = 1) {
         m_prize = &InstantiatePopUp(DailyParticipationPrizeViewpart::TEMPLATE_PATH);
+        m_prizeHandle = *m_prize;
         m_prize->GetComponent<DailyParticipationPrizeViewpart>()->Construct(
             std::make_shared<DailyParticipationPrizeViewpartModel>(
                 m_assets, AnswerFor(a_day, a_category, a_subcategory, a_item)));
@@ -53,6 +54,7 @@ protected:
 
     frame::test::InstalledAnalytics m_analytics;
     SceneObject* m_prize{};
+    engine::Ref<SceneObject> m_prizeHandle{};
 };
 
 TEST_F(DailyParticipationPrizeViewpartTest, TheFirstDayShowsOnlyItsOwnContentAndClosesWithItsAction) {
@@ -62,7 +64,7 @@ TEST_F(DailyParticipationPrizeViewpartTest, TheFirstDayShowsOnlyItsOwnContentAnd
     Click(At("Window/Close"));
     EXPECT_EQ(m_analytics.Lines(), std::vector<std::string>{"analytics: event category=\"Torneo\" "
                                                             "action=\"PopUpInfoDiasSeguidos\" value=0"});
-    EXPECT_TRUE(engine::Ref<SceneObject>(*m_prize) == nullptr) << "closing destroys the pop-up";
+    EXPECT_TRUE(m_prizeHandle == nullptr) << "closing destroys the pop-up";
 }
 
 TEST_F(DailyParticipationPrizeViewpartTest, ALaterDayShowsTheStreakThePrizesIconAndItsName) {

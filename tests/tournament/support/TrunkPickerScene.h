@@ -54,6 +54,7 @@ protected:
     }
     void Construct(std::shared_ptr<Model> a_model) {
         m_picker = &InstantiatePopUp(TrunkViewpart::TEMPLATE_PATH);
+        m_pickerHandle = *m_picker;
         m_view = m_picker->GetComponent<TrunkViewpart>();
         m_view->Construct(std::move(a_model));
         m_runtime.Step();
@@ -98,6 +99,8 @@ protected:
 
     ScriptedStoreManager m_store;
     engine::SceneObject* m_picker{};
+    // Reads as null once the picker is destroyed.
+    engine::Ref<engine::SceneObject> m_pickerHandle{};
     TrunkViewpart* m_view{};
     Model::PowerUpSelection m_chosenPowerUps{};
     std::optional<Model::AccessorySelection> m_chosenAccessories{};

@@ -49,7 +49,7 @@ TEST_F(TrunkViewpartTest, DropsFillSlotsAndBOnASlotReleasesA) {
     Click(At("Window/Continue"));
     EXPECT_EQ(SlotPowerUp(0), 2);
     EXPECT_EQ(SlotPowerUp(1), std::nullopt);
-    EXPECT_TRUE(engine::Ref<SceneObject>(*m_picker) == nullptr) << "continue closes the picker";
+    EXPECT_TRUE(m_pickerHandle == nullptr) << "continue closes the picker";
 }
 
 TEST_F(TrunkViewpartTest, DraggingSlotZeroOntoSlotTwoSwapsThemAndOutsideEmptiesIt) {
@@ -116,7 +116,7 @@ TEST_F(TrunkViewpartTest, ExitClosesWithoutHandingAnythingBack) {
     m_chosenPowerUps[0] = untouched;
     Click(At("Window/Exit"));
     EXPECT_EQ(m_chosenPowerUps[0], untouched);
-    EXPECT_TRUE(engine::Ref<SceneObject>(*m_picker) == nullptr);
+    EXPECT_TRUE(m_pickerHandle == nullptr);
 }
 
 TEST_F(TrunkViewpartTest, AccessoryTabsLockTheListWhileTheirSlotIsFilled) {
