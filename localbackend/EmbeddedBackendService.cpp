@@ -6,6 +6,48 @@
 #include "platform/backendsdk/WireRequest.h"
 
 namespace localbackend {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A value of another kind than a_value, so that no reader takes it for what it expected.
+Json OfAnotherKind(const Json& a_value) {
+    switch (a_value.type()) {
+    case Json::value_t::object:
+        return "{malformed";
+    case Json::value_t::array:
+        return Json::object();
+    case Json::value_t::string:
+        return 7;
+    case Json::value_t::null:
+        return Json::array();
+    default:
+        return "7";
+    }
+}
+
+// Every member of the answer and of its script data; the script data stays an object, so that each event's
+// own reader meets the wrong values.
+void Malform(Json& a_answer) {
+    for (auto& [name, value] : a_answer.items()) {
+        if (name != "scriptData" || !value.is_object()) {
+            value = OfAnotherKind(value);
+            continue;
+        }
+        for (auto& [member, data] : value.items())
+            data = OfAnotherKind(data);
+    }
+}
+
+// Removes the first entry of a_keys that a_key names; whether there was one.
+bool TakeKey(std::set<std::string, std::less<>>& a_keys, const std::string& a_key) {
+    const auto found = a_keys.find(a_key);
+    if (found == a_keys.end()) return false;
+    a_keys.erase(found);
+    return true;
+}
+
+} // namespace
 
 using platform::backendsdk::Availability;
 
@@ -39,6 +81,10 @@ void EmbeddedBackendService::LoseNextAnswer(std::string_view a_key) {
     m_answersToLose.emplace(a_key);
 }
 
+void EmbeddedBackendService::MalformNextAnswer(std::string_view a_key) {
+    m_answersToMalform.emplace(a_key);
+}
+
 void EmbeddedBackendService::Unauthorise() {
     m_backend->EndSession();
 }
@@ -67,12 +113,13 @@ void EmbeddedBackendService::Receive(const nlohmann::ordered_json& a_request,
     nlohmann::ordered_json answer = m_backend->Answer(a_request);
     const std::optional<platform::backendsdk::WireRequest> request =
         platform::backendsdk::WireRequest::FromJson(a_request);
-    if (request) {
-        if (const auto lost = m_answersToLose.find(request->m_key); lost != m_answersToLose.end()) {
-            m_answersToLose.erase(lost);
-            engine::Log::Message("LocalBackend: the answer to " + request->m_key + " is lost on purpose");
-            return;
-        }
+    if (request && TakeKey(m_answersToLose, request->m_key)) {
+        engine::Log::Message("LocalBackend: the answer to " + request->m_key + " is lost on purpose");
+        return;
+    }
+    if (request && answer.is_object() && !answer.contains("errors") && TakeKey(m_answersToMalform, request->m_key)) {
+        Malform(answer);
+        engine::Log::Message("LocalBackend: the answer to " + request->m_key + " is malformed on purpose");
     }
     a_reply.Answer(std::move(answer), static_cast<double>(m_answerDelayMs) / 1000.0);
 }

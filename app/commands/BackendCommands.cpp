@@ -1,7 +1,8 @@
-// Faults of the local backend: `backend down`, `backend up`, `backend slow MS`, `backend timeout EVENT` and
-// `backend unauthorise`. Down makes the backend unavailable (its session ends, as a lost connection ends it)
-// and up brings it back; slow delays every answer; timeout applies the next request of EVENT and drops its
-// answer, so that the client's time limit and re-send run; unauthorise ends the session, so that the next
+// Faults of the local backend: `backend down`, `backend up`, `backend slow MS`, `backend timeout EVENT`,
+// `backend malform EVENT` and `backend unauthorise`. Down makes the backend unavailable (its session ends, as
+// a lost connection ends it) and up brings it back; slow delays every answer; timeout applies the next
+// request of EVENT and drops its answer, so that the client's time limit and re-send run; malform applies it
+// and sends its answer with values of the wrong kinds; unauthorise ends the session, so that the next
 // requests are answered NOTAUTHORIZED until the player signs in again.
 
 #include "app/CommandRegistry.h"
@@ -20,46 +21,58 @@ void NoArguments(const CommandArguments& a_arguments) {
     a_arguments.RequireAtMost(0);
 }
 
-const CommandRegistration s_down{{"backend down", "backend down", "makes the local backend unavailable",
-                                  [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                      NoArguments(a_arguments);
-                                      ServiceOf(a_session).GoDown();
-                                  }}};
+const CommandRegistration DOWN_COMMAND{{"backend down", "backend down", "makes the local backend unavailable",
+                                        [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                            NoArguments(a_arguments);
+                                            ServiceOf(a_session).GoDown();
+                                        }}};
 
-const CommandRegistration s_up{{"backend up", "backend up", "makes the local backend available again",
-                                [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                    NoArguments(a_arguments);
-                                    ServiceOf(a_session).ComeUp();
-                                }}};
+const CommandRegistration UP_COMMAND{{"backend up", "backend up", "makes the local backend available again",
+                                      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                          NoArguments(a_arguments);
+                                          ServiceOf(a_session).ComeUp();
+                                      }}};
 
-const CommandRegistration s_slow{{"backend slow", "backend slow MS",
-                                  "delays every answer of the local backend by MS milliseconds (0: no delay)",
-                                  [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                      a_arguments.RequireAtMost(1);
-                                      ServiceOf(a_session).SetAnswerDelayMs(a_arguments.Integer(0, "MS", 0, 600000));
-                                  }}};
+const CommandRegistration SLOW_COMMAND{
+    {"backend slow", "backend slow MS", "delays every answer of the local backend by MS milliseconds (0: no delay)",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         a_arguments.RequireAtMost(1);
+         ServiceOf(a_session).SetAnswerDelayMs(a_arguments.Integer(0, "MS", 0, 600000));
+     }}};
 
-const CommandRegistration s_timeout{{"backend timeout", "backend timeout EVENT",
-                                     "applies the next request of EVENT and drops its answer, so that it times out",
-                                     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                         a_arguments.RequireAtMost(1);
-                                         const std::string& key = a_arguments.Word(0, "EVENT");
-                                         localbackend::EmbeddedBackendService& service = ServiceOf(a_session);
-                                         // Armed all the same, for an event the backend may serve later; a misspelt one
-                                         // would wait forever.
-                                         if (!service.Backend().Serves(key))
-                                             a_session.Output().Line(
-                                                 "warning", "the local backend serves no request \"" + key +
-                                                                "\" yet; its answer is lost only once it does");
-                                         service.LoseNextAnswer(key);
-                                     }}};
+// The event a fault is armed for. Armed all the same for an event the backend does not serve, which it may
+// serve later; a misspelt one would wait forever, so it is warned of.
+const std::string& ArmedEvent(const CommandArguments& a_arguments, PlayerSession& a_session,
+                              std::string_view a_effect) {
+    a_arguments.RequireAtMost(1);
+    const std::string& key = a_arguments.Word(0, "EVENT");
+    if (!ServiceOf(a_session).Backend().Serves(key))
+        a_session.Output().Line("warning", "the local backend serves no request \"" + key + "\" yet; its answer is " +
+                                               std::string(a_effect) + " only once it does");
+    return key;
+}
 
-const CommandRegistration s_unauthorise{{"backend unauthorise", "backend unauthorise",
-                                         "ends the local backend's session: requests get NOTAUTHORIZED until a sign-in",
-                                         [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                             NoArguments(a_arguments);
-                                             ServiceOf(a_session).Unauthorise();
-                                         }}};
+const CommandRegistration TIMEOUT_COMMAND{
+    {"backend timeout", "backend timeout EVENT",
+     "applies the next request of EVENT and drops its answer, so that it times out",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         ServiceOf(a_session).LoseNextAnswer(ArmedEvent(a_arguments, a_session, "lost"));
+     }}};
+
+const CommandRegistration MALFORM_COMMAND{
+    {"backend malform", "backend malform EVENT",
+     "applies the next request of EVENT and answers it with values of the wrong kinds",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         ServiceOf(a_session).MalformNextAnswer(ArmedEvent(a_arguments, a_session, "malformed"));
+     }}};
+
+const CommandRegistration UNAUTHORISE_COMMAND{
+    {"backend unauthorise", "backend unauthorise",
+     "ends the local backend's session: requests get NOTAUTHORIZED until a sign-in",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         NoArguments(a_arguments);
+         ServiceOf(a_session).Unauthorise();
+     }}};
 
 } // namespace
 } // namespace app

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "backend/requests/ZVKEventRequest.h"
+#include "engine/core/AnswerLifetime.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/web/WebClient.h"
@@ -36,13 +37,15 @@ void BackendDownloaderMediaGateway::GetResourceFromCacheOrDownload(
         platform::backendsdk::UploadedFileUrlRequest()
             .SetUploadId(a_uploadId)
             .SetTimeLimitMs(DefaultMaxResponseTimeInSeconds),
-        engine::BindToLifetime(m_lifetime,
-                               [this, downloadId](const platform::backendsdk::BackendAnswer& a_answer) {
-                                   OnFileUrl(downloadId, a_answer);
-                               }),
-        engine::BindToLifetime(m_lifetime, [this, downloadId](const platform::backendsdk::BackendError& a_error) {
-            FailDownload(downloadId, a_error.ErrorsText());
-        }));
+        engine::BindAnswerToLifetime(m_lifetime, "BackendDownloaderMediaGateway: the URL of \"" + a_key + "\"",
+                                     [this, downloadId](const platform::backendsdk::BackendAnswer& a_answer) {
+                                         OnFileUrl(downloadId, a_answer);
+                                     }),
+        engine::BindAnswerToLifetime(m_lifetime,
+                                     "BackendDownloaderMediaGateway: the failure of the URL of \"" + a_key + "\"",
+                                     [this, downloadId](const platform::backendsdk::BackendError& a_error) {
+                                         FailDownload(downloadId, a_error.ErrorsText());
+                                     }));
 }
 
 void BackendDownloaderMediaGateway::OnFileUrl(std::uint64_t a_downloadId,
@@ -53,16 +56,15 @@ void BackendDownloaderMediaGateway::OnFileUrl(std::uint64_t a_downloadId,
     if (url.empty()) {
         engine::Log::Error("BackendDownloaderMediaGateway: the uploaded-file URL answer holds no URL: " +
                            a_answer.JsonText());
-        FailDownload(a_downloadId, s_unreadableAnswerText);
+        FailDownload(a_downloadId, UNREADABLE_ANSWER_TEXT);
         return;
     }
-    download->second.m_fetch =
-        m_web.Get(url,
-                  engine::BindToLifetime(m_lifetime,
-                                         [this, a_downloadId](const engine::WebResponse& a_response) {
-                                             OnFetched(a_downloadId, a_response);
-                                         }),
-                  m_settings.m_fetchLimits);
+    download->second.m_fetch = m_web.Get(
+        url,
+        engine::BindAnswerToLifetime(
+            m_lifetime, "BackendDownloaderMediaGateway: the download of \"" + download->second.m_key + "\"",
+            [this, a_downloadId](const engine::WebResponse& a_response) { OnFetched(a_downloadId, a_response); }),
+        m_settings.m_fetchLimits);
 }
 
 void BackendDownloaderMediaGateway::OnFetched(std::uint64_t a_downloadId, const engine::WebResponse& a_response) {

@@ -8,6 +8,7 @@
 
 #include "backend/pipeline/BackendContext.h"
 #include "backend/requests/ZVKEventRequest.h"
+#include "engine/core/AnswerLifetime.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/web/WebClient.h"
@@ -20,8 +21,8 @@
 namespace backend {
 namespace {
 
-constexpr std::string_view kFormField{"file"};
-constexpr std::string_view kContentType{"image/png"};
+constexpr std::string_view FORM_FIELD{"file"};
+constexpr std::string_view CONTENT_TYPE{"image/png"};
 
 // The reason to refuse a batch before anything is sent, or nothing.
 [[nodiscard]] std::optional<std::string_view> Refusal(const std::vector<UploadResource>& a_resources) {
@@ -60,6 +61,10 @@ BackendUploaderMediaGateway::BackendUploaderMediaGateway(BackendContext& a_backe
     : BackendUploaderMediaGateway(a_backend, a_web, engine::tween::TweenEngine::Shared()) {}
 
 BackendUploaderMediaGateway::~BackendUploaderMediaGateway() {
+    if (m_batch)
+        engine::Log::Warning("BackendUploaderMediaGateway: the upload of " +
+                             std::to_string(m_batch->m_resources.size()) +
+                             " files still running ends with the uploader; its callbacks will not run");
     EndBatch();
 }
 
@@ -97,13 +102,14 @@ void BackendUploaderMediaGateway::Upload(std::vector<UploadResource> a_resources
     for (std::size_t index = 0; index < m_batch->m_resources.size(); ++index) {
         m_backend.Sdk().Send(
             platform::backendsdk::UploadUrlRequest().SetTimeLimitMs(DefaultMaxResponseTimeInSeconds),
-            engine::BindToLifetime(m_lifetime,
-                                   [this, batchId, index](const platform::backendsdk::BackendAnswer& a_answer) {
-                                       OnUploadUrl(batchId, index, a_answer);
-                                   }),
-            engine::BindToLifetime(m_lifetime, [this, batchId](const platform::backendsdk::BackendError& a_error) {
-                if (Running(batchId)) Fail(a_error.ErrorsText());
-            }));
+            engine::BindAnswerToLifetime(m_lifetime, "BackendUploaderMediaGateway: an upload URL",
+                                         [this, batchId, index](const platform::backendsdk::BackendAnswer& a_answer) {
+                                             OnUploadUrl(batchId, index, a_answer);
+                                         }),
+            engine::BindAnswerToLifetime(m_lifetime, "BackendUploaderMediaGateway: the failure of an upload URL",
+                                         [this, batchId](const platform::backendsdk::BackendError& a_error) {
+                                             if (Running(batchId)) Fail(a_error.ErrorsText());
+                                         }));
     }
 }
 
@@ -148,10 +154,11 @@ void BackendUploaderMediaGateway::UploadFiles() {
         engine::Log::Message("*** uploadFile");
         batch.m_posts.push_back(m_web.PostForm(
             pending.m_url,
-            engine::WebFormFile{std::string(kFormField), pending.m_resource.Key(), pending.m_resource.Binary(),
-                                std::string(kContentType)},
-            engine::BindToLifetime(
-                m_lifetime, [this, batchId](const engine::WebResponse& a_response) { OnPosted(batchId, a_response); }),
+            engine::WebFormFile{std::string(FORM_FIELD), pending.m_resource.Key(), pending.m_resource.Binary(),
+                                std::string(CONTENT_TYPE)},
+            engine::BindAnswerToLifetime(
+                m_lifetime, "BackendUploaderMediaGateway: the post of \"" + pending.m_resource.Key() + "\"",
+                [this, batchId](const engine::WebResponse& a_response) { OnPosted(batchId, a_response); }),
             m_settings.m_postLimits));
     }
 }

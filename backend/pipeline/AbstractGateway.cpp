@@ -3,6 +3,7 @@
 #include "backend/errors/ZVKErrorDictionary.h"
 #include "platform/backendsdk/BackendRequest.h"
 #include "platform/backendsdk/BackendSdk.h"
+#include "platform/backendsdk/RequestKind.h"
 
 namespace backend {
 namespace {
@@ -26,7 +27,7 @@ void AbstractGateway::FireEventNotAuthenticated() {
 
 void AbstractGateway::HandleFailure(const platform::backendsdk::BackendError& a_answer,
                                     const ExceptionFailure& a_failure) {
-    if (a_answer.ErrorsText() == s_notAuthorizedErrorsText) FireEventNotAuthenticated();
+    if (a_answer.ErrorsText() == NOT_AUTHORIZED_ERRORS_TEXT) FireEventNotAuthenticated();
     if (a_failure) a_failure(ZVKErrorDictionary::Deserialize(a_answer));
 }
 
@@ -35,7 +36,7 @@ void AbstractGateway::HandleFailure(const platform::backendsdk::BackendError& a_
     const std::weak_ptr<const void> alive = m_lifetime.Token();
     // The listener changes screens. A gateway owned alone by the screen may end with it; then there is
     // nothing of it left to re-send, but its caller is still told, as the exception form tells it.
-    if (errors == s_notAuthorizedErrorsText) FireEventNotAuthenticated();
+    if (errors == NOT_AUTHORIZED_ERRORS_TEXT) FireEventNotAuthenticated();
     if (!alive.expired() && ZVKErrorDictionary::IsTimeOut(a_answer)) m_manager.ExecutePendings();
     if (a_failure) a_failure(errors);
 }
@@ -72,16 +73,18 @@ void AbstractGateway::SendSettling(const platform::backendsdk::BackendRequest& a
                                    std::shared_ptr<RequestBackend> a_pending, AnswerHandler a_onAnswer,
                                    ErrorHandler a_onError) {
     const BackendContext::AwaitedAnswer awaited = AwaitAnswer();
+    const std::string& request = a_pending->NameOrder();
     m_context.Sdk().Send(
         a_request,
         UntilAnswered<platform::backendsdk::BackendAnswer>(
-            awaited,
+            request, awaited,
             [a_pending, onAnswer = std::move(a_onAnswer)](const platform::backendsdk::BackendAnswer& a_answer) {
                 a_pending->SetFinished();
                 if (onAnswer) onAnswer(a_answer);
             }),
         UntilAnswered<platform::backendsdk::BackendError>(
-            awaited, [a_pending, onError = std::move(a_onError)](const platform::backendsdk::BackendError& a_answer) {
+            request, awaited,
+            [a_pending, onError = std::move(a_onError)](const platform::backendsdk::BackendError& a_answer) {
                 a_pending->SetFinished(a_answer);
                 if (onError) onError(a_answer);
             }));
@@ -90,12 +93,18 @@ void AbstractGateway::SendSettling(const platform::backendsdk::BackendRequest& a
 void AbstractGateway::SendUnqueued(const platform::backendsdk::BackendRequest& a_request, AnswerHandler a_onAnswer,
                                    ErrorHandler a_onError) {
     const BackendContext::AwaitedAnswer awaited = AwaitAnswer();
-    m_context.Sdk().Send(a_request, UntilAnswered(awaited, std::move(a_onAnswer)),
-                         UntilAnswered(awaited, std::move(a_onError)));
+    const std::string_view request = platform::backendsdk::RequestKindName(a_request.Kind());
+    m_context.Sdk().Send(a_request, UntilAnswered(request, awaited, std::move(a_onAnswer)),
+                         UntilAnswered(request, awaited, std::move(a_onError)));
+}
+
+void AbstractGateway::ReportDropped(const std::string& a_request) {
+    engine::Log::Warning("AbstractGateway: the answer to " + a_request +
+                         " came after its gateway was gone; it is dropped");
 }
 
 void AbstractGateway::ReportUnreadable(const TextFailure& a_failure) {
-    a_failure(std::string(s_unreadableAnswerText));
+    a_failure(std::string(UNREADABLE_ANSWER_TEXT));
 }
 
 void AbstractGateway::ReportUnreadable(const ExceptionFailure& a_failure) {

@@ -41,8 +41,8 @@ namespace backend {
 // answer it awaits has come (the backend context holds it meanwhile), so that what it stores on success is
 // stored and its caller is called back after its other owners let it go; callers that may be gone by then
 // guard their own callbacks. A gateway owned alone (a member, a unique pointer) takes its answers with it:
-// those that arrive after it is gone run nothing. Identity type, shared where the game shares gateways;
-// main thread.
+// those that arrive after it is gone run nothing, and each leaves a warning. Identity type, shared where the game
+// shares gateways; main thread.
 class AbstractGateway : public frame::Subscribable, public std::enable_shared_from_this<AbstractGateway> {
 public:
     using AnswerHandler = std::function<void(const platform::backendsdk::BackendAnswer&)>;
@@ -52,13 +52,13 @@ public:
     using NotAuthenticated = engine::Delegate<>;
 
     // The errors text of the not-authorised answer, compared exactly.
-    static constexpr std::string_view s_notAuthorizedErrorsText{R"({"authentication":"NOTAUTHORIZED"})"};
+    static constexpr std::string_view NOT_AUTHORIZED_ERRORS_TEXT{R"({"authentication":"NOTAUTHORIZED"})"};
     // The extra attribute that identifies one call across its re-sends; a server that does not know it
     // ignores it.
-    static constexpr std::string_view s_clientRequestIdAttribute{"clientRequestId"};
+    static constexpr std::string_view CLIENT_REQUEST_ID_ATTRIBUTE{"clientRequestId"};
     // What a text-form failure gets for a successful answer that lacks its value, as the SDK words an
     // answer it cannot read.
-    static constexpr std::string_view s_unreadableAnswerText{R"({"error":"unreadable answer"})"};
+    static constexpr std::string_view UNREADABLE_ANSWER_TEXT{R"({"error":"unreadable answer"})"};
 
     ~AbstractGateway() override = default;
 
@@ -93,7 +93,7 @@ protected:
                       onAnswer = std::move(a_onAnswer), onError = std::move(a_onError)] {
             Request built = build();
             const std::shared_ptr<RequestBackend> self = pending.lock(); // alive: it is running this order
-            built.SetString(s_clientRequestIdAttribute, self->ClientRequestId());
+            built.SetString(CLIENT_REQUEST_ID_ATTRIBUTE, self->ClientRequestId());
             SendSettling(built, self, onAnswer, onError);
         };
         m_manager.Add(std::move(request), engine::BindToLifetime(m_lifetime, std::move(order)));
@@ -107,7 +107,7 @@ protected:
 
     // Answer handlers --------------------------------------------------------------------------------------
     // Reads the event's value with Response::Deserialize and hands it to a_success; an answer without its
-    // value goes to a_failure as unreadable (the text s_unreadableAnswerText, or ZVKException::UnexpectedError).
+    // value goes to a_failure as unreadable (the text UNREADABLE_ANSWER_TEXT, or ZVKException::UnexpectedError).
     template <typename Response, typename Success>
     [[nodiscard]] static AnswerHandler Reading(Success a_success, TextFailure a_failure) {
         return ReadingThen<Response>(std::move(a_success), std::move(a_failure));
@@ -132,18 +132,26 @@ private:
 
     // The handler of one side of a send: it runs when the answer comes while this gateway lives, which it
     // does until then when it is held through a shared pointer. Both sides let go of the hold, so an empty
-    // handler still makes one.
+    // handler still makes one. An answer that finds the gateway gone (one owned alone) is dropped with a
+    // warning naming the request.
     template <typename Answer>
-    [[nodiscard]] std::function<void(const Answer&)> UntilAnswered(const BackendContext::AwaitedAnswer& a_awaited,
+    [[nodiscard]] std::function<void(const Answer&)> UntilAnswered(std::string_view a_request,
+                                                                   const BackendContext::AwaitedAnswer& a_awaited,
                                                                    std::function<void(const Answer&)> a_handler) {
-        return
-            [awaited = a_awaited, alive = m_lifetime.Token(), handler = std::move(a_handler)](const Answer& a_answer) {
-                const std::shared_ptr<const void> sender = awaited.Arrived(); // keeps this gateway for the call
-                if (handler && !alive.expired()) handler(a_answer);
-            };
+        return [awaited = a_awaited, alive = m_lifetime.Token(), handler = std::move(a_handler),
+                request = std::string(a_request)](const Answer& a_answer) {
+            const std::shared_ptr<const void> sender = awaited.Arrived(); // keeps this gateway for the call
+            if (!handler) return;
+            if (alive.expired()) {
+                ReportDropped(request);
+                return;
+            }
+            handler(a_answer);
+        };
     }
     [[nodiscard]] BackendContext::AwaitedAnswer AwaitAnswer() { return m_context.AwaitAnswer(weak_from_this().lock()); }
 
+    static void ReportDropped(const std::string& a_request);
     static void ReportUnreadable(const TextFailure& a_failure);
     static void ReportUnreadable(const ExceptionFailure& a_failure);
 

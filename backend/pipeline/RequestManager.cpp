@@ -42,8 +42,13 @@ void RequestManager::ExecutePendings() {
 
 void RequestManager::Clear() {
     if (m_requestsBack.empty()) return;
-    for (const std::shared_ptr<RequestBackend>& request : m_requestsBack)
+    for (const std::shared_ptr<RequestBackend>& request : m_requestsBack) {
         request->OnFinished().Remove(FinishedHandler());
+        // One on its way still answers; one that waits for the re-send pass never goes again.
+        if (!request->InProcess())
+            engine::Log::Warning("RequestManager: " + request->NameOrder() +
+                                 " waited to be sent again and is dropped with the pending list");
+    }
     m_requestsBack.clear();
 }
 

@@ -8,6 +8,7 @@
 
 #include "backend/dto/tapper/CurrentTapperStatus.h"
 #include "backend/gateways/ITapperGateway.h"
+#include "engine/core/AnswerLifetime.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
 #include "frame/analytics/MyAnalytics.h"
@@ -71,8 +72,9 @@ std::optional<HomeSave> GameStateListener::GetCache() const {
 
 void GameStateListener::Ask(RequestPath a_path) {
     m_tapperGateway->GetCurrentTapperAndNextProgrammed(
-        engine::BindToLifetime(m_lifetime,
-                               [this, a_path](const backend::HomeViewDTO& a_state) { OnAnswer(a_path, a_state); }),
+        engine::BindAnswerToLifetime(
+            m_lifetime, "GameStateListener: the home state",
+            [this, a_path](const backend::HomeViewDTO& a_state) { OnAnswer(a_path, a_state); }),
         &LogFailure);
 }
 

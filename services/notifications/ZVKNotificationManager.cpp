@@ -17,6 +17,7 @@
 #include "backend/gateways/INotificationGateway.h"
 #include "backend/gateways/ITapperGateway.h"
 #include "backend/gateways/IWalletGateway.h"
+#include "engine/core/AnswerLifetime.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
 #include "frame/gamestate/GameStateListener.h"
@@ -153,12 +154,13 @@ void ZVKNotificationManager::GetNotifications() {
         return engine::BindToLifetime(m_lifetime, std::move(a_queue));
     };
     const auto nothing = [this, missed](Kind a_kind) {
-        return engine::BindToLifetime(m_lifetime, [missed, a_kind](const std::string&) { missed->Settle(a_kind, {}); });
+        return engine::BindAnswerToLifetime(m_lifetime, "ZVKNotificationManager: a missed-notice failure",
+                                            [missed, a_kind](const std::string&) { missed->Settle(a_kind, {}); });
     };
 
     m_fiscalDataGateway.GetFiscalDataNotification(
-        engine::BindToLifetime(
-            m_lifetime,
+        engine::BindAnswerToLifetime(
+            m_lifetime, "ZVKNotificationManager: the missed fiscal-data notice",
             [this, missed, queueing](const std::optional<ZVKFiscalDataValidationEventData>& a_notice) {
                 missed->Settle(Kind::FiscalData, a_notice ? queueing([this, notice = *a_notice] {
                                    OnFiscalDataVerificationArrival(notice);
@@ -168,23 +170,24 @@ void ZVKNotificationManager::GetNotifications() {
         nothing(Kind::FiscalData));
     engine::Log::Message("End");
     m_walletGateway.GetMoneyTransferNotification(
-        engine::BindToLifetime(m_lifetime,
-                               [this, missed, queueing](const std::optional<ZVKTransferMoneyEventData>& a_notice) {
-                                   missed->Settle(Kind::MoneyTransfer, a_notice ? queueing([this, notice = *a_notice] {
-                                                      OnTransferMoneyArrival(notice);
-                                                  })
-                                                                                : Queueing());
-                               }),
+        engine::BindAnswerToLifetime(
+            m_lifetime, "ZVKNotificationManager: the missed money-transfer notice",
+            [this, missed, queueing](const std::optional<ZVKTransferMoneyEventData>& a_notice) {
+                missed->Settle(Kind::MoneyTransfer,
+                               a_notice ? queueing([this, notice = *a_notice] { OnTransferMoneyArrival(notice); })
+                                        : Queueing());
+            }),
         nothing(Kind::MoneyTransfer));
     // Nothing waits for the retries, so a failure needs no handler: it only settles the call.
     m_gateway->GetRetriesNotifications(
-        engine::BindToLifetime(m_lifetime,
-                               [this, missed, queueing](const std::vector<ZVKRetryInvitationCodeData>& a_retries) {
-                                   missed->Settle(Kind::Retries, queueing([this, retries = a_retries] {
-                                                      for (const ZVKRetryInvitationCodeData& retry : retries)
-                                                          OnRetryInvitationCodeArrival(retry);
-                                                  }));
-                               }),
+        engine::BindAnswerToLifetime(
+            m_lifetime, "ZVKNotificationManager: the missed retries",
+            [this, missed, queueing](const std::vector<ZVKRetryInvitationCodeData>& a_retries) {
+                missed->Settle(Kind::Retries, queueing([this, retries = a_retries] {
+                                   for (const ZVKRetryInvitationCodeData& retry : retries)
+                                       OnRetryInvitationCodeArrival(retry);
+                               }));
+            }),
         nullptr);
 }
 

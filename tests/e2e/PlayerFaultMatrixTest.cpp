@@ -20,15 +20,20 @@ enum class Start { Fresh, StoredPlayer };
 
 struct RoadStep {
     Start m_start;
+    // What leads to the step before the fault is put on it.
+    std::string_view m_before;
     // What brings the step about, after the fault is in place, and what takes it again once it is gone.
     std::string_view m_action;
     std::string_view m_again;
 };
 
 // Sign-in: the player signs in from the welcome screen.
-constexpr RoadStep SIGN_IN{Start::Fresh, "login tester secret123\nframes 600\n", "login tester secret123\n"};
+constexpr RoadStep SIGN_IN{Start::Fresh, "", "login tester secret123\nframes 600\n", "login tester secret123\n"};
 // Home state: the silent re-login of a stored player, and the home state it refreshes.
-constexpr RoadStep HOME_STATE{Start::StoredPlayer, "frames 1200\n", "frames 600\n"};
+constexpr RoadStep HOME_STATE{Start::StoredPlayer, "", "frames 1200\n", "frames 600\n"};
+// Profile: the signed-in player opens the profile hub, whose card asks for the player's profile.
+constexpr RoadStep PROFILE{Start::Fresh, "login tester secret123\nframes 10\n", "open Profile\nframes 600\n",
+                           "login tester secret123\nopen Profile\nframes 60\n"};
 
 struct FaultCase {
     std::string_view m_name;
@@ -49,6 +54,7 @@ protected:
     // The row's script: the fault, the step, the fault lifted, the step again, and the stated screen.
     [[nodiscard]] static std::string Script(const FaultCase& a_row) {
         std::string script = a_row.m_step->m_start == Start::Fresh ? "frames 10\nregister tester secret123\n" : "";
+        script += a_row.m_step->m_before;
         script += a_row.m_fault;
         script += a_row.m_step->m_action;
         script += LIFT_FAULTS;
@@ -74,6 +80,9 @@ TEST_P(PlayerFaultMatrixTest, EndsOnTheStatedScreenAndRecovers) {
 
 const std::string_view LOGIN_TIMED_OUT{
     "error: line 4: the login failed: ConnectionTimeOut (usage: login NAME PASSWORD)"};
+const std::string_view PROFILE_TIMED_OUT{
+    R"(error: ZVKProfileMainViewModel: the profile could not be fetched: {"error":"timeout"})"};
+const std::string_view NOT_AUTHENTICATED{"log: -------------- AbstractGateway.OnNotAuthenticated"};
 
 INSTANTIATE_TEST_SUITE_P(
     Road, PlayerFaultMatrixTest,
@@ -88,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {LOGIN_TIMED_OUT, "log: LocalBackend: the answer to AuthenticationRequest is lost on purpose",
                    "session: logged in tester"}},
         FaultCase{"SignInUnauthorised", &SIGN_IN, "backend unauthorise\n", "Welcome", {"session: logged in tester"}},
+        FaultCase{"SignInMalformed",
+                  &SIGN_IN,
+                  "backend malform AuthenticationRequest\n",
+                  "Welcome",
+                  {"log: LocalBackend: the answer to AuthenticationRequest is malformed on purpose",
+                   "error: line 4: the login failed: Unexpected (usage: login NAME PASSWORD)",
+                   "session: logged in tester"}},
         FaultCase{"HomeStateBackendDown",
                   &HOME_STATE,
                   "backend down\n",
@@ -109,8 +125,37 @@ INSTANTIATE_TEST_SUITE_P(
                   "@@@###pendingTapperId@@@###:@@@###t1@@@###,@@@###pendingResults@@@###:false}\nframes 60\n"
                   "login tester secret123\n",
                   "Welcome",
-                  {"log: -------------- AbstractGateway.OnNotAuthenticated", "screen: Welcome",
-                   "session: logged in tester"}}),
+                  {NOT_AUTHENTICATED, "screen: Welcome", "session: logged in tester"}},
+        FaultCase{"HomeStateMalformed",
+                  &HOME_STATE,
+                  "backend malform Tapper_GetCurrentTapperAndNextProgrammed\n",
+                  "Home",
+                  {"log: LocalBackend: the answer to Tapper_GetCurrentTapperAndNextProgrammed is malformed on purpose",
+                   R"(log: {"error":"unreadable answer"})"}},
+        FaultCase{"ProfileBackendDown",
+                  &PROFILE,
+                  "backend down\n",
+                  "ProfileMain",
+                  {"log: *RB RetryOrder: Player_GetMyProfile_Request 1", PROFILE_TIMED_OUT}},
+        FaultCase{"ProfileBackendSlow", &PROFILE, "backend slow 3000\n", "ProfileMain", {"screen: ProfileMain"}},
+        FaultCase{"ProfileTimedOut",
+                  &PROFILE,
+                  "backend timeout Player_GetMyProfile\n",
+                  "ProfileMain",
+                  {"log: LocalBackend: the answer to Player_GetMyProfile is lost on purpose", PROFILE_TIMED_OUT}},
+        // The refused profile leads to the welcome screen; signed in again, the player opens the hub.
+        FaultCase{"ProfileUnauthorised",
+                  &PROFILE,
+                  "backend unauthorise\n",
+                  "ProfileMain",
+                  {NOT_AUTHENTICATED, "screen: Welcome", "session: logged in tester"}},
+        FaultCase{
+            "ProfileMalformed",
+            &PROFILE,
+            "backend malform Player_GetMyProfile\n",
+            "ProfileMain",
+            {"log: LocalBackend: the answer to Player_GetMyProfile is malformed on purpose",
+             R"(error: ZVKProfileMainViewModel: the profile could not be fetched: {"error":"unreadable answer"})"}}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "localbackend/EmbeddedBackendHarness.h"
 #include "platform/backendsdk/AccountRequests.h"
@@ -32,6 +33,16 @@ protected:
             [this](const BackendError& a_error) { m_outcomes.push_back("error " + a_error.ErrorsText()); });
     }
     void SendHomeState() { Send(platform::backendsdk::CustomEventRequest("Tapper_GetCurrentTapperAndNextProgrammed")); }
+    // The home state's answer as the client gets it: its JSON text, or "error " and the errors text.
+    std::string HomeStateText() {
+        std::string text;
+        Sdk().Send(
+            platform::backendsdk::CustomEventRequest("Tapper_GetCurrentTapperAndNextProgrammed"),
+            [&text](const BackendAnswer& a_answer) { text = a_answer.JsonText(); },
+            [&text](const BackendError& a_error) { text = "error " + a_error.ErrorsText(); });
+        m_harness.Dispatch();
+        return text;
+    }
     std::vector<std::string> TakeOutcomes() { return std::exchange(m_outcomes, {}); }
     platform::backendsdk::BackendSdk& Sdk() { return m_harness.Run().Sdk(); }
     EmbeddedBackendService& Service() { return m_harness.Run().Service(); }
@@ -74,6 +85,31 @@ TEST_F(EmbeddedBackendServiceTest, LostAnswerEndsInTheTimeLimitOnceOnly) {
     SendHomeState();
     m_harness.Dispatch();
     EXPECT_EQ(TakeOutcomes(), (std::vector<std::string>{R"(error {"error":"timeout"})", "answer"}));
+}
+
+TEST_F(EmbeddedBackendServiceTest, AMalformedAnswerComesOnceWithEveryValueOfAnotherKind) {
+    Service().MalformNextAnswer("Tapper_GetCurrentTapperAndNextProgrammed");
+    const std::string malformedText = HomeStateText();
+    const std::string soundText = HomeStateText();
+
+    const auto malformed = nlohmann::ordered_json::parse(malformedText);
+    const auto sound = nlohmann::ordered_json::parse(soundText);
+    ASSERT_TRUE(malformed.contains("scriptData")) << malformedText;
+    ASSERT_FALSE(sound["scriptData"].empty()) << soundText;
+    for (const auto& [name, value] : sound["scriptData"].items()) {
+        ASSERT_TRUE(malformed["scriptData"].contains(name)) << name;
+        EXPECT_NE(malformed["scriptData"][name].type(), value.type()) << name;
+    }
+}
+
+TEST_F(EmbeddedBackendServiceTest, AnErrorAnswerGoesOutAsItIsAndTheNextSuccessIsMalformed) {
+    Service().Unauthorise();
+    Service().MalformNextAnswer("Tapper_GetCurrentTapperAndNextProgrammed");
+    EXPECT_EQ(HomeStateText(), R"(error {"authentication":"NOTAUTHORIZED"})");
+
+    Send(platform::backendsdk::AuthenticationRequest().SetUserName("anna").SetPassword("s3cret"));
+    m_harness.Dispatch();
+    EXPECT_NE(HomeStateText().find(R"("{malformed")"), std::string::npos);
 }
 
 TEST_F(EmbeddedBackendServiceTest, TellsTheRequestsItServes) {

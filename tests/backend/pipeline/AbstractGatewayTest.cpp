@@ -230,6 +230,30 @@ TEST_F(AbstractGatewayTest, AGatewayOwnedAloneTakesItsAnswersWithIt) {
     m_harness.Dispatch();
     EXPECT_TRUE(m_outcomes.empty());
     EXPECT_EQ(m_harness.Sdk().PendingCount(), 0u);
+    for (const char* request : {"A_Request", "B_Request"})
+        EXPECT_TRUE(m_log.Contains(engine::LogLevel::Warning, std::string("AbstractGateway: the answer to ") + request +
+                                                                  " came after its gateway was gone; it is dropped"))
+            << request;
+}
+
+// The exception form leaves a timed-out call waiting for the next re-send pass.
+TEST_F(AbstractGatewayTest, ACallWaitingForItsReSendIsDroppedByClearWithAWarning) {
+    m_harness.Backend().QueueAnswer("B", ScriptedAnswer::WithErrors({{"error", "timeout"}}));
+    m_harness.Backend().QueueAnswer("C", ScriptedAnswer::WithScriptData({{"value", 1}}).After(5.0));
+    m_gateway->ExceptionCall("B", 0, Succeeded(), FailedWithException());
+    m_gateway->TextCall("C", 0, Succeeded(), FailedWithText());
+    m_harness.Dispatch();
+    ASSERT_EQ(m_gateway->Manager().Requests().size(), 2u);
+
+    m_gateway->Unsubscribe();
+
+    EXPECT_TRUE(
+        m_log.Contains(engine::LogLevel::Warning,
+                       "RequestManager: B_Request waited to be sent again and is dropped with the pending list"));
+    EXPECT_FALSE(m_log.Contains(engine::LogLevel::Warning, "RequestManager: C_Request"))
+        << "C is on its way and still answers";
+    m_harness.Dispatch(5.0);
+    EXPECT_EQ(m_outcomes, (std::vector<std::string>{"exception ConnectionTimeOut", "ok 1"}));
 }
 
 // A gateway a screen shares with its managers: the screen goes while its calls are on their way.
@@ -278,7 +302,7 @@ TEST_F(AbstractGatewayTest, ANotAuthorisedTextFormCallerIsToldAfterTheListenerEn
     m_harness.Dispatch();
     EXPECT_EQ(m_notAuthenticated.Count(), 1);
     EXPECT_EQ(m_outcomes, std::vector<std::string>{std::string("error ") +
-                                                   std::string(AbstractGateway::s_notAuthorizedErrorsText)});
+                                                   std::string(AbstractGateway::NOT_AUTHORIZED_ERRORS_TEXT)});
 }
 
 TEST_F(AbstractGatewayTest, BothFormsTellTheCallerWhenTheListenerLetsASharedGatewayGo) {
@@ -291,9 +315,9 @@ TEST_F(AbstractGatewayTest, BothFormsTellTheCallerWhenTheListenerLetsASharedGate
     shared->ExceptionCall("Exception", 0, Succeeded(), FailedWithException());
     m_harness.Dispatch();
     EXPECT_EQ(m_notAuthenticated.Count(), 2);
-    EXPECT_EQ(m_outcomes,
-              (std::vector<std::string>{std::string("error ") + std::string(AbstractGateway::s_notAuthorizedErrorsText),
-                                        "exception Unexpected"}));
+    EXPECT_EQ(m_outcomes, (std::vector<std::string>{std::string("error ") +
+                                                        std::string(AbstractGateway::NOT_AUTHORIZED_ERRORS_TEXT),
+                                                    "exception Unexpected"}));
     EXPECT_TRUE(watch.expired());
 }
 
@@ -330,9 +354,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AbstractGatewayTest, ABlankAfterTheColonIsNotTheNotAuthorisedText) {
     const platform::backendsdk::BackendError spaced(
         nlohmann::ordered_json::parse(R"({"kind":"CustomEventResponse","errors":{"authentication":"NOTAUTHORIZED"}})"));
-    ASSERT_EQ(spaced.ErrorsText(), AbstractGateway::s_notAuthorizedErrorsText);
+    ASSERT_EQ(spaced.ErrorsText(), AbstractGateway::NOT_AUTHORIZED_ERRORS_TEXT);
     // The SDK hands over the errors text as the backend wrote it; a text with a blank is another text.
-    EXPECT_NE(std::string_view(R"({"authentication": "NOTAUTHORIZED"})"), AbstractGateway::s_notAuthorizedErrorsText);
+    EXPECT_NE(std::string_view(R"({"authentication": "NOTAUTHORIZED"})"), AbstractGateway::NOT_AUTHORIZED_ERRORS_TEXT);
 }
 
 TEST(AbstractGatewayEventTest, ReachesTheListenersPresentWhenItIsRaised) {

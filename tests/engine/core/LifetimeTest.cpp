@@ -1,6 +1,11 @@
 #include "engine/core/Lifetime.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
+
+#include "engine/core/AnswerLifetime.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -15,6 +20,21 @@ TEST(LifetimeTest, BoundCallbackRunsWhileTheOwnerLivesAndIsSkippedAfter) {
     callback(5);
 
     EXPECT_EQ(calls, 2);
+}
+
+TEST(LifetimeTest, AnAnswerSkippedForWantOfItsOwnerSaysSo) {
+    const LogCapture capture;
+    int calls = 0;
+    auto owner = std::make_unique<Lifetime>();
+    auto answer = BindAnswerToLifetime(*owner, "Probe: the score", [&calls](int a_add) { calls += a_add; });
+
+    answer(2);
+    EXPECT_TRUE(capture.Entries().empty());
+    owner.reset();
+    answer(5);
+
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Probe: the score came after its owner was gone; it is dropped"));
 }
 
 TEST(LifetimeTest, EndExpiresTheTokensBeforeTheOwnerGoes) {
