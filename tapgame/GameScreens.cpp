@@ -1,19 +1,27 @@
 #include "tapgame/GameScreens.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "tapgame/games/BoosterEffects.h"
+#include "tapgame/games/BoosterMusicCollection.h"
 #include "tapgame/games/BoosterView.h"
-#include "tapgame/games/ClassicGameView.h"
+#include "tapgame/games/ClassicGame.h"
 #include "tapgame/games/MainGameView.h"
+#include "tapgame/games/RotationDetection.h"
 #include "tapgame/games/SluiceManager.h"
 
 namespace tapgame {
 
 void RegisterGameScreens() {
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<ClassicGameView>("ClassicGameView");
+    ComponentRegistry::Register<ClassicGame>("ClassicGame");
     ComponentRegistry::Register<BoosterView>("BoosterView");
+    ComponentRegistry::Register<BoosterParticles>("BoosterParticles");
+    ComponentRegistry::Register<CineticLines>("CineticLines");
+    ComponentRegistry::Register<BoosterMusicCollection>("BoosterMusicCollection");
     ComponentRegistry::Register<MainGameView>("MainGameView");
     ComponentRegistry::Register<SluiceManager>("SluiceManager");
+    ComponentRegistry::Register<CameraRotationDetector>("CameraRotationDetector");
+    ComponentRegistry::Register<GyroRotationDetection>("GyroRotationDetection");
 }
 
 } // namespace tapgame

@@ -1,5 +1,5 @@
-// `tap X Y`, `drag X1 Y1 X2 Y2 SECONDS` and `click PATH`: the primary touch, through the engine's input
-// and the UI's event system. Each runs the frames it needs, so its effects are there for the next line.
+// `tap X Y`, `tap-object PATH`, `drag X1 Y1 X2 Y2 SECONDS` and `click PATH`: the primary touch, through the engine's
+// input and the UI's event system. Each runs the frames it needs, so its effects are there for the next line.
 
 #include <charconv>
 #include <cmath>
@@ -12,16 +12,18 @@
 #include "engine/device/DeviceSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Rect.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/systems/EngineSystems.h"
 #include "engine/ui/Button.h"
 
 namespace app {
 namespace {
 
-constexpr int kPrimaryFinger = 0;
+constexpr int PRIMARY_FINGER = 0;
 // Down in one frame, up in the next.
-constexpr int kTapFrames = 2;
-constexpr double kMaxDragSeconds = 60.0;
+constexpr int TAP_FRAMES = 2;
+constexpr double MAX_DRAG_SECONDS = 60.0;
 
 // A point on the screen, in pixels from the bottom-left corner: no touch lands off the glass.
 engine::Vector2 ScreenPoint(const CommandArguments& a_arguments, PlayerSession& a_session, std::size_t a_index,
@@ -32,19 +34,61 @@ engine::Vector2 ScreenPoint(const CommandArguments& a_arguments, PlayerSession& 
 }
 
 void Tap(PlayerSession& a_session, engine::Vector2 a_point) {
-    ScriptedTouches(a_session).Tap(kPrimaryFinger, a_point);
-    a_session.GetRuntime().RunFrames(kTapFrames);
+    ScriptedTouches(a_session).Tap(PRIMARY_FINGER, a_point);
+    a_session.GetRuntime().RunFrames(TAP_FRAMES);
+}
+
+// The camera that draws an object: an enabled one that renders to the screen and sees the object's layer,
+// the one drawn last (highest depth) when several do.
+const engine::Camera* CameraRendering(const engine::SceneObject& a_object) {
+    const engine::Camera* chosen = nullptr;
+    for (const engine::Camera* camera : engine::Camera::AllCameras()) {
+        if (!camera->IsActiveAndEnabled() || camera->TargetTexture() != nullptr) continue;
+        if (!camera->CullingMask().Contains(a_object.Layer())) continue;
+        if (chosen == nullptr || camera->Depth() >= chosen->Depth()) chosen = camera;
+    }
+    return chosen;
+}
+
+// Where the centre of an object's collider shows on the screen; fails for an object no camera shows there.
+engine::Vector2 ScreenPointOfCollider(PlayerSession& a_session, const engine::SceneObject& a_object) {
+    const engine::Collider* collider = a_object.GetComponent<engine::Collider>();
+    if (collider == nullptr) throw CommandError("\"" + a_object.Path() + "\" has no collider to tap");
+    if (!a_object.ActiveInHierarchy())
+        throw CommandError("\"" + a_object.Path() + "\" is not active, so it is not on the screen");
+    const engine::Camera* camera = CameraRendering(a_object);
+    if (camera == nullptr) throw CommandError("no camera renders \"" + a_object.Path() + "\"");
+    const engine::Vector3 centre = a_object.GetTransform().TransformPoint(collider->Center());
+    const engine::Vector3 point = camera->WorldToScreenPoint(centre);
+    if (point.z <= 0.0f)
+        throw CommandError("\"" + a_object.Path() + "\" is behind the camera \"" + camera->Object().Name() + "\"");
+    const engine::ScreenState& screen = engine::EngineSystems::Of(a_session.GetRuntime()).m_device.State().Screen();
+    if (point.x < 0.0f || point.y < 0.0f || point.x > static_cast<float>(screen.Width()) ||
+        point.y > static_cast<float>(screen.Height()))
+        throw CommandError("\"" + a_object.Path() + "\" is off the screen, at (" +
+                           std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y)) + ")");
+    return {point.x, point.y};
 }
 
 // A tap needs no event system: colliders under the point hear it through the main camera too.
-const CommandRegistration s_tap{{"tap", "tap X Y",
+const CommandRegistration TAP_COMMAND{{"tap", "tap X Y",
                                  "touches the screen at (X, Y) pixels from the bottom-left corner and lifts",
                                  [](const CommandArguments& a_arguments, PlayerSession& a_session) {
                                      a_arguments.RequireAtMost(2);
                                      Tap(a_session, ScreenPoint(a_arguments, a_session, 0, "X", "Y"));
                                  }}};
 
-const CommandRegistration s_drag{
+const CommandRegistration TAP_OBJECT_COMMAND{
+    {"tap-object", "tap-object PATH",
+     "taps the screen where the centre of an object's collider shows through the camera that renders it (by object "
+     "path or unique name); fails for an object behind that camera or off the screen",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         a_arguments.RequireAtMost(1);
+         const engine::SceneObject& target = FindObjectForScript(a_session, a_arguments.Word(0, "PATH"));
+         Tap(a_session, ScreenPointOfCollider(a_session, target));
+     }}};
+
+const CommandRegistration DRAG_COMMAND{
     {"drag", "drag X1 Y1 X2 Y2 SECONDS",
      "touches at (X1, Y1), moves in a straight line to (X2, Y2) over SECONDS, a step each frame, and lifts",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
@@ -52,15 +96,15 @@ const CommandRegistration s_drag{
          const engine::Vector2 from = ScreenPoint(a_arguments, a_session, 0, "X1", "Y1");
          const engine::Vector2 to = ScreenPoint(a_arguments, a_session, 2, "X2", "Y2");
          const double seconds = a_arguments.Seconds(4, "SECONDS");
-         if (seconds > kMaxDragSeconds) throw CommandError("SECONDS must be at most a minute");
+         if (seconds > MAX_DRAG_SECONDS) throw CommandError("SECONDS must be at most a minute");
          (void)CurrentEventSystem();
          const int moves = std::max(1, static_cast<int>(std::lround(seconds * a_session.Options().m_fps)));
-         ScriptedTouches(a_session).Drag(kPrimaryFinger, from, to, moves);
+         ScriptedTouches(a_session).Drag(PRIMARY_FINGER, from, to, moves);
          // The press, the moves, and the lift.
-         a_session.GetRuntime().RunFrames(moves + kTapFrames);
+         a_session.GetRuntime().RunFrames(moves + TAP_FRAMES);
      }}};
 
-const CommandRegistration s_click{
+const CommandRegistration CLICK_COMMAND{
     {"click", "click PATH",
      "taps the centre of a button (by object path or unique name) as the screen shows it; what lies on top takes the "
      "tap",

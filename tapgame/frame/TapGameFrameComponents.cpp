@@ -5,12 +5,14 @@
 #include "tapgame/frame/GameCommonGUI.h"
 #include "tapgame/frame/GameFlyers.h"
 #include "tapgame/frame/GameHudParts.h"
+#include "tapgame/frame/TapGameClips.h"
 #include "tapgame/frame/TapperAudioSources.h"
 
 namespace tapgame {
 
 void RegisterTapGameFrameComponents() {
     using engine::ComponentRegistry;
+    TapGameClips::Install();
     ComponentRegistry::Register<TapperAudioSources>("TapperAudioSources");
     ComponentRegistry::Register<MainMusicCollection>("MainMusicCollection");
     ComponentRegistry::Register<MainSoundCollection>("MainSoundCollection");

@@ -4,18 +4,14 @@
 #include <memory>
 #include <utility>
 
-#include "services/ar/IARManager.h"
-#include "services/assetbundles/IAssetBundleManager.h"
-#include "services/session/IAuthenticationManager.h"
-#include "tapgame/frame/TapperModel.h"
 #include "tapgame/frame/ZVKMiniGames.h"
-#include "tapgame/pimbo/IDressingManager.h"
+#include "tapgame/games/ArcadeTapperModel.h"
 
 namespace tapgame {
 
-// The classic game as far as its model goes: its length and number, and the asset-bundle manager the
-// navigator gives it for its own assets. Its per-frame step comes with the game. Main thread only.
-class ClassicGameModel final : public TapperModel {
+// The one-minute classic tap game of the arcade: an undressed Pimbo, the plain tap, a point per tap and
+// the arcade's result screen at the end, at the very frame the countdown ends. Main thread only.
+class ClassicGameModel final : public ArcadeTapperModel {
 public:
     static constexpr std::int64_t GAME_TIME = 60000;
 
@@ -23,16 +19,10 @@ public:
                      services::IAuthenticationManager& a_authentication,
                      std::unique_ptr<IDressingManager> a_dressingManager,
                      std::unique_ptr<services::IAssetBundleManager> a_assetBundleManager)
-        : TapperModel(a_navigator, std::move(a_arManager), a_authentication, std::move(a_dressingManager), GAME_TIME),
-          m_assetBundleManager(std::move(a_assetBundleManager)) {}
+        : ArcadeTapperModel(a_navigator, std::move(a_arManager), a_authentication, std::move(a_dressingManager),
+                            std::move(a_assetBundleManager), GAME_TIME) {}
 
     [[nodiscard]] ZVKMiniGames ArcadeType() const override { return ZVKMiniGames::Classic; }
-
-protected:
-    void CustomUpdate() override {}
-
-private:
-    std::unique_ptr<services::IAssetBundleManager> m_assetBundleManager;
 };
 
 } // namespace tapgame

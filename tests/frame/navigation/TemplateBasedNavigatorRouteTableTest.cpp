@@ -87,7 +87,7 @@
 #include "tapgame/games/BoosterModel.h"
 #include "tapgame/games/BoosterView.h"
 #include "tapgame/games/ClassicGameModel.h"
-#include "tapgame/games/ClassicGameView.h"
+#include "tapgame/games/ClassicGame.h"
 #include "tapgame/games/MainGameModel.h"
 #include "tapgame/games/MainGameView.h"
 #include "tapgame/pimbo/PimboOutfit.h"
@@ -256,7 +256,7 @@ const std::vector<RouteCase>& Routes() {
         {"Classic",
          [](N& a_n) { a_n.Classic(); },
          "Game-Classic",
-         Shows<tapgame::ClassicGameView, tapgame::ClassicGameModel>(),
+         Shows<tapgame::ClassicGame, tapgame::ClassicGameModel>(),
          {"ARManager", noOutfit, "AssetBundleManager"},
          Reload::No},
         {"Home",
