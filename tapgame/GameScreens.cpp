@@ -5,6 +5,7 @@
 #include "tapgame/games/BoosterMusicCollection.h"
 #include "tapgame/games/BoosterView.h"
 #include "tapgame/games/ClassicGame.h"
+#include "tapgame/games/GyroNotWorkingScreen.h"
 #include "tapgame/games/MainGameView.h"
 #include "tapgame/games/RotationDetection.h"
 #include "tapgame/games/SluiceManager.h"
@@ -22,6 +23,7 @@ void RegisterGameScreens() {
     ComponentRegistry::Register<SluiceManager>("SluiceManager");
     ComponentRegistry::Register<CameraRotationDetector>("CameraRotationDetector");
     ComponentRegistry::Register<GyroRotationDetection>("GyroRotationDetection");
+    ComponentRegistry::Register<GyroNotWorkingScreen>("GyroNotWorkingScreen");
 }
 
 } // namespace tapgame

@@ -72,11 +72,11 @@ engine::Vector2 ScreenPointOfCollider(PlayerSession& a_session, const engine::Sc
 
 // A tap needs no event system: colliders under the point hear it through the main camera too.
 const CommandRegistration TAP_COMMAND{{"tap", "tap X Y",
-                                 "touches the screen at (X, Y) pixels from the bottom-left corner and lifts",
-                                 [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                     a_arguments.RequireAtMost(2);
-                                     Tap(a_session, ScreenPoint(a_arguments, a_session, 0, "X", "Y"));
-                                 }}};
+                                       "touches the screen at (X, Y) pixels from the bottom-left corner and lifts",
+                                       [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                           a_arguments.RequireAtMost(2);
+                                           Tap(a_session, ScreenPoint(a_arguments, a_session, 0, "X", "Y"));
+                                       }}};
 
 const CommandRegistration TAP_OBJECT_COMMAND{
     {"tap-object", "tap-object PATH",

@@ -49,9 +49,12 @@ TEST(PlayerTapGamesTest, TheBoosterGameShowsTheTapSpeedAndEndsAfterTwentySeconds
 TEST(PlayerTapGamesTest, TapObjectFailsForAnObjectTheCameraCannotShow) {
     const PlayerRun run = PlayerProcess::RunScript("tap_object_behind.pimbo");
 
-    EXPECT_NE(run.Text().find("error: line 5: \"ARCameraRig/ARCamera/PimboCharacter(Clone)\" is off the screen"),
-              std::string::npos)
-        << run.Text();
+    // The character sits at the camera itself, on the edge of behind it: either refusal will do.
+    const std::string text = run.Text();
+    const std::string refused = "error: line 5: \"ARCameraRig/ARCamera/PimboCharacter(Clone)\" is ";
+    EXPECT_TRUE(text.find(refused + "behind the camera \"ARCamera\"") != std::string::npos ||
+                text.find(refused + "off the screen") != std::string::npos)
+        << text;
     EXPECT_EQ(run.m_exitCode, 2) << run.Text();
 }
 

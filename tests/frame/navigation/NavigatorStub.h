@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "frame/navigation/INavigator.h"
+#include "tapgame/frame/ZVKMiniGames.h"
 
 namespace frame::test {
 
@@ -22,6 +23,14 @@ public:
     void Reset() { m_opened.clear(); }
     // Where the last wallet was opened from; nothing before the first.
     [[nodiscard]] std::optional<NavigateFrom> LastWalletFrom() const noexcept { return m_lastWalletFrom; }
+    // What the last arcade result screen was opened with; nothing before the first.
+    struct MinigameEndCall {
+        int m_world{};
+        tapgame::ZVKMiniGames m_game{};
+        int m_score{};
+        bool operator==(const MinigameEndCall&) const = default;
+    };
+    [[nodiscard]] std::optional<MinigameEndCall> LastMinigameEnd() const noexcept { return m_lastMinigameEnd; }
     // Raises the screen-changed event as a navigation would, with no previous screen.
     void RaiseScreenChanged(const LoadedScene& a_current) { m_screenChanged.Raise(nullptr, a_current); }
     [[nodiscard]] std::size_t ScreenChangedHandlers() const { return m_screenChanged.Count(); }
@@ -95,7 +104,10 @@ public:
     void MinigameShooter() override { Open("MinigameShooter"); }
     void MinigameRecycle() override { Open("MinigameRecycle"); }
     void MinigameProtector() override { Open("MinigameProtector"); }
-    void MinigameEnd(int, tapgame::ZVKMiniGames, int) override { Open("MinigameEnd"); }
+    void MinigameEnd(int a_world, tapgame::ZVKMiniGames a_game, int a_score) override {
+        m_lastMinigameEnd = MinigameEndCall{a_world, a_game, a_score};
+        Open("MinigameEnd");
+    }
     void ArcadeMap() override { Open("ArcadeMap"); }
 
     // Profile, store and the rest
@@ -119,6 +131,7 @@ private:
     engine::Ref<ZVKViewBase<>> m_activeView{};
     std::vector<std::string> m_opened{};
     std::optional<NavigateFrom> m_lastWalletFrom{};
+    std::optional<MinigameEndCall> m_lastMinigameEnd{};
 };
 
 } // namespace frame::test

@@ -2,92 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "engine/core/EngineComponents.h"
-#include "engine/core/Objects.h"
-#include "engine/core/Resources.h"
-#include "engine/core/TemplateRef.h"
-#include "engine/physics/Collider.h"
-#include "engine/tween/TweenSystem.h"
-#include "frame/application/GameComponents.h"
-#include "services/ar/ARManager.h"
-#include "support/BuildPaths.h"
 #include "tapgame/frame/GameCommonGUI.h"
-#include "tapgame/games/ClassicGameModel.h"
-#include "tapgame/pimbo/MainGamePimboModel.h"
-#include "tests/platform/localization/ScopedLocalization.h"
-#include "tests/tapgame/frame/TapGameTestSupport.h"
+#include "tests/tapgame/games/TapGameScreenFixture.h"
 
 namespace tapgame {
 namespace {
 
-constexpr double STEP = 0.05;
-
-// The classic game's screen from its shipped template, opened as the navigator opens it, on the real
-// rig with the phone held upright.
-class ClassicGameTest : public test::TapGameFixture {
-protected:
-    ClassicGameTest() {
-        engine::RegisterEngineComponents();
-        frame::RegisterGameComponents();
-        engine::Resources::SetRoot(PIMBO_SOURCE_DIR);
-        engine::tween::TweenSystem::Install(m_runtime);
-    }
-
-    ClassicGame& Open() {
-        const auto screenTemplate = engine::Resources::Load("Presentation/Views/Game-ClassicUIView");
-        EXPECT_NE(screenTemplate, nullptr);
-        engine::SceneObject& screen = engine::Instantiate(engine::TemplateRef(screenTemplate));
-        ClassicGame& view = *screen.GetComponent<ClassicGame>();
-        auto model = std::make_unique<ClassicGameModel>(m_navigator, std::make_unique<services::ARManager>(),
-                                                        m_authentication, nullptr, nullptr);
-        m_model = model.get();
-        EXPECT_EQ(m_model->GameState().Value(), MainGameState::Intro) << "no assets: Intro before the screen";
-        view.Construct(std::move(model));
-        m_model->SetTransform(view.GetTransform());
-        view.Show();
-        m_view = &view;
-        m_runtime.Step(STEP);
-        m_opened = 0.0;
-        return view;
-    }
-
-    // Runs frames until a_seconds after the screen opened.
-    void RunUntil(double a_seconds) {
-        while (m_opened < a_seconds - 1e-9) {
-            m_runtime.Step(STEP);
-            m_opened += STEP;
-        }
-    }
-
-    [[nodiscard]] MainGamePimboModel& Pimbo() const { return *m_model->PimboList().GetList()[0]; }
-    [[nodiscard]] engine::Transform& PimboTransform() const { return *Pimbo().Transform(); }
-    [[nodiscard]] engine::Transform& CameraTransform() const {
-        return m_model->ARManager().GetCamera()->GetTransform();
-    }
-    [[nodiscard]] engine::Vector3 RigPlace(engine::Vector3 a_place) const {
-        return m_model->ARManager().TranslateRotation(engine::Quaternion::Identity()) * a_place;
-    }
-
-    // A touch on the centre of the character's collider as the AR camera sees it.
-    void TapPimbo() {
-        const engine::Collider& collider = *PimboTransform().Object().GetComponent<engine::Collider>();
-        const engine::Vector3 centre = PimboTransform().TransformPoint(collider.Center());
-        const engine::Vector3 screen = m_model->ARManager().GetCamera()->WorldToScreenPoint(centre);
-        ASSERT_GT(screen.z, 0.0f) << "the character is in front of the camera";
-        Script().Tap(0, {screen.x, screen.y});
-        RunUntil(m_opened + 2 * STEP);
-    }
-
-    platform::ScopedLocalization m_localization{platform::SHIPPED_TABLES, "English"};
-    ClassicGameModel* m_model{};
-    ClassicGame* m_view{};
-    double m_opened{};
-};
+class ClassicGameTest : public test::TapGameScreenFixture<ClassicGame, ClassicGameModel> {};
 
 TEST_F(ClassicGameTest, TheIntroFliesTheCharacterInOnItsTimelineAndWaitsForTheFirstTap) {
-    (void)Open();
+    (void)Open("Game-Classic");
     ASSERT_EQ(m_model->PimboList().GetList().Count(), 1u);
     EXPECT_EQ(PimboTransform().Parent(), &CameraTransform()) << "carried by the camera until the intro starts";
     EXPECT_FALSE(Pimbo().CanTap());
@@ -115,7 +42,7 @@ TEST_F(ClassicGameTest, TheIntroFliesTheCharacterInOnItsTimelineAndWaitsForTheFi
 }
 
 TEST_F(ClassicGameTest, TapsDuringTheIntroChangeNothing) {
-    (void)Open();
+    (void)Open("Game-Classic");
     RunUntil(4.0);
     TapPimbo();
     EXPECT_EQ(m_model->Score().Value(), 0);
@@ -123,7 +50,7 @@ TEST_F(ClassicGameTest, TapsDuringTheIntroChangeNothing) {
 }
 
 TEST_F(ClassicGameTest, TheFirstTapStartsTheMinuteEveryTapScoresAndTheEndOpensTheResultAtOnce) {
-    (void)Open();
+    (void)Open("Game-Classic");
     RunUntil(4.5);
     TapPimbo();
     EXPECT_EQ(m_model->Score().Value(), 1);
@@ -145,6 +72,8 @@ TEST_F(ClassicGameTest, TheFirstTapStartsTheMinuteEveryTapScoresAndTheEndOpensTh
     RunUntil(start + 60.5);
     EXPECT_EQ(m_model->GameState().Value(), MainGameState::End);
     EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"MinigameEnd"});
+    EXPECT_EQ(m_navigator.LastMinigameEnd(),
+              (frame::test::NavigatorStub::MinigameEndCall{1, ZVKMiniGames::Classic, 5}));
 }
 
 } // namespace

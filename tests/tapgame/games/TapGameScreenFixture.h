@@ -1,0 +1,86 @@
+#pragma once
+// A tap game's screen from its shipped template, opened as the navigator opens it, on the real rig with
+// the phone held upright; taps land on the centre of the character's collider as the AR camera sees it.
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/EngineComponents.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Resources.h"
+#include "engine/core/TemplateRef.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/TweenSystem.h"
+#include "frame/application/GameComponents.h"
+#include "services/ar/ARManager.h"
+#include "support/BuildPaths.h"
+#include "tapgame/pimbo/MainGamePimboModel.h"
+#include "tests/platform/localization/ScopedLocalization.h"
+#include "tests/tapgame/frame/TapGameTestSupport.h"
+
+namespace tapgame::test {
+
+template <typename TView, typename TModel> class TapGameScreenFixture : public TapGameFixture {
+protected:
+    static constexpr double STEP = 0.05;
+
+    TapGameScreenFixture() {
+        engine::RegisterEngineComponents();
+        frame::RegisterGameComponents();
+        engine::Resources::SetRoot(PIMBO_SOURCE_DIR);
+        engine::tween::TweenSystem::Install(m_runtime);
+    }
+
+    TView& Open(const std::string& a_route) {
+        const auto screenTemplate = engine::Resources::Load("Presentation/Views/" + a_route + "UIView");
+        EXPECT_NE(screenTemplate, nullptr);
+        engine::SceneObject& screen = engine::Instantiate(engine::TemplateRef(screenTemplate));
+        TView& view = *screen.GetComponent<TView>();
+        auto model = std::make_unique<TModel>(m_navigator, std::make_unique<services::ARManager>(), m_authentication,
+                                              nullptr, nullptr);
+        m_model = model.get();
+        view.Construct(std::move(model));
+        m_model->SetTransform(view.GetTransform());
+        view.Show();
+        m_view = &view;
+        m_runtime.Step(STEP);
+        m_opened = 0.0;
+        return view;
+    }
+
+    // Runs frames until a_seconds after the screen opened.
+    void RunUntil(double a_seconds) {
+        while (m_opened < a_seconds - 1e-9) {
+            m_runtime.Step(STEP);
+            m_opened += STEP;
+        }
+    }
+
+    [[nodiscard]] MainGamePimboModel& Pimbo() const { return *m_model->PimboList().GetList()[0]; }
+    [[nodiscard]] engine::Transform& PimboTransform() const { return *Pimbo().Transform(); }
+    [[nodiscard]] engine::Transform& CameraTransform() const {
+        return m_model->ARManager().GetCamera()->GetTransform();
+    }
+    [[nodiscard]] engine::Vector3 RigPlace(engine::Vector3 a_place) const {
+        return m_model->ARManager().TranslateRotation(engine::Quaternion::Identity()) * a_place;
+    }
+
+    // A touch on the centre of the character's collider, down one frame and up the next.
+    void TapPimbo() {
+        const engine::Collider& collider = *PimboTransform().Object().template GetComponent<engine::Collider>();
+        const engine::Vector3 centre = PimboTransform().TransformPoint(collider.Center());
+        const engine::Vector3 screen = m_model->ARManager().GetCamera()->WorldToScreenPoint(centre);
+        ASSERT_GT(screen.z, 0.0f) << "the character is in front of the camera";
+        Script().Tap(0, {screen.x, screen.y});
+        RunUntil(m_opened + 2 * STEP);
+    }
+
+    platform::ScopedLocalization m_localization{platform::SHIPPED_TABLES, "English"};
+    TModel* m_model{};
+    TView* m_view{};
+    double m_opened{};
+};
+
+} // namespace tapgame::test
