@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "backend/dto/store/ItemNomenclature.h"
+#include "backend/dto/store/PimboAccessories.h"
 #include "backend/dto/store/StoreItem.h"
 #include "backend/dto/store/StoreItemIdentifier.h"
 #include "engine/core/Log.h"
@@ -48,8 +49,17 @@ void StoreAnalytic::AccesoriesOkBought(const backend::StoreItemAccessory& a_item
     SendAction("BotonOkCompra" + ItemName(a_item) + std::string(SlotWord(a_item)), 0);
 }
 
+void StoreAnalytic::AccesoriesEquipped(const backend::PimboAccessories& a_accessories) {
+    for (const backend::PimboAccessories::Slot& slot : a_accessories.ToEnumerable())
+        if (slot) SendAction("BotonEquipar" + ItemName(*slot) + std::string(SlotWord(slot->SubcategoryId())), 0);
+}
+
 std::string StoreAnalytic::ItemName(const backend::StoreItem& a_item) {
-    const std::string key = services::ItemNomenclature::GetItemName(backend::StoreItemIdentifier(a_item));
+    return ItemName(backend::StoreItemIdentifier(a_item));
+}
+
+std::string StoreAnalytic::ItemName(const backend::StoreItemIdentifier& a_identifier) {
+    const std::string key = services::ItemNomenclature::GetItemName(a_identifier);
     return StringExtensions::RemoveWhiteSpace(ZVKLocalizationService::GetTextByKeyInLanguage(key));
 }
 
@@ -67,7 +77,11 @@ std::string_view StoreAnalytic::ModeWord(services::PayMode a_payMode) {
 }
 
 std::string_view StoreAnalytic::SlotWord(const backend::StoreItemAccessory& a_item) {
-    switch (a_item.AccessoryType()) {
+    return SlotWord(a_item.AccessoryType());
+}
+
+std::string_view StoreAnalytic::SlotWord(int a_subcategoryId) {
+    switch (a_subcategoryId) {
     case 1:
         return "Mascota";
     case 2:
@@ -75,7 +89,7 @@ std::string_view StoreAnalytic::SlotWord(const backend::StoreItemAccessory& a_it
     case 3:
         return "Bottom";
     default:
-        throw std::out_of_range("StoreAnalytic: accessory sub-category " + std::to_string(a_item.AccessoryType()) +
+        throw std::out_of_range("StoreAnalytic: accessory sub-category " + std::to_string(a_subcategoryId) +
                                 " is no slot; slots are 1 (pet), 2 (top) and 3 (bottom)");
     }
 }

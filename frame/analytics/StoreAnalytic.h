@@ -6,7 +6,9 @@
 #include "backend/dto/store/PayMode.h"
 
 namespace backend {
+class PimboAccessories;
 class StoreItem;
+class StoreItemIdentifier;
 class StoreItemAccessory;
 class StoreItemLux;
 class StoreItemPowerUp;
@@ -45,12 +47,16 @@ public:
     void AccesoriesBuyPressed(const backend::StoreItemAccessory& a_item);
     void AccesoriesConfirmBuy(const backend::StoreItemAccessory& a_item);
     void AccesoriesOkBought(const backend::StoreItemAccessory& a_item);
+    // One "BotonEquipar" event per filled slot, in the order top, bottom, pet.
+    void AccesoriesEquipped(const backend::PimboAccessories& a_accessories);
 
 private:
     // The item's name in "Spanish (Castilian)", whatever the current language, without white space.
     [[nodiscard]] static std::string ItemName(const backend::StoreItem& a_item);
+    [[nodiscard]] static std::string ItemName(const backend::StoreItemIdentifier& a_identifier);
     [[nodiscard]] static std::string_view ModeWord(services::PayMode a_payMode);
     [[nodiscard]] static std::string_view SlotWord(const backend::StoreItemAccessory& a_item);
+    [[nodiscard]] static std::string_view SlotWord(int a_subcategoryId);
     static void SendAction(const std::string& a_action, int a_value);
 };
 

@@ -8,6 +8,7 @@
 #include "backend/gateways/GatewayCallbacks.h"
 
 namespace backend {
+class PimboAccessories;
 template <typename T> class StoreCategoryDTO;
 template <typename T> class StoreSubcategoryDTO;
 class StoreItemAccessory;
@@ -65,6 +66,11 @@ public:
                             backend::Success<std::int32_t> a_success, backend::TextFailure a_failure) = 0;
     virtual void BuyAccessory(const backend::StoreItemAccessory& a_accesory, backend::Success<std::int32_t> a_success,
                               backend::TextFailure a_failure) = 0;
+
+    // Wearing: sends the equip analytics, then the filled slots (top, bottom, pet); the success gets
+    // whether the server took them.
+    virtual void DressAccessories(const backend::PimboAccessories& a_accessories, backend::Success<bool> a_success,
+                                  backend::TextFailure a_failure) = 0;
 
     // Power-ups owned
     virtual void GetCurrentPowerUps(backend::Success<std::vector<backend::TournamentPowerUp>> a_success,

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstddef>
 
+#include "backend/dto/store/PimboAccessories.h"
 #include "backend/dto/store/StoreCategoryDTO.h"
 #include "backend/dto/store/StoreItem.h"
 #include "backend/dto/tapper/TournamentPowerUp.h"
 #include "backend/dto/store/StorePayment.h"
 #include "engine/core/Log.h"
+#include "frame/analytics/MyAnalytics.h"
 #include "services/purchases/BuyPacks.h"
 #include "services/purchases/Purchaser.h"
 
@@ -142,6 +144,14 @@ void StoreManager::BuyAccessory(const StoreItemAccessory& a_accesory, Success<st
                                 TextFailure a_failure) {
     m_gateway->BuyAccessory(a_accesory.SubcategoryId(), a_accesory.ItemId(), std::move(a_success),
                             std::move(a_failure));
+}
+
+// Wearing ------------------------------------------------------------------------------------------------
+
+void StoreManager::DressAccessories(const backend::PimboAccessories& a_accessories, Success<bool> a_success,
+                                    TextFailure a_failure) {
+    frame::MyAnalytics::Store().AccesoriesEquipped(a_accessories);
+    m_gateway->DressAccessories(a_accessories.ToStoreItemIdentifierList(), std::move(a_success), std::move(a_failure));
 }
 
 // Power-ups owned ------------------------------------------------------------------------------------------

@@ -74,6 +74,10 @@ public:
     void BuyAccessory(const backend::StoreItemAccessory& a_accesory, backend::Success<std::int32_t> a_success,
                       backend::TextFailure a_failure) override;
 
+    // Wearing
+    void DressAccessories(const backend::PimboAccessories& a_accessories, backend::Success<bool> a_success,
+                          backend::TextFailure a_failure) override;
+
     // Power-ups owned
     void GetCurrentPowerUps(backend::Success<std::vector<backend::TournamentPowerUp>> a_success,
                             backend::TextFailure a_failure) override;

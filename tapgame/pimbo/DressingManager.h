@@ -19,8 +19,9 @@ namespace tapgame {
 //   DressingManager dressing(std::make_unique<services::AssetBundleManager>(), std::nullopt);
 //   dressing.LoadOutfit(std::nullopt, hat, std::nullopt, [this](const PimboOutfit& a_outfit) { … });
 //
-// A piece that never arrives keeps the query waiting, so the outfit is then never handed over. An asset
-// whose template carries no part of its slot's kind leaves that slot empty. Main thread only.
+// Every request is answered, so every started query hands its outfit over: a piece whose bundle or asset
+// cannot be had, or whose template carries no part of its slot's kind, leaves its slot empty. Main thread
+// only.
 class DressingManager final : public IDressingManager {
 public:
     DressingManager(std::unique_ptr<services::IAssetBundleManager> a_assetBundleManager,

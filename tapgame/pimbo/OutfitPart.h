@@ -30,8 +30,8 @@ public:
     [[nodiscard]] bool Locked() const noexcept { return m_locked; }
     void SetLocked(bool a_locked) noexcept { m_locked = a_locked; }
     // The defence the accessory carries.
-    [[nodiscard]] DefenseType Type() const noexcept { return m_type; }
-    void SetType(DefenseType a_type) noexcept { m_type = a_type; }
+    [[nodiscard]] DefenseType GetDefenseType() const noexcept { return m_type; }
+    void SetDefenseType(DefenseType a_type) noexcept { m_type = a_type; }
 
 protected:
     OutfitPart() = default;

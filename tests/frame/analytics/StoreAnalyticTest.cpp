@@ -1,12 +1,14 @@
 #include "frame/analytics/StoreAnalytic.h"
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "backend/dto/store/PimboAccessories.h"
 #include "backend/dto/store/StoreItem.h"
 #include "engine/core/Log.h"
 #include "platform/localization/ScopedLocalization.h"
@@ -76,6 +78,32 @@ INSTANTIATE_TEST_SUITE_P(
                     StoreCase{"BottomSlot", [](StoreAnalytic& a_store) { a_store.AccesoriesOkBought(JEANS); },
                               "BotonOkCompraVaquerosazulesBottom", 0}),
     [](const testing::TestParamInfo<StoreCase>& a_info) { return std::string(a_info.param.m_name); });
+
+class StoreAnalyticEquipTest : public testing::Test {
+protected:
+    static std::string Line(const std::string& a_action) {
+        return "analytics: event category=\"Store\" action=\"" + a_action + "\" label=\"\" value=0";
+    }
+
+    platform::ScopedLocalization m_localization{"tests/frame/analytics/fixtures", "English"};
+    test::InstalledAnalytics m_analytics;
+    StoreAnalytic m_store;
+};
+
+TEST_F(StoreAnalyticEquipTest, SendsOneEventPerFilledSlotTopBottomThenPet) {
+    m_store.AccesoriesEquipped(
+        backend::PimboAccessories(backend::StoreItemIdentifier(CAP), std::nullopt, backend::StoreItemIdentifier(DOG)));
+    EXPECT_EQ(m_analytics.Lines(),
+              (std::vector<std::string>{Line("BotonEquiparGorrarojaTop"), Line("BotonEquiparPerrofielMascota")}));
+}
+
+TEST_F(StoreAnalyticEquipTest, AnOutfitOfOnlyAPetSendsOneEventAndNothingSendsNothing) {
+    m_store.AccesoriesEquipped(backend::PimboAccessories());
+    EXPECT_TRUE(m_analytics.Lines().empty());
+    m_store.AccesoriesEquipped(
+        backend::PimboAccessories(std::nullopt, std::nullopt, backend::StoreItemIdentifier(DOG)));
+    EXPECT_EQ(m_analytics.Lines(), std::vector<std::string>{Line("BotonEquiparPerrofielMascota")});
+}
 
 class StoreAnalyticRefusalTest : public testing::Test {
 protected:

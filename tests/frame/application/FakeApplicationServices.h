@@ -100,9 +100,11 @@ public:
     void SetOffsetToLookAt(engine::Vector3) override {}
     [[nodiscard]] engine::Quaternion GetCameraRotation() const override { return {}; }
     [[nodiscard]] engine::Quaternion TranslateLookAt(engine::Vector3) const override { return {}; }
+    // The rotation followed by the roll the test gave the device, none unless set.
     [[nodiscard]] engine::Quaternion TranslateRotation(engine::Quaternion a_rotation) const override {
-        return a_rotation;
+        return a_rotation * engine::Quaternion::Euler(0.0f, 0.0f, m_roll);
     }
+    void SetRoll(float a_degrees) { m_roll = a_degrees; }
     void ReverseCamera(bool) override {}
     void InitializeCamera(const services::ARCameraComponent& a_template) override {
         m_record.push_back("AR initialise " + a_template.Object().Name());
@@ -113,6 +115,7 @@ public:
 
 private:
     Record& m_record;
+    float m_roll{};
 };
 
 class FakeWalletGateway final : public backend::IWalletGateway {

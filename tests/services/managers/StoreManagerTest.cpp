@@ -11,16 +11,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "backend/dto/store/PimboAccessories.h"
 #include "backend/dto/store/StoreItem.h"
 #include "backend/gateways/GatewayTestSupport.h"
 #include "backend/gateways/StoreGateway.h"
 #include "backend/dto/player/ApplicationDTO.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "platform/localization/ScopedLocalization.h"
 #include "platform/purchasing/AppStore.h"
 #include "tests/frame/application/FakeApplicationServices.h"
 #include "tests/support/InstalledPreferences.h"
 #include "services/purchases/Purchaser.h"
+#include "tests/frame/analytics/InstalledAnalytics.h"
 
 namespace services {
 namespace {
@@ -209,6 +212,29 @@ TEST_F(StoreManagerTest, WithoutAPurchaserAMarketPurchaseFailsAndAWalletOneStill
 
     m_manager->BuyLives(2, PayMode::Wallet, m_seen.Ok<std::int32_t>(), m_seen.Error(), Cancel());
     EXPECT_EQ(Sent().size(), 1u);
+}
+
+// Wearing ------------------------------------------------------------------------------------------------------
+
+TEST_F(StoreManagerTest, DressingSendsTheEquipAnalyticsAndTheFilledSlotsTopBottomPet) {
+    const platform::ScopedLocalization localization{"tests/frame/analytics/fixtures", "English"};
+    frame::test::InstalledAnalytics analytics;
+    m_harness.Backend().QueueAnswer("Store_DressAccessories", platform::backendsdk::ScriptedAnswer::WithScriptData(
+                                                                  engine::json::Parse(R"({"ok":true})")));
+    const backend::PimboAccessories worn(backend::StoreItemIdentifier(3, 2, 4), std::nullopt,
+                                         backend::StoreItemIdentifier(3, 1, 7));
+
+    m_manager->DressAccessories(worn, m_seen.Ok<bool>(), m_seen.Error());
+
+    EXPECT_THAT(analytics.Lines(), ElementsAre(testing::HasSubstr("action=\"BotonEquiparGorrarojaTop\""),
+                                               testing::HasSubstr("action=\"BotonEquiparPerrofielMascota\"")));
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].m_key, "Store_DressAccessories");
+    EXPECT_EQ(Sent()[0].AttributesText(),
+              With("Store_DressAccessories", R"("accessories":{"items":[{"categoryId":3,"subcategoryId":2,"itemId":4},)"
+                                             R"({"categoryId":3,"subcategoryId":1,"itemId":7}]})"));
+    m_harness.Dispatch();
+    EXPECT_THAT(m_seen.Seen(), ElementsAre("ok true"));
 }
 
 // Product ids --------------------------------------------------------------------------------------------------
