@@ -97,6 +97,9 @@ public:
                       backend::TextFailure) override {
         ADD_FAILURE() << "the trunk buys nothing";
     }
+    void DressAccessories(const backend::PimboAccessories&, backend::Success<bool>, backend::TextFailure) override {
+        ADD_FAILURE() << "the trunk dresses nobody";
+    }
     void GetCurrentPowerUps(backend::Success<std::vector<backend::TournamentPowerUp>>, backend::TextFailure) override {
         ADD_FAILURE() << "the trunk lists the store's power-ups";
     }
