@@ -54,6 +54,7 @@ public:
                     backend::TextFailure) override {}
     void BuyAccessory(const backend::StoreItemAccessory&, backend::Success<std::int32_t>,
                       backend::TextFailure) override {}
+    void DressAccessories(const backend::PimboAccessories&, backend::Success<bool>, backend::TextFailure) override {}
     void GetCurrentPowerUps(backend::Success<std::vector<backend::TournamentPowerUp>>, backend::TextFailure) override {}
 
 private:
