@@ -158,7 +158,8 @@ engine::Quaternion PimboBehaviourManager::LookAtCamera() const {
 std::string PimboBehaviourManager::PrintBehaviours() const {
     std::string text;
     for (const std::shared_ptr<IPimboBehaviour>& behaviour : m_behaviours) {
-        const std::string fullName = engine::TypeName(typeid(*behaviour));
+        const IPimboBehaviour& current = *behaviour;
+        const std::string fullName = engine::TypeName(typeid(current));
         const std::size_t separator = fullName.find_last_of(":.");
         text += ' ';
         text += separator == std::string::npos ? fullName : fullName.substr(separator + 1);
