@@ -60,6 +60,7 @@ public:
     [[nodiscard]] platform::backendsdk::BackendSdk& Sdk() { return m_sdk; }
     [[nodiscard]] EmbeddedBackendService& Service() { return m_service; }
     [[nodiscard]] EmbeddedBackend& Backend() { return m_service.Backend(); }
+    [[nodiscard]] backend::BackendContext& Context() { return m_context; }
     [[nodiscard]] backend::AuthenticationGateway& Authentication() { return m_authentication; }
     [[nodiscard]] backend::TapperGateway& Tapper() { return m_tapper; }
     [[nodiscard]] backend::PlayerGateway& Player() { return m_player; }
