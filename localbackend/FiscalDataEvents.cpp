@@ -88,7 +88,7 @@ void FiscalDataEvents::Review(Account& a_account, FiscalCheck a_check,
         for (const ErrorField& field : ERROR_FIELDS)
             errors.*(field.m_member) = true;
     a_account.m_fiscalData.m_errorFields = a_check == FiscalCheck::Refused ? errors : FiscalErrorFields{};
-    a_account.m_fiscalDataStatus = a_check == FiscalCheck::Refused ? ERROR : VALIDATED;
+    a_account.m_fiscalDataStatus = a_check == FiscalCheck::Refused ? STATUS_ERROR : STATUS_VALIDATED;
 }
 
 std::vector<std::string_view> FiscalDataEvents::FieldNames() {
@@ -111,8 +111,8 @@ Json FiscalDataEvents::Update(EventCall& a_call) const {
         return PlainError("paypalEmail", "used by another player");
     sent->m_errorFields = {};
     account.m_fiscalData = std::move(*sent);
-    account.m_fiscalDataStatus = IN_PROCESS;
-    return ScriptDataAnswer({{"fiscalDataUpdatedOk", IN_PROCESS}});
+    account.m_fiscalDataStatus = STATUS_IN_PROCESS;
+    return ScriptDataAnswer({{"fiscalDataUpdatedOk", STATUS_IN_PROCESS}});
 }
 
 bool FiscalDataEvents::IsPaypalTaken(std::string_view a_paypalEmail, std::string_view a_exceptPlayerId) const {

@@ -25,11 +25,10 @@ enum class FiscalCheck { Refused, Validated };
 
 class FiscalDataEvents {
 public:
-    // FiscalDataStatus.
-    static constexpr std::int32_t UNESPECIFIED = 0;
-    static constexpr std::int32_t IN_PROCESS = 1;
-    static constexpr std::int32_t VALIDATED = 2;
-    static constexpr std::int32_t ERROR = 3;
+    // FiscalDataStatus: Unespecified 0 until data are sent, then InProcess 1 until the review.
+    static constexpr std::int32_t STATUS_IN_PROCESS = 1;
+    static constexpr std::int32_t STATUS_VALIDATED = 2;
+    static constexpr std::int32_t STATUS_ERROR = 3;
 
     explicit FiscalDataEvents(const BackendStore& a_store) : m_store(a_store) {}
     FiscalDataEvents(const FiscalDataEvents&) = delete;

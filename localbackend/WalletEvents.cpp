@@ -2,24 +2,16 @@
 
 #include <optional>
 
+#include "localbackend/FiscalDataEvents.h"
 #include "localbackend/PlayerRecords.h"
 #include "localbackend/WalletLedger.h"
 
 namespace localbackend {
 namespace {
 
-// FiscalDataStatus: Validated 2.
-constexpr std::int32_t FISCAL_VALIDATED = 2;
-
 // The donation the client sends is the pending money times a fraction, in single precision: it may pass the
 // pending money by a rounding step.
 constexpr Cents DONATION_ROUNDING_CENTS = 1;
-
-std::optional<double> NumberAttribute(const Json& a_attributes, std::string_view a_name) {
-    const auto member = a_attributes.find(a_name);
-    if (member == a_attributes.end() || !member->is_number()) return std::nullopt;
-    return member->get<double>();
-}
 
 } // namespace
 
@@ -53,7 +45,7 @@ bool WalletEvents::SettleTransfer(Account& a_account, TransferOutcome a_outcome,
 
 Json WalletEvents::Claim(EventCall& a_call) const {
     Account& account = a_call.m_account;
-    if (account.m_fiscalDataStatus != FISCAL_VALIDATED)
+    if (account.m_fiscalDataStatus != FiscalDataEvents::STATUS_VALIDATED)
         return PlainError("fiscalData", "a claim needs validated fiscal data");
     if (account.IsTransferInProcess()) return PlainError("money", "a transfer is already running");
     const Cents pending = account.m_moneyPendingCents;

@@ -3,7 +3,7 @@
 namespace localbackend {
 namespace {
 
-constexpr std::string_view s_quoteMask{"@@@###"};
+constexpr std::string_view QUOTE_MASK{"@@@###"};
 
 } // namespace
 
@@ -50,6 +50,12 @@ std::optional<std::int64_t> IntegerAttribute(const Json& a_attributes, std::stri
     return member->get<std::int64_t>();
 }
 
+std::optional<double> NumberAttribute(const Json& a_attributes, std::string_view a_name) {
+    const auto member = a_attributes.find(a_name);
+    if (member == a_attributes.end() || !member->is_number()) return std::nullopt;
+    return member->get<double>();
+}
+
 const Json* ObjectAttribute(const Json& a_attributes, std::string_view a_name) {
     const auto member = a_attributes.find(a_name);
     return member != a_attributes.end() && member->is_object() ? &*member : nullptr;
@@ -65,7 +71,7 @@ std::string MaskedDataText(const Json& a_record) {
     masked.reserve(text.size() * 2);
     for (const char c : text) {
         if (c == '"')
-            masked += s_quoteMask;
+            masked += QUOTE_MASK;
         else
             masked.push_back(c);
     }

@@ -35,6 +35,8 @@ using Json = nlohmann::ordered_json;
 // Each gives nothing when the attribute is absent or of another kind.
 [[nodiscard]] std::optional<std::string> TextAttribute(const Json& a_attributes, std::string_view a_name);
 [[nodiscard]] std::optional<std::int64_t> IntegerAttribute(const Json& a_attributes, std::string_view a_name);
+// An integer or a floating number.
+[[nodiscard]] std::optional<double> NumberAttribute(const Json& a_attributes, std::string_view a_name);
 [[nodiscard]] const Json* ObjectAttribute(const Json& a_attributes, std::string_view a_name);
 // A record attribute read through its fields; nothing when it is absent or does not read as the record.
 template <typename Record>
