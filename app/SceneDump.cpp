@@ -29,8 +29,9 @@ void AddObject(const engine::SceneObject& a_object, std::size_t a_depth, std::ve
     line += a_object.Name();
     if (!a_object.ActiveSelf()) line += " (inactive)";
     std::vector<std::string> parts;
-    if (typeid(a_object.GetTransform()) != typeid(engine::Transform))
-        parts.push_back(Describe(a_object.GetTransform()));
+    // Read from a named reference: clang warns of a call inside typeid.
+    const engine::Transform& transform = a_object.GetTransform();
+    if (typeid(transform) != typeid(engine::Transform)) parts.push_back(Describe(transform));
     for (std::size_t index = 0; index < a_object.ComponentCount(); ++index) {
         const engine::Component& component = a_object.GetComponentAt(index);
         if (!component.IsDestroyed()) parts.push_back(Describe(component));
