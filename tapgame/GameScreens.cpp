@@ -9,6 +9,7 @@
 #include "tapgame/games/MainGameView.h"
 #include "tapgame/games/RotationDetection.h"
 #include "tapgame/games/SluiceManager.h"
+#include "tapgame/powerups/PowerUpCanvas.h"
 
 namespace tapgame {
 
@@ -24,6 +25,7 @@ void RegisterGameScreens() {
     ComponentRegistry::Register<CameraRotationDetector>("CameraRotationDetector");
     ComponentRegistry::Register<GyroRotationDetection>("GyroRotationDetection");
     ComponentRegistry::Register<GyroNotWorkingScreen>("GyroNotWorkingScreen");
+    ComponentRegistry::Register<PowerUpCanvas>("PowerUpCanvas");
 }
 
 } // namespace tapgame
