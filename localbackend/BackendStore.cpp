@@ -155,6 +155,14 @@ void ReadProfile(std::string_view a_text, Account& a_account) {
                PROFILE_FIELDS.m_bindings);
 }
 
+// Details written before money was kept in cents hold the prize in euros under "prize".
+void ReadOlderPrizeInEuros(const Json& a_details, ParticipationDetails& a_row) {
+    if (!a_details.is_object() || a_details.contains("prizeCents")) return;
+    const auto euros = a_details.find("prize");
+    if (euros == a_details.end() || !euros->is_number()) return;
+    if (const std::optional<Cents> cents = CentsOfEuros(euros->get<double>())) a_row.m_prizeCents = *cents;
+}
+
 constexpr std::string_view PARTICIPATION_COLUMNS{
     "SELECT tapper_id, tapper_number, player_id, device_id, score, reported_at, result_state, details "
     "FROM participations "};
@@ -169,7 +177,9 @@ Participation ReadParticipation(const SqliteStatement& a_select) {
     row.m_reportedAtMs = a_select.ColumnInt64(5);
     row.m_resultState = static_cast<ResultState>(a_select.ColumnInt64(6));
     try {
-        engine::json::FromJson(engine::json::Parse(a_select.ColumnText(7)), row.m_details);
+        const Json details = engine::json::Parse(a_select.ColumnText(7));
+        engine::json::FromJson(details, row.m_details);
+        ReadOlderPrizeInEuros(details, row.m_details);
     } catch (const engine::json::JsonError&) {
         // Details that do not read keep their defaults; the columns still hold the score and the state.
     }

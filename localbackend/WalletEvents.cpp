@@ -1,6 +1,7 @@
 #include "localbackend/WalletEvents.h"
 
 #include <optional>
+#include <string>
 
 #include "localbackend/FiscalDataEvents.h"
 #include "localbackend/PlayerRecords.h"
@@ -25,6 +26,12 @@ void WalletEvents::AddTo(EventTable& a_table) const {
         return ScriptDataAnswer({{"myWalletTransactionsHistory", m_ledger.HistoryPage(a_call.m_account, *page)}});
     });
     a_table.emplace("Player_ClaimMoney", [this](EventCall& a_call) { return Claim(a_call); });
+    // No web shop makes claims here, so no identifier names one; the refusal says so instead of a silent 0.
+    a_table.emplace("Player_GetWebClaimMoney", [](EventCall& a_call) {
+        const std::optional<std::string> guid = TextAttribute(a_call.m_attributes, "guid");
+        if (!guid || guid->empty()) return PlainError("guid", "a web claim identifier");
+        return PlainError("guid", "no web claim has this identifier");
+    });
 }
 
 bool WalletEvents::SettleTransfer(Account& a_account, TransferOutcome a_outcome, std::int64_t a_nowMs) const {

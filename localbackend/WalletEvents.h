@@ -9,7 +9,8 @@
 // fiscal-data status), "Player_GetMyWalletTransactionsHistory" (pages of ten movements, newest first) and
 // "Player_ClaimMoney": with validated fiscal data, no transfer running and at least the minimum pending, the
 // whole pending money goes on hold, "donated" of it for the charity, and its transfer starts; it is settled
-// paid (the withdrawal and the donation leave the wallet) or failed (the money is pending again). Main thread.
+// paid (the withdrawal and the donation leave the wallet) or failed (the money is pending again).
+// "Player_GetWebClaimMoney" refuses every identifier: no claim is ever made on the web here. Main thread.
 
 #include <cstdint>
 

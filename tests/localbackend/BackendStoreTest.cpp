@@ -71,6 +71,35 @@ TEST_F(BackendStoreTest, MoneyOfAnOlderFileInEurosReadsAsCents) {
     EXPECT_EQ(account->m_moneyDonatedCents, 0);
 }
 
+TEST_F(BackendStoreTest, PrizeOfAnOlderParticipationInEurosReadsAsCents) {
+    struct Row {
+        const char* m_tapperId;
+        const char* m_details;
+        Cents m_prizeCents;
+    };
+    const Row rows[] = {{"t-old", R"({"reported":true,"place":1,"prize":12.5})", 1250},
+                        {"t-new", R"({"reported":true,"place":1,"prize":12.5,"prizeCents":300})", 300},
+                        {"t-odd", R"({"reported":true,"place":1,"prize":"much"})", 0}};
+    for (const Row& row : rows) {
+        Participation participation;
+        participation.m_tapperId = row.m_tapperId;
+        participation.m_playerId = "p-1";
+        m_store.SaveParticipation(participation);
+    }
+    {
+        engine::SqliteDatabase file(m_folder.Path() / BackendStore::FILE_NAME);
+        for (const Row& row : rows)
+            file.Execute(std::string("UPDATE participations SET details = '") + row.m_details +
+                         "' WHERE tapper_id = '" + row.m_tapperId + "'");
+    }
+    for (const Row& row : rows) {
+        const std::optional<Participation> read = m_store.FindParticipation(row.m_tapperId, "p-1");
+        ASSERT_TRUE(read.has_value()) << row.m_tapperId;
+        EXPECT_EQ(read->m_details.m_prizeCents, row.m_prizeCents) << row.m_tapperId;
+        EXPECT_EQ(read->m_details.m_place, 1) << row.m_tapperId;
+    }
+}
+
 TEST_F(BackendStoreTest, WalletMovementsComeNewestFirstInPages) {
     for (std::int64_t index = 1; index <= 12; ++index)
         m_store.AddWalletMovement("p-1", {index, 0, index * 100, index * 1000});

@@ -107,6 +107,20 @@ TEST_F(WalletEventsTest, ClaimHoldsThePendingMoneyAndRefusesASecondClaim) {
     EXPECT_NE(m_failure.find("already running"), std::string::npos) << m_failure;
 }
 
+TEST_F(WalletEventsTest, WebClaimIsRefusedForAnyIdentifierAndMovesNoMoney) {
+    Credit(12.5);
+    for (const char* guid : {"", "6f1c0d9e-0000-4000-8000-000000000000"}) {
+        const std::optional<float> amount = Ask<float>([&](auto a_success, auto a_failure) {
+            m_harness.Run().Wallet().GetWebClaimMoney(guid, a_success, a_failure);
+        });
+        EXPECT_FALSE(amount.has_value()) << guid;
+        EXPECT_NE(m_failure.find("guid"), std::string::npos) << m_failure;
+    }
+    const std::optional<backend::WalletDTO> wallet = Wallet();
+    ASSERT_TRUE(wallet.has_value());
+    EXPECT_EQ(wallet->m_moneyPending, 12.5F);
+}
+
 struct RefusedClaimCase {
     std::string_view m_name;
     double m_pending{};
