@@ -16,6 +16,11 @@ namespace {
 // thousands of loop ends in one update.
 constexpr int MAX_STEP_NOTIFICATIONS_PER_MOVE = 64;
 
+// The lean step keeps twice the tolerance from a loop's end, and is taken only where that margin dwarfs the
+// rounding of the division that counts the ends: loops longer than the margin, positions below this one.
+constexpr double LEAN_MARGIN = 2.0 * TIME_TOLERANCE;
+constexpr double MAX_LEAN_POSITION = 1e9;
+
 } // namespace
 
 TweenNode::TweenNode(TweenEngine& a_engine, float a_duration, Ease a_ease)
@@ -116,21 +121,13 @@ int TweenNode::EndsPassed(double a_position) const {
     return static_cast<int>(std::max(0.0, std::min(ends, static_cast<double>(std::numeric_limits<int>::max()))));
 }
 
-LoopPoint TweenNode::Locate(double a_position) const {
-    if (m_duration <= 0.0) return {0, 0.0};
-    const int ends = a_position == m_position ? m_positionEnds : EndsPassed(a_position);
-    const double time = a_position - ends * m_duration;
-    if (ends > 0 && (time <= TIME_TOLERANCE || (m_loops > 0 && ends >= m_loops))) return {ends - 1, m_duration};
-    return {ends, std::clamp(time, 0.0, m_duration)};
-}
-
-float TweenNode::EasedFraction(double a_time) const {
-    return Easing::Evaluate(m_ease, static_cast<float>(a_time), static_cast<float>(m_duration), m_easeAmplitude,
-                            m_easePeriod);
-}
-
-int TweenNode::CyclesFor(int a_loop, int a_parentCycles) const {
-    return a_parentCycles + (m_loopType == LoopType::Incremental ? a_loop : 0);
+double TweenNode::LeanLimit() const {
+    constexpr double none = -std::numeric_limits<double>::infinity();
+    if (m_duration <= 2.0 * LEAN_MARGIN || (m_loops > 0 && m_positionEnds >= m_loops)) return none;
+    // Every position from here up to the limit counts the same ends: the count never falls as the position
+    // grows, and at the limit the division lands short of the next whole loop by far more than the tolerance.
+    const double loopEnd = (m_positionEnds + 1.0) * m_duration;
+    return loopEnd <= MAX_LEAN_POSITION ? loopEnd - LEAN_MARGIN : none;
 }
 
 void TweenNode::Notify(Callback& a_callback, std::string_view a_name) {
@@ -209,12 +206,29 @@ void TweenNode::Advance(double a_scaledDelta, double a_unscaledDelta) {
         delta = std::max(0.0, m_elapsedDelay - m_delay);
         m_delayComplete = true;
     }
+    const double to = m_position + delta;
+    if (to < m_leanLimit && m_placed && m_startNotified) {
+        LeanStep(to);
+        return;
+    }
     const Pass pass = OpenPass(Callbacks::Run);
-    if (!MoveTo(m_position + delta, pass, 0)) return;
+    if (!MoveTo(to, pass, 0)) return;
     if (TargetGone())
         m_engine.Retire(*this, Callbacks::Skip);
     else if (m_complete)
         m_engine.Retire(*this, Callbacks::Run);
+}
+
+void TweenNode::LeanStep(double a_to) {
+    const Pass pass = OpenPass(Callbacks::Run);
+    const double from = m_position;
+    m_position = a_to; // in the same loop: its ends and lean limit stand
+    if (!Place(from, a_to, pass, 0) || pass.Interrupted()) return;
+    if (m_onUpdate) {
+        Notify(m_onUpdate, "OnUpdate");
+        if (pass.Interrupted()) return;
+    }
+    if (TargetGone()) m_engine.Retire(*this, Callbacks::Skip);
 }
 
 void TweenNode::Play() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -148,15 +149,26 @@ protected:
         return false;
     }
 
-    [[nodiscard]] LoopPoint Locate(double a_position) const;
+    [[nodiscard]] LoopPoint Locate(double a_position) const {
+        if (m_duration <= 0.0) return {0, 0.0};
+        const int ends = a_position == m_position ? m_positionEnds : EndsPassed(a_position);
+        const double time = a_position - ends * m_duration;
+        if (ends > 0 && (time <= TIME_TOLERANCE || (m_loops > 0 && ends >= m_loops))) return {ends - 1, m_duration};
+        return {ends, time < 0.0 ? 0.0 : (time > m_duration ? m_duration : time)};
+    }
     [[nodiscard]] int EndsPassed(double a_position) const;
     // The eased fraction of the change at a time inside one loop.
-    [[nodiscard]] float EasedFraction(double a_time) const;
+    [[nodiscard]] float EasedFraction(double a_time) const {
+        return Easing::Evaluate(m_ease, static_cast<float>(a_time), static_cast<float>(m_duration), m_easeAmplitude,
+                                m_easePeriod);
+    }
     [[nodiscard]] LoopType GetLoopType() const { return m_loopType; }
     [[nodiscard]] bool IsLinear() const { return m_ease == Ease::Linear; }
     [[nodiscard]] bool RunsBackwards(int a_loop) const { return m_loopType == LoopType::Yoyo && a_loop % 2 == 1; }
     // How many whole changes a loop starts above the first: its own incremental loops plus its parent's.
-    [[nodiscard]] int CyclesFor(int a_loop, int a_parentCycles) const;
+    [[nodiscard]] int CyclesFor(int a_loop, int a_parentCycles) const {
+        return a_parentCycles + (m_loopType == LoopType::Incremental ? a_loop : 0);
+    }
     void SetLoopDuration(double a_seconds) {
         m_duration = a_seconds;
         SetPosition(m_position);
@@ -171,7 +183,13 @@ private:
     void SetPosition(double a_position) {
         m_position = a_position;
         m_positionEnds = EndsPassed(a_position);
+        m_leanLimit = LeanLimit();
     }
+    // Below this position a step forward stays in the loop of the position, clear of that loop's end: it passes
+    // no loop end and ends nothing, so it counts no ends and runs no callback but OnUpdate (LeanStep).
+    [[nodiscard]] double LeanLimit() const;
+    // Advance's step when it stays below the lean limit, with the same values and callbacks as MoveTo.
+    void LeanStep(double a_to);
     // Without a duration the ends follow the completion instead, which changes apart from the position.
     [[nodiscard]] int EndsPassedAtPosition() const {
         return m_duration > 0.0 ? m_positionEnds : EndsPassed(m_position);
@@ -204,6 +222,7 @@ private:
 
     double m_position{};
     int m_positionEnds{};
+    double m_leanLimit{-std::numeric_limits<double>::infinity()};
     bool m_placed{};
     bool m_startNotified{};
     bool m_playing{true};

@@ -143,6 +143,36 @@ INSTANTIATE_TEST_SUITE_P(
                     LoopCase{"EndlessIncremental", -1, LoopType::Incremental, {5, 10, 15, 20, 25}, 2, true}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
+// A step that lands within the tolerance short of a loop's end has ended that loop; one that lands further
+// short has not, whether the loop was walked in one step or in many small ones.
+struct LoopEndCase {
+    std::string_view m_name;
+    std::vector<double> m_steps; // seconds, over a 1 s loop from 0 to 10 played twice
+    int m_ends;                  // loop ends seen after the last step
+    float m_value;
+};
+
+class TweenLoopEndTest : public TweenFixture, public testing::WithParamInterface<LoopEndCase> {};
+
+TEST_P(TweenLoopEndTest, CountsALoopEndReachedWithinTheTolerance) {
+    const LoopEndCase& row = GetParam();
+    int ends = 0;
+    ValueTo(10.0f, 1.0f).SetLoops(2, LoopType::Restart).OnStepComplete([&] { ++ends; });
+    for (const double step : row.m_steps)
+        m_engine.Update(step, step);
+    EXPECT_EQ(ends, row.m_ends);
+    EXPECT_NEAR(m_value, row.m_value, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TweenLoopEndTest,
+    testing::Values(LoopEndCase{"ShortOfTheEndByMoreThanTheTolerance", {0.5, 0.49997}, 0, 9.9997f},
+                    LoopEndCase{"WithinTheToleranceOfTheEnd", {0.5, 0.499995}, 1, 10.0f},
+                    LoopEndCase{"WithinTheToleranceAfterSmallSteps", {0.25, 0.25, 0.25, 0.249995}, 1, 10.0f},
+                    LoopEndCase{"JustPastTheEnd", {0.5, 0.5, 0.01}, 1, 0.1f},
+                    LoopEndCase{"TheLastLoopWithinTheTolerance", {0.999995, 0.999995}, 2, 10.0f}),
+    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+
 TEST_F(TweenTest, TimeScaleSlowsAndZeroHoldsTheTween) {
     const Tween tween = ValueTo(1.0f, 1.0f).SetTimeScale(0.5f);
     Step(0.5f);
