@@ -54,6 +54,8 @@ public:
     [[nodiscard]] virtual ScreenChanged OnActiveScenceChanged() = 0;
     // The active screen's view; null when no screen is active or its object was destroyed.
     [[nodiscard]] virtual ZVKViewBase<>* ActiveView() const = 0;
+    // The route the active screen was opened by ("Home"), nothing when none is active.
+    [[nodiscard]] virtual std::optional<std::string> ActiveRoute() const = 0;
     // The engine name of the active screen's object ("HomeUIView(Clone)"), nothing when none is active.
     [[nodiscard]] virtual std::optional<std::string> ActiveSceneName() const = 0;
     // The active view's ShowLostConection; false when no screen is active.

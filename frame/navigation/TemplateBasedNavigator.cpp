@@ -33,6 +33,7 @@
 #include "frame/navigation/IScreenServices.h"
 #include "frame/navigation/ScreenModelMakers.h"
 #include "frame/navigation/UIViewTemplates.h"
+#include "frame/navigation/ScreenRoutes.h"
 #include "home/carousel/ZVKHomeViewModel.h"
 #include "home/placeholders/ClosetViewModel.h"
 #include "home/placeholders/ZVKAchievementsModel.h"
@@ -268,7 +269,7 @@ void TemplateBasedNavigator::FiscalData(FiscalDataNavigateFrom a_from) {
 }
 
 void TemplateBasedNavigator::Home(NavigateFrom a_from) {
-    Open("Home", Reload::Yes, makers::Home(*this, a_from));
+    Open(routes::HOME, Reload::Yes, makers::Home(*this, a_from));
 }
 void TemplateBasedNavigator::TournamentAttack(const backend::PimboInfoAttackDefenseDTO& a_info) {
     Open("TournamentAttack", Reload::No, makers::TournamentAttack(*this, a_info));
@@ -294,7 +295,7 @@ void TemplateBasedNavigator::TournamentDefense(
     Open("TournamentDefense", Reload::No, makers::TournamentDefense(*this, a_accessories));
 }
 void TemplateBasedNavigator::Ranking(NavigateFrom a_from) {
-    Open("Ranking", Reload::No, makers::Ranking(*this, a_from));
+    Open(routes::RANKING, Reload::No, makers::Ranking(*this, a_from));
 }
 void TemplateBasedNavigator::ResultGame(const std::string& a_tapperId) {
     Request([this, make = makers::ResultGame(*this, a_tapperId)] {
@@ -302,7 +303,7 @@ void TemplateBasedNavigator::ResultGame(const std::string& a_tapperId) {
         if (engine::SceneObject* popUps = engine::FindObject("PopUpCanvas", engine::IncludeInactive::Yes))
             for (std::size_t index = 0; index < popUps->ChildCount(); ++index)
                 engine::Destroy(popUps->GetChild(index));
-        OpenNow("ResultGame", Reload::No, make);
+        OpenNow(routes::RESULT_GAME, Reload::No, make);
     });
 }
 void TemplateBasedNavigator::FinishedParticipation(const backend::FinishedParticipationDTO& a_participation,
@@ -342,7 +343,7 @@ void TemplateBasedNavigator::ArcadeMap() {
 }
 
 void TemplateBasedNavigator::Profile() {
-    Open("ProfileMain", Reload::No, makers::Profile(*this));
+    Open(routes::PROFILE_MAIN, Reload::No, makers::Profile(*this));
 }
 void TemplateBasedNavigator::ProfileEdit(const backend::ProfileData& a_profile) {
     Open("ProfileEdit", Reload::No, makers::ProfileEdit(*this, a_profile));

@@ -53,11 +53,10 @@ public:
     // The active screen
     [[nodiscard]] ScreenChanged OnActiveScenceChanged() override { return m_screenChanged.Sink(); }
     [[nodiscard]] ZVKViewBase<>* ActiveView() const override;
+    [[nodiscard]] std::optional<std::string> ActiveRoute() const override;
     [[nodiscard]] std::optional<std::string> ActiveSceneName() const override;
     [[nodiscard]] bool ActiveSceneCanShowLostConnection() const override;
     void RecoveryActiveScene() override;
-    // The route of the active screen, or nothing.
-    [[nodiscard]] std::optional<std::string> ActiveRoute() const;
 
     // Account
     void Welcome() override;

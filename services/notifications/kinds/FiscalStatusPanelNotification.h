@@ -12,12 +12,9 @@
 #include "engine/core/Template.h"
 #include "frame/storage/ComplexLocalStorage.h"
 #include "frame/ui/NotificationPanelUIComponent.h"
-#include "home/carousel/ZVKHomeView.h"
-#include "home/profile/ZVKProfileMainView.h"
 #include "services/notifications/kinds/NotificationChecks.h"
 #include "services/notifications/queue/ZVKNotificationBaseGeneric.h"
 #include "services/session/IAuthenticationManager.h"
-#include "tournament/rankings/ZVKRankingView.h"
 
 namespace services {
 
@@ -45,8 +42,8 @@ public:
     void Show() override {}
     void Destroy() override {}
     void OnChangeViewFromGestor(const frame::LoadedScene*, const frame::LoadedScene& a_current) override {
-        if (IsScreen<home::ZVKHomeView>(a_current) || IsScreen<tournament::ZVKRankingView>(a_current) ||
-            IsScreen<home::ZVKProfileMainView>(a_current))
+        if (IsScreen(a_current, frame::routes::HOME) || IsScreen(a_current, frame::routes::RANKING) ||
+            IsScreen(a_current, frame::routes::PROFILE_MAIN))
             BuildPanel();
     }
 
@@ -76,9 +73,9 @@ private:
         frame::ComplexLocalStorage<backend::AuthenticatedPlayer>().Save(
             backend::AuthenticatedPlayer::LastAuthenticatedPlayerKey,
             player->UpdateDataStatus(a_data.FiscalDataStatus()));
-        if (this->m_navigator.template ActiveSceneIsListenerOf<home::ZVKHomeView>() ||
-            this->m_navigator.template ActiveSceneIsListenerOf<tournament::ZVKRankingView>() ||
-            this->m_navigator.template ActiveSceneIsListenerOf<home::ZVKProfileMainView>())
+        if (ActiveScreenIs(this->m_navigator, frame::routes::HOME) ||
+            ActiveScreenIs(this->m_navigator, frame::routes::RANKING) ||
+            ActiveScreenIs(this->m_navigator, frame::routes::PROFILE_MAIN))
             BuildPanel();
     }
 

@@ -8,7 +8,6 @@
 #include "services/notifications/kinds/IActivatedTapperArrivalListener.h"
 #include "services/notifications/kinds/NotificationChecks.h"
 #include "services/notifications/kinds/TapperResults.h"
-#include "tournament/results/ZVKResultGameView.h"
 
 namespace services {
 
@@ -26,7 +25,7 @@ ZVKActivatedTapperZVKNotificationData::ZVKActivatedTapperZVKNotificationData(
 void ZVKActivatedTapperZVKNotificationData::FromEventServer(const ZVKActivatedTapperEventData& a_data) {
     if (!IsLogged(m_authenticationManager)) return;
     if (a_data.PendingResults()) {
-        if (!ActiveScreenIs<tournament::ZVKResultGameView>(m_navigator))
+        if (!ActiveScreenIs(m_navigator, frame::routes::RESULT_GAME))
             OpenResultsWhenWaiting(m_tapperGateway, m_navigator, a_data.PendingTapperId());
         return;
     }

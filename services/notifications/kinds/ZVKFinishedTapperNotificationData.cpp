@@ -7,11 +7,9 @@
 #include "engine/core/Log.h"
 #include "frame/analytics/MyAnalytics.h"
 #include "frame/navigation/INavigator.h"
-#include "home/carousel/ZVKHomeView.h"
 #include "services/notifications/kinds/IFinishedTapperArrivalListener.h"
 #include "services/notifications/kinds/NotificationChecks.h"
 #include "services/notifications/kinds/TapperResults.h"
-#include "tournament/results/ZVKResultGameView.h"
 
 namespace services {
 
@@ -34,7 +32,7 @@ ZVKFinishedTapperNotificationData::ZVKFinishedTapperNotificationData(ZVKFinished
 
 void ZVKFinishedTapperNotificationData::OnChangeViewFromGestor(const frame::LoadedScene*,
                                                                const frame::LoadedScene& a_current) {
-    if (IsScreen<home::ZVKHomeView>(a_current)) Finished();
+    if (IsScreen(a_current, frame::routes::HOME)) Finished();
 }
 
 bool ZVKFinishedTapperNotificationData::IsPlaying() const {
@@ -49,7 +47,7 @@ void ZVKFinishedTapperNotificationData::FromEventServer(const ZVKFinishedTapperE
     }
     engine::Log::Message(LOG_FROM_SERVER + a_data.ToString());
     if (a_data.PendingResults()) {
-        if (!ActiveScreenIs<tournament::ZVKResultGameView>(m_navigator) && !IsPlaying())
+        if (!ActiveScreenIs(m_navigator, frame::routes::RESULT_GAME) && !IsPlaying())
             OpenResultsWhenWaiting(m_tapperGateway, m_navigator, a_data.PendingTapperId());
         return;
     }

@@ -13,8 +13,6 @@
 #include "frame/analytics/MyAnalytics.h"
 #include "frame/navigation/INavigator.h"
 #include "frame/ui/ZVKPopUpInvitationModel.h"
-#include "home/carousel/ZVKHomeView.h"
-#include "home/profile/ZVKProfileMainView.h"
 #include "services/notifications/ZVKINotificationRetryService.h"
 #include "services/notifications/kinds/NotificationChecks.h"
 #include "services/session/IAuthenticationManager.h"
@@ -83,7 +81,7 @@ void ZVKRetryInvitationCodeNotificationData::BuildPopUp(const ZVKRetryInvitation
     m_navigator.OnActiveScenceChanged().Add(ScreenHandler::Bind<&Self::Navigator_OnChangeViewFromMe>(*this));
     m_listeningToNavigator = true;
 
-    if (ActiveScreenIs<home::ZVKHomeView>(m_navigator) || ActiveScreenIs<home::ZVKProfileMainView>(m_navigator))
+    if (ActiveScreenIs(m_navigator, frame::routes::HOME) || ActiveScreenIs(m_navigator, frame::routes::PROFILE_MAIN))
         popUp->Show();
     else
         popUp->Hide();
@@ -95,7 +93,7 @@ void ZVKRetryInvitationCodeNotificationData::Navigator_OnChangeViewFromMe(const 
 }
 
 bool ZVKRetryInvitationCodeNotificationData::ShowsPopUps(const frame::LoadedScene& a_scene) {
-    return IsScreen<home::ZVKHomeView>(a_scene) || IsScreen<home::ZVKProfileMainView>(a_scene);
+    return IsScreen(a_scene, frame::routes::HOME) || IsScreen(a_scene, frame::routes::PROFILE_MAIN);
 }
 
 void ZVKRetryInvitationCodeNotificationData::Finished() {

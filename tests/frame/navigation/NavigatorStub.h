@@ -1,6 +1,6 @@
 #pragma once
 // Test helper: a navigator that opens nothing. It records each screen operation by its name and answers
-// the active-screen queries from the view it is given.
+// the active-screen queries from the view and route it is given.
 
 #include <functional>
 #include <optional>
@@ -19,7 +19,10 @@ class NavigatorStub final : public INavigator {
 public:
     // What the stub was asked to open, oldest first.
     [[nodiscard]] const std::vector<std::string>& Opened() const noexcept { return m_opened; }
-    void SetActiveView(ZVKViewBase<>* a_view) { m_activeView = a_view; }
+    void SetActiveView(ZVKViewBase<>* a_view, std::string a_route = {}) {
+        m_activeView = a_view;
+        m_activeRoute = std::move(a_route);
+    }
     void Reset() { m_opened.clear(); }
     // Where the last wallet was opened from; nothing before the first.
     [[nodiscard]] std::optional<NavigateFrom> LastWalletFrom() const noexcept { return m_lastWalletFrom; }
@@ -37,12 +40,16 @@ public:
     // Makes the view the active screen and raises the screen-changed event, as opening a route does.
     void ChangeScreen(const std::string& a_route, ZVKViewBase<>& a_view) {
         m_activeView = &a_view;
+        m_activeRoute = a_route;
         m_screenChanged.Raise(nullptr, LoadedScene(a_route, a_view));
     }
 
     // The active screen
     [[nodiscard]] ScreenChanged OnActiveScenceChanged() override { return m_screenChanged.Sink(); }
     [[nodiscard]] ZVKViewBase<>* ActiveView() const override { return m_activeView.Get(); }
+    [[nodiscard]] std::optional<std::string> ActiveRoute() const override {
+        return ActiveView() != nullptr ? std::optional<std::string>(m_activeRoute) : std::nullopt;
+    }
     [[nodiscard]] std::optional<std::string> ActiveSceneName() const override {
         const ZVKViewBase<>* view = ActiveView();
         return view != nullptr ? std::optional<std::string>(view->Object().Name()) : std::nullopt;
@@ -129,6 +136,7 @@ private:
 
     engine::Event<const LoadedScene*, const LoadedScene&> m_screenChanged;
     engine::Ref<ZVKViewBase<>> m_activeView{};
+    std::string m_activeRoute{};
     std::vector<std::string> m_opened{};
     std::optional<NavigateFrom> m_lastWalletFrom{};
     std::optional<MinigameEndCall> m_lastMinigameEnd{};

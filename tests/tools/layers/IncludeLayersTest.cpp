@@ -1,18 +1,15 @@
 #include "tests/tools/layers/IncludeLayers.h"
 
-#include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 
 namespace tests {
 namespace {
@@ -96,37 +93,11 @@ std::vector<SourceFile> TreeSources() {
     return sources;
 }
 
-// Upward includes the tree still has: the notification kinds tell the active screen by its view type
-// instead of its route. Nothing may join this list; its rows go as they are mended.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> KNOWN_UPWARD{{
-    {"services/notifications/kinds/FiscalStatusPanelNotification.h", "home/carousel/ZVKHomeView.h"},
-    {"services/notifications/kinds/FiscalStatusPanelNotification.h", "home/profile/ZVKProfileMainView.h"},
-    {"services/notifications/kinds/FiscalStatusPanelNotification.h", "tournament/rankings/ZVKRankingView.h"},
-    {"services/notifications/kinds/ZVKActivatedTapperZVKNotificationData.cpp",
-     "tournament/results/ZVKResultGameView.h"},
-    {"services/notifications/kinds/ZVKFinishedTapperNotificationData.cpp", "home/carousel/ZVKHomeView.h"},
-    {"services/notifications/kinds/ZVKFinishedTapperNotificationData.cpp", "tournament/results/ZVKResultGameView.h"},
-    {"services/notifications/kinds/ZVKRetryInvitationCodeNotificationData.cpp", "home/carousel/ZVKHomeView.h"},
-    {"services/notifications/kinds/ZVKRetryInvitationCodeNotificationData.cpp", "home/profile/ZVKProfileMainView.h"},
-}};
-
-bool IsKnown(const IncludeViolation& a_violation) {
-    return std::find(KNOWN_UPWARD.begin(), KNOWN_UPWARD.end(),
-                     std::pair<std::string_view, std::string_view>{a_violation.m_file, a_violation.m_included}) !=
-           KNOWN_UPWARD.end();
-}
-
 TEST(IncludeLayersTest, TheTreeIncludesOnlyDownwards) {
     const std::vector<SourceFile> sources = TreeSources();
     ASSERT_GT(sources.size(), 100u) << "the source tree was not found under " << PIMBO_SOURCE_DIR;
-    std::size_t known = 0;
-    for (const IncludeViolation& violation : FindUpwardIncludes(sources)) {
-        if (IsKnown(violation))
-            ++known;
-        else
-            ADD_FAILURE() << violation.Describe();
-    }
-    EXPECT_EQ(known, KNOWN_UPWARD.size()) << "a known upward include was mended: drop its row";
+    for (const IncludeViolation& violation : FindUpwardIncludes(sources))
+        ADD_FAILURE() << violation.Describe();
 }
 
 } // namespace

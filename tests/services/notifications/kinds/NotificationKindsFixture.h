@@ -60,19 +60,27 @@ protected:
 
     void Login() { m_session.m_logged = backend::AuthenticatedPlayer(); }
 
-    // Builds a screen object carrying T (a view) and the given extra components, and makes it the active one.
+    // Builds a screen object carrying T (a view) and the given extra components, and makes it the active one,
+    // opened by the route its object's name stands for (RouteOf).
     template <typename T, typename... Extra> engine::SceneObject& ShowScreen(const std::string& a_name) {
         engine::SceneObject& screen = engine::CreateObject(a_name);
         T& view = screen.AddComponent<T>();
         (screen.AddComponent<Extra>(), ...);
-        m_navigator.SetActiveView(&view);
+        m_navigator.SetActiveView(&view, RouteOf(a_name));
         return screen;
+    }
+    // The route a screen object's name stands for: "HomeUIView(Clone)" for "Home", "Game-Classic(Clone)"
+    // for "Game-Classic".
+    [[nodiscard]] static std::string RouteOf(const std::string& a_name) {
+        std::string route = a_name.substr(0, a_name.rfind("(Clone)"));
+        if (route.ends_with("UIView")) route.resize(route.size() - std::string_view("UIView").size());
+        return route;
     }
     // Opens a screen as a navigation does: the new screen is active and the screen-changed event is raised.
     template <typename T> T& ChangeScreen(const std::string& a_name) {
         engine::SceneObject& screen = engine::CreateObject(a_name);
         T& view = screen.AddComponent<T>();
-        m_navigator.ChangeScreen(a_name, view);
+        m_navigator.ChangeScreen(RouteOf(a_name), view);
         return view;
     }
 
