@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "frame/localization/ZVKLocalizationService.h"
+#include "home/carousel/ZVKHomeView.h"
+#include "home/profile/ZVKProfileMainView.h"
 #include "services/notifications/kinds/ZVKFiscalDataVerificationNotificationData.h"
 #include "services/notifications/kinds/ZVKTransferMoneyNotificationData.h"
 #include "store/items/StoreView.h"
+#include "tournament/rankings/ZVKRankingView.h"
 #include "tests/services/notifications/kinds/NotificationKindsFixture.h"
 #include "tests/services/notifications/kinds/ReadRecordingGateways.h"
 
