@@ -8,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineWaits.h"
 #include "engine/core/Template.h"
@@ -551,28 +549,19 @@ TEST_F(AssetBundleTest, OpensTheBundleTheBuildMadeFromItsSources) {
                                   "sa_c3_s2_i1_BG", "sa_c3_s2_i2", "sa_c3_s2_i2_BG", "sa_c3_s2_i3", "sa_c3_s2_i3_BG"}))
         << "the top slot's own assets, then each seeded top's model and backdrop";
 
-    const std::shared_ptr<const Template> item = bundle->LoadAsset<Template>("sa_c3_s2_i1");
-    ASSERT_NE(item, nullptr);
-    SceneObject& worn = Instantiate(*item);
-    EXPECT_EQ(worn.Name(), "sa_c3_s2_i1(Clone)");
-    ASSERT_NE(worn.GetComponent<SphereCollider>(), nullptr);
-    EXPECT_FLOAT_EQ(worn.GetComponent<SphereCollider>()->Radius(), 0.25f);
-    ASSERT_NE(worn.Find("Brim"), nullptr);
-    EXPECT_NE(worn.Find("Brim")->GetComponent<BoxCollider>(), nullptr);
-    const std::shared_ptr<Material> material = worn.GetComponent<Renderer>()->GetSharedMaterial();
+    // The models carry the game's outfit parts, which the engine does not know: the game's tests wear them.
+    const std::shared_ptr<Material> material = bundle->LoadAsset<Material>("top_material");
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->GetMainColor(), Color(1.0f, 0.8f, 0.2f, 1.0f));
-    const AudioSource* source = worn.GetComponent<AudioSource>();
-    ASSERT_NE(source, nullptr);
-    ASSERT_NE(source->Clip(), nullptr);
-    EXPECT_EQ(source->Clip(), bundle->LoadAsset<AudioClip>("top_pop"));
-    EXPECT_FLOAT_EQ(source->Clip()->length, 0.35f);
-    EXPECT_EQ(source->Clip()->channels, 1);
-    const Animator* animator = worn.GetComponent<Animator>();
-    ASSERT_NE(animator, nullptr);
-    ASSERT_NE(animator->Controller(), nullptr);
-    EXPECT_EQ(animator->Controller()->Name(), "top_controller");
-    EXPECT_EQ(animator->Controller()->Parameters().size(), 1u);
+    const std::shared_ptr<const AudioClip> clip = bundle->LoadAsset<AudioClip>("top_pop");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->length, 0.35f);
+    EXPECT_EQ(clip->channels, 1);
+    const std::shared_ptr<const AnimatorController> controller =
+        bundle->LoadAsset<AnimatorController>("top_controller");
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->Name(), "top_controller");
+    EXPECT_EQ(controller->Parameters().size(), 1u);
 
     const std::shared_ptr<Sprite> swatch = bundle->LoadAsset<Sprite>("top_swatch");
     ASSERT_NE(swatch, nullptr);
