@@ -14,6 +14,7 @@
 #include "platform/backendsdk/BackendConnectionKeeper.h"
 #include "services/ar/ARRigComponents.h"
 #include "store/StoreScreens.h"
+#include "store/lives/LivesViews.h"
 #include "store/widgets/StoreWidgets.h"
 #include "tapgame/GameScreens.h"
 #include "tapgame/frame/TapGameFrameComponents.h"
@@ -39,6 +40,7 @@ void RegisterGameComponents() {
     home::RegisterHomeWidgets();
     store::RegisterStoreScreens();
     store::RegisterStoreWidgets();
+    store::RegisterLivesViews();
     tapgame::RegisterGameScreens();
     tapgame::RegisterTapGameFrameComponents();
     tapgame::RegisterPimboComponents();

@@ -42,6 +42,18 @@ template <typename T> struct AssetMember {
     void Reset() const { m_asset.reset(); }
 };
 
+// A member of any other field kind, such as a list of references or a flag; null empties the record to
+// the member's default.
+template <typename T> struct ValueMember {
+    std::string_view m_name;
+    T& m_value;
+
+    void Read(const engine::Json& a_json, const engine::JsonPath& a_path, engine::FieldReadContext& a_context) const {
+        engine::FieldKind<T>::Read(a_json, m_value, a_path, a_context);
+    }
+    void Reset() const { m_value = T{}; }
+};
+
 template <typename... Member>
 void ReadReferenceRecord(const engine::Json& a_json, const engine::JsonPath& a_path,
                          engine::FieldReadContext& a_context, std::string_view a_kindName, Member... a_members) {

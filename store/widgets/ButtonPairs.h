@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldKind.h"
 #include "engine/core/Ref.h"
 #include "engine/json/FieldList.h"
 #include "engine/ui/Button.h"
@@ -63,3 +64,22 @@ private:
 };
 
 } // namespace store
+
+// Templates give a grouping as {"m_button": path, "m_image": path, "m_text": path}, each member optional.
+template <> struct engine::FieldKind<store::ButtonPairImage> {
+    static void Read(const Json& a_json, store::ButtonPairImage& a_value, const JsonPath& a_path,
+                     FieldReadContext& a_context);
+    static void Remap(store::ButtonPairImage& a_value, const CloneContext& a_context);
+};
+
+template <> struct engine::FieldKind<store::ButtonPairText> {
+    static void Read(const Json& a_json, store::ButtonPairText& a_value, const JsonPath& a_path,
+                     FieldReadContext& a_context);
+    static void Remap(store::ButtonPairText& a_value, const CloneContext& a_context);
+};
+
+template <> struct engine::FieldKind<store::ButtonPairImageText> {
+    static void Read(const Json& a_json, store::ButtonPairImageText& a_value, const JsonPath& a_path,
+                     FieldReadContext& a_context);
+    static void Remap(store::ButtonPairImageText& a_value, const CloneContext& a_context);
+};

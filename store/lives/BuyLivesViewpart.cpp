@@ -1,0 +1,186 @@
+#include "store/lives/BuyLivesViewpart.h"
+
+#include <string>
+
+#include "engine/core/Delegate.h"
+#include "engine/core/SceneObject.h"
+#include "frame/analytics/MyAnalytics.h"
+#include "frame/localization/ZVKLocalizationService.h"
+#include "frame/notices/PopUp.h"
+#include "frame/reactive/Listener.h"
+#include "frame/reactive/ZVKReactivePropertyExtensions.h"
+#include "frame/ui/ReferenceRecordKind.h"
+#include "frame/utils/NumberText.h"
+#include "frame/utils/StringExtensions.h"
+#include "store/lives/WaitingIndicator.h"
+
+namespace store {
+namespace {
+
+using frame::CorazonVidasHomeAction;
+using services::PayMode;
+
+constexpr std::array<CorazonVidasHomeAction, 3> PACK_ACTIONS{CorazonVidasHomeAction::ComprasPack1vida,
+                                                             CorazonVidasHomeAction::ComprasPack5vidas,
+                                                             CorazonVidasHomeAction::ComprasPack10vidas};
+
+void SetText(const engine::Ref<engine::ui::Label>& a_label, const std::string& a_text) {
+    if (engine::ui::Label* label = a_label.Get()) label->SetText(a_text);
+}
+
+} // namespace
+
+void BuyLivesViewpart::OnFirstRun() {
+    const backend::BuyLivesDTO& lives = Model().BuyLivesData();
+    SetText(m_moneyCount, frame::NumberText::Culture(lives.MoneyPending()) + "€");
+    SetText(m_livesCount, std::to_string(lives.TotalLives()));
+    ShowWaitingIndicator(m_moneyCount, false);
+    ShowWaitingIndicator(m_livesCount, false);
+    ShowPack();
+    if (engine::ui::Button* exit = m_exitButton.Get())
+        exit->OnClick().AddListener(GetLifetime(), [this] {
+            if (const auto& onBack = Model().OnBackBtn()) onBack();
+        });
+    frame::ZVKReactivePropertyExtensions::AddTo(
+        Model().PayingMode().Subscribe(frame::Listener<PayMode>::Bind<&BuyLivesViewpart::OnPayingMode>(*this),
+                                       frame::NotifyOnSubscribe::Yes),
+        Disposables());
+    if (engine::ui::Button* wallet = m_btnWallet.Button())
+        wallet->OnClick().AddListener(engine::Delegate<>::Bind<&BuyLivesViewpart::ChooseWallet>(*this));
+    if (engine::ui::Button* market = m_btnMarket.Button())
+        market->OnClick().AddListener(engine::Delegate<>::Bind<&BuyLivesViewpart::ChooseMarket>(*this));
+    if (m_btnMarket.Texts().size() > 1)
+        SetText(m_btnMarket.Texts()[1],
+                frame::StringExtensions::Replace(frame::ZVKLocalizationService::GetTextByKey(MARKET_INFO_KEY), "(*)",
+                                                 MARKET_NAME));
+    if (engine::ui::Button* next = m_continueButton.Button())
+        next->OnClick().AddListener(engine::Delegate<>::Bind<&BuyLivesViewpart::Purchase>(*this));
+}
+
+void BuyLivesViewpart::ShowPack() {
+    const auto pack = static_cast<std::size_t>(Model().ProductId());
+    SetText(m_name, pack < LIVE_PRODUCT_KEYS.size()
+                        ? frame::ZVKLocalizationService::GetTextByKey(LIVE_PRODUCT_KEYS[pack])
+                        : std::string());
+    if (engine::ui::RawImage* image = m_productImage.Get()) {
+        if (pack < m_productSprite.size() && m_productSprite[pack]) image->SetTexture(m_productSprite[pack]->Texture());
+        if (image->Object().ChildCount() != 0) image->Object().GetChild(0).SetActive(false);
+    }
+    // A pack the data names no price for shows none and cannot be bought either way.
+    const std::optional<float> price = Model().Price();
+    SetText(m_price, price ? frame::NumberText::Culture(*price) + "€" : std::string());
+    const bool affordable = Model().CanPayFromWallet();
+    if (!affordable) Select(m_btnWallet, false);
+    if (engine::ui::Button* wallet = m_btnWallet.Button()) wallet->SetInteractable(affordable);
+    const float alpha = affordable ? 1.0f : UNAFFORDABLE_ALPHA;
+    // The wallet button keeps its colours, only fainter.
+    if (engine::ui::Image* image = m_btnWallet.Image()) image->SetColor(image->GetColor().WithAlpha(alpha));
+    for (const engine::Ref<engine::ui::Label>& text : m_btnWallet.Texts())
+        if (engine::ui::Label* label = text.Get()) label->SetColor(label->GetColor().WithAlpha(alpha));
+    m_btnWallet.SetEnabled(affordable);
+    if (engine::ui::Button* market = m_btnMarket.Button()) market->SetInteractable(price.has_value());
+}
+
+// Pay modes ---------------------------------------------------------------------------------------------------
+
+void BuyLivesViewpart::OnPayingMode(const PayMode& a_mode) {
+    switch (a_mode) {
+    case PayMode::None:
+    case PayMode::Wallet:
+    case PayMode::Markets:
+        break;
+    default:
+        throw std::out_of_range("a_mode");
+    }
+    if (m_btnWallet.Enabled()) Select(m_btnWallet, a_mode == PayMode::Wallet);
+    Select(m_btnMarket, a_mode == PayMode::Markets);
+    const bool chosen = a_mode != PayMode::None;
+    if (engine::ui::Button* next = m_continueButton.Button()) next->SetInteractable(chosen);
+    if (engine::ui::Image* image = m_continueButton.Image())
+        image->SetSprite(chosen ? m_buttonCanContinueSprite.Shared() : m_buttonCanNotContinueSprite.Shared());
+}
+
+void BuyLivesViewpart::Select(const PayingModeBtn& a_button, bool a_selected) const {
+    if (engine::ui::Image* image = a_button.Image())
+        image->SetSprite(a_selected ? m_buttonSelectedSprite.Shared() : m_buttonUnselectedSprite.Shared());
+    const engine::Color color = a_selected ? m_buttonSelectedColor : m_buttonUnselectedColor;
+    for (const engine::Ref<engine::ui::Label>& text : a_button.Texts())
+        if (engine::ui::Label* label = text.Get()) label->SetColor(color);
+}
+
+void BuyLivesViewpart::ChooseWallet() {
+    Model().ChangePayingMode(PayMode::Wallet);
+}
+
+void BuyLivesViewpart::ChooseMarket() {
+    Model().ChangePayingMode(PayMode::Markets);
+}
+
+// Buying ------------------------------------------------------------------------------------------------------
+
+void BuyLivesViewpart::Purchase() {
+    if (Model().PayingMode().Value() == PayMode::None) return;
+    ShowLoading(true);
+    Model().Buy(engine::BindToLifetime(GetLifetime(), [this](std::int32_t a_extraLives) { OnBought(a_extraLives); }),
+                engine::BindToLifetime(GetLifetime(), [this] { OnFailed(); }),
+                engine::BindToLifetime(GetLifetime(), [this] { ShowLoading(false); }));
+}
+
+void BuyLivesViewpart::OnBought(std::int32_t a_extraLives) {
+    ShowLoading(false);
+    ItemBoughtUIComponent* bought = m_itemBoughtUIComponent.Get();
+    if (bought == nullptr) return;
+    bought->Object().SetActive(true);
+    const auto pack = static_cast<std::size_t>(Model().ProductId());
+    bought->Initialize(frame::ZVKLocalizationService::GetTextByKey(LIVE_PRODUCT_KEYS[pack]),
+                       a_extraLives + Model().BuyLivesData().Lives(),
+                       pack < m_productSprite.size() ? m_productSprite[pack].Shared() : nullptr,
+                       engine::BindToLifetime(GetLifetime(), [this] { AfterPurchase(); }));
+}
+
+void BuyLivesViewpart::OnFailed() {
+    ShowLoading(false);
+    frame::PopUp::CreatePopup(frame::PopUpUIComponent::TypeOfPopup::regular, "Error",
+                              frame::ZVKLocalizationService::GetTextByKey(ERROR_KEY), ERROR_SECONDS, {}, nullptr,
+                              nullptr);
+}
+
+void BuyLivesViewpart::ShowLoading(bool a_shown) const {
+    if (engine::SceneObject* loading = m_loadingScreen.Get()) loading->SetActive(a_shown);
+}
+
+void BuyLivesViewpart::AfterPurchase() {
+    auto& analytics = frame::MyAnalytics::CorazonVidasHome();
+    const auto pack = static_cast<std::size_t>(Model().ProductId());
+    if (pack < PACK_ACTIONS.size()) analytics[PACK_ACTIONS[pack]].Send();
+    switch (Model().PayingMode().Value()) {
+    case PayMode::Wallet:
+        analytics[CorazonVidasHomeAction::BotonWalletcomprarVidas].Send();
+        break;
+    case PayMode::Markets:
+        analytics[CorazonVidasHomeAction::BotonStorecomprarVidas].Send();
+        break;
+    case PayMode::None:
+        break;
+    }
+    if (const auto& onBuyConfirmed = Model().OnBuyConfirmed()) onBuyConfirmed();
+}
+
+} // namespace store
+
+void engine::FieldKind<store::BuyLivesViewpart::PayingModeBtn>::Read(const Json& a_json,
+                                                                     store::BuyLivesViewpart::PayingModeBtn& a_value,
+                                                                     const JsonPath& a_path,
+                                                                     FieldReadContext& a_context) {
+    frame::ReadReferenceRecord(a_json, a_path, a_context, "a pay-mode button",
+                               frame::ValueMember<std::vector<Ref<ui::Label>>>{"m_texts", a_value.m_texts},
+                               frame::ReferenceMember<ui::Button>{"m_button", a_value.m_button},
+                               frame::ReferenceMember<ui::Image>{"m_image", a_value.m_image},
+                               frame::ValueMember<bool>{"m_enabled", a_value.m_enabled});
+}
+
+void engine::FieldKind<store::BuyLivesViewpart::PayingModeBtn>::Remap(store::BuyLivesViewpart::PayingModeBtn& a_value,
+                                                                      const CloneContext& a_context) {
+    FieldKind<std::vector<Ref<ui::Label>>>::Remap(a_value.m_texts, a_context);
+    frame::RemapReferenceRecord(a_context, a_value.m_button, a_value.m_image);
+}

@@ -1,0 +1,283 @@
+#include "store/lives/LivesViewpart.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/Delegate.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenEngine.h"
+#include "engine/ui/EventTrigger.h"
+#include "frame/analytics/MyAnalytics.h"
+#include "frame/localization/ZVKLocalizationService.h"
+#include "frame/reactive/Listener.h"
+#include "frame/reactive/ZVKReactivePropertyExtensions.h"
+#include "frame/utils/NumberText.h"
+#include "frame/utils/StringExtensions.h"
+#include "store/lives/BuyLivesViewpart.h"
+#include "store/lives/InfoLivesUIComponent.h"
+#include "store/lives/LivesCountdown.h"
+#include "store/lives/WaitingIndicator.h"
+
+namespace store {
+namespace {
+
+constexpr int PAGE_COUNT = 3;
+
+void SetText(const engine::Ref<engine::ui::Label>& a_label, std::string a_text) {
+    if (engine::ui::Label* label = a_label.Get()) label->SetText(std::move(a_text));
+}
+
+void SetInteractable(const engine::Ref<engine::ui::Button>& a_button, bool a_interactable) {
+    if (engine::ui::Button* button = a_button.Get()) button->SetInteractable(a_interactable);
+}
+
+std::string Euros(float a_amount) {
+    return frame::NumberText::Culture(a_amount) + "€";
+}
+
+} // namespace
+
+void LivesViewpart::OnFirstRun() {
+    m_nextLiveText = frame::ZVKLocalizationService::GetTextByKey(NEXT_LIFE_KEY);
+    if (engine::ui::Button* close = m_closeBtn.Get())
+        close->OnClick().AddListener(engine::Delegate<>::Bind<&LivesViewpart::OnClose>(*this));
+    if (engine::ui::Button* details = m_showDetails.Get())
+        details->OnClick().AddListener(engine::Delegate<>::Bind<&LivesViewpart::ShowDetails>(*this));
+    if (engine::ui::Button* left = m_goLeftBtn.Get())
+        left->OnClick().AddListener(engine::Delegate<>::Bind<&LivesViewpart::OnGoLeft>(*this));
+    if (engine::ui::Button* right = m_goRightBtn.Get())
+        right->OnClick().AddListener(engine::Delegate<>::Bind<&LivesViewpart::OnGoRight>(*this));
+    if (engine::ui::Button* buy = m_buyLivesBtn.Get())
+        buy->OnClick().AddListener(engine::Delegate<>::Bind<&LivesViewpart::OpenBuyLives>(*this));
+    // The purchase dialog lives beside the panel and may outlast it.
+    Model().OnBack = engine::BindToLifetime(GetLifetime(), [this] { CloseBuyLives(); });
+    Model().OnBuyConfirmed = engine::BindToLifetime(GetLifetime(), [this] { OnBuyConfirmed(); });
+    if (engine::SceneObject* zone = m_slidingZone.Get()) {
+        auto* trigger = zone->GetComponent<engine::ui::EventTrigger>();
+        if (trigger == nullptr) trigger = &zone->AddComponent<engine::ui::EventTrigger>();
+        (void)trigger->AddEntry(engine::ui::EventTriggerType::BeginDrag)
+            .AddListener(GetLifetime(), [this](engine::ui::BaseEventData&) { SetDragLocks(true); });
+        (void)trigger->AddEntry(engine::ui::EventTriggerType::EndDrag)
+            .AddListener(GetLifetime(), [this](engine::ui::BaseEventData&) { SetDragLocks(false); });
+    }
+    frame::ZVKReactivePropertyExtensions::AddTo(
+        Model().BuyLivesDTO().Subscribe(
+            frame::Listener<std::optional<backend::BuyLivesDTO>>::Bind<&LivesViewpart::OnLives>(*this)),
+        Disposables());
+    Model().GetBuyLivesDTO();
+}
+
+void LivesViewpart::OnFrame() {
+    if (m_onCountDown) CountDown();
+    FollowSwipe();
+}
+
+void LivesViewpart::OnClose() {
+    Model().Close();
+    engine::Destroy(Object());
+}
+
+// The lives -----------------------------------------------------------------------------------------------------
+
+void LivesViewpart::OnLives(const std::optional<backend::BuyLivesDTO>& a_lives) {
+    if (!a_lives) return;
+    m_buyLivesDTO = *a_lives;
+    const backend::BuyLivesDTO& lives = *m_buyLivesDTO;
+    SetText(m_moneyCount, Euros(lives.MoneyPending()));
+    SetText(m_livesCount, std::to_string(lives.TotalLives()));
+    ShowWaitingIndicator(m_moneyCount, false);
+    ShowWaitingIndicator(m_livesCount, false);
+    if (engine::ui::Label* count = m_livesCount.Get())
+        count->SetColor(lives.TotalLives() != 0 ? engine::Color::Black() : engine::Color::Red());
+    const double timerLives = lives.TimerLives();
+    if (timerLives != 0.0 && m_endedTimerLives != timerLives) {
+        const auto now = static_cast<double>(engine::DeviceClock::UtcNowUnixMilliseconds());
+        m_countDownTime = (timerLives - now) / 1000.0;
+        m_shownSecond.reset();
+        m_onCountDown = true;
+    } else {
+        // No life to wait for (or only the one that just came): nothing may count on.
+        m_onCountDown = false;
+        SetText(m_timeToNextLive, {});
+    }
+    const std::vector<float>& prices = lives.LivesPrices();
+    for (std::size_t pack = 0; pack < m_packPrice.size(); ++pack)
+        SetText(m_packPrice[pack], pack < prices.size() ? Euros(prices[pack]) : std::string());
+    if (InfoLivesUIComponent* info = m_currentInfoLives.Get()) {
+        engine::Destroy(info->Object());
+        ShowDetails();
+    }
+}
+
+void LivesViewpart::CountDown() {
+    m_countDownTime -= engine::Time::DeltaTime();
+    const double seconds = m_countDownTime;
+    // The text changes once a second; it is written only then.
+    const auto whole = static_cast<std::int64_t>(std::trunc(seconds));
+    if (m_shownSecond != whole) {
+        m_shownSecond = whole;
+        SetText(m_timeToNextLive, m_nextLiveText + " " + LivesCountdownText(seconds));
+    }
+    if (seconds > 1.0) return;
+    m_onCountDown = false;
+    if (m_buyLivesDTO) m_endedTimerLives = m_buyLivesDTO->TimerLives();
+    SetText(m_livesCount, {});
+    SetText(m_timeToNextLive, {});
+    ShowWaitingIndicator(m_livesCount, true);
+    StartRoutine(AddNewLiveAndRefresh());
+}
+
+engine::Routine LivesViewpart::AddNewLiveAndRefresh() {
+    co_await engine::wait::Seconds{REFRESH_SECONDS};
+    Model().AddNewLive();
+    Model().GetBuyLivesDTO();
+}
+
+// Paging --------------------------------------------------------------------------------------------------------
+
+void LivesViewpart::OnGoLeft() {
+    PageTo(m_scrollValue - PAGE_STEP);
+}
+
+void LivesViewpart::OnGoRight() {
+    PageTo(m_scrollValue + PAGE_STEP);
+}
+
+void LivesViewpart::PageTo(float a_value) {
+    if (a_value != 0.0f && a_value != PAGE_STEP && a_value != 2 * PAGE_STEP) return;
+    m_scrollValue = a_value;
+    const int page = static_cast<int>(a_value / PAGE_STEP);
+    Model().SetSelectedItem(page);
+    SetArrowsInteractable(false);
+    engine::ui::Scrollbar* scrollbar = m_scrollIntro.Get();
+    if (scrollbar == nullptr) {
+        OnPaged(page);
+        return;
+    }
+    engine::tween::TweenEngine::Shared()
+        .To([bar = m_scrollIntro] { return bar ? bar->Value() : 0.0f; },
+            [bar = m_scrollIntro](float a_value) {
+                if (bar) bar->SetValue(a_value);
+            },
+            a_value, PAGE_SECONDS)
+        .SetLiveness(GetLifetime().Token())
+        .OnComplete([this, page] { OnPaged(page); });
+}
+
+void LivesViewpart::OnPaged(int a_page) const {
+    SetArrowsInteractable(true);
+    for (const engine::Ref<engine::ui::Image>& marker : m_currentPageImage)
+        if (engine::ui::Image* image = marker.Get()) image->SetSprite(m_currentPageHole.Shared());
+    if (a_page >= 0 && static_cast<std::size_t>(a_page) < m_currentPageImage.size())
+        if (engine::ui::Image* image = m_currentPageImage[static_cast<std::size_t>(a_page)].Get())
+            image->SetSprite(m_currentPageFill.Shared());
+}
+
+void LivesViewpart::SetArrowsInteractable(bool a_interactable) const {
+    SetInteractable(m_goLeftBtn, a_interactable);
+    SetInteractable(m_goRightBtn, a_interactable);
+}
+
+void LivesViewpart::SetDragLocks(bool a_locked) const {
+    SetInteractable(m_closeBtn, !a_locked);
+    SetArrowsInteractable(!a_locked);
+}
+
+void LivesViewpart::FollowSwipe() {
+    if (m_currentInfoLives || m_currentBuyLives) return;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) return;
+    const auto pointer = [camera] {
+        const engine::Vector3 pixel = engine::Input::MousePosition();
+        return camera->ViewportToScreenPoint({pixel.x, pixel.y, 0.0f});
+    };
+    if (engine::Input::GetMouseButtonDown(0) && m_initT.x == 0.0f) m_initT = pointer();
+    if (!engine::Input::GetMouseButtonUp(0)) return;
+    m_endT = pointer();
+    if (std::fabs(m_initT.x - m_endT.x) >= DRAG_VALUE) {
+        // A swipe to the right brings the pack on the left.
+        PageTo(m_scrollValue + (m_initT.x < m_endT.x ? -PAGE_STEP : PAGE_STEP));
+        m_initT.x = 0.0f;
+    } else {
+        m_initT = {};
+        m_endT = {};
+    }
+}
+
+// Details and purchase ------------------------------------------------------------------------------------------
+
+void LivesViewpart::ShowDetails() {
+    // Nothing to show before the first answer.
+    if (!m_buyLivesDTO) return;
+    if (!m_infoLives) {
+        engine::Log::Error("LivesViewpart: the panel's template gives no details panel (m_infoLives)");
+        return;
+    }
+    frame::MyAnalytics::CorazonVidasHome()[frame::CorazonVidasHomeAction::BotonVerDetallesVidas].Send();
+    engine::SceneObject& copy = engine::Instantiate(m_infoLives, Object().Parent());
+    auto* info = copy.GetComponent<InfoLivesUIComponent>();
+    if (info == nullptr) {
+        engine::Log::Error("LivesViewpart: the details template has no InfoLivesUIComponent");
+        engine::Destroy(copy);
+        return;
+    }
+    m_currentInfoLives = *info;
+    const backend::BuyLivesDTO& lives = *m_buyLivesDTO;
+    if (engine::ui::Label* title = info->TitleLiveCount())
+        title->SetText(frame::StringExtensions::Replace(title->Text(), "*", std::to_string(lives.TotalLives())));
+    if (engine::ui::Label* free = info->FreeLivesCount()) free->SetText(std::to_string(lives.Lives()) + "/3");
+    if (engine::ui::Label* extra = info->ExtraLivesCount()) extra->SetText(std::to_string(lives.ExtraLives()));
+    info->ChangeIcon(lives.TotalLives());
+    info->InitShareUtility(lives.InvitationCode());
+}
+
+void LivesViewpart::OpenBuyLives() {
+    // The packs and their prices are known only once the lives have come.
+    if (!m_buyLivesDTO) return;
+    if (!m_buyLives) {
+        engine::Log::Error("LivesViewpart: the panel's template gives no purchase dialog (m_buyLives)");
+        return;
+    }
+    engine::SceneObject& copy = engine::Instantiate(m_buyLives, Object().Parent());
+    auto* dialog = copy.GetComponent<BuyLivesViewpart>();
+    if (dialog == nullptr) {
+        engine::Log::Error("LivesViewpart: the purchase dialog's template has no BuyLivesViewpart");
+        engine::Destroy(copy);
+        return;
+    }
+    m_currentBuyLives = *dialog;
+    dialog->Construct(Model().BuyLivesModel());
+}
+
+void LivesViewpart::CloseBuyLives() {
+    if (BuyLivesViewpart* dialog = m_currentBuyLives.Get()) engine::Destroy(dialog->Object());
+}
+
+void LivesViewpart::OnBuyConfirmed() {
+    switch (Model().From()) {
+    case FromView::Home:
+        Model().NeedResetView();
+        return;
+    case FromView::TournamentIntro:
+        CloseBuyLives();
+        SetText(m_moneyCount, {});
+        SetText(m_livesCount, {});
+        ShowWaitingIndicator(m_moneyCount, true);
+        ShowWaitingIndicator(m_livesCount, true);
+        StartRoutine(AddNewLiveAndRefresh());
+        return;
+    case FromView::Empty:
+        return;
+    }
+    throw std::out_of_range("FromView");
+}
+
+} // namespace store
