@@ -33,7 +33,7 @@
 #include "services/purchases/Purchaser.h"
 #include "services/session/AuthenticationManager.h"
 #include "store/lives/LivesChecker.h"
-#include "tapgame/defences/IDefenseManager.h"
+#include "tapgame/defences/DefenseManager.h"
 #include "tapgame/games/IMainGameModeManager.h"
 #include "tapgame/pimbo/DressingManager.h"
 #include "tapgame/pimbo/IDressingManager.h"
@@ -175,9 +175,8 @@ ApplicationServices::NewPowerUpManager(const tapgame::PowerUpGroup& a_powerUps) 
     return std::make_unique<tapgame::PowerUpManager>(a_powerUps);
 }
 
-std::unique_ptr<tapgame::IDefenseManager>
-ApplicationServices::NewDefenseManager(const tapgame::PimboOutfit& /*a_outfit*/) {
-    return nullptr;
+std::unique_ptr<tapgame::IDefenseManager> ApplicationServices::NewDefenseManager(const tapgame::PimboOutfit& a_outfit) {
+    return std::make_unique<tapgame::DefenseManager>(a_outfit);
 }
 
 std::unique_ptr<tapgame::IMainGameModeManager>

@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Lifetime.h"
 #include "engine/physics/Collider.h"
 #include "services/ar/IARManager.h"
+#include "tapgame/pimbo/BehaviourGroup.h"
 #include "tapgame/pimbo/IDressingManager.h"
 #include "tapgame/pimbo/MainGamePimboModel.h"
 #include "tapgame/pimbo/Pimbo.h"
@@ -76,6 +78,15 @@ std::shared_ptr<MainGamePimboModel> TapperModel::PimboModel(Pimbo& a_pimbo) {
         }
     }));
     return model;
+}
+
+void TapperModel::ChangeAllPimboBehaviours(IBehaviourGroup& a_group) {
+    std::vector<std::shared_ptr<MainGamePimboModel>> snapshot;
+    snapshot.reserve(m_pimboList.GetList().Count());
+    for (const std::shared_ptr<MainGamePimboModel>& pimbo : m_pimboList.GetList())
+        snapshot.push_back(pimbo);
+    for (const std::shared_ptr<MainGamePimboModel>& pimbo : snapshot)
+        pimbo->AddBehaviour(a_group.GetNew());
 }
 
 void TapperModel::SetTransform(engine::Transform& a_transform) {

@@ -22,6 +22,7 @@ class Transform;
 
 namespace tapgame {
 
+class IBehaviourGroup;
 class IDressingManager;
 class MainGamePimboModel;
 class Pimbo;
@@ -72,6 +73,9 @@ public:
     // whose points count here, in PimboList until it is disposed. Throws std::invalid_argument for a
     // character without a collider.
     [[nodiscard]] std::shared_ptr<MainGamePimboModel> PimboModel(Pimbo& a_pimbo);
+    // Gives every live character one new behaviour of the group, one GetNew per character in list order.
+    // The walk is over a copy of the list, so a character made on the way (a split) gets none.
+    void ChangeAllPimboBehaviours(IBehaviourGroup& a_group);
 
     // Reading -----------------------------------------------------------------------------------------------
     [[nodiscard]] frame::ZVKReactiveProperty<MainGameState>& GameState() noexcept { return m_gameState; }

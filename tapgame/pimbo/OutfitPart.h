@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -10,6 +11,8 @@
 #include "tapgame/defences/DefenseType.h"
 
 namespace tapgame {
+
+class IDefense;
 
 // The component on every accessory template, which says what the accessory does to the character and
 // which defence it carries.
@@ -32,6 +35,9 @@ public:
     // The defence the accessory carries.
     [[nodiscard]] DefenseType GetDefenseType() const noexcept { return m_type; }
     void SetDefenseType(DefenseType a_type) noexcept { m_type = a_type; }
+    // A new defence of the kind the accessory carries; null for None. Throws std::out_of_range for an id
+    // the game does not know.
+    [[nodiscard]] std::unique_ptr<IDefense> GetDefense() const;
 
 protected:
     OutfitPart() = default;

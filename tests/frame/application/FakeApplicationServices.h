@@ -57,7 +57,7 @@
 #include "services/session/IAuthenticationManager.h"
 #include "services/session/ZVKRegisterDataTrain.h"
 #include "store/lives/ILivesChecker.h"
-#include "tapgame/defences/IDefenseManager.h"
+#include "tapgame/defences/DefenseManager.h"
 #include "tapgame/games/IMainGameModeManager.h"
 #include "tapgame/pimbo/IDressingManager.h"
 #include "tapgame/powerups/PowerUpManager.h"
@@ -437,8 +437,10 @@ public:
         m_record.push_back("new PowerUpManager");
         return std::make_unique<tapgame::PowerUpManager>(a_powerUps);
     }
-    [[nodiscard]] std::unique_ptr<tapgame::IDefenseManager> NewDefenseManager(const tapgame::PimboOutfit&) override {
-        return Make<tapgame::IDefenseManager>("DefenseManager");
+    [[nodiscard]] std::unique_ptr<tapgame::IDefenseManager>
+    NewDefenseManager(const tapgame::PimboOutfit& a_outfit) override {
+        m_record.push_back("new DefenseManager");
+        return std::make_unique<tapgame::DefenseManager>(a_outfit);
     }
     [[nodiscard]] std::unique_ptr<tapgame::IMainGameModeManager>
     NewTournamentGameManager(const std::string& a_opponent) override {

@@ -1,0 +1,111 @@
+#include "tapgame/defences/DefenseTranslator.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "tapgame/defences/Defense.h"
+#include "tapgame/defences/TimedConditionedDefense.h"
+#include "tapgame/defences/TimedDefense.h"
+
+namespace tapgame {
+namespace {
+
+// Seconds of game time of each timed defence: first activation, time between activations, duration.
+struct Timing {
+    float m_firstActivation{};
+    float m_timeBetweenActivations{};
+    float m_duration{};
+};
+constexpr Timing ZOMBIE_TIMING{8.0f, 32.0f, 8.0f};
+constexpr Timing SHRINK_TIMING{5.0f, 17.5f, 10.0f};
+constexpr Timing REVERSE_TIMING{10.0f, 27.0f, 12.0f};
+constexpr Timing INK_TIMING{10.0f, 25.0f, 0.0f};
+// Seconds of game time of each conditioned defence: first activation, interval.
+struct ConditionedTiming {
+    float m_firstActivation{};
+    float m_timeToActivate{};
+};
+constexpr ConditionedTiming BITE_TIMING{9.0f, 30.0f};
+constexpr ConditionedTiming COMPOUND_SHIELD_TIMING{7.0f, 25.0f};
+constexpr ConditionedTiming MATRIOSHKA_TIMING{5.0f, 25.0f};
+
+// A defence of the frame with its id and its timer, whose effect comes with the defence's own class: it
+// needs no assets and changes no character, so that a game counts, pauses and restarts it like any
+// other. Each defence's class takes its row below when it is built.
+class TimedDefenseOfTheFrame final : public TimedDefense {
+public:
+    TimedDefenseOfTheFrame(DefenseType a_type, Timing a_timing)
+        : TimedDefense(a_timing.m_firstActivation, a_timing.m_timeBetweenActivations, a_timing.m_duration),
+          m_type(a_type) {}
+    [[nodiscard]] DefenseType WhatDefense() const override { return m_type; }
+    void KillAndRestart() override {
+        SetAccumulatedTime(0.0f);
+        SetActive(false);
+    }
+
+protected:
+    void OnActivate() override {}
+    void OnDeactivate() override {}
+
+private:
+    DefenseType m_type;
+};
+
+class ConditionedDefenseOfTheFrame final : public TimedConditionedDefense {
+public:
+    ConditionedDefenseOfTheFrame(DefenseType a_type, ConditionedTiming a_timing)
+        : TimedConditionedDefense(a_timing.m_firstActivation, a_timing.m_timeToActivate), m_type(a_type) {}
+    [[nodiscard]] DefenseType WhatDefense() const override { return m_type; }
+    // With no end condition of its own, an active period lasts until the characters are replaced.
+    void KillAndRestart() override {
+        if (Active()) OnEnd();
+    }
+
+protected:
+    void OnActivate() override {}
+
+private:
+    DefenseType m_type;
+};
+
+class AlwaysOnDefenseOfTheFrame final : public Defense {
+public:
+    explicit AlwaysOnDefenseOfTheFrame(DefenseType a_type) : m_type(a_type) {}
+    [[nodiscard]] DefenseType WhatDefense() const override { return m_type; }
+    void Update() override {}
+    void KillAndRestart() override {}
+
+private:
+    DefenseType m_type;
+};
+
+} // namespace
+
+std::unique_ptr<IDefense> DefenseTranslator::Translate(DefenseType a_type) {
+    switch (a_type) {
+    case DefenseType::None:
+        return nullptr;
+    case DefenseType::Zombie:
+        return std::make_unique<TimedDefenseOfTheFrame>(a_type, ZOMBIE_TIMING);
+    case DefenseType::Shrink:
+        return std::make_unique<TimedDefenseOfTheFrame>(a_type, SHRINK_TIMING);
+    case DefenseType::Bite:
+        return std::make_unique<ConditionedDefenseOfTheFrame>(a_type, BITE_TIMING);
+    case DefenseType::CompoundShield:
+        return std::make_unique<ConditionedDefenseOfTheFrame>(a_type, COMPOUND_SHIELD_TIMING);
+    case DefenseType::SpeedUp:
+    case DefenseType::RubberDuck:
+    case DefenseType::ZigZag:
+        return std::make_unique<AlwaysOnDefenseOfTheFrame>(a_type);
+    case DefenseType::Matrioshka:
+        return std::make_unique<ConditionedDefenseOfTheFrame>(a_type, MATRIOSHKA_TIMING);
+    case DefenseType::Reverse:
+        return std::make_unique<TimedDefenseOfTheFrame>(a_type, REVERSE_TIMING);
+    case DefenseType::Ink:
+        return std::make_unique<TimedDefenseOfTheFrame>(a_type, INK_TIMING);
+    }
+    throw std::out_of_range("DefenseTranslator::Translate: defence id " + std::to_string(static_cast<int>(a_type)) +
+                            " is out of the range of valid values (0 to 10). Parameter name: a_type");
+}
+
+} // namespace tapgame
