@@ -26,6 +26,10 @@ public:
     void Reset() { m_opened.clear(); }
     // Where the last wallet was opened from; nothing before the first.
     [[nodiscard]] std::optional<NavigateFrom> LastWalletFrom() const noexcept { return m_lastWalletFrom; }
+    // Where the last home or tournament lobby was opened from, and the lobby's music start time; nothing
+    // before the first.
+    [[nodiscard]] std::optional<NavigateFrom> LastFrom() const noexcept { return m_lastFrom; }
+    [[nodiscard]] std::optional<float> LastMusicTime() const noexcept { return m_lastMusicTime; }
     // What the last arcade result screen was opened with; nothing before the first.
     struct MinigameEndCall {
         int m_world{};
@@ -87,9 +91,16 @@ public:
     void FiscalData(FiscalDataNavigateFrom) override { Open("FiscalData"); }
 
     // Home, tournament and results
-    void Home(NavigateFrom) override { Open("Home"); }
+    void Home(NavigateFrom a_from) override {
+        m_lastFrom = a_from;
+        Open("Home");
+    }
     void TournamentAttack(const backend::PimboInfoAttackDefenseDTO&) override { Open("TournamentAttack"); }
-    void TournamentIntro(NavigateFrom, float) override { Open("TournamentIntro"); }
+    void TournamentIntro(NavigateFrom a_from, float a_musicTime) override {
+        m_lastFrom = a_from;
+        m_lastMusicTime = a_musicTime;
+        Open("TournamentIntro");
+    }
     void TournamentDefense(const std::optional<std::vector<backend::StoreItemIdentifier>>&) override {
         Open("TournamentDefense");
     }
@@ -139,6 +150,8 @@ private:
     std::string m_activeRoute{};
     std::vector<std::string> m_opened{};
     std::optional<NavigateFrom> m_lastWalletFrom{};
+    std::optional<NavigateFrom> m_lastFrom{};
+    std::optional<float> m_lastMusicTime{};
     std::optional<MinigameEndCall> m_lastMinigameEnd{};
 };
 

@@ -5,6 +5,7 @@
 //   RecordingPlayerManager player;
 //   player.RateUsYes([] {}, [](const std::string&) {});        // player.Calls() == {"RateUsYes"}
 //   player.AnswerProfile(profile);                              // the kept GetMyProfile success runs
+//   player.AnswerDressed({});                                   // the kept GetDressedAccessories success runs
 //   player.AnswerLives(lives);                                  // the oldest GetBuyLivesInfo success runs
 
 #include <deque>
@@ -32,6 +33,10 @@ public:
     void AnswerProfile(const backend::MyProfileDTO& a_profile) const { m_profileSuccess(a_profile); }
     void FailProfile(const std::string& a_error) const { m_profileFailure(a_error); }
     void FailRate(const std::string& a_error) const { m_rateFailure(a_error); }
+    void AnswerDressed(const std::vector<backend::StoreItemIdentifier>& a_dressed) const {
+        m_dressedSuccess(a_dressed);
+    }
+    void FailDressed(const std::string& a_error) const { m_dressedFailure(a_error); }
 
     void RateUsYes(backend::Success<> /*a_success*/, backend::TextFailure a_failure) override {
         Record("RateUsYes");
@@ -62,9 +67,11 @@ public:
     void RemoveAccount(backend::Success<>, backend::TextFailure) override { Record("RemoveAccount"); }
     void RateUsWon(backend::Success<bool>, backend::TextFailure) override { Record("RateUsWon"); }
     void RateUsWalletBack(backend::Success<bool>, backend::TextFailure) override { Record("RateUsWalletBack"); }
-    void GetDressedAccessories(backend::Success<std::vector<backend::StoreItemIdentifier>>,
-                               backend::TextFailure) override {
+    void GetDressedAccessories(backend::Success<std::vector<backend::StoreItemIdentifier>> a_success,
+                               backend::TextFailure a_failure) override {
         Record("GetDressedAccessories");
+        m_dressedSuccess = std::move(a_success);
+        m_dressedFailure = std::move(a_failure);
     }
     void GetLoserPrize(backend::Success<backend::LoserPrizeNotificationDTO>, backend::TextFailure) override {
         Record("GetLoserPrize");
@@ -113,6 +120,8 @@ private:
     backend::Success<backend::MyProfileDTO> m_profileSuccess{};
     backend::TextFailure m_profileFailure{};
     backend::TextFailure m_rateFailure{};
+    backend::Success<std::vector<backend::StoreItemIdentifier>> m_dressedSuccess{};
+    backend::TextFailure m_dressedFailure{};
     std::deque<std::pair<backend::Success<backend::BuyLivesDTO>, backend::TextFailure>> m_lives{};
 };
 
