@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "home/carousel/ZVKHomeView.h"
+#include "home/items/HomeItems.h"
+#include "home/items/TournamentItemHome.h"
 #include "home/placeholders/ClosetView.h"
 #include "home/placeholders/ZVKAchievementsView.h"
 #include "home/placeholders/ZVKFriendsView.h"
@@ -14,7 +16,12 @@ namespace home {
 
 void RegisterHomeScreens() {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<ArcadeItemHome>("ArcadeItemHome");
     ComponentRegistry::Register<ClosetView>("ClosetView");
+    ComponentRegistry::Register<DonationsItemHome>("DonationsItemHome");
+    ComponentRegistry::Register<MerchanItemHome>("MerchanItemHome");
+    ComponentRegistry::Register<StoreItemHome>("StoreItemHome");
+    ComponentRegistry::Register<TournamentItemHome>("TournamentItemHome");
     ComponentRegistry::Register<ZVKAchievementsView>("ZVKAchievementsView");
     ComponentRegistry::Register<ZVKAboutPimboView>("ZVKAboutPimboView");
     ComponentRegistry::Register<ZVKFriendsView>("ZVKFriendsView");

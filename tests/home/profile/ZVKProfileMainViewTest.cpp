@@ -17,28 +17,13 @@
 #include "services/media/IMediaManager.h"
 #include "tests/frame/application/FakeApplicationServices.h"
 #include "tests/home/profile/ProfileScreenScene.h"
+#include "tests/home/widgets/HeldMediaManager.h"
 #include "tests/home/widgets/RecordingPlayerManager.h"
 
 namespace home {
 namespace {
 
 using engine::SceneObject;
-
-// Keeps the one photo request so that the test answers it.
-class HeldMediaManager final : public services::IMediaManager {
-public:
-    void GetResourceFromCacheOrDownload(const std::string& a_key, const std::string& /*a_uploadId*/,
-                                        ResourceSuccess a_success, ResourceFailure a_failure, backend::SaveIntoCache,
-                                        backend::ForceDownload) override {
-        m_requested.push_back(a_key);
-        m_success = std::move(a_success);
-        m_failure = std::move(a_failure);
-    }
-
-    std::vector<std::string> m_requested{};
-    ResourceSuccess m_success{};
-    ResourceFailure m_failure{};
-};
 
 backend::MyProfileDTO ProfileAnswer() {
     return engine::json::FromJson<backend::MyProfileDTO>(engine::json::Parse(
@@ -53,7 +38,7 @@ protected:
         player.SetUserName("ana");
         player.SetUploadIdMain(std::string(a_uploadIdMain));
         m_session.m_logged = player;
-        auto media = std::make_unique<HeldMediaManager>();
+        auto media = std::make_unique<test::HeldMediaManager>();
         m_media = media.get();
         auto players = std::make_unique<test::RecordingPlayerManager>();
         m_player = players.get();
@@ -71,7 +56,7 @@ protected:
 
     frame::test::Record m_record;
     frame::test::FakeAuthenticationManager m_session{m_record, [this]() -> frame::INavigator& { return m_navigator; }};
-    HeldMediaManager* m_media{};
+    test::HeldMediaManager* m_media{};
     test::RecordingPlayerManager* m_player{};
     ZVKProfileMainView* m_view{};
 };
