@@ -64,8 +64,7 @@ class ArcadeItemHome final : public engine::CopyableComponent<ArcadeItemHome, Lu
 class StoreItemHome final : public engine::CopyableComponent<StoreItemHome, LuxItemHome<GenericItemHomeModel>> {};
 
 // The merchandise shop's item.
-class MerchanItemHome final : public engine::CopyableComponent<MerchanItemHome, ViewItemMenu<GenericItemHomeModel>> {
-};
+class MerchanItemHome final : public engine::CopyableComponent<MerchanItemHome, ViewItemMenu<GenericItemHomeModel>> {};
 
 // The donations item, which leads to the wallet; the live carousel does not show it.
 class DonationsItemHome final

@@ -48,8 +48,8 @@ std::string TournamentCountdown::Format(double a_secondsLeft, std::string_view a
         return frame::StringExtensions::Replace(a_small, FIRST_PLACEHOLDER, std::to_string(seconds));
     }
     const auto wholeMinutes = static_cast<std::int64_t>(std::trunc(minutes));
-    const std::string withHours = frame::StringExtensions::Replace(
-        a_big, FIRST_PLACEHOLDER, std::to_string(wholeMinutes / MINUTES_PER_HOUR));
+    const std::string withHours =
+        frame::StringExtensions::Replace(a_big, FIRST_PLACEHOLDER, std::to_string(wholeMinutes / MINUTES_PER_HOUR));
     return frame::StringExtensions::Replace(withHours, SECOND_PLACEHOLDER,
                                             std::to_string(wholeMinutes % MINUTES_PER_HOUR));
 }

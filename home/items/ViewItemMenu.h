@@ -22,9 +22,9 @@ namespace home {
 // particles, a world canvas seen through the model's camera, and the main and extra actions its screen
 // binds to its own buttons.
 //
-//   class MerchanItemHome final : public engine::CopyableComponent<MerchanItemHome, ViewItemMenu<GenericItemHomeModel>> {};
-//   item.Construct(std::make_shared<GenericItemHomeModel>(false, camera));
-//   item.AddActions([&] { navigator.Merchandising(); }, {});
+//   class MerchanItemHome final : public engine::CopyableComponent<MerchanItemHome, ViewItemMenu<GenericItemHomeModel>>
+//   {}; item.Construct(std::make_shared<GenericItemHomeModel>(false, camera)); item.AddActions([&] {
+//   navigator.Merchandising(); }, {});
 //
 // A derived item that starts on its own calls ViewItemMenu::OnFirstRun first. Main thread only.
 template <typename T> class ViewItemMenu : public frame::ZVKViewPart<T>, public IViewItemMenu {

@@ -24,16 +24,15 @@ TEST_P(MobilePositionTest, IsUprightOnlyInPortraitTopUp) {
     EXPECT_EQ(MobilePosition::IsStanding(row.m_acceleration, row.m_sensibility), row.m_standing);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MobilePositionTest,
-    testing::Values(PostureCase{"UprightHint", {0.0f, -1.0f, 0.0f}, 0.2f, true},
-                    PostureCase{"UprightShooter", {0.1f, -0.9f, -0.1f}, 0.33f, true},
-                    PostureCase{"FlatOnATable", {0.0f, 0.0f, -1.0f}, 0.9f, false},
-                    PostureCase{"UpsideDown", {0.0f, 1.0f, 0.0f}, 0.33f, false},
-                    PostureCase{"XOnTheBound", {0.2f, -1.0f, 0.0f}, 0.2f, false},
-                    PostureCase{"YOnTheBound", {0.0f, -0.8f, 0.0f}, 0.2f, false},
-                    PostureCase{"ZOnTheBound", {0.0f, -1.0f, -0.2f}, 0.2f, false}),
-    [](const auto& a_info) { return std::string(a_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(Table, MobilePositionTest,
+                         testing::Values(PostureCase{"UprightHint", {0.0f, -1.0f, 0.0f}, 0.2f, true},
+                                         PostureCase{"UprightShooter", {0.1f, -0.9f, -0.1f}, 0.33f, true},
+                                         PostureCase{"FlatOnATable", {0.0f, 0.0f, -1.0f}, 0.9f, false},
+                                         PostureCase{"UpsideDown", {0.0f, 1.0f, 0.0f}, 0.33f, false},
+                                         PostureCase{"XOnTheBound", {0.2f, -1.0f, 0.0f}, 0.2f, false},
+                                         PostureCase{"YOnTheBound", {0.0f, -0.8f, 0.0f}, 0.2f, false},
+                                         PostureCase{"ZOnTheBound", {0.0f, -1.0f, -0.2f}, 0.2f, false}),
+                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace
 } // namespace arcade

@@ -35,14 +35,16 @@ protected:
     }
 
     // A new model over the fixture's collaborators; the managers it owns are reachable through the fixture.
-    [[nodiscard]] std::unique_ptr<ZVKHomeViewModel> NewModel(frame::NavigateFrom a_from = frame::NavigateFrom::Undefined) {
+    [[nodiscard]] std::unique_ptr<ZVKHomeViewModel>
+    NewModel(frame::NavigateFrom a_from = frame::NavigateFrom::Undefined) {
         auto media = std::make_unique<HeldMediaManager>();
         m_media = media.get();
         auto player = std::make_unique<RecordingPlayerManager>();
         m_player = player.get();
         return std::make_unique<ZVKHomeViewModel>(
-            m_session, std::move(media), m_navigator, m_listener, std::make_unique<frame::test::FakeARManager>(m_record),
-            std::move(player), std::make_unique<store::test::RecordingStoreManager>(),
+            m_session, std::move(media), m_navigator, m_listener,
+            std::make_unique<frame::test::FakeARManager>(m_record), std::move(player),
+            std::make_unique<store::test::RecordingStoreManager>(),
             std::make_unique<frame::test::Inert<tapgame::IDressingManager>>(), a_from);
     }
 
@@ -50,10 +52,10 @@ protected:
     // life's time.
     [[nodiscard]] static backend::HomeViewDTO StateOf(std::string a_tapperId, int a_status, int a_retries = 1,
                                                       std::int64_t a_countdownMs = 3'600'000, int a_prize = 50) {
-        return backend::HomeViewDTO(a_retries,
-                                    backend::PreviewTapperDTO(std::move(a_tapperId), a_countdownMs, 0, a_prize, 0.0f,
-                                                              a_status, true, 0),
-                                    backend::NextProgrammedTapperDTO());
+        return backend::HomeViewDTO(
+            a_retries,
+            backend::PreviewTapperDTO(std::move(a_tapperId), a_countdownMs, 0, a_prize, 0.0f, a_status, true, 0),
+            backend::NextProgrammedTapperDTO());
     }
     [[nodiscard]] static backend::HomeViewDTO StateOf(std::string a_tapperId, backend::CurrentTapperStatus a_status,
                                                       int a_retries = 1) {

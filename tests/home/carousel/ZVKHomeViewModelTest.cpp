@@ -91,13 +91,12 @@ TEST_P(ZVKHomeViewModelForwardTest, ANotificationArrivalGoesToTheLobbyWhileTheTo
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ZVKHomeViewModelForwardTest,
-    testing::Values(ForwardCase{"NotificationOnGoing", NavigateFrom::Notification, 0,
-                                {"TournamentIntro", "TournamentIntro"}},
-                    ForwardCase{"NotificationPlayed", NavigateFrom::Notification, 1,
-                                {"TournamentIntro", "TournamentIntro"}},
-                    ForwardCase{"NotificationWaitingResults", NavigateFrom::Notification, 2, {"ResultGame"}},
-                    ForwardCase{"UndefinedOnGoing", NavigateFrom::Undefined, 0, {}},
-                    ForwardCase{"ShopPlayed", NavigateFrom::Shop, 1, {}}),
+    testing::Values(
+        ForwardCase{"NotificationOnGoing", NavigateFrom::Notification, 0, {"TournamentIntro", "TournamentIntro"}},
+        ForwardCase{"NotificationPlayed", NavigateFrom::Notification, 1, {"TournamentIntro", "TournamentIntro"}},
+        ForwardCase{"NotificationWaitingResults", NavigateFrom::Notification, 2, {"ResultGame"}},
+        ForwardCase{"UndefinedOnGoing", NavigateFrom::Undefined, 0, {}},
+        ForwardCase{"ShopPlayed", NavigateFrom::Shop, 1, {}}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(ZVKHomeViewModelTest, AnUnknownStatusKeepsTheLastStateAndReachesLaterSubscribers) {
