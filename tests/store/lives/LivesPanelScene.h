@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "frame/FrameComponents.h"
 #include "store/lives/LivesViewpart.h"
 #include "store/lives/LivesViews.h"
 #include "store/widgets/StoreWidgets.h"
@@ -35,6 +36,7 @@ public:
 
 protected:
     LivesPanelScene() {
+        frame::RegisterFrameComponents(); // the error notice
         RegisterStoreWidgets();
         RegisterLivesViews();
         engine::CreateObject("Main Camera").AddComponent<engine::Camera>();
