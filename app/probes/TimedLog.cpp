@@ -7,6 +7,7 @@
 #include "app/probes/DeviceLog.h"
 #include "app/probes/KeyActions.h"
 #include "app/probes/KeyLog.h"
+#include "app/probes/LivesProbe.h"
 #include "app/probes/PointerLog.h"
 #include "app/probes/TrunkProbe.h"
 #include "engine/core/ComponentRegistry.h"
@@ -32,6 +33,7 @@ const PlayerSetupRegistration PROBES_STEP{{"probes", [](PlayerSession&) {
                                                engine::ComponentRegistry::Register<PointerLog>("PointerLog");
                                                engine::ComponentRegistry::Register<KeyActions>("KeyActions");
                                                engine::ComponentRegistry::Register<TrunkProbe>("TrunkProbe");
+                                               engine::ComponentRegistry::Register<LivesProbe>("LivesProbe");
                                            }}};
 
 const DescriberRegistration<TimedLog> TIMED_LOG_DESCRIBER{[](const TimedLog& a_probe) {

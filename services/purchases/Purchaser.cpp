@@ -185,6 +185,7 @@ void Purchaser::OnPurchaseFailed(const Product& a_product, PurchaseFailureReason
 // Credits ------------------------------------------------------------------------------------------------
 
 void Purchaser::OnSignedIn(const backend::ApplicationDTO& /*a_application*/) {
+    m_signedInThisRun = true;
     SendCreditsOfSignedInPlayer();
 }
 
@@ -200,6 +201,9 @@ void Purchaser::SendCreditsOfSignedInPlayer() {
 
 void Purchaser::SendCredit(PurchaseReponse& a_response) {
     if (!a_response.m_paid || a_response.m_creditSent) return;
+    // The player stored from the last run is not signed in until the silent re-login: a credit before it is
+    // refused as not authorised, which sends the player to the welcome screen.
+    if (!m_signedInThisRun) return;
     const std::optional<backend::AuthenticatedPlayer> signedIn = m_session.WhoIsLogged();
     if (!signedIn || signedIn->PlayerId() != a_response.m_buyer) return;
     a_response.m_creditSent = true;

@@ -41,7 +41,8 @@ namespace store {
 //
 // A paid purchase is answered Pending to the store and kept, with who bought it and what to credit, in the
 // preference store (UncreditedPurchases). Its credit ("Store_BuyDudid" or "Store_BuyLives" with the store's
-// transaction and receipt) is sent at once when its buyer is signed in, else when they sign in; the backend's
+// transaction and receipt) is sent at once when its buyer is signed in, else when they sign in (a player
+// stored from an earlier run counts once the silent re-login has signed them in); the backend's
 // success finishes the purchase with the store and runs the caller's success with the backend's count. A
 // credit that fails runs the caller's failure and is asked for again at the buyer's next sign-in, in this run
 // or, after the store hands the purchase over again, in the next. An answer of the store goes to one request:
@@ -116,6 +117,8 @@ private:
     UncreditedPurchases m_uncredited;
     platform::purchasing::IStoreController* m_storeController{};
     bool m_setUpAsked{};
+    // Whether a sign-in has come since the purchaser was built.
+    bool m_signedInThisRun{};
     std::vector<PurchaseReponse> m_responses;
     std::uint64_t m_lastTicket{};
     std::vector<engine::Connection> m_signIns;

@@ -11,6 +11,7 @@
 #include "engine/core/RoutineWaits.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenEngine.h"
@@ -191,17 +192,22 @@ void LivesViewpart::SetDragLocks(bool a_locked) const {
     SetArrowsInteractable(!a_locked);
 }
 
+// The pointer's pixel position taken as a viewport position through the main camera's viewport-to-screen
+// conversion. While the AR rig's camera draws the screen there is no main camera; the conversion then uses
+// the screen's own size, which is the main camera's pixel rectangle.
+engine::Vector3 LivesViewpart::PointerPoint() {
+    const engine::Vector3 pixel = engine::Input::MousePosition();
+    if (const engine::Camera* camera = engine::Camera::Main())
+        return camera->ViewportToScreenPoint({pixel.x, pixel.y, 0.0f});
+    return {pixel.x * static_cast<float>(engine::Screen::Width()),
+            pixel.y * static_cast<float>(engine::Screen::Height()), 0.0f};
+}
+
 void LivesViewpart::FollowSwipe() {
     if (m_currentInfoLives || m_currentBuyLives) return;
-    const engine::Camera* camera = engine::Camera::Main();
-    if (camera == nullptr) return;
-    const auto pointer = [camera] {
-        const engine::Vector3 pixel = engine::Input::MousePosition();
-        return camera->ViewportToScreenPoint({pixel.x, pixel.y, 0.0f});
-    };
-    if (engine::Input::GetMouseButtonDown(0) && m_initT.x == 0.0f) m_initT = pointer();
+    if (engine::Input::GetMouseButtonDown(0) && m_initT.x == 0.0f) m_initT = PointerPoint();
     if (!engine::Input::GetMouseButtonUp(0)) return;
-    m_endT = pointer();
+    m_endT = PointerPoint();
     if (std::fabs(m_initT.x - m_endT.x) >= DRAG_VALUE) {
         // A swipe to the right brings the pack on the left.
         PageTo(m_scrollValue + (m_initT.x < m_endT.x ? -PAGE_STEP : PAGE_STEP));

@@ -88,6 +88,7 @@ private:
     void SetDragLocks(bool a_locked) const;
     void OnPaged(int a_page) const;
     void FollowSwipe();
+    [[nodiscard]] static engine::Vector3 PointerPoint();
 
     void OnLives(const std::optional<backend::BuyLivesDTO>& a_lives);
     void CountDown();

@@ -49,7 +49,10 @@ backend::AuthenticatedPlayer SignedInPlayer() {
 // one purchaser, over its own store gateway and an app store the tests play.
 class StoreManagerTest : public testing::Test {
 protected:
-    StoreManagerTest() { m_session.m_logged = SignedInPlayer(); }
+    StoreManagerTest() {
+        m_session.m_logged = SignedInPlayer();
+        m_session.RaiseLogged(backend::ApplicationDTO(*m_session.m_logged));
+    }
 
     [[nodiscard]] std::unique_ptr<StoreManager> NewManager() {
         return std::make_unique<StoreManager>(std::make_shared<backend::StoreGateway>(m_harness.Context()),

@@ -50,7 +50,8 @@ PackCredit CreditOf(std::string_view a_pack) {
 
 // A store over a ledger file and a purchaser over it, with its gateway to a scripted backend that credits
 // each genuine transaction once, as the real one does; every callback of a purchase writes what ran to one
-// list. Restart() builds both again over the same ledger and preferences, as the next start of the app.
+// list. Restart() builds both again over the same ledger and preferences, as the next start of the app, whose
+// stored player is signed in again only by the next SignIn.
 class PurchaserTest : public testing::Test {
 protected:
     PurchaserTest() {
@@ -60,6 +61,8 @@ protected:
         m_harness.Backend().SetHandler("Store_BuyDudid",
                                        [this](const WireRequest& a_request) { return Credit(a_request); });
         Start();
+        // Signed in in this run; a restart keeps the player stored but signed out until the next sign-in.
+        m_session.RaiseLogged(backend::ApplicationDTO(*m_session.m_logged));
     }
 
     void Start() {
@@ -212,6 +215,7 @@ public:
     using PurchaserTest::Buy;
     using PurchaserTest::Confirm;
     using PurchaserTest::m_backendDown;
+    using PurchaserTest::m_creditRequests;
     using PurchaserTest::m_purchaser;
     using PurchaserTest::m_store;
     using PurchaserTest::Restart;
@@ -273,8 +277,9 @@ INSTANTIATE_TEST_SUITE_P(
                        a_test.m_backendDown = true;
                        a_test.Confirm(BuyPacks::LivesPack2);
                        a_test.m_backendDown = false;
-                       a_test.SignOut();
                        a_test.Restart();
+                       // Handed over again at the set-up, it waits for the stored player's re-login.
+                       EXPECT_EQ(a_test.m_creditRequests, 1);
                        a_test.SignIn("player-1");
                        a_test.SignIn("player-1");
                    },

@@ -202,6 +202,15 @@ INSTANTIATE_TEST_SUITE_P(Table, LivesPanelSwipeTest,
                                          SwipeCase{"JustLongEnough", 540, 493, 0.0f, 0.5f}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
+TEST_F(LivesViewpartTest, WhileTheARCameraDrawsTheScreenASwipeIsMeasuredOnTheScreensSize) {
+    engine::Destroy(*engine::FindObject("Main Camera"));
+    LivesViewpart& panel = OpenPanel(FromView::Home);
+    AnswerLives(LivesJson(1, 0));
+    m_systems.m_input.State().Script().Drag(0, {540.0f, 960.0f}, {493.0f, 960.0f}, 10);
+    m_runtime.RunFrames(15);
+    EXPECT_EQ(panel.ScrollValue(), 0.5f);
+}
+
 TEST_F(LivesViewpartTest, DraggingOnTheStripLocksCloseAndTheArrowsUntilItEnds) {
     OpenPanel(FromView::Home);
     AnswerLives(LivesJson(1, 0));
