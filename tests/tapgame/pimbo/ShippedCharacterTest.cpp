@@ -17,6 +17,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -38,9 +39,14 @@ namespace fs = std::filesystem;
 // The character and the accessories as the build ships them, in the build's streaming-assets folder.
 class ShippedCharacterTest : public PimboFixture {
 protected:
+    static constexpr double SHORT_FRAME = 1.0 / 120.0;
+
     ShippedCharacterTest() {
         engine::StreamingAssets::SetRoot(PIMBO_STREAMING_ASSETS_DIR);
         engine::tween::TweenSystem::Install(m_runtime);
+        // The idle and tap machines and the jump draw from the shared generator; a fixed seed keeps each run
+        // the same.
+        engine::Random::Shared().Seed(7);
     }
     ~ShippedCharacterTest() override {
         services::AssetBundleManager::BundleStorage().UnloadAll();
@@ -94,8 +100,10 @@ TEST_F(ShippedCharacterTest, TheCharacterEntersReactsToATapAndJumpsWhenTheReacti
     ASSERT_TRUE(character->OnHit(DamageType::Regular));
     EXPECT_EQ(game->Score().Value(), 1);
     EXPECT_TRUE(regular.MovePending());
-    // The tap machine's reaction ends on its own and starts the jump.
-    StepUntil([&] { return !regular.MovePending(); }, 20);
+    // The tap machine's reaction ends on its own and starts the jump; short frames, so that a short jump is
+    // still under way when it is looked at.
+    for (int frame = 0; frame < 600 && regular.MovePending(); ++frame)
+        m_runtime.Step(SHORT_FRAME);
     EXPECT_TRUE(regular.Movement().IsPlaying());
     EXPECT_EQ(pimbo.AnimatorManager().CurrentAnimation(), PimboAnimation::Idle);
 
