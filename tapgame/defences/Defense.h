@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "tapgame/defences/IDefense.h"
 #include "tapgame/defences/PauseConditions.h"
 
@@ -26,6 +27,8 @@ public:
 
     [[nodiscard]] AccessoryType Type() const noexcept { return m_type; }
     [[nodiscard]] bool Initialized() const noexcept { return m_initialized; }
+    // Asset callbacks and the behaviours the defence handed out reach it only while it lives.
+    [[nodiscard]] const engine::Lifetime& GetLifetime() const noexcept { return m_lifetime; }
 
 protected:
     Defense() = default;
@@ -46,6 +49,7 @@ private:
     MainGameModel* m_mainGameModel{};
     AccessoryType m_type{AccessoryType::Top};
     bool m_initialized{};
+    engine::Lifetime m_lifetime;
 };
 
 } // namespace tapgame

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "tapgame/defences/Defense.h"
+#include "tapgame/defences/DefenseRubberDuck.h"
+#include "tapgame/defences/DefenseZigZag.h"
 #include "tapgame/defences/TimedConditionedDefense.h"
 #include "tapgame/defences/TimedDefense.h"
 
@@ -94,15 +96,17 @@ std::unique_ptr<IDefense> DefenseTranslator::Translate(DefenseType a_type) {
     case DefenseType::CompoundShield:
         return std::make_unique<ConditionedDefenseOfTheFrame>(a_type, COMPOUND_SHIELD_TIMING);
     case DefenseType::SpeedUp:
-    case DefenseType::RubberDuck:
-    case DefenseType::ZigZag:
         return std::make_unique<AlwaysOnDefenseOfTheFrame>(a_type);
+    case DefenseType::RubberDuck:
+        return std::make_unique<DefenseRubberDuck>();
     case DefenseType::Matrioshka:
         return std::make_unique<ConditionedDefenseOfTheFrame>(a_type, MATRIOSHKA_TIMING);
     case DefenseType::Reverse:
         return std::make_unique<TimedDefenseOfTheFrame>(a_type, REVERSE_TIMING);
     case DefenseType::Ink:
         return std::make_unique<TimedDefenseOfTheFrame>(a_type, INK_TIMING);
+    case DefenseType::ZigZag:
+        return std::make_unique<DefenseZigZag>();
     }
     throw std::out_of_range("DefenseTranslator::Translate: defence id " + std::to_string(static_cast<int>(a_type)) +
                             " is out of the range of valid values (0 to 10). Parameter name: a_type");

@@ -1,12 +1,24 @@
 #pragma once
 // Test helpers for the defences: a defence of each timer scheme that notes the game time of its
 // switches, and a fixture with a main game and characters on the tap-game frame's AR rig that plays
-// frames of a quarter of a second.
+// frames of a quarter of a second, plays the game's sounds on sources of its own, and writes the
+// defences' bundles into its streaming-assets folder.
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/assets/StreamingAssets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Lifetime.h"
+#include "services/assetbundles/AssetBundleManager.h"
+#include "services/assetbundles/IABPreloadable.h"
 
 #include "services/ar/ARManager.h"
 #include "services/assetbundles/AssetBundleQuery.h"
@@ -66,7 +78,54 @@ private:
 
 class DefenseFixture : public PimboFixture {
 protected:
-    ~DefenseFixture() override { MainGameModel::SetSlowdownSpeed(1.0f); }
+    DefenseFixture() {
+        engine::StreamingAssets::SetRoot(m_folder.Path());
+        std::filesystem::create_directories(engine::StreamingAssets::BundlesFolder());
+    }
+    ~DefenseFixture() override {
+        MainGameModel::SetSlowdownSpeed(1.0f);
+        services::AssetBundleManager::BundleStorage().UnloadAll();
+        for (const std::shared_ptr<engine::AssetBundle>& bundle : engine::AssetBundle::GetAllLoadedAssetBundles())
+            bundle->Unload(engine::UnloadMode::KeepLoadedObjects);
+        engine::StreamingAssets::SetRoot({});
+    }
+
+    // A bundle of empty object templates and one-second clips of those names.
+    void WriteBundle(const std::string& a_bundle, const std::vector<std::string_view>& a_templates,
+                     const std::vector<std::string_view>& a_clips) {
+        engine::BundleWriter writer(a_bundle);
+        for (const std::string_view name : a_templates)
+            writer.Add(std::string(name), engine::AssetKind::Template, Bytes(R"({"components": []})"));
+        for (const std::string_view name : a_clips)
+            writer.Add(std::string(name), engine::AssetKind::AudioClip,
+                       Bytes(R"({"length": 1.0, "frequency": 22050, "channels": 1})"));
+        const std::vector<std::uint8_t> bytes = writer.Build();
+        std::ofstream(engine::StreamingAssets::BundlesFolder() / a_bundle, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    // Runs the defence's requests in one query, as the game does, until it ends.
+    void Preload(services::IABPreloadable& a_defense) {
+        bool ended = false;
+        const std::shared_ptr<services::AssetBundleQuery> query =
+            m_loader.LoadUncoordinated([&ended] { ended = true; });
+        a_defense.PreloadNeededAssets(*query);
+        query->Start();
+        for (int frame = 0; frame < 100 && !ended; ++frame)
+            m_runtime.Step(FRAME);
+        ASSERT_TRUE(ended);
+    }
+
+    // The game's sounds: each clip played gets a playing source of its own, and its name ("" for none)
+    // is noted in m_soundsPlayed.
+    void BindSounds(MainGameModel& a_game) {
+        a_game.PlaySound().Bind(m_view, [this](std::shared_ptr<const engine::AudioClip> a_clip) {
+            m_soundsPlayed.push_back(a_clip ? a_clip->name : "");
+            auto& source = m_speaker.AddComponent<engine::AudioSource>();
+            source.SetClip(std::move(a_clip));
+            source.Play();
+            return &source;
+        });
+    }
 
     std::unique_ptr<MainGameModel> NewMainGame() {
         return std::make_unique<MainGameModel>(m_navigator, std::make_unique<services::ARManager>(), m_authentication,
@@ -94,6 +153,13 @@ protected:
 
     // The real time played, in seconds.
     float m_clock{};
+    services::AssetBundleManager m_loader;
+    engine::Lifetime m_view;
+    engine::SceneObject& m_speaker{ActiveScene().CreateObject("Speaker")};
+    std::vector<std::string> m_soundsPlayed;
+
+private:
+    static std::vector<std::uint8_t> Bytes(std::string_view a_text) { return {a_text.begin(), a_text.end()}; }
 };
 
 } // namespace tapgame::test
