@@ -4,6 +4,7 @@
 #include "store/fiscaldata/ZVKFiscalDataView.h"
 #include "store/items/PowerUpView.h"
 #include "store/items/StoreView.h"
+#include "store/items/dialogs/StoreDialogs.h"
 #include "store/merchandise/ZVKMerchandisingView.h"
 #include "store/wallet/ZVKWalletView.h"
 
@@ -16,6 +17,7 @@ void RegisterStoreScreens() {
     ComponentRegistry::Register<ZVKFiscalDataView>("ZVKFiscalDataView");
     ComponentRegistry::Register<ZVKMerchandisingView>("ZVKMerchandisingView");
     ComponentRegistry::Register<StoreView>("StoreView");
+    RegisterStoreDialogs();
 }
 
 } // namespace store

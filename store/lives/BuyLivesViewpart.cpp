@@ -9,9 +9,7 @@
 #include "frame/notices/PopUp.h"
 #include "frame/reactive/Listener.h"
 #include "frame/reactive/ZVKReactivePropertyExtensions.h"
-#include "frame/ui/ReferenceRecordKind.h"
 #include "frame/utils/NumberText.h"
-#include "frame/utils/StringExtensions.h"
 #include "store/lives/WaitingIndicator.h"
 
 namespace store {
@@ -49,10 +47,7 @@ void BuyLivesViewpart::OnFirstRun() {
         wallet->OnClick().AddListener(engine::Delegate<>::Bind<&BuyLivesViewpart::ChooseWallet>(*this));
     if (engine::ui::Button* market = m_btnMarket.Button())
         market->OnClick().AddListener(engine::Delegate<>::Bind<&BuyLivesViewpart::ChooseMarket>(*this));
-    if (m_btnMarket.Texts().size() > 1)
-        SetText(m_btnMarket.Texts()[1],
-                frame::StringExtensions::Replace(frame::ZVKLocalizationService::GetTextByKey(MARKET_INFO_KEY), "(*)",
-                                                 MARKET_NAME));
+    m_btnMarket.WriteMarketInfo();
     if (engine::ui::Button* next = m_continueButton.Button())
         next->OnClick().AddListener(engine::Delegate<>::Bind<&BuyLivesViewpart::Purchase>(*this));
 }
@@ -69,43 +64,19 @@ void BuyLivesViewpart::ShowPack() {
     // A pack the data names no price for shows none and cannot be bought either way.
     const std::optional<float> price = Model().Price();
     SetText(m_price, price ? frame::NumberText::Culture(*price) + "€" : std::string());
-    const bool affordable = Model().CanPayFromWallet();
-    if (!affordable) Select(m_btnWallet, false);
-    if (engine::ui::Button* wallet = m_btnWallet.Button()) wallet->SetInteractable(affordable);
-    const float alpha = affordable ? 1.0f : UNAFFORDABLE_ALPHA;
-    // The wallet button keeps its colours, only fainter.
-    if (engine::ui::Image* image = m_btnWallet.Image()) image->SetColor(image->GetColor().WithAlpha(alpha));
-    for (const engine::Ref<engine::ui::Label>& text : m_btnWallet.Texts())
-        if (engine::ui::Label* label = text.Get()) label->SetColor(label->GetColor().WithAlpha(alpha));
-    m_btnWallet.SetEnabled(affordable);
+    m_btnWallet.DrawAffordable(Model().CanPayFromWallet(), Looks());
     if (engine::ui::Button* market = m_btnMarket.Button()) market->SetInteractable(price.has_value());
 }
 
 // Pay modes ---------------------------------------------------------------------------------------------------
 
 void BuyLivesViewpart::OnPayingMode(const PayMode& a_mode) {
-    switch (a_mode) {
-    case PayMode::None:
-    case PayMode::Wallet:
-    case PayMode::Markets:
-        break;
-    default:
-        throw std::out_of_range("a_mode");
-    }
-    if (m_btnWallet.Enabled()) Select(m_btnWallet, a_mode == PayMode::Wallet);
-    Select(m_btnMarket, a_mode == PayMode::Markets);
-    const bool chosen = a_mode != PayMode::None;
-    if (engine::ui::Button* next = m_continueButton.Button()) next->SetInteractable(chosen);
-    if (engine::ui::Image* image = m_continueButton.Image())
-        image->SetSprite(chosen ? m_buttonCanContinueSprite.Shared() : m_buttonCanNotContinueSprite.Shared());
+    PayingModeBtn::DrawPayMode(Looks(), m_btnWallet, m_btnMarket, m_continueButton, a_mode);
 }
 
-void BuyLivesViewpart::Select(const PayingModeBtn& a_button, bool a_selected) const {
-    if (engine::ui::Image* image = a_button.Image())
-        image->SetSprite(a_selected ? m_buttonSelectedSprite.Shared() : m_buttonUnselectedSprite.Shared());
-    const engine::Color color = a_selected ? m_buttonSelectedColor : m_buttonUnselectedColor;
-    for (const engine::Ref<engine::ui::Label>& text : a_button.Texts())
-        if (engine::ui::Label* label = text.Get()) label->SetColor(color);
+PayModeLooks BuyLivesViewpart::Looks() const {
+    return {m_buttonSelectedColor,    m_buttonUnselectedColor,   m_buttonSelectedSprite,
+            m_buttonUnselectedSprite, m_buttonCanContinueSprite, m_buttonCanNotContinueSprite};
 }
 
 void BuyLivesViewpart::ChooseWallet() {
@@ -167,20 +138,3 @@ void BuyLivesViewpart::AfterPurchase() {
 }
 
 } // namespace store
-
-void engine::FieldKind<store::BuyLivesViewpart::PayingModeBtn>::Read(const Json& a_json,
-                                                                     store::BuyLivesViewpart::PayingModeBtn& a_value,
-                                                                     const JsonPath& a_path,
-                                                                     FieldReadContext& a_context) {
-    frame::ReadReferenceRecord(a_json, a_path, a_context, "a pay-mode button",
-                               frame::ValueMember<std::vector<Ref<ui::Label>>>{"m_texts", a_value.m_texts},
-                               frame::ReferenceMember<ui::Button>{"m_button", a_value.m_button},
-                               frame::ReferenceMember<ui::Image>{"m_image", a_value.m_image},
-                               frame::ValueMember<bool>{"m_enabled", a_value.m_enabled});
-}
-
-void engine::FieldKind<store::BuyLivesViewpart::PayingModeBtn>::Remap(store::BuyLivesViewpart::PayingModeBtn& a_value,
-                                                                      const CloneContext& a_context) {
-    FieldKind<std::vector<Ref<ui::Label>>>::Remap(a_value.m_texts, a_context);
-    frame::RemapReferenceRecord(a_context, a_value.m_button, a_value.m_image);
-}

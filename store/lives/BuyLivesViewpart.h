@@ -21,6 +21,7 @@
 #include "store/lives/BuyLivesViewpartModel.h"
 #include "store/widgets/ButtonPairs.h"
 #include "store/widgets/ItemBoughtUIComponent.h"
+#include "store/widgets/PayingModeBtn.h"
 
 namespace store {
 
@@ -40,28 +41,11 @@ public:
     static constexpr std::string_view TEMPLATE_PATH{"Presentation/Components/BuyLivesViewpart"};
     static constexpr std::array<std::string_view, 3> LIVE_PRODUCT_KEYS{
         "Tournament_BuyLifes_Title_Pack1", "Tournament_BuyLifes_Title_Pack2", "Tournament_BuyLifes_Title_Pack3"};
-    static constexpr std::string_view MARKET_INFO_KEY{"Shop_Confirm_ButonMarket_Info"};
     static constexpr std::string_view ERROR_KEY{"Shop_ButonMarket_Error"};
-    // The app store's name in the market button's text. A setting.
-    static constexpr std::string_view MARKET_NAME{"Google Play"};
     static constexpr float ERROR_SECONDS{4.0f};
-    // How the wallet button looks when the wallet cannot pay.
-    static constexpr float UNAFFORDABLE_ALPHA{0.5f};
 
-    // A pay-mode button: its texts and image take the selected or unselected look.
-    class PayingModeBtn {
-    public:
-        [[nodiscard]] engine::ui::Button* Button() const { return m_button.Get(); }
-        [[nodiscard]] const std::vector<engine::Ref<engine::ui::Label>>& Texts() const noexcept { return m_texts; }
-        [[nodiscard]] engine::ui::Image* Image() const { return m_image.Get(); }
-        [[nodiscard]] bool Enabled() const noexcept { return m_enabled; }
-        void SetEnabled(bool a_enabled) noexcept { m_enabled = a_enabled; }
-
-        std::vector<engine::Ref<engine::ui::Label>> m_texts{};
-        engine::Ref<engine::ui::Button> m_button{};
-        engine::Ref<engine::ui::Image> m_image{};
-        bool m_enabled{true};
-    };
+    // The pay-mode buttons are the store dialogs' (the name stays for the lives dialog's readers).
+    using PayingModeBtn = store::PayingModeBtn;
 
     BuyLivesViewpart() = default;
 
@@ -90,7 +74,7 @@ protected:
 private:
     void ShowPack();
     void OnPayingMode(const services::PayMode& a_mode);
-    void Select(const PayingModeBtn& a_button, bool a_selected) const;
+    [[nodiscard]] PayModeLooks Looks() const;
     void ChooseWallet();
     void ChooseMarket();
     void Purchase();
@@ -120,10 +104,3 @@ private:
 };
 
 } // namespace store
-
-// Templates give a pay-mode button as {"m_texts": [paths], "m_button": path, "m_image": path, "m_enabled": bool}.
-template <> struct engine::FieldKind<store::BuyLivesViewpart::PayingModeBtn> {
-    static void Read(const Json& a_json, store::BuyLivesViewpart::PayingModeBtn& a_value, const JsonPath& a_path,
-                     FieldReadContext& a_context);
-    static void Remap(store::BuyLivesViewpart::PayingModeBtn& a_value, const CloneContext& a_context);
-};

@@ -6,6 +6,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "services/managers/IStoreManager.h"
+#include "store/money/MoneyCents.h"
 
 namespace store {
 
@@ -24,7 +25,7 @@ std::optional<float> BuyLivesViewpartModel::Price() const {
 
 bool BuyLivesViewpartModel::CanPayFromWallet() const {
     const std::optional<float> price = Price();
-    return price && m_buyLivesData.MoneyPending() >= *price;
+    return price && MoneyCents::Covers(m_buyLivesData.MoneyPending(), *price);
 }
 
 void BuyLivesViewpartModel::Buy(std::function<void(std::int32_t)> a_onSuccess, Action a_onFailure, Action a_onCancel) {

@@ -36,7 +36,7 @@ public:
     [[nodiscard]] const backend::BuyLivesDTO& BuyLivesData() const noexcept { return m_buyLivesData; }
     // The pack's price in euros; nothing when the data names no price for it.
     [[nodiscard]] std::optional<float> Price() const;
-    // Whether the prize wallet holds the price, equal included.
+    // Whether the prize wallet holds the price, equal included, compared in whole cents.
     [[nodiscard]] bool CanPayFromWallet() const;
 
     [[nodiscard]] frame::ZVKReactiveProperty<services::PayMode>& PayingMode() noexcept { return m_payingMode; }
