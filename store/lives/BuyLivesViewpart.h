@@ -46,6 +46,8 @@ public:
 
     // The pay-mode buttons are the store dialogs' (the name stays for the lives dialog's readers).
     using PayingModeBtn = store::PayingModeBtn;
+    // How the wallet button looks when the wallet cannot pay.
+    static constexpr float UNAFFORDABLE_ALPHA{PayingModeBtn::UNAFFORDABLE_ALPHA};
 
     BuyLivesViewpart() = default;
 
