@@ -60,7 +60,7 @@ const std::string& CommandArguments::OneOf(std::size_t a_index, std::string_view
     std::string listed;
     for (const std::string_view choice : a_choices) {
         if (word == choice) return word;
-        listed += (listed.empty() ? "" : "|") + std::string(choice);
+        listed.append(listed.empty() ? "" : "|").append(choice);
     }
     throw CommandError(std::string(a_what) + " must be one of " + listed + ", not \"" + word + "\"");
 }

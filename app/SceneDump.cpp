@@ -19,7 +19,7 @@ std::string Describe(const engine::Component& a_component) {
     const engine::ComponentType* type = engine::ComponentRegistry::Find(typeid(a_component));
     std::string text = type != nullptr ? type->Name() : engine::TypeName(typeid(a_component));
     if (const auto describer = Describers().find(std::type_index(typeid(a_component))); describer != Describers().end())
-        text += " " + describer->second(a_component);
+        text.append(" ").append(describer->second(a_component));
     if (!a_component.IsEnabled()) text += " (disabled)";
     return text;
 }

@@ -7,6 +7,7 @@
 
 #include "app/SceneDump.h"
 #include "app/ui/UiLookup.h"
+#include "engine/core/Concatenate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
@@ -39,29 +40,29 @@ std::string Quoted(const std::string& a_text) {
     return "\"" + a_text + "\"";
 }
 
-const DescriberRegistration<engine::ui::RectTransform> s_rect{[](const engine::ui::RectTransform& a_rect) {
+const DescriberRegistration<engine::ui::RectTransform> RECT_DESCRIBER{[](const engine::ui::RectTransform& a_rect) {
     const engine::Rect screen = ScreenRectangleOf(a_rect.Object());
-    return "(" + Pixels(screen.x) + ", " + Pixels(screen.y) + ", " + Pixels(screen.width) + " x " +
-           Pixels(screen.height) + ")";
+    return engine::Concatenate("(", Pixels(screen.x), ", ", Pixels(screen.y), ", ", Pixels(screen.width), " x ",
+                               Pixels(screen.height), ")");
 }};
 
-const DescriberRegistration<engine::ui::Canvas> s_canvas{[](const engine::ui::Canvas& a_canvas) {
+const DescriberRegistration<engine::ui::Canvas> CANVAS_DESCRIBER{[](const engine::ui::Canvas& a_canvas) {
     return std::string(engine::EnumName(a_canvas.GetRenderMode())) + ", order " +
            std::to_string(a_canvas.EffectiveSortingOrder());
 }};
 
-const DescriberRegistration<engine::ui::CanvasGroup> s_group{[](const engine::ui::CanvasGroup& a_group) {
+const DescriberRegistration<engine::ui::CanvasGroup> GROUP_DESCRIBER{[](const engine::ui::CanvasGroup& a_group) {
     return "alpha " + Pixels(a_group.Alpha()) + (a_group.Interactable() ? "" : ", not interactable") +
            (a_group.BlocksRaycasts() ? "" : ", click-through");
 }};
 
-const DescriberRegistration<engine::ui::Label> s_label{
+const DescriberRegistration<engine::ui::Label> LABEL_DESCRIBER{
     [](const engine::ui::Label& a_label) { return Quoted(a_label.VisibleText()); }};
 
-const DescriberRegistration<engine::ui::StyledLabel> s_styledLabel{
+const DescriberRegistration<engine::ui::StyledLabel> STYLED_LABEL_DESCRIBER{
     [](const engine::ui::StyledLabel& a_label) { return Quoted(a_label.VisibleText()); }};
 
-const DescriberRegistration<engine::ui::Image> s_image{[](const engine::ui::Image& a_image) {
+const DescriberRegistration<engine::ui::Image> IMAGE_DESCRIBER{[](const engine::ui::Image& a_image) {
     const auto& sprite = a_image.GetSprite();
     std::string text = sprite ? "sprite " + Quoted(sprite->Name()) : "no sprite";
     if (a_image.GetType() == engine::ui::Image::Type::Filled) text += ", fill " + Pixels(a_image.FillAmount());
@@ -70,21 +71,21 @@ const DescriberRegistration<engine::ui::Image> s_image{[](const engine::ui::Imag
     return text;
 }};
 
-const DescriberRegistration<engine::ui::Button> s_button{
+const DescriberRegistration<engine::ui::Button> BUTTON_DESCRIBER{
     [](const engine::ui::Button& a_button) { return StateOf(a_button); }};
 
-const DescriberRegistration<engine::ui::Toggle> s_toggle{[](const engine::ui::Toggle& a_toggle) {
+const DescriberRegistration<engine::ui::Toggle> TOGGLE_DESCRIBER{[](const engine::ui::Toggle& a_toggle) {
     return std::string(a_toggle.IsOn() ? "on, " : "off, ") + StateOf(a_toggle);
 }};
 
-const DescriberRegistration<engine::ui::Slider> s_slider{
+const DescriberRegistration<engine::ui::Slider> SLIDER_DESCRIBER{
     [](const engine::ui::Slider& a_slider) { return "value " + Pixels(a_slider.Value()) + ", " + StateOf(a_slider); }};
 
-const DescriberRegistration<engine::ui::InputField> s_field{[](const engine::ui::InputField& a_field) {
+const DescriberRegistration<engine::ui::InputField> FIELD_DESCRIBER{[](const engine::ui::InputField& a_field) {
     return Quoted(a_field.Text()) + (a_field.IsFocused() ? ", editing, " : ", ") + StateOf(a_field);
 }};
 
-const DescriberRegistration<engine::ui::ScrollRect> s_scroll{[](const engine::ui::ScrollRect& a_scroll) {
+const DescriberRegistration<engine::ui::ScrollRect> SCROLL_DESCRIBER{[](const engine::ui::ScrollRect& a_scroll) {
     const engine::Vector2 position = a_scroll.NormalizedPosition();
     return "at (" + Pixels(position.x) + ", " + Pixels(position.y) + ")";
 }};

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/core/Concatenate.h"
+
 namespace frame {
 namespace {
 
@@ -26,14 +28,11 @@ std::string ColorToHex::ToHexadecimal(engine::Color a_color) {
 }
 
 std::string ColorToHex::ToHashHexadecimal(engine::Color a_color) {
-    return "#" + ToHexadecimal(a_color);
+    return engine::Concatenate("#", ToHexadecimal(a_color));
 }
 
 std::string ColorToHex::ToColorHtmlTag(engine::Color a_color, std::string_view a_text) {
-    std::string tag = "<color=" + ToHashHexadecimal(a_color) + ">";
-    tag.append(a_text);
-    tag += "</color>";
-    return tag;
+    return engine::Concatenate("<color=", ToHashHexadecimal(a_color), ">", a_text, "</color>");
 }
 
 } // namespace frame

@@ -5,13 +5,15 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/core/Concatenate.h"
+
 namespace backend {
 namespace {
 
 // Numbers whose decimal exponent falls outside [-4, 15) are written with an exponent, as the invariant
 // culture's general format does.
-constexpr int SmallestFixedExponent = -4;
-constexpr int FirstExponentForm = 15;
+constexpr int SMALLEST_FIXED_EXPONENT = -4;
+constexpr int FIRST_EXPONENT_FORM = 15;
 
 std::string GeneralText(double a_value) {
     if (std::isnan(a_value)) return "NaN";
@@ -36,26 +38,29 @@ std::string GeneralText(double a_value) {
     if (digits.size() > 1) digits.erase(1, 1); // the decimal point
     if (a_value == 0.0) return result + "0";
 
-    if (exponent < SmallestFixedExponent || exponent >= FirstExponentForm) {
+    if (exponent < SMALLEST_FIXED_EXPONENT || exponent >= FIRST_EXPONENT_FORM) {
         result += digits.front();
-        if (digits.size() > 1) result += "." + digits.substr(1);
+        if (digits.size() > 1) result.append(".").append(digits, 1);
         const int magnitude = std::abs(exponent);
         result += exponent < 0 ? "E-" : "E+";
         if (magnitude < 10) result += '0';
         result += std::to_string(magnitude);
         return result;
     }
-    if (exponent < 0) return result + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    if (exponent < 0)
+        return engine::Concatenate(result, "0.", std::string(static_cast<std::size_t>(-exponent - 1), '0'), digits);
 
     const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= integerDigits) return result + digits + std::string(integerDigits - digits.size(), '0');
-    return result + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+    if (digits.size() <= integerDigits)
+        return engine::Concatenate(result, digits, std::string(integerDigits - digits.size(), '0'));
+    const std::string_view digitsView(digits);
+    return engine::Concatenate(result, digitsView.substr(0, integerDigits), ".", digitsView.substr(integerDigits));
 }
 
 } // namespace
 
 std::string Point3D::ToString() const {
-    return "(" + GeneralText(m_x) + ", " + GeneralText(m_y) + ", " + GeneralText(m_z) + ")";
+    return engine::Concatenate("(", GeneralText(m_x), ", ", GeneralText(m_y), ", ", GeneralText(m_z), ")");
 }
 
 } // namespace backend

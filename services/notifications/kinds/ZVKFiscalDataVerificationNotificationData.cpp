@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "backend/gateways/IFiscalDataGateway.h"
+#include "engine/core/Concatenate.h"
 #include "frame/analytics/MyAnalytics.h"
 #include "frame/localization/ZVKLocalizationService.h"
 #include "frame/navigation/INavigator.h"
@@ -32,8 +33,9 @@ void ZVKFiscalDataVerificationNotificationData::FillPanel(frame::NotificationPan
             frame::SoundType::Default);
     else
         a_panel.InitNotification(
-            Text("Common_Ups"), "\n" + Text("ClaimMoney_TextMistake1"), "\n" + Text("ClaimMoney_TextMistake2"),
-            Text("Common_GoToFiscalData"), [this] { OnPressed(); }, style, nullptr, frame::SoundType::Default);
+            Text("Common_Ups"), engine::Concatenate("\n", Text("ClaimMoney_TextMistake1")),
+            engine::Concatenate("\n", Text("ClaimMoney_TextMistake2")), Text("Common_GoToFiscalData"),
+            [this] { OnPressed(); }, style, nullptr, frame::SoundType::Default);
 }
 
 void ZVKFiscalDataVerificationNotificationData::OnPressed() {
