@@ -1,8 +1,11 @@
 #include "tapgame/defences/DefenseManager.h"
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "tapgame/games/MainGameModel.h"
 #include "tapgame/pimbo/BehaviourGroup.h"
 #include "tapgame/pimbo/PimboOutfit.h"
@@ -10,8 +13,18 @@
 namespace tapgame {
 namespace {
 
+// An accessory may carry a defence this version of the game does not know (a newer bundle): the game is
+// played without that one rather than not at all, since the player has spent a life to play it.
 template <typename Part> std::unique_ptr<IDefense> DefenseOf(const OutfitAsset<Part>& a_part) {
-    return a_part ? a_part->GetDefense() : nullptr;
+    if (!a_part) return nullptr;
+    try {
+        return a_part->GetDefense();
+    } catch (const std::out_of_range&) {
+        engine::Log::Warning("DefenseManager: the accessory '" + a_part->Object().Name() + "' carries defence id " +
+                             std::to_string(static_cast<int>(a_part->GetDefenseType())) +
+                             ", unknown to this version of the game; its slot is left empty");
+        return nullptr;
+    }
 }
 
 } // namespace

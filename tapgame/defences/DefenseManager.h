@@ -16,8 +16,8 @@ class PimboOutfit;
 // It owns its defences for the life of the game screen. Main thread only; identity type.
 class DefenseManager final : public IDefenseManager {
 public:
-    // The defence each present accessory carries; an absent one, or one that carries None, leaves its
-    // slot empty. Throws std::out_of_range for a defence id the game does not know.
+    // The defence each present accessory carries; an absent one, one that carries None, and one whose
+    // defence id the game does not know (with a warning) leave their slot empty.
     explicit DefenseManager(const PimboOutfit& a_outfit);
     // The slots hold the given defences.
     DefenseManager(std::unique_ptr<IDefense> a_topDefense, std::unique_ptr<IDefense> a_bottomDefense,

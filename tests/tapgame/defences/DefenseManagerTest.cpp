@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "services/assetbundles/AssetBundleManager.h"
 #include "tapgame/pimbo/BehaviourGroup.h"
 #include "tests/tapgame/defences/DefenseTestSupport.h"
@@ -74,9 +75,16 @@ TEST_F(DefenseManagerTest, EachWornAccessoryGivesItsOwnSlotAndNoneLeavesItEmpty)
     EXPECT_EQ(manager.Defense(AccessoryType::Pet)->WhatDefense(), DefenseType::Bite);
 }
 
-TEST_F(DefenseManagerTest, AnAccessoryWithAnUnknownDefenceStopsTheManagerBeingBuilt) {
-    const PimboOutfit outfit({}, Carrying<OutfitBottom>(static_cast<DefenseType>(12)), {});
-    EXPECT_THROW(DefenseManager{outfit}, std::out_of_range);
+TEST_F(DefenseManagerTest, AnAccessoryWithADefenceUnknownToThisVersionLeavesOnlyItsSlotEmpty) {
+    const PimboOutfit outfit({}, Carrying<OutfitBottom>(static_cast<DefenseType>(12)),
+                             Carrying<OutfitPet>(DefenseType::Shrink));
+    EXPECT_THROW((void)outfit.Bottom()->GetDefense(), std::out_of_range);
+    engine::LogCapture log;
+    const DefenseManager manager(outfit);
+    EXPECT_EQ(manager.Defense(AccessoryType::Bottom), nullptr);
+    ASSERT_NE(manager.Defense(AccessoryType::Pet), nullptr);
+    EXPECT_EQ(manager.Defense(AccessoryType::Pet)->WhatDefense(), DefenseType::Shrink);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "carries defence id 12, unknown to this version of the game"));
 }
 
 TEST_F(DefenseManagerTest, VisitsThePresentSlotsInTheOrderTopBottomPet) {
