@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "services/assetbundles/AssetBundleManager.h"
 #include "tapgame/pimbo/BehaviourGroup.h"
 #include "tests/tapgame/defences/DefenseTestSupport.h"
@@ -43,6 +44,12 @@ private:
 
 class DefenseManagerTest : public DefenseFixture {
 protected:
+    // The characters' recording behaviours write into m_calls as they go, so they go before it.
+    ~DefenseManagerTest() override {
+        for (Pimbo* pimbo : engine::FindObjectsOfType<Pimbo>(engine::IncludeInactive::Yes))
+            engine::DestroyImmediate(pimbo->Object());
+    }
+
     std::unique_ptr<RecordingDefense> Make(const std::string& a_name) {
         return std::make_unique<RecordingDefense>(m_calls, a_name);
     }
