@@ -26,12 +26,15 @@ protected:
     explicit CustomEventGateway(BackendContext& a_context) : AbstractGateway(a_context) {}
 
     // Queuing with a failure form ----------------------------------------------------------------------------
-    // The errors text to the failure callback, after the not-authorised test and the re-send pass.
+    // The errors text to the failure callback, after the not-authorised test and the re-send pass. An empty
+    // a_clientRequestId gives the call a fresh one (AbstractGateway::Queue).
     template <typename Build, typename SuccessCallback>
-    void QueueTextForm(std::string a_label, Build a_build, SuccessCallback a_success, TextFailure a_failure) {
+    void QueueTextForm(std::string a_label, Build a_build, SuccessCallback a_success, TextFailure a_failure,
+                       std::string a_clientRequestId = {}) {
         using Request = std::invoke_result_t<Build&>;
         AnswerHandler onAnswer = Answering<Request>(std::move(a_success), a_failure);
-        Queue(std::move(a_label), std::move(a_build), std::move(onAnswer), TextForm(std::move(a_failure)));
+        Queue(std::move(a_label), std::move(a_build), std::move(onAnswer), TextForm(std::move(a_failure)),
+              std::move(a_clientRequestId));
     }
     // The mapped ZVKException to the failure callback, and nothing else: no not-authorised event and no
     // re-send pass. A time-out stays pending until a text-form time-out of this gateway re-sends it.

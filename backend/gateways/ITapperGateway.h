@@ -43,7 +43,10 @@ public:
     virtual void GetPimboOponent(std::string a_deviceId, Success<PimboOponentDTO> a_success,
                                  ExceptionFailure a_failure) = 0;
     virtual void GetActiveTapperRanking(Success<RankingDTO> a_success, ExceptionFailure a_failure) = 0;
-    virtual void SendParticipationReport(ParticipationReport a_participationReport,
+    // The game's one report. A caller that sends the same report again after a failure gives the same
+    // a_clientRequestId every time, so that a server which has counted it answers as it did; an empty id
+    // makes a fresh one.
+    virtual void SendParticipationReport(ParticipationReport a_participationReport, std::string a_clientRequestId,
                                          Success<FinishedParticipationDTO> a_success, TextFailure a_failure) = 0;
     virtual void GetLastTapperRanking(Success<RankingDTO> a_success, TextFailure a_failure) = 0;
     virtual void GetConscienceRanking(Success<ConscienceRankingDTO> a_success, TextFailure a_failure) = 0;

@@ -52,14 +52,14 @@ void TapperGateway::GetActiveTapperRanking(Success<RankingDTO> a_success, Except
         std::move(a_success), std::move(a_failure));
 }
 
-void TapperGateway::SendParticipationReport(ParticipationReport a_participationReport,
+void TapperGateway::SendParticipationReport(ParticipationReport a_participationReport, std::string a_clientRequestId,
                                             Success<FinishedParticipationDTO> a_success, TextFailure a_failure) {
     QueueTextForm(
         "Tapper_SendParticipationReport_Request",
         [report = std::move(a_participationReport)] {
             return Tapper_SendParticipationReport_Request().SetParticipationReport(report);
         },
-        std::move(a_success), std::move(a_failure));
+        std::move(a_success), std::move(a_failure), std::move(a_clientRequestId));
 }
 
 void TapperGateway::GetLastTapperRanking(Success<RankingDTO> a_success, TextFailure a_failure) {

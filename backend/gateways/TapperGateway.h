@@ -32,8 +32,8 @@ public:
     void GetPimboOponent(std::string a_deviceId, Success<PimboOponentDTO> a_success,
                          ExceptionFailure a_failure) override;
     void GetActiveTapperRanking(Success<RankingDTO> a_success, ExceptionFailure a_failure) override;
-    void SendParticipationReport(ParticipationReport a_participationReport, Success<FinishedParticipationDTO> a_success,
-                                 TextFailure a_failure) override;
+    void SendParticipationReport(ParticipationReport a_participationReport, std::string a_clientRequestId,
+                                 Success<FinishedParticipationDTO> a_success, TextFailure a_failure) override;
     void GetLastTapperRanking(Success<RankingDTO> a_success, TextFailure a_failure) override;
     void GetConscienceRanking(Success<ConscienceRankingDTO> a_success, TextFailure a_failure) override;
     void GetTapperPendingResult(std::string a_tapperId, Success<std::optional<TapperResultDTO>> a_success,

@@ -84,11 +84,15 @@ protected:
     explicit AbstractGateway(BackendContext& a_context);
 
     // Queuing ----------------------------------------------------------------------------------------------
-    // a_build makes the typed request from the call's arguments; it runs at every send and re-send.
+    // a_build makes the typed request from the call's arguments; it runs at every send and re-send. The
+    // call carries a_clientRequestId when one is given (a caller re-sending a call of its own), a fresh
+    // id otherwise.
     template <typename Build>
-    void Queue(std::string a_label, Build a_build, AnswerHandler a_onAnswer, ErrorHandler a_onError) {
+    void Queue(std::string a_label, Build a_build, AnswerHandler a_onAnswer, ErrorHandler a_onError,
+               std::string a_clientRequestId = {}) {
         using Request = std::invoke_result_t<Build&>;
-        auto request = std::make_shared<RequestBackend>(std::move(a_label), m_context.NextClientRequestId());
+        if (a_clientRequestId.empty()) a_clientRequestId = m_context.NextClientRequestId();
+        auto request = std::make_shared<RequestBackend>(std::move(a_label), std::move(a_clientRequestId));
         auto order = [this, pending = std::weak_ptr<RequestBackend>(request), build = std::move(a_build),
                       onAnswer = std::move(a_onAnswer), onError = std::move(a_onError)] {
             Request built = build();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "backend/gateways/GatewayCallbacks.h"
 
 namespace backend {
@@ -17,7 +19,9 @@ public:
     ITapperManager(const ITapperManager&) = delete;
     ITapperManager& operator=(const ITapperManager&) = delete;
 
+    // The same a_clientRequestId on every send of one game's report (ITapperGateway says why).
     virtual void SendParticipationReport(backend::ParticipationReport a_participationReport,
+                                         std::string a_clientRequestId,
                                          backend::Success<backend::FinishedParticipationDTO> a_success,
                                          backend::TextFailure a_failure) = 0;
     virtual void ScoreHit(backend::TextFailure a_failure) = 0;

@@ -13,9 +13,11 @@ TapperManager::TapperManager(std::shared_ptr<backend::ITapperGateway> a_gateway)
 }
 
 void TapperManager::SendParticipationReport(backend::ParticipationReport a_participationReport,
+                                            std::string a_clientRequestId,
                                             backend::Success<backend::FinishedParticipationDTO> a_success,
                                             backend::TextFailure a_failure) {
-    m_gateway->SendParticipationReport(std::move(a_participationReport), std::move(a_success), std::move(a_failure));
+    m_gateway->SendParticipationReport(std::move(a_participationReport), std::move(a_clientRequestId),
+                                       std::move(a_success), std::move(a_failure));
 }
 
 void TapperManager::ScoreHit(backend::TextFailure a_failure) {

@@ -21,7 +21,7 @@ class TapperManager final : public frame::Subscribable, public ITapperManager {
 public:
     explicit TapperManager(std::shared_ptr<backend::ITapperGateway> a_gateway);
 
-    void SendParticipationReport(backend::ParticipationReport a_participationReport,
+    void SendParticipationReport(backend::ParticipationReport a_participationReport, std::string a_clientRequestId,
                                  backend::Success<backend::FinishedParticipationDTO> a_success,
                                  backend::TextFailure a_failure) override;
     void ScoreHit(backend::TextFailure a_failure) override;

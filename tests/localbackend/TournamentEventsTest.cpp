@@ -88,7 +88,7 @@ protected:
     }
     std::optional<backend::FinishedParticipationDTO> Report(int a_score, std::string a_deviceId = "device-1") {
         return Ask<backend::FinishedParticipationDTO>([&](auto a_success, auto a_failure) {
-            Tapper().SendParticipationReport(backend::ParticipationReport(a_score, "rival", a_deviceId), a_success,
+            Tapper().SendParticipationReport(backend::ParticipationReport(a_score, "rival", a_deviceId), "", a_success,
                                              a_failure);
         });
     }

@@ -54,7 +54,8 @@ public:
     void GetActiveTapperRanking(Success<RankingDTO>, ExceptionFailure) override {
         Unscripted("GetActiveTapperRanking");
     }
-    void SendParticipationReport(ParticipationReport, Success<FinishedParticipationDTO>, TextFailure) override {
+    void SendParticipationReport(ParticipationReport, std::string, Success<FinishedParticipationDTO>,
+                                 TextFailure) override {
         Unscripted("SendParticipationReport");
     }
     void GetLastTapperRanking(Success<RankingDTO>, TextFailure) override { Unscripted("GetLastTapperRanking"); }

@@ -76,7 +76,7 @@ std::vector<Row> Operations() {
             R"({"ranking":{"participations":[{"prize":2.5,"itsMe":true}]}})", R"("prize":2.5)", FailureForm::Direct},
         Row{"SendParticipationReport",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
-                a_gateway.SendParticipationReport(ParticipationReport(120, "rival", "device-7"),
+                a_gateway.SendParticipationReport(ParticipationReport(120, "rival", "device-7"), "",
                                                   a_seen.Ok<FinishedParticipationDTO>(), a_seen.Error());
             },
             "Tapper_SendParticipationReport",
@@ -252,6 +252,19 @@ TEST_F(TapperGatewayTest, AScoreHitTimeOutReSendsEveryTimedOutScoreHitOfTheGatew
               (std::vector<std::string>{R"(error {"error":"timeout"})", R"(error {"error":"timeout"})"}));
 }
 
+TEST_F(TapperGatewayTest, AReportSentAgainWithItsIdCarriesTheSameIdAndAFreshOneOtherwise) {
+    const ParticipationReport report(9, "rival", "device-7");
+    m_gateway->SendParticipationReport(report, "game-report-1", m_outcomes.Ok<FinishedParticipationDTO>(), {});
+    m_gateway->SendParticipationReport(report, "game-report-1", m_outcomes.Ok<FinishedParticipationDTO>(), {});
+    m_gateway->SendParticipationReport(report, "", m_outcomes.Ok<FinishedParticipationDTO>(), {});
+    m_harness.Dispatch();
+    const std::vector<platform::backendsdk::WireRequest> sent = Sent("Tapper_SendParticipationReport");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].m_attributes["clientRequestId"], "game-report-1");
+    EXPECT_EQ(sent[1].m_attributes["clientRequestId"], "game-report-1");
+    EXPECT_EQ(sent[2].m_attributes["clientRequestId"], "id-1");
+}
+
 TEST_F(TapperGatewayTest, IsNeverAFakeGameAndSendsNothingToSayIt) {
     EXPECT_FALSE(m_gateway->IsFakeGame());
     EXPECT_TRUE(Backend().Requests().empty());
@@ -260,8 +273,10 @@ TEST_F(TapperGatewayTest, IsNeverAFakeGameAndSendsNothingToSayIt) {
 TEST_F(TapperGatewayTest, TwoCallsInARowSendTwoIndependentEvents) {
     Answer("Tapper_SendParticipationReport", R"({"finishedParticipation":{"skill":1}})");
     Answer("Tapper_SendParticipationReport", R"({"finishedParticipation":{"skill":2}})");
-    m_gateway->SendParticipationReport(ParticipationReport(1, "a", "d"), m_outcomes.Ok<FinishedParticipationDTO>(), {});
-    m_gateway->SendParticipationReport(ParticipationReport(2, "b", "d"), m_outcomes.Ok<FinishedParticipationDTO>(), {});
+    m_gateway->SendParticipationReport(ParticipationReport(1, "a", "d"), "", m_outcomes.Ok<FinishedParticipationDTO>(),
+                                       {});
+    m_gateway->SendParticipationReport(ParticipationReport(2, "b", "d"), "", m_outcomes.Ok<FinishedParticipationDTO>(),
+                                       {});
     m_harness.Dispatch();
     EXPECT_EQ(Sent("Tapper_SendParticipationReport").size(), 2u);
     EXPECT_THAT(m_outcomes.Seen(),
