@@ -6,21 +6,25 @@
 #include "tapgame/games/BoosterView.h"
 #include "tapgame/games/ClassicGame.h"
 #include "tapgame/games/GyroNotWorkingScreen.h"
+#include "tapgame/games/MainGameBottom.h"
 #include "tapgame/games/MainGameView.h"
 #include "tapgame/games/RotationDetection.h"
 #include "tapgame/games/SluiceManager.h"
+#include "tapgame/games/TicketMaterials.h"
 #include "tapgame/powerups/PowerUpCanvas.h"
 
 namespace tapgame {
 
 void RegisterGameScreens() {
     using engine::ComponentRegistry;
+    TicketMaterials::Install();
     ComponentRegistry::Register<ClassicGame>("ClassicGame");
     ComponentRegistry::Register<BoosterView>("BoosterView");
     ComponentRegistry::Register<BoosterParticles>("BoosterParticles");
     ComponentRegistry::Register<CineticLines>("CineticLines");
     ComponentRegistry::Register<BoosterMusicCollection>("BoosterMusicCollection");
     ComponentRegistry::Register<MainGameView>("MainGameView");
+    ComponentRegistry::Register<MainGameBottom>("MainGameBottom");
     ComponentRegistry::Register<SluiceManager>("SluiceManager");
     ComponentRegistry::Register<CameraRotationDetector>("CameraRotationDetector");
     ComponentRegistry::Register<GyroRotationDetection>("GyroRotationDetection");

@@ -35,6 +35,8 @@
 #include "store/lives/LivesChecker.h"
 #include "tapgame/defences/DefenseManager.h"
 #include "tapgame/games/IMainGameModeManager.h"
+#include "tapgame/games/TournamentGameManager.h"
+#include "tapgame/games/TryGameManager.h"
 #include "tapgame/pimbo/DressingManager.h"
 #include "tapgame/pimbo/IDressingManager.h"
 #include "tapgame/powerups/PowerUpManager.h"
@@ -180,13 +182,13 @@ std::unique_ptr<tapgame::IDefenseManager> ApplicationServices::NewDefenseManager
 }
 
 std::unique_ptr<tapgame::IMainGameModeManager>
-ApplicationServices::NewTournamentGameManager(const std::string& /*a_opponentName*/) {
-    return nullptr;
+ApplicationServices::NewTournamentGameManager(const std::string& a_opponentName) {
+    return std::make_unique<tapgame::TournamentGameManager>(a_opponentName);
 }
 
 std::unique_ptr<tapgame::IMainGameModeManager>
-ApplicationServices::NewTryGameManager(std::function<void()> /*a_returnAction*/) {
-    return nullptr;
+ApplicationServices::NewTryGameManager(std::function<void()> a_returnAction) {
+    return std::make_unique<tapgame::TryGameManager>(std::move(a_returnAction));
 }
 
 } // namespace frame

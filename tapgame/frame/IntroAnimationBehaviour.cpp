@@ -18,11 +18,10 @@ IntroAnimationBehaviour::IntroAnimationBehaviour(Action a_onStart, Action a_onEn
     : m_onStart(std::move(a_onStart)), m_onEnd(std::move(a_onEnd)), m_arManager(a_arManager) {}
 
 void IntroAnimationBehaviour::OnAdd() {
-    engine::Transform* transform = Stack().PimboTransform();
+    engine::Transform* transform = TakeOverTransform();
     if (transform == nullptr) return;
     m_transform = *transform;
     engine::tween::TweenEngine& tweens = engine::tween::TweenEngine::Shared();
-    (void)tweens.KillTarget(transform);
     const engine::Lifetime& lifetime = GetLifetime();
     m_timeline = tweens.NewSequence()
                      .AppendInterval(LOAD_TIME)

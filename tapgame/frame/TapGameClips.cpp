@@ -16,10 +16,11 @@ struct ClipEntry {
     float m_seconds;
 };
 
-constexpr std::array<ClipEntry, 8> CLIPS{{{"BriefingTheme", 32.0f},
+constexpr std::array<ClipEntry, 9> CLIPS{{{"BriefingTheme", 32.0f},
                                           {"MusicMain", 64.0f},
                                           {"MusicMain90Sec", 92.0f},
                                           {"InitGameAlarm", 2.0f},
+                                          {"EndGameClosingDoors", 1.5f},
                                           {"ClockTenSeconds", 1.5f},
                                           {"ThreeLastSeconds", 3.0f},
                                           {"RegularTap", 0.25f},

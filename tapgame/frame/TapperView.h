@@ -97,6 +97,12 @@ protected:
 
     void ExtendedOnFrame() override { this->Model().Update(); }
 
+    // The intro camera hangs under the shared AR camera, which outlives every screen: a screen left during
+    // its intro or its wait for the first tap takes it along. A game view extending this calls it first.
+    void ExtendedDispose() override {
+        if (m_introCamera) engine::Destroy(m_introCamera->Object());
+    }
+
     // The sound hooks of the countdown.
     void OnTimeTenSecondsLeft() { PlayCollectionSound(&MainSoundCollection::ClockTenSeconds); }
     void OnTimeThreeSecondsLeft() { PlayCollectionSound(&MainSoundCollection::ThreeLastSeconds); }

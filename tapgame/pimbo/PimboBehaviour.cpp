@@ -1,6 +1,9 @@
 #include "tapgame/pimbo/PimboBehaviour.h"
 
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenEngine.h"
 #include "frame/utils/InvalidOperationError.h"
+#include "tapgame/pimbo/PimboBehaviourManager.h"
 
 namespace tapgame {
 
@@ -15,6 +18,12 @@ void PimboBehaviour::DoInterrumptingHit(DamageType /*a_type*/) {
 PimboBehaviourManager& PimboBehaviour::Stack() const {
     if (m_manager == nullptr) throw frame::InvalidOperationError("PimboBehaviour: the behaviour is in no stack yet");
     return *m_manager;
+}
+
+engine::Transform* PimboBehaviour::TakeOverTransform() const {
+    engine::Transform* transform = Stack().PimboTransform();
+    if (transform != nullptr) (void)engine::tween::TweenEngine::Shared().KillTarget(transform);
+    return transform;
 }
 
 } // namespace tapgame

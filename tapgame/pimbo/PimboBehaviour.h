@@ -7,6 +7,10 @@
 #include "engine/core/Lifetime.h"
 #include "tapgame/pimbo/IPimboBehaviour.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace tapgame {
 
 // The base of every character behaviour: a behaviour overrides what it changes and leaves the rest to
@@ -61,6 +65,9 @@ protected:
     }
     // The stack; throws InvalidOperationError before the behaviour was added.
     [[nodiscard]] PimboBehaviourManager& Stack() const;
+    // The character's transform with every tween on it killed, for a behaviour that moves the character on
+    // a timeline of its own; null when the character has none.
+    [[nodiscard]] engine::Transform* TakeOverTransform() const;
     // Callbacks that may run later (tweens, animator events) are bound to the behaviour's life.
     [[nodiscard]] const engine::Lifetime& GetLifetime() const noexcept { return m_lifetime; }
 

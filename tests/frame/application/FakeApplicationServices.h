@@ -83,6 +83,15 @@ public:
     }
 };
 
+// A game mode that reports nothing and delivers no result.
+template <> class Inert<tapgame::IMainGameModeManager> final : public tapgame::IMainGameModeManager {
+public:
+    void Start(tapgame::MainGameModel&) override {}
+    void SendParticipationReport(tapgame::MainGameModel&, OnResult, OnFailure) override {}
+    void EndGame(tapgame::MainGameModel&) override {}
+    [[nodiscard]] bool ShowTryCanvas() const override { return false; }
+};
+
 class FakeARManager final : public services::IARManager {
 public:
     explicit FakeARManager(Record& a_record) : m_record(a_record) {}

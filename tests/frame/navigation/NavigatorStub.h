@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend/dto/tapper/FinishedParticipationDTO.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "frame/navigation/INavigator.h"
@@ -38,6 +39,15 @@ public:
         bool operator==(const MinigameEndCall&) const = default;
     };
     [[nodiscard]] std::optional<MinigameEndCall> LastMinigameEnd() const noexcept { return m_lastMinigameEnd; }
+    // What the last after-game summary was opened with; nothing before the first.
+    struct FinishedParticipationCall {
+        backend::FinishedParticipationDTO m_result{};
+        int m_score{};
+        bool operator==(const FinishedParticipationCall&) const = default;
+    };
+    [[nodiscard]] std::optional<FinishedParticipationCall> LastFinishedParticipation() const noexcept {
+        return m_lastFinishedParticipation;
+    }
     // Raises the screen-changed event as a navigation would, with no previous screen.
     void RaiseScreenChanged(const LoadedScene& a_current) { m_screenChanged.Raise(nullptr, a_current); }
     [[nodiscard]] std::size_t ScreenChangedHandlers() const { return m_screenChanged.Count(); }
@@ -106,7 +116,8 @@ public:
     }
     void Ranking(NavigateFrom) override { Open("Ranking"); }
     void ResultGame(const std::string&) override { Open("ResultGame"); }
-    void FinishedParticipation(const backend::FinishedParticipationDTO&, int) override {
+    void FinishedParticipation(const backend::FinishedParticipationDTO& a_result, int a_score) override {
+        m_lastFinishedParticipation = FinishedParticipationCall{a_result, a_score};
         Open("FinishedParticipation");
     }
 
@@ -153,6 +164,7 @@ private:
     std::optional<NavigateFrom> m_lastFrom{};
     std::optional<float> m_lastMusicTime{};
     std::optional<MinigameEndCall> m_lastMinigameEnd{};
+    std::optional<FinishedParticipationCall> m_lastFinishedParticipation{};
 };
 
 } // namespace frame::test

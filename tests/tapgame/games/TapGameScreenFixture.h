@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,17 @@ protected:
     }
 
     TView& Open(const std::string& a_route) {
+        return Open(a_route, std::make_unique<TModel>(m_navigator, std::make_unique<services::ARManager>(),
+                                                      m_authentication, nullptr, nullptr));
+    }
+
+    // The screen with a model the test has built.
+    TView& Open(const std::string& a_route, std::unique_ptr<TModel> a_model) {
         const auto screenTemplate = engine::Resources::Load("Presentation/Views/" + a_route + "UIView");
         EXPECT_NE(screenTemplate, nullptr);
         engine::SceneObject& screen = engine::Instantiate(engine::TemplateRef(screenTemplate));
         TView& view = *screen.GetComponent<TView>();
-        auto model = std::make_unique<TModel>(m_navigator, std::make_unique<services::ARManager>(), m_authentication,
-                                              nullptr, nullptr);
+        std::unique_ptr<TModel> model = std::move(a_model);
         m_model = model.get();
         view.Construct(std::move(model));
         m_model->SetTransform(view.GetTransform());

@@ -1,0 +1,216 @@
+#include "tapgame/games/MainGameModel.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backend/dto/tapper/ParticipationReport.h"
+#include "engine/device/Device.h"
+#include "services/managers/ITapperManager.h"
+#include "tapgame/games/TournamentGameManager.h"
+#include "tapgame/games/TryGameManager.h"
+#include "tapgame/powerups/PowerUpManager.h"
+#include "tests/tapgame/games/MainGameTestSupport.h"
+#include "tests/tapgame/powerups/PowerUpTestSupport.h"
+
+namespace tapgame {
+namespace {
+
+using backend::FinishedParticipationDTO;
+using test::RecordingTapperManager;
+using test::ServerResult;
+
+class MainGameModelTest : public test::PowerUpFixture {
+protected:
+    std::unique_ptr<MainGameModel> Tournament(PowerUpGroup a_powerUps) {
+        auto tapper = std::make_unique<RecordingTapperManager>(m_calls);
+        m_tapper = tapper.get();
+        return Build(std::move(tapper), std::move(a_powerUps), std::make_unique<TournamentGameManager>("Rival7"));
+    }
+    std::unique_ptr<MainGameModel> Try(PowerUpGroup a_powerUps) {
+        return Build(nullptr, std::move(a_powerUps), std::make_unique<TryGameManager>([this] { ++m_returns; }));
+    }
+    std::unique_ptr<MainGameModel> Build(std::unique_ptr<services::ITapperManager> a_tapper, PowerUpGroup a_powerUps,
+                                         std::unique_ptr<IMainGameModeManager> a_mode) {
+        return std::make_unique<MainGameModel>(
+            m_navigator, std::make_unique<services::ARManager>(), m_authentication, std::move(a_tapper),
+            std::make_unique<PowerUpManager>(std::move(a_powerUps)), nullptr, nullptr, nullptr, std::move(a_mode));
+    }
+    std::shared_ptr<test::RecordingSingleUse> Nuke() {
+        return std::make_shared<test::RecordingSingleUse>(m_calls, "Nuke", PowerUps::PowerUpNuke);
+    }
+    std::shared_ptr<test::RecordingCooldown> Mines() {
+        return std::make_shared<test::RecordingCooldown>(m_calls, "Mines", PowerUps::PowerUpMines, 12.0f);
+    }
+    static void Play(MainGameModel& a_model) {
+        a_model.GameState().SetValue(MainGameState::WaitingForStart);
+        a_model.OnScore();
+    }
+    test::Calls Take() { return std::exchange(m_calls, {}); }
+
+    RecordingTapperManager* m_tapper{};
+    int m_returns{};
+};
+
+TEST_F(MainGameModelTest, WithoutAssetsToLoadThePartsAreInitialisedInSlotOrderAndTheGameIsInIntro) {
+    const auto model = Tournament(PowerUpGroup(Mines(), nullptr, Nuke(), nullptr));
+    EXPECT_EQ(model->GameState().Value(), MainGameState::Intro);
+    EXPECT_EQ(Take(), (test::Calls{"Mines.Initialize", "Nuke.Initialize"}));
+    EXPECT_EQ(model->GameTime(), 90000);
+    EXPECT_EQ(model->ArcadeType(), ZVKMiniGames::Main);
+}
+
+TEST_F(MainGameModelTest, EveryAssignmentOfTheScoreSendsOneScoreHitAndNoneBefore) {
+    const auto model = Tournament(PowerUpGroup());
+    EXPECT_TRUE(m_calls.empty());
+    Play(*model);
+    model->Score().SetValue(0);                      // a bite that would go below 0 sets the same value
+    model->Score().SetValue(model->Score().Value()); // an unchanged assignment
+    model->OnScore();
+    EXPECT_EQ(Take(), (test::Calls{"ScoreHit", "ScoreHit", "ScoreHit", "ScoreHit"}));
+    m_tapper->m_scoreHitFailures.at(0)(R"({"error":"down"})");
+    EXPECT_EQ(model->GameState().Value(), MainGameState::Game) << "a failed score hit is only logged";
+}
+
+TEST_F(MainGameModelTest, ThePowerUpsRunOnlyWhileWaitingForTheFirstHitAndInPlay) {
+    const auto model = Tournament(PowerUpGroup(Nuke(), nullptr, nullptr, nullptr));
+    (void)Take();
+    model->Update();
+    EXPECT_TRUE(m_calls.empty()) << "not in Intro";
+    model->GameState().SetValue(MainGameState::WaitingForStart);
+    model->Update();
+    model->OnScore();
+    (void)Take();
+    model->Update();
+    EXPECT_EQ(Take(), (test::Calls{"Nuke.Update"}));
+}
+
+TEST_F(MainGameModelTest, TheEndKillsThePowerUpsInSlotOrderThenSendsOneReportOfScoreOpponentAndDevice) {
+    const auto model = Tournament(PowerUpGroup(nullptr, Mines(), nullptr, Nuke()));
+    Play(*model);
+    model->OnScore();
+    (void)Take();
+    model->GameState().SetValue(MainGameState::End);
+    EXPECT_EQ(Take(), (test::Calls{"Mines.KillAndRestart", "Nuke.KillAndRestart", "report"}));
+    ASSERT_EQ(m_tapper->m_reports.size(), 1u);
+    EXPECT_EQ(m_tapper->m_reports[0].m_report,
+              backend::ParticipationReport(2, "Rival7", engine::Device::UniqueIdentifier()));
+    EXPECT_FALSE(m_tapper->m_reports[0].m_clientRequestId.empty());
+    EXPECT_EQ(model->ReportState().Value(), ParticipationReportState::Sending);
+    EXPECT_EQ(model->PimboList().GetList().Count(), 0u);
+}
+
+TEST_F(MainGameModelTest, TheServersResultIsStoredAndTheEndOpensTheSummaryWithItAndTheScore) {
+    const auto model = Tournament(PowerUpGroup());
+    Play(*model);
+    std::vector<FinishedParticipationDTO> shown;
+    auto subscription = model->FinishedDTO().Subscribe(frame::Listener<FinishedParticipationDTO>::FromClosure(
+        [&shown](const FinishedParticipationDTO& a_result) { shown.push_back(a_result); }));
+    model->GameState().SetValue(MainGameState::End);
+    m_tapper->m_reports.at(0).m_success(ServerResult(2));
+    EXPECT_EQ(shown, std::vector<FinishedParticipationDTO>{ServerResult(2)});
+    EXPECT_EQ(model->ReportState().Value(), ParticipationReportState::Delivered);
+    EXPECT_TRUE(m_navigator.Opened().empty()) << "the closing show comes first";
+
+    model->EndGame();
+    EXPECT_EQ(m_navigator.LastFinishedParticipation(),
+              (frame::test::NavigatorStub::FinishedParticipationCall{ServerResult(2), 1}));
+}
+
+TEST_F(MainGameModelTest, AFailedReportIsShownAndARetrySendsTheSameReportWithTheSameIdDeliveringOneResult) {
+    const auto model = Tournament(PowerUpGroup());
+    Play(*model);
+    model->GameState().SetValue(MainGameState::End);
+    model->Score().SetValue(40); // nothing changes the report once it is built
+    m_tapper->m_reports.at(0).m_failure(R"({"error":"not available"})");
+    EXPECT_EQ(model->ReportState().Value(), ParticipationReportState::Failed);
+    EXPECT_EQ(model->ReportFailure(), R"({"error":"not available"})");
+
+    model->RetryParticipationReport();
+    ASSERT_EQ(m_tapper->m_reports.size(), 2u);
+    EXPECT_EQ(m_tapper->m_reports[1].m_report, m_tapper->m_reports[0].m_report);
+    EXPECT_EQ(m_tapper->m_reports[1].m_clientRequestId, m_tapper->m_reports[0].m_clientRequestId);
+    EXPECT_EQ(model->ReportState().Value(), ParticipationReportState::Sending);
+
+    int delivered = 0;
+    auto subscription = model->FinishedDTO().Subscribe(frame::Listener<FinishedParticipationDTO>::FromClosure(
+        [&delivered](const FinishedParticipationDTO&) { ++delivered; }));
+    m_tapper->m_reports[1].m_success(ServerResult(1));
+    m_tapper->m_reports[0].m_success(ServerResult(4)); // a late answer to the first send
+    m_tapper->m_reports[0].m_failure(R"({"error":"timeout"})");
+    EXPECT_EQ(delivered, 1);
+    EXPECT_EQ(model->FinishedDTO().Value(), ServerResult(1));
+    EXPECT_EQ(model->ReportState().Value(), ParticipationReportState::Delivered);
+    model->RetryParticipationReport();
+    EXPECT_EQ(m_tapper->m_reports.size(), 2u) << "nothing to retry once delivered";
+}
+
+TEST_F(MainGameModelTest, AFailedReportCanBeLeftForHomeAndOnlyThen) {
+    const auto model = Tournament(PowerUpGroup());
+    Play(*model);
+    model->GameState().SetValue(MainGameState::End);
+    model->LeaveWithoutResult();
+    EXPECT_TRUE(m_navigator.Opened().empty()) << "not while the report is out";
+    m_tapper->m_reports.at(0).m_failure(R"({"error":"not available"})");
+    model->LeaveWithoutResult();
+    EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"Home"});
+}
+
+TEST_F(MainGameModelTest, AnAnswerAfterTheModelIsGoneRunsNothing) {
+    auto model = Tournament(PowerUpGroup());
+    Play(*model);
+    model->GameState().SetValue(MainGameState::End);
+    RecordingTapperManager::SentReport sent = m_tapper->m_reports.at(0);
+    model->Dispose();
+    model.reset();
+    sent.m_success(ServerResult(1));
+    sent.m_failure(R"({"error":"late"})");
+    EXPECT_TRUE(m_navigator.Opened().empty());
+}
+
+TEST_F(MainGameModelTest, ATryOutReportsNothingAndHasItsFixedResultAtOnce) {
+    const auto model = Try(PowerUpGroup(Mines(), nullptr, nullptr, nullptr));
+    Play(*model);
+    model->GameState().SetValue(MainGameState::End);
+    EXPECT_EQ(model->ReportState().Value(), ParticipationReportState::Delivered) << "inside the End handling";
+    const FinishedParticipationDTO& result = model->FinishedDTO().Value();
+    EXPECT_EQ(result.TicketsNumberWin(), 50);
+    EXPECT_EQ(result.MaxSkill(), 90);
+    EXPECT_EQ(result.Skill(), 80);
+    EXPECT_EQ(result.TournamentLeague(), backend::TournamentLeague::Bronce);
+    EXPECT_EQ(result, FinishedParticipationDTO(50, 90, 80, 0, 90, backend::DailyParticipationPrize()));
+    EXPECT_EQ(m_returns, 0);
+    model->EndGame();
+    model->EndGame();
+    EXPECT_EQ(m_returns, 2) << "once per call";
+    EXPECT_TRUE(m_navigator.Opened().empty());
+}
+
+TEST_F(MainGameModelTest, TheWorldSpeedIsResetByEveryNewGameAndWhenAGameIsDisposed) {
+    MainGameModel::SetSlowdownSpeed(0.0f);
+    const auto model = Try(PowerUpGroup());
+    EXPECT_EQ(MainGameModel::SlowdownSpeed(), 1.0f);
+    MainGameModel::SetSlowdownSpeed(0.0f);
+    model->Dispose();
+    EXPECT_EQ(MainGameModel::SlowdownSpeed(), 1.0f) << "a freeze cannot outlive its match";
+}
+
+TEST_F(MainGameModelTest, DisposingAMatchBeforeItsEndStillKillsItsPowerUpsOnceAndSendsNoReport) {
+    const auto model = Tournament(PowerUpGroup(Mines(), nullptr, nullptr, nullptr));
+    Play(*model);
+    (void)Take();
+    model->Dispose();
+    EXPECT_EQ(Take(), (test::Calls{"Mines.KillAndRestart"}));
+    EXPECT_TRUE(m_tapper->m_reports.empty());
+}
+
+TEST_F(MainGameModelTest, AnUnknownStateIsRefused) {
+    const auto model = Try(PowerUpGroup());
+    EXPECT_THROW(model->GameState().SetValue(static_cast<MainGameState>(9)), std::out_of_range);
+}
+
+} // namespace
+} // namespace tapgame
