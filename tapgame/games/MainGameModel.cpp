@@ -13,7 +13,6 @@
 #include "services/managers/ITapperManager.h"
 #include "tapgame/defences/IDefenseManager.h"
 #include "tapgame/games/IMainGameModeManager.h"
-#include "tapgame/pimbo/BehaviourGroup.h"
 #include "tapgame/pimbo/IDressingManager.h"
 #include "tapgame/pimbo/MainGamePimboModel.h"
 #include "tapgame/powerups/IPowerUp.h"
@@ -53,6 +52,7 @@ MainGameModel::MainGameModel(frame::INavigator& a_navigator, std::unique_ptr<ser
         m_query =
             m_assetBundleManager->LoadUncoordinated(engine::BindToLifetime(GetLifetime(), [this] { OnPreloaded(); }));
         if (m_powerUpManager) (void)m_powerUpManager->PreloadNeededAssets(*m_query);
+        if (m_defenseManager) (void)m_defenseManager->PreloadNeededAssets(*m_query);
         m_query->Start();
     } else {
         OnPreloaded();
@@ -68,11 +68,13 @@ MainGameModel::~MainGameModel() = default;
 
 void MainGameModel::OnPreloaded() {
     if (m_powerUpManager) m_powerUpManager->Initialize(*this);
+    if (m_defenseManager) m_defenseManager->Initialize(*this);
     GameState().SetValue(MainGameState::Intro);
 }
 
 void MainGameModel::CustomUpdate() {
     const MainGameState state = GameState().Value();
+    if (state == MainGameState::Game && m_defenseManager) m_defenseManager->Update();
     // The weapons run here, so taps count only while waiting for the first one and in play.
     if ((state == MainGameState::WaitingForStart || state == MainGameState::Game) && m_powerUpManager)
         m_powerUpManager->Update();
@@ -102,6 +104,9 @@ void MainGameModel::CleanUpMatch() {
         pimbo->DestroySceneObject()();
         PimboList().Remove(pimbo);
     }
+    if (m_defenseManager)
+        for (const std::unique_ptr<IDefense>& defense : *m_defenseManager)
+            if (defense) defense->KillAndRestart();
     if (m_powerUpManager)
         for (const std::shared_ptr<IPowerUp>& powerUp : m_powerUpManager->PowerUps())
             if (powerUp) powerUp->KillAndRestart();
@@ -138,12 +143,6 @@ void MainGameModel::RetryParticipationReport() {
 void MainGameModel::LeaveWithoutResult() {
     if (m_reportState.Value() != ParticipationReportState::Failed) return;
     Navigator().Home(frame::NavigateFrom::Undefined);
-}
-
-void MainGameModel::ChangeAllPimboBehaviours(IBehaviourGroup& a_group) {
-    const std::vector<std::shared_ptr<MainGamePimboModel>> pimbos = Snapshot(PimboList());
-    for (const std::shared_ptr<MainGamePimboModel>& pimbo : pimbos)
-        pimbo->AddBehaviour(a_group.GetNew());
 }
 
 void MainGameModel::EndGame() {

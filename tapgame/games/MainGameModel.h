@@ -25,8 +25,6 @@ class AssetBundleQuery;
 
 namespace tapgame {
 
-class IBehaviourGroup;
-
 // Where the match's result stands once the match has ended.
 enum class ParticipationReportState : int {
     NotSent = 0,   // the match has not ended
@@ -76,8 +74,6 @@ public:
     static void SetSlowdownSpeed(float a_speed) noexcept { s_slowdownSpeed = a_speed; }
 
     // The match ------------------------------------------------------------------------------------------------
-    // Gives every live character one new behaviour of the group, over a snapshot of PimboList.
-    void ChangeAllPimboBehaviours(IBehaviourGroup& a_group);
     // The closing show is over: the mode leaves the game.
     void EndGame();
     // After a failed report: the same report again.

@@ -10,6 +10,9 @@
 #include "backend/dto/tapper/ParticipationReport.h"
 #include "engine/device/Device.h"
 #include "services/managers/ITapperManager.h"
+#include "services/assetbundles/AssetBundleManager.h"
+#include "services/assetbundles/AssetBundleRequest.h"
+#include "tapgame/defences/DefenseManager.h"
 #include "tapgame/games/TournamentGameManager.h"
 #include "tapgame/games/TryGameManager.h"
 #include "tapgame/powerups/PowerUpManager.h"
@@ -35,9 +38,10 @@ protected:
     }
     std::unique_ptr<MainGameModel> Build(std::unique_ptr<services::ITapperManager> a_tapper, PowerUpGroup a_powerUps,
                                          std::unique_ptr<IMainGameModeManager> a_mode) {
-        return std::make_unique<MainGameModel>(
-            m_navigator, std::make_unique<services::ARManager>(), m_authentication, std::move(a_tapper),
-            std::make_unique<PowerUpManager>(std::move(a_powerUps)), nullptr, nullptr, nullptr, std::move(a_mode));
+        return std::make_unique<MainGameModel>(m_navigator, std::make_unique<services::ARManager>(), m_authentication,
+                                               std::move(a_tapper),
+                                               std::make_unique<PowerUpManager>(std::move(a_powerUps)),
+                                               std::move(m_defences), nullptr, std::move(m_assets), std::move(a_mode));
     }
     std::shared_ptr<test::RecordingSingleUse> Nuke() {
         return std::make_shared<test::RecordingSingleUse>(m_calls, "Nuke", PowerUps::PowerUpNuke);
@@ -51,8 +55,37 @@ protected:
     }
     test::Calls Take() { return std::exchange(m_calls, {}); }
 
+    // The rival's top and pet defences, for the next game built.
+    void WithDefences() {
+        m_defences = std::make_unique<DefenseManager>(std::make_unique<test::RecordingDefense>(m_calls, "Top"), nullptr,
+                                                      std::make_unique<test::RecordingDefense>(m_calls, "Pet"));
+    }
+
     RecordingTapperManager* m_tapper{};
     int m_returns{};
+    std::unique_ptr<IDefenseManager> m_defences{};
+    std::unique_ptr<services::IAssetBundleManager> m_assets{};
+};
+
+// A defence whose one asset lives in a bundle the build does not ship.
+class MissingAssetDefense final : public Defense {
+public:
+    explicit MissingAssetDefense(test::Calls& a_calls) : m_calls(a_calls) {}
+    [[nodiscard]] DefenseType WhatDefense() const override { return DefenseType::Ink; }
+    services::AssetBundleQuery& PreloadNeededAssets(services::AssetBundleQuery& a_query) override {
+        return a_query.AddRequest(services::AssetBundleRequest<engine::Template>(
+            "geb_c3_s9_i99", "Missing", [this](std::shared_ptr<const engine::Template> a_asset) {
+                m_calls.push_back(a_asset ? "asset" : "no asset");
+            }));
+    }
+    void Update() override {}
+    void KillAndRestart() override {}
+
+protected:
+    void Initialization(MainGameModel& /*a_mainGameModel*/) override { m_calls.push_back("Ink.Initialize"); }
+
+private:
+    test::Calls& m_calls;
 };
 
 TEST_F(MainGameModelTest, WithoutAssetsToLoadThePartsAreInitialisedInSlotOrderAndTheGameIsInIntro) {
@@ -61,6 +94,40 @@ TEST_F(MainGameModelTest, WithoutAssetsToLoadThePartsAreInitialisedInSlotOrderAn
     EXPECT_EQ(Take(), (test::Calls{"Mines.Initialize", "Nuke.Initialize"}));
     EXPECT_EQ(model->GameTime(), 90000);
     EXPECT_EQ(model->ArcadeType(), ZVKMiniGames::Main);
+}
+
+TEST_F(MainGameModelTest, TheAssetsLoadInOneQueryPowerUpsFirstThenThePartsAreInitialisedPowerUpsFirst) {
+    WithDefences();
+    m_assets = std::make_unique<services::AssetBundleManager>();
+    const auto model = Tournament(PowerUpGroup(Mines(), nullptr, nullptr, nullptr));
+    for (int frame = 0; frame < 10 && model->GameState().Value() == MainGameState::Preloading; ++frame)
+        m_runtime.Step(FRAME);
+    EXPECT_EQ(model->GameState().Value(), MainGameState::Intro);
+    EXPECT_EQ(Take(), (test::Calls{"Mines.Preload", "Top.Preload", "Pet.Preload", "Mines.Initialize", "Top.Initialize",
+                                   "Pet.Initialize"}));
+}
+
+TEST_F(MainGameModelTest, AMissingBundleLeavesThePartWithoutItsAssetAndTheGameGoesOnToIntro) {
+    m_defences = std::make_unique<DefenseManager>(std::make_unique<MissingAssetDefense>(m_calls), nullptr, nullptr);
+    m_assets = std::make_unique<services::AssetBundleManager>();
+    const auto model = Tournament(PowerUpGroup());
+    for (int frame = 0; frame < 20 && model->GameState().Value() == MainGameState::Preloading; ++frame)
+        m_runtime.Step(FRAME);
+    EXPECT_EQ(model->GameState().Value(), MainGameState::Intro) << "not held behind closed doors";
+    EXPECT_EQ(Take(), (test::Calls{"no asset", "Ink.Initialize"}));
+}
+
+TEST_F(MainGameModelTest, TheDefencesRunOnlyInPlay) {
+    WithDefences();
+    const auto model = Tournament(PowerUpGroup());
+    model->GameState().SetValue(MainGameState::WaitingForStart);
+    (void)Take();
+    model->Update();
+    EXPECT_TRUE(m_calls.empty());
+    model->OnScore();
+    (void)Take();
+    model->Update();
+    EXPECT_EQ(Take(), (test::Calls{"Top.Update", "Pet.Update"}));
 }
 
 TEST_F(MainGameModelTest, EveryAssignmentOfTheScoreSendsOneScoreHitAndNoneBefore) {
@@ -88,13 +155,15 @@ TEST_F(MainGameModelTest, ThePowerUpsRunOnlyWhileWaitingForTheFirstHitAndInPlay)
     EXPECT_EQ(Take(), (test::Calls{"Nuke.Update"}));
 }
 
-TEST_F(MainGameModelTest, TheEndKillsThePowerUpsInSlotOrderThenSendsOneReportOfScoreOpponentAndDevice) {
+TEST_F(MainGameModelTest, TheEndKillsTheDefencesThenThePowerUpsInSlotOrderThenSendsOneReportOfScoreOpponentAndDevice) {
+    WithDefences();
     const auto model = Tournament(PowerUpGroup(nullptr, Mines(), nullptr, Nuke()));
     Play(*model);
     model->OnScore();
     (void)Take();
     model->GameState().SetValue(MainGameState::End);
-    EXPECT_EQ(Take(), (test::Calls{"Mines.KillAndRestart", "Nuke.KillAndRestart", "report"}));
+    EXPECT_EQ(Take(), (test::Calls{"Top.KillAndRestart", "Pet.KillAndRestart", "Mines.KillAndRestart",
+                                   "Nuke.KillAndRestart", "report"}));
     ASSERT_EQ(m_tapper->m_reports.size(), 1u);
     EXPECT_EQ(m_tapper->m_reports[0].m_report,
               backend::ParticipationReport(2, "Rival7", engine::Device::UniqueIdentifier()));

@@ -1,6 +1,7 @@
 #pragma once
 // Test helpers for the main game: a tournament manager that records the backend calls and keeps each
-// report's callbacks for the test to answer, and a server result of a league.
+// report's callbacks for the test to answer, a defence that records what the game asks of it, and a
+// server result of a league.
 
 #include <string>
 #include <utility>
@@ -8,7 +9,9 @@
 
 #include "backend/dto/tapper/FinishedParticipationDTO.h"
 #include "backend/dto/tapper/ParticipationReport.h"
+#include "services/assetbundles/AssetBundleQuery.h"
 #include "services/managers/ITapperManager.h"
+#include "tapgame/defences/Defense.h"
 
 namespace tapgame::test {
 
@@ -41,6 +44,30 @@ public:
 
 private:
     std::vector<std::string>& m_calls;
+};
+
+// Writes "NAME.Preload", "NAME.Initialize", "NAME.Update" and "NAME.KillAndRestart" into the shared record.
+class RecordingDefense final : public Defense {
+public:
+    RecordingDefense(std::vector<std::string>& a_calls, std::string a_name)
+        : m_calls(a_calls), m_name(std::move(a_name)) {}
+
+    [[nodiscard]] DefenseType WhatDefense() const override { return DefenseType::Shrink; }
+    services::AssetBundleQuery& PreloadNeededAssets(services::AssetBundleQuery& a_query) override {
+        Record("Preload");
+        return a_query;
+    }
+    void Update() override { Record("Update"); }
+    void KillAndRestart() override { Record("KillAndRestart"); }
+
+protected:
+    void Initialization(MainGameModel& /*a_mainGameModel*/) override { Record("Initialize"); }
+
+private:
+    void Record(const char* a_call) { m_calls.push_back(m_name + "." + a_call); }
+
+    std::vector<std::string>& m_calls;
+    std::string m_name;
 };
 
 inline backend::FinishedParticipationDTO ServerResult(int a_league) {
