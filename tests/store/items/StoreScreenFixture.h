@@ -1,6 +1,7 @@
 #pragma once
 // Test helper: a store screen model over scripted store and player managers, the real asset loader and
-// dressing manager (which the model only hands on) and a navigator that opens nothing.
+// dressing manager and a navigator that opens nothing. StoreScreenParts holds them for a fixture that has
+// its own base; StoreScreenFixture is the plain test.
 //
 //   class StoreViewModelTest : public store::test::StoreScreenFixture {};
 //   Model().Start();
@@ -62,7 +63,7 @@ inline backend::MyProfileDTO Profile(int a_dudid, float a_moneyPending = 0.0F) {
         nlohmann::ordered_json{{"dudid", a_dudid}, {"moneyPending", a_moneyPending}});
 }
 
-class StoreScreenFixture : public testing::Test {
+class StoreScreenParts {
 protected:
     // Builds the model anew; the managers it owns are reachable through Store() and Player().
     StoreViewModel& MakeModel(frame::NavigateFrom a_from = frame::NavigateFrom::Undefined,
@@ -101,5 +102,7 @@ private:
     home::test::RecordingPlayerManager* m_player{};
     std::unique_ptr<StoreViewModel> m_model{};
 };
+
+class StoreScreenFixture : public testing::Test, protected StoreScreenParts {};
 
 } // namespace store::test

@@ -1,0 +1,203 @@
+#include "store/items/viewer/StoreItemViewer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
+#include "engine/tween/TweenEngine.h"
+#include "frame/components/StoreViewerBounds.h"
+#include "frame/localization/ZVKLocalizationService.h"
+#include "frame/utils/StringExtensions.h"
+#include "services/assetbundles/AssetBundleAudioClipLoader.h"
+#include "services/assetbundles/AssetBundleManager.h"
+#include "store/items/StoreViewModel.h"
+#include "store/items/handlers/AccessoryItemHandler.h"
+#include "store/items/handlers/LuxItemHandler.h"
+#include "store/items/handlers/PowerUpItemHandler.h"
+#include "store/items/viewer/IStoreScreen.h"
+#include "tapgame/pimbo/Pimbo.h"
+#include "tapgame/pimbo/PimboModel.h"
+
+namespace store {
+namespace {
+
+void SetShown(const engine::Ref<engine::SceneObject>& a_object, bool a_shown) {
+    if (engine::SceneObject* object = a_object.Get()) object->SetActive(a_shown);
+}
+
+// The box that holds every bounds given, or nothing for none.
+std::optional<engine::Bounds> CalculateAdditiveBounds(const std::vector<frame::StoreViewerBounds*>& a_bounds) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    engine::Vector3 minimum{infinity, infinity, infinity};
+    engine::Vector3 maximum{-infinity, -infinity, -infinity};
+    bool any = false;
+    for (const frame::StoreViewerBounds* bounds : a_bounds) {
+        if (bounds == nullptr) continue;
+        const engine::Bounds global = bounds->GlobalScaledBounds();
+        minimum = engine::Vector3::Min(minimum, global.Min());
+        maximum = engine::Vector3::Max(maximum, global.Max());
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    return engine::Bounds((minimum + maximum) * 0.5f, maximum - minimum);
+}
+
+} // namespace
+
+StoreItemViewer::StoreItemViewer() = default;
+
+StoreItemViewer::~StoreItemViewer() {
+    if (m_handler) m_handler->Dispose();
+    m_loadingItemSequence.Kill();
+}
+
+void StoreItemViewer::Initialize(IStoreScreen& a_view, StoreViewModel& a_model, engine::SceneObject& a_parent) {
+    m_model = &a_model;
+    m_view = &a_view;
+    m_audioLoader =
+        std::make_shared<services::AssetBundleAudioClipLoader>(std::make_unique<services::AssetBundleManager>());
+    if (!m_pimboTemplate) {
+        engine::Log::Error("StoreItemViewer: no Pimbo template is set; accessories cannot be shown");
+        return;
+    }
+    engine::SceneObject& copy = engine::Instantiate(*m_pimboTemplate, &a_parent);
+    m_pimbo = engine::Ref<tapgame::Pimbo>(copy.GetComponent<tapgame::Pimbo>());
+    if (tapgame::Pimbo* pimbo = m_pimbo.Get())
+        pimbo->Construct(std::make_shared<tapgame::OffGamePimboModel>(&a_model.DressingManager()));
+}
+
+IStoreScreen& StoreItemViewer::View() const {
+    if (m_view == nullptr) throw std::logic_error("StoreItemViewer: used before Initialize");
+    return *m_view;
+}
+
+StoreViewModel& StoreItemViewer::Model() const {
+    if (m_model == nullptr) throw std::logic_error("StoreItemViewer: used before Initialize");
+    return *m_model;
+}
+
+// Items -------------------------------------------------------------------------------------------------------
+
+template <typename Handler, typename Item, typename... Extra>
+void StoreItemViewer::ChangeHandler(const std::shared_ptr<Item>& a_item, Extra&... a_extra) {
+    // The old handler's subscription ends, and its pending assets are dropped, before the new one starts.
+    if (m_handler) m_handler->Dispose();
+    m_handler.reset();
+    if (!a_item) return;
+    m_handler = StoreItemHandlerBase::Make<Handler>(*this, a_item, Model(), a_extra...);
+}
+
+void StoreItemViewer::OnChangeItemLux(const std::shared_ptr<backend::StoreItemLux>& a_item) {
+    ChangeHandler<LuxItemHandler>(a_item);
+}
+
+void StoreItemViewer::OnChangeItemPowerUp(const std::shared_ptr<backend::StoreItemPowerUp>& a_item) {
+    ChangeHandler<PowerUpItemHandler>(a_item);
+}
+
+void StoreItemViewer::OnChangeItemAccesory(const std::shared_ptr<backend::StoreItemAccessory>& a_item) {
+    ChangeHandler<AccessoryItemHandler>(a_item, Model().DressingManager());
+}
+
+void StoreItemViewer::OnCurrentItemChanged(const std::shared_ptr<backend::StoreItem>& a_item) {
+    SetShown(m_itemViewerContent, a_item != nullptr);
+    SetShown(m_containerLoadingImage, a_item == nullptr);
+}
+
+void StoreItemViewer::OnCurrentSubcategoryItemCountChanged(const int& a_count) {
+    for (const ButtonPairImage* arrow : {&m_btnPrevItem, &m_btnNextItem})
+        if (engine::ui::Image* image = arrow->Image()) image->SetEnabled(a_count != 1);
+}
+
+// What the handlers fill ---------------------------------------------------------------------------------------
+
+void StoreItemViewer::LoadingItemImage(bool a_loading) {
+    m_loadingItemSequence.Kill();
+    if (!a_loading) {
+        SetShown(m_loadingItemImage, false);
+        return;
+    }
+    m_loadingItemSequence = engine::tween::TweenEngine::Shared()
+                                .NewSequence()
+                                .AppendInterval(LOADING_SPINNER_DELAY)
+                                .AppendCallback([this] { SetShown(m_loadingItemImage, true); })
+                                .SetLiveness(m_lifetime.Token());
+}
+
+void StoreItemViewer::ItemPriceText(const std::string& a_text) {
+    if (engine::ui::Label* price = m_itemPrice.Get()) price->SetText(a_text);
+    SetShown(m_luxQuantityGroup, a_text != "0");
+}
+
+void StoreItemViewer::QuantityText(int a_amount) {
+    engine::ui::Label* quantity = m_quantityText.Get();
+    if (quantity == nullptr) return;
+    quantity->SetText(frame::StringExtensions::Replace(frame::ZVKLocalizationService::GetTextByKey("Shop_PowerUp_Have"),
+                                                       "*", std::to_string(a_amount)));
+    quantity->Object().SetActive(a_amount != -1);
+}
+
+void StoreItemViewer::DescriptionText(const std::string& a_text) {
+    if (engine::ui::Label* description = m_descriptionText.Get()) description->SetText(a_text);
+    SetShown(m_descriptionGroup, !a_text.empty());
+}
+
+void StoreItemViewer::SetTryAction(const std::string& a_text, std::function<void()> a_action) {
+    const bool shown = !a_text.empty() && a_action;
+    SetShown(m_testButtonGroup, shown);
+    if (!shown) return;
+    if (engine::ui::Label* text = m_testButton.Text()) text->SetText(a_text);
+    if (engine::ui::Button* button = m_testButton.Button()) {
+        button->OnClick().RemoveAllListeners();
+        button->OnClick().AddListener(m_lifetime, std::move(a_action));
+    }
+}
+
+void StoreItemViewer::FrameItem(engine::SceneObject& a_object, const std::vector<frame::StoreViewerBounds*>& a_bounds) {
+    LoadingItemImage(false);
+    const engine::Camera* camera = m_capturingCamera.Get();
+    if (camera == nullptr) {
+        engine::Log::Error("StoreItemViewer: no capture camera is set; " + a_object.Name() + " is left where it is");
+        return;
+    }
+    const engine::Transform& cameraTransform = camera->Object().GetTransform();
+    const float depth = camera->FarClipPlane() * 0.5f;
+    const engine::Vector3 topLeft = camera->ViewportToWorldPoint({0.0f, 1.0f, depth});
+    const engine::Vector3 bottomRight = camera->ViewportToWorldPoint({1.0f, 0.0f, depth});
+    engine::Transform& transform = a_object.GetTransform();
+    transform.SetPosition(cameraTransform.Position() + cameraTransform.Forward() * depth);
+
+    const std::optional<engine::Bounds> bounds = CalculateAdditiveBounds(a_bounds);
+    const engine::Vector3 size = bounds ? bounds->Size() : engine::Vector3{};
+    if (!bounds || !(size.x > 0.0f) || !(size.y > 0.0f)) {
+        // Nothing to fit: a flat or missing box would scale the item to nothing or to infinity.
+        engine::Log::Error("StoreItemViewer: " + a_object.Name() +
+                           " has no viewer bounds of any size; it keeps its scale and is only placed in front of the "
+                           "camera");
+    } else {
+        const float fit = std::min((topLeft.y - bottomRight.y) / size.y, (bottomRight.x - topLeft.x) / size.x);
+        transform.SetLocalScale(transform.LocalScale() * fit);
+        const engine::Bounds fitted = *CalculateAdditiveBounds(a_bounds);
+        const engine::Vector3 front = fitted.center + engine::Vector3{0.0f, 0.0f, -1.0f} * fitted.extents.z;
+        transform.SetPosition(transform.Position() - (front - transform.Position()));
+    }
+    // Turned about the vertical axis only, to face the camera with the side its template shows.
+    const engine::Vector3 toCamera = cameraTransform.Position() - transform.Position();
+    const float yaw = std::atan2(toCamera.x, toCamera.z) * 180.0f / std::numbers::pi_v<float>;
+    transform.SetRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
+}
+
+void StoreItemViewer::OnTryItem(const tapgame::PimboOutfit& a_outfit, const tapgame::PowerUpGroup& a_powerUps) {
+    View().OnTryItem(a_outfit, a_powerUps);
+}
+
+} // namespace store
