@@ -5,6 +5,7 @@
 
 #include "tapgame/defences/Defense.h"
 #include "tapgame/defences/DefenseRubberDuck.h"
+#include "tapgame/defences/DefenseVelocityUp.h"
 #include "tapgame/defences/DefenseZigZag.h"
 #include "tapgame/defences/TimedConditionedDefense.h"
 #include "tapgame/defences/TimedDefense.h"
@@ -70,17 +71,6 @@ private:
     DefenseType m_type;
 };
 
-class AlwaysOnDefenseOfTheFrame final : public Defense {
-public:
-    explicit AlwaysOnDefenseOfTheFrame(DefenseType a_type) : m_type(a_type) {}
-    [[nodiscard]] DefenseType WhatDefense() const override { return m_type; }
-    void Update() override {}
-    void KillAndRestart() override {}
-
-private:
-    DefenseType m_type;
-};
-
 } // namespace
 
 std::unique_ptr<IDefense> DefenseTranslator::Translate(DefenseType a_type) {
@@ -96,7 +86,7 @@ std::unique_ptr<IDefense> DefenseTranslator::Translate(DefenseType a_type) {
     case DefenseType::CompoundShield:
         return std::make_unique<ConditionedDefenseOfTheFrame>(a_type, COMPOUND_SHIELD_TIMING);
     case DefenseType::SpeedUp:
-        return std::make_unique<AlwaysOnDefenseOfTheFrame>(a_type);
+        return std::make_unique<DefenseVelocityUp>();
     case DefenseType::RubberDuck:
         return std::make_unique<DefenseRubberDuck>();
     case DefenseType::Matrioshka:

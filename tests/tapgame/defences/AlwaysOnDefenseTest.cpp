@@ -73,7 +73,8 @@ TEST_P(AlwaysOnDefenseTest, TheCharactersThatReplaceDestroyedOnesCarryItAtOnce) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AlwaysOnDefenseTest,
-                         testing::Values(AlwaysOnCase{"RubberDuck", DefenseType::RubberDuck, "RubberDuckBehaviour"},
+                         testing::Values(AlwaysOnCase{"SpeedUp", DefenseType::SpeedUp, "VelocityUpBehaviour"},
+                                         AlwaysOnCase{"RubberDuck", DefenseType::RubberDuck, "RubberDuckBehaviour"},
                                          AlwaysOnCase{"ZigZag", DefenseType::ZigZag, "ZigZagBehaviour"}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 

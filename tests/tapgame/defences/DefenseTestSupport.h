@@ -127,9 +127,9 @@ protected:
         });
     }
 
-    std::unique_ptr<MainGameModel> NewMainGame() {
+    std::unique_ptr<MainGameModel> NewMainGame(std::unique_ptr<IDefenseManager> a_defenses = nullptr) {
         return std::make_unique<MainGameModel>(m_navigator, std::make_unique<services::ARManager>(), m_authentication,
-                                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+                                               nullptr, nullptr, std::move(a_defenses), nullptr, nullptr, nullptr);
     }
 
     // Frames of play until a_seconds of real time have passed, each running a_step after the engine's.
