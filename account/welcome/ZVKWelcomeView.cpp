@@ -4,6 +4,8 @@
 
 #include "account/common/ScreenButtons.h"
 #include "engine/core/Log.h"
+#include "backend/dto/tapper/HomeViewDTO.h"
+#include "backend/dto/tapper/ZVKGameState.h"
 #include "engine/core/Objects.h"
 #include "frame/device/MobileUtilities.h"
 #include "frame/ui/ZVKNoCameraPermision.h"
@@ -11,14 +13,51 @@
 
 namespace account {
 
+namespace {
+
+constexpr const char* PANEL_NAME = "GameStatePanel";
+constexpr const char* SUBVIEW_NAME = "Subview";
+
+} // namespace
+
+void ZVKWelcomeView::OnConstruct() {
+    if (!m_gameStatePanelTemplate || !m_welcomeSubviewTemplate) {
+        engine::Log::Error("ZVKWelcomeView: the game-state panel's templates are not set; set them in the template");
+        return;
+    }
+    engine::SceneObject& object = engine::Instantiate(*m_gameStatePanelTemplate, &Object());
+    auto* panel = object.GetComponent<home::ZVKGameStateUIComponent>();
+    if (panel == nullptr) {
+        engine::Log::Error("ZVKWelcomeView: the game-state panel's template has no ZVKGameStateUIComponent");
+        engine::Destroy(object);
+        return;
+    }
+    object.SetName(PANEL_NAME);
+    m_gameStatePanel = *panel;
+    panel->Construct(std::make_shared<home::ZVKGameStateUIComponentModel>(panel->Header()));
+    panel->OnMiniPimboButtonClick = [] {};
+    panel->OnDetailsButtonClick = [] {};
+    if (home::ZVKWelcomeSubview* welcome =
+            panel->InstanciateSubView<home::ZVKWelcomeSubview>(*m_welcomeSubviewTemplate)) {
+        welcome->Object().SetName(SUBVIEW_NAME);
+        m_welcomeSubview = *welcome;
+        // Shown at once, so that its buttons work from the screen's first frame.
+        panel->ChangeView(home::ZVKGameState::ActiveUnplayed, *welcome, backend::HomeViewDTO());
+    }
+}
+
 void ZVKWelcomeView::OnFirstRun() {
     if (!frame::MobileUtilities::HasNativeCameraPermission() && m_cameraPermissionTemplate) {
         engine::SceneObject& panel = engine::Instantiate(*m_cameraPermissionTemplate, &Object());
         if (auto* noCamera = panel.GetComponent<frame::ZVKNoCameraPermision>())
             noCamera->Construct(std::make_shared<frame::ZVKNoCameraPermisionModel>());
     }
-    WireClick<&ZVKWelcomeView::BtnLogin>(m_buttonLogin, *this);
-    WireClick<&ZVKWelcomeView::BtnRegister>(m_buttonRegister, *this);
+    home::ZVKGameStateUIComponent* panel = m_gameStatePanel.Get();
+    home::ZVKWelcomeSubview* welcome = m_welcomeSubview.Get();
+    if (panel == nullptr || welcome == nullptr) return;
+    panel->SetBottomMargin(0.0f);
+    WireClick<&ZVKWelcomeView::BtnLogin>(welcome->ButtonLogin(), *this);
+    WireClick<&ZVKWelcomeView::BtnRegister>(welcome->ButtonRegister(), *this);
 }
 
 void ZVKWelcomeView::BtnRegister() {
@@ -26,7 +65,8 @@ void ZVKWelcomeView::BtnRegister() {
         engine::Log::Error("ZVKWelcomeView: m_preRegisterAgeValidationViewpart is not set; set it in the template");
         return;
     }
-    engine::SceneObject* parent = m_gameStatePanelCanvas.Get();
+    home::ZVKGameStateUIComponent* panel = m_gameStatePanel.Get();
+    engine::SceneObject* parent = panel != nullptr && panel->Canvas() != nullptr ? &panel->Canvas()->Object() : nullptr;
     engine::SceneObject& question =
         engine::Instantiate(*m_preRegisterAgeValidationViewpart, parent ? parent : &Object());
     auto* part = question.GetComponent<PreRegisterAgeValidationViewpart>();

@@ -6,20 +6,20 @@
 #include "account/welcome/ZVKWelcomeViewModel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/json/FieldList.h"
 #include "engine/ui/Button.h"
 #include "frame/mvvm/ZVKViewBase.h"
+#include "home/gamestate/ZVKGameStateSubview.h"
+#include "home/gamestate/ZVKGameStateUIComponent.h"
 
 namespace account {
 
 // The welcome screen ("Welcome"), where a visitor without a stored player lands: log in, or register
 // after the age question. The AR camera runs behind it; the back key does nothing.
 //
-// The game-state panel with its welcome subview and mini character is the home's; until it stands, the
-// template holds the panel's canvas (m_gameStatePanelCanvas, where the age question goes) and the welcome
-// subview's two buttons itself. Main thread only.
+// The game-state panel ("GameStatePanel") shows the welcome header, the mini character and the welcome
+// subview ("Subview") with its two buttons; the age question goes on the panel's canvas. Main thread only.
 class ZVKWelcomeView final : public engine::CopyableComponent<ZVKWelcomeView, frame::ZVKViewBase<ZVKWelcomeViewModel>> {
 public:
     static auto SerializedFields() {
@@ -28,8 +28,8 @@ public:
         return engine::json::FieldList(
             Field("m_preRegisterAgeValidationViewpart", &Self::m_preRegisterAgeValidationViewpart),
             Field("cameraPermissionTemplate", &Self::m_cameraPermissionTemplate),
-            Field("m_gameStatePanelCanvas", &Self::m_gameStatePanelCanvas),
-            Field("m_buttonLogin", &Self::m_buttonLogin), Field("m_buttonRegister", &Self::m_buttonRegister));
+            Field("m_gameStatePanelTemplate", &Self::m_gameStatePanelTemplate),
+            Field("m_welcomeSubviewTemplate", &Self::m_welcomeSubviewTemplate));
     }
 
     [[nodiscard]] std::optional<frame::ARViewConfig> ARView() const override { return frame::ARViewConfig{}; }
@@ -45,7 +45,11 @@ public:
     // Asks the age first, with a fresh question at every press.
     void BtnRegister();
 
+    // The panel and its welcome subview, null before the view is constructed.
+    [[nodiscard]] home::ZVKGameStateUIComponent* GameStatePanel() const { return m_gameStatePanel.Get(); }
+
 protected:
+    void OnConstruct() override;
     void OnFirstRun() override;
 
 private:
@@ -53,9 +57,10 @@ private:
 
     engine::TemplateRef m_preRegisterAgeValidationViewpart;
     engine::TemplateRef m_cameraPermissionTemplate;
-    engine::Ref<engine::SceneObject> m_gameStatePanelCanvas;
-    engine::Ref<engine::ui::Button> m_buttonLogin;
-    engine::Ref<engine::ui::Button> m_buttonRegister;
+    engine::TemplateRef m_gameStatePanelTemplate;
+    engine::TemplateRef m_welcomeSubviewTemplate;
+    engine::Ref<home::ZVKGameStateUIComponent> m_gameStatePanel;
+    engine::Ref<home::ZVKWelcomeSubview> m_welcomeSubview;
     engine::Ref<PreRegisterAgeValidationViewpart> m_ageValidationViewpart;
 };
 

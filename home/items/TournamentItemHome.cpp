@@ -13,6 +13,8 @@
 #include "frame/analytics/MyAnalytics.h"
 #include "frame/localization/ZVKLocalizationService.h"
 #include "store/lives/LivesCountdown.h"
+#include "store/lives/LivesViewpart.h"
+#include "store/lives/LivesViewpartModel.h"
 
 namespace home {
 namespace {
@@ -237,7 +239,14 @@ void TournamentItemHome::OpenLivesViewpart() {
         return;
     }
     engine::SceneObject& panel = engine::Instantiate(*m_livesViewpart, m_canvas.Get());
+    auto* lives = panel.GetComponent<store::LivesViewpart>();
+    if (lives == nullptr) {
+        engine::Log::Error("TournamentItemHome: the lives panel's template has no LivesViewpart");
+        engine::Destroy(panel);
+        return;
+    }
     m_currentLivesViewpart = panel;
+    lives->Construct(Model().LivesModel());
     Model().InteractuableHome();
 }
 

@@ -1,7 +1,16 @@
 #include "home/widgets/HomeWidgets.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "home/gamestate/ZVKGameStateSubview.h"
+#include "home/gamestate/ZVKGameStateUIComponent.h"
+#include "home/gamestate/ZVKMinipimboHome.h"
 #include "home/widgets/AvatarUIComponent.h"
+#include "home/widgets/GameIntroductionUIComponent.h"
+#include "home/widgets/InfoMoveToExploreUIComponent.h"
+#include "home/widgets/Localize.h"
+#include "home/widgets/MenuUIComponent.h"
+#include "home/widgets/ZVKGameTutorial.h"
+#include "platform/uiextensions/HorizontalScrollSnap.h"
 #include "home/widgets/InfoDudidViewPart.h"
 #include "home/widgets/RateAppViewPart.h"
 #include "home/widgets/ZVKLuxMoneyViewpart.h"
@@ -11,9 +20,23 @@ namespace home {
 void RegisterHomeWidgets() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<AvatarUIComponent>("AvatarUIComponent");
+    ComponentRegistry::Register<GameIntroductionUIComponent>("GameIntroductionUIComponent");
     ComponentRegistry::Register<InfoDudidViewPart>("InfoDudidViewPart");
+    ComponentRegistry::Register<InfoMoveToExploreUIComponent>("InfoMoveToExploreUIComponent");
+    ComponentRegistry::Register<Localize>("Localize");
+    ComponentRegistry::Register<MenuUIComponent>("MenuUIComponent");
     ComponentRegistry::Register<RateAppViewPart>("RateAppViewPart");
+    ComponentRegistry::Register<ZVKGameStateUIComponent>("ZVKGameStateUIComponent");
+    ComponentRegistry::Register<ZVKGameTutorial>("ZVKGameTutorial");
+    ComponentRegistry::Register<ZVKHomeInactivePreparedSubview>("ZVKHomeInactivePreparedSubview");
+    ComponentRegistry::Register<ZVKHomeInactiveUnpreparedSubview>("ZVKHomeInactiveUnpreparedSubview");
+    ComponentRegistry::Register<ZVKHomePlayedSubview>("ZVKHomePlayedSubview");
+    ComponentRegistry::Register<ZVKHomeReadyToPlaySubView>("ZVKHomeReadyToPlaySubView");
     ComponentRegistry::Register<ZVKLuxMoneyViewpart>("ZVKLuxMoneyViewpart");
+    ComponentRegistry::Register<ZVKMinipimboHome>("ZVKMinipimboHome");
+    ComponentRegistry::Register<ZVKWelcomeSubview>("ZVKWelcomeSubview");
+    RegisterMinipimboBehaviours();
+    uiextensions::RegisterUiExtensionsComponents();
 }
 
 } // namespace home

@@ -13,6 +13,7 @@
 #include "account/AccountScreens.h"
 #include "engine/core/Objects.h"
 #include "frame/FrameComponents.h"
+#include "home/widgets/HomeWidgets.h"
 #include "frame/application/ZVKApplicationConfiguration.h"
 #include "tests/frame/analytics/InstalledAnalytics.h"
 #include "tests/frame/navigation/NavigatorStub.h"
@@ -25,6 +26,7 @@ protected:
     AccountScreenScene() {
         frame::RegisterFrameComponents();
         RegisterAccountScreens();
+        home::RegisterHomeWidgets();
         frame::ZVKApplicationConfiguration::SetNavigator(&m_navigator);
     }
     ~AccountScreenScene() override { frame::ZVKApplicationConfiguration::SetNavigator(nullptr); }

@@ -65,17 +65,15 @@ TEST_F(ZVKWelcomeViewTest, UnderFourteenIsToldWhyAndOkRemovesTheQuestionUntilThe
                             Hit("Register", "VistaPantallaMenor14años")));
 }
 
-TEST_F(ZVKWelcomeViewTest, WithoutAGyroscopeBothButtonsReportThenTheGateBlocks) {
+TEST_F(ZVKWelcomeViewTest, WithoutAGyroscopeTheButtonReportsThenTheGateBlocks) {
     m_systems.m_input.State().Gyro().SetPresent(false);
     ClickAt("GameStatePanel/Subview/Login");
+    // The blocking notice lies over the screen: the register button below it is not reached.
     ClickAt("GameStatePanel/Subview/Register");
-    ClickAt(std::string(QUESTION) + "/Window/Yes");
 
     EXPECT_THAT(m_navigator.Opened(), IsEmpty());
-    EXPECT_THAT(m_analytics.Lines(),
-                ElementsAre(Hit("Wellcome", "IniciaSesiónWelcome"), Hit("Register", "VistaPantallaMenor14años"),
-                            Hit("Wellcome", "RegistroWelcome"), Hit("Register", "BotonSitengo14años")));
-    EXPECT_EQ(m_popUpCanvas->ChildCount(), 2u) << "one blocking notice for each gate";
+    EXPECT_THAT(m_analytics.Lines(), ElementsAre(Hit("Wellcome", "IniciaSesiónWelcome")));
+    EXPECT_EQ(m_popUpCanvas->ChildCount(), 1u) << "one blocking notice";
 }
 
 TEST_F(ZVKWelcomeViewTest, TheBackKeyDoesNothing) {

@@ -37,6 +37,8 @@ namespace frame::test {
 
 class PanelScene : public tests::EngineRuntimeFixture {
 protected:
+    static constexpr int POP_UP_CANVAS_ORDER{50};
+
     PanelScene() {
         engine::RegisterEngineComponents();
         RegisterSharedPanelComponents();
@@ -44,7 +46,8 @@ protected:
         (void)engine::ui::UiSystem::Ensure(m_runtime);
         engine::CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
         engine::SceneObject& canvas = engine::ui::CreateUiObject("PopUpCanvas");
-        canvas.AddComponent<engine::ui::Canvas>();
+        // Above the screens, as the game's scenes place it.
+        canvas.AddComponent<engine::ui::Canvas>().SetSortingOrder(POP_UP_CANVAS_ORDER);
         canvas.AddComponent<engine::ui::GraphicRaycaster>();
         m_popUpCanvas = &canvas;
         m_runtime.Step();
