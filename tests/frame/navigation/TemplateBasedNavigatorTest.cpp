@@ -148,7 +148,7 @@ TEST_F(TemplateBasedNavigatorTest, AReloadingRouteBuildsTheScreenAgain) {
     EXPECT_EQ(first, nullptr);
     ASSERT_NE(m_navigator.ActiveView(), nullptr);
     EXPECT_EQ(m_events.front(), "screen view Home");
-    EXPECT_EQ(m_events.back(), "AR sleep");
+    EXPECT_EQ(m_events.back(), "AR restart") << "the home asks for a config with every flag false";
 }
 
 TEST_F(TemplateBasedNavigatorTest, AMissingTemplateKeepsTheScreenAndRaisesNothing) {
