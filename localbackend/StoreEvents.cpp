@@ -69,8 +69,10 @@ Json StoreEvents::Category(const EventCall& a_call) const {
     Json pages = Json::array();
     for (const std::int32_t subcategoryId : subcategories)
         pages.push_back({{"categoryId", categoryId}, {"subcategoryId", subcategoryId}});
-    return ScriptDataAnswer(
-        {{"category", {{"subcategories", std::move(pages)}, {"items", ItemsOf(a_call.m_account, categoryId, 0)}}}});
+    // The page carries the items of its first sub-category; the others come one sub-category at a time.
+    return ScriptDataAnswer({{"category",
+                              {{"subcategories", std::move(pages)},
+                               {"items", ItemsOf(a_call.m_account, categoryId, subcategories.front())}}}});
 }
 
 Json StoreEvents::Subcategory(const EventCall& a_call) const {

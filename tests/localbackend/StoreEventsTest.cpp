@@ -59,17 +59,27 @@ protected:
 TEST_F(StoreEventsTest, DudidCategoryHoldsTheThreePacksWithTheirPrices) {
     const std::optional<StoreCategoryDTO<StoreItemLux>> packs = Category<StoreItemLux>(1);
     ASSERT_TRUE(packs.has_value()) << m_failure;
-    ASSERT_EQ(packs->Items().size(), 3U);
     EXPECT_EQ(packs->Subcategories().size(), 3U);
-    EXPECT_EQ(packs->Items()[2].SubcategoryId(), 3);
+    ASSERT_EQ(packs->Items().size(), 1U) << "the page holds its first sub-category's items";
+    EXPECT_EQ(packs->Items()[0].SubcategoryId(), 1);
     EXPECT_FLOAT_EQ(packs->Items()[0].Price(), 0.99F);
+    const std::optional<StoreSubcategoryDTO<StoreItemLux>> third = Subcategory<StoreItemLux>(1, 3);
+    ASSERT_TRUE(third.has_value()) << m_failure;
+    ASSERT_EQ(third->Items().size(), 1U);
+    EXPECT_EQ(third->Items()[0].SubcategoryId(), 3);
 }
 
 TEST_F(StoreEventsTest, PowerUpsCarryTheOwnedAmountByTheirId) {
     const std::optional<StoreCategoryDTO<StoreItemPowerUp>> powerUps = Category<StoreItemPowerUp>(2);
     ASSERT_TRUE(powerUps.has_value()) << m_failure;
-    ASSERT_EQ(powerUps->Items().size(), 8U);
-    for (const StoreItemPowerUp& powerUp : powerUps->Items()) {
+    ASSERT_EQ(powerUps->Subcategories().size(), 8U);
+    ASSERT_EQ(powerUps->Items().size(), 1U);
+    for (const auto& page : powerUps->Subcategories()) {
+        const std::optional<StoreSubcategoryDTO<StoreItemPowerUp>> kind =
+            Subcategory<StoreItemPowerUp>(2, page.SubcategoryId());
+        ASSERT_TRUE(kind.has_value()) << m_failure;
+        ASSERT_EQ(kind->Items().size(), 1U) << page.SubcategoryId();
+        const StoreItemPowerUp& powerUp = kind->Items()[0];
         EXPECT_EQ(powerUp.ItemId(), 1);
         EXPECT_EQ(powerUp.Amount(), powerUp.SubcategoryId() <= 4 ? 2 : 0) << powerUp.SubcategoryId();
         EXPECT_GT(powerUp.Price(), 0.0F);
@@ -83,7 +93,7 @@ TEST_F(StoreEventsTest, PowerUpsCarryTheOwnedAmountByTheirId) {
 TEST_F(StoreEventsTest, AccessoriesAreLockedBelowTheirLeagueAndEquipedOnceDressed) {
     const std::optional<StoreCategoryDTO<StoreItemAccessory>> accessories = Category<StoreItemAccessory>(3);
     ASSERT_TRUE(accessories.has_value()) << m_failure;
-    EXPECT_EQ(accessories->Items().size(), 10U);
+    EXPECT_EQ(accessories->Items().size(), 4U) << "the pets";
     ASSERT_EQ(accessories->Subcategories().size(), 3U);
     EXPECT_EQ(accessories->Subcategories()[1].SubcategoryId(), 2);
     EXPECT_EQ(PetStates(),
