@@ -12,7 +12,7 @@ namespace localbackend {
 namespace {
 
 // The accessory slots are the accessories' sub-categories: pet 1, top 2, bottom 3.
-constexpr std::int32_t s_slots{3};
+constexpr std::int32_t OUTFIT_SLOTS{3};
 
 // StoreItemAccessoryState.
 enum class AccessoryState : std::int32_t { Locked = 0, Available = 1, Bought = 2, Equiped = 3 };
@@ -33,8 +33,8 @@ std::optional<std::vector<ItemRef>> AskedOutfit(const Account& a_account, const 
         const bool slotTaken = std::any_of(outfit.begin(), outfit.end(), [&item](const ItemRef& a_dressed) {
             return a_dressed.m_subcategoryId == item.m_subcategoryId;
         });
-        if (item.m_categoryId != ItemRef::Accessories || item.m_subcategoryId < 1 || item.m_subcategoryId > s_slots ||
-            slotTaken || OwnedAmount(a_account, item) < 1)
+        if (item.m_categoryId != ItemRef::Accessories || item.m_subcategoryId < 1 ||
+            item.m_subcategoryId > OUTFIT_SLOTS || slotTaken || OwnedAmount(a_account, item) < 1)
             return std::nullopt;
         outfit.push_back(item);
     }
