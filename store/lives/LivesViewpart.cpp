@@ -30,8 +30,6 @@
 namespace store {
 namespace {
 
-constexpr int PAGE_COUNT = 3;
-
 void SetText(const engine::Ref<engine::ui::Label>& a_label, std::string a_text) {
     if (engine::ui::Label* label = a_label.Get()) label->SetText(std::move(a_text));
 }
