@@ -143,6 +143,16 @@ bool EmbeddedBackend::SetLives(std::string_view a_userName, std::int32_t a_free,
     return ChangeAccount(a_userName, [&](Account& a_account) { m_lives.Set(a_account, a_free, a_extra, m_clock()); });
 }
 
+bool EmbeddedBackend::PlayGame(std::int32_t a_score) {
+    const Json entry = AnswerEvent("Tapper_CanPlayToTapper", Json::object());
+    if (IsErrorAnswer(entry) || !entry["scriptData"].value("response", false)) return false;
+    for (std::int32_t hit = 0; hit < a_score; ++hit)
+        static_cast<void>(AnswerEvent("Tapper_ScoreHit", Json::object()));
+    const Json report = AnswerEvent("Tapper_SendParticipationReport",
+                                    {{"participationReport", {{"score", a_score}, {"opponentUserName", ""}}}});
+    return !IsErrorAnswer(report);
+}
+
 std::optional<Account> EmbeddedBackend::AccountOf(std::string_view a_userName) const {
     return m_store.FindAccountByName(a_userName);
 }

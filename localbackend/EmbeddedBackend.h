@@ -98,6 +98,10 @@ public:
     bool SetLives(std::string_view a_userName, std::int32_t a_free, std::int32_t a_extra);
     // The user name of the connection's player, when one is signed in.
     [[nodiscard]] std::optional<std::string> SessionUserName() const;
+    // Plays one game of the connection's player in the open tournament as the client would: the entry (no
+    // power-ups, one life), one score hit per point and the report. False, with nothing changed by the
+    // refused step, when the entry or the report is refused.
+    bool PlayGame(std::int32_t a_score);
     // The retries of an invitation are games the player may play beyond a tournament's own.
     bool AddInvitationRetry(std::string_view a_userName, std::string_view a_guestUserName, std::int32_t a_retries);
 

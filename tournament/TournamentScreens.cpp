@@ -5,7 +5,10 @@
 #include "tournament/lobby/TournamentDefenseView.h"
 #include "tournament/lobby/TournamentIntroView.h"
 #include "tournament/rankings/ZVKRankingView.h"
+#include "tournament/results/BoxAnimator.h"
 #include "tournament/results/FinishedParticipationView.h"
+#include "tournament/results/ResultGameAssets.h"
+#include "tournament/results/TicketsBox.h"
 #include "tournament/results/ZVKResultGameView.h"
 
 namespace tournament {
@@ -18,6 +21,10 @@ void RegisterTournamentScreens() {
     ComponentRegistry::Register<FinishedParticipationView>("FinishedParticipationView");
     ComponentRegistry::Register<ZVKRankingView>("ZVKRankingView");
     ComponentRegistry::Register<ZVKResultGameView>("ZVKResultGameView");
+    ComponentRegistry::Register<TicketsBox>("TicketsBox");
+    ComponentRegistry::Register<BoxAnimator>("BoxAnimator");
+    BoxAnimator::RegisterStateBehaviours();
+    ResultGameAssets::Install();
 }
 
 } // namespace tournament

@@ -2,7 +2,8 @@
 
 namespace tournament {
 
-// Registers the feature's screen views as components that templates may name.
+// Registers the feature's screen views, and the result screen's counters, box with its state hooks and
+// assets, as what templates may name.
 void RegisterTournamentScreens();
 
 } // namespace tournament

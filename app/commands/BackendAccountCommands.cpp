@@ -2,7 +2,8 @@
 // the wallet, `backend lives FREE [EXTRA]` sets the free and the bought lives, `backend fiscal
 // validated|refused [FIELD…]` reviews the fiscal data (refusing the named fields, or all of them), and
 // `backend transfer paid|failed [TEXT]` settles the running transfer of a claim, TEXT being the error the
-// player is told. Each prints what it changed.
+// player is told, and `backend game SCORE` plays one tournament game for the player, entry to report.
+// Each prints what it changed.
 
 #include <optional>
 #include <stdexcept>
@@ -102,6 +103,18 @@ const CommandRegistration TRANSFER_COMMAND{
          static_cast<void>(backend.CompleteMoneyTransfer(
              userName, paid ? localbackend::TransferOutcome::Paid : localbackend::TransferOutcome::Failed, text));
          a_session.Output().Line("backend", userName + "'s transfer " + (paid ? "paid" : "failed"));
+     }}};
+
+const CommandRegistration GAME_COMMAND{
+    {"backend game", "backend game SCORE",
+     "plays one game of the signed-in player in the open tournament, scoring SCORE, as the game would",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         a_arguments.RequireAtMost(1);
+         const auto score = static_cast<std::int32_t>(a_arguments.Integer(0, "SCORE", 0, 1000));
+         localbackend::EmbeddedBackend& backend = BackendOf(a_session);
+         const std::string userName = SignedInPlayer(backend);
+         if (!backend.PlayGame(score)) throw CommandError("the tournament did not take " + userName + "'s game");
+         a_session.Output().Line("backend", userName + " played a game scoring " + std::to_string(score));
      }}};
 
 } // namespace

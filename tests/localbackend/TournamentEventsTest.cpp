@@ -481,3 +481,25 @@ TEST_F(TournamentEventsTest, WholeRoadFromRegistrationToThePrizeInTheWalletAndTh
 
 } // namespace
 } // namespace localbackend
+
+namespace localbackend {
+namespace {
+
+// The operator's game plays the connection's player as the client would, and is refused as the entry is.
+TEST_F(TournamentEventsTest, OperatorsGameEntersHitsAndReportsForTheSignedInPlayer) {
+    Register("anna");
+    ASSERT_TRUE(m_harness.Run().Backend().PlayGame(40));
+    const std::optional<backend::RankingDTO> now = Ask<backend::RankingDTO>([this](auto a_success, auto) {
+        Tapper().GetActiveTapperRanking(a_success, [](const backend::ZVKException&) {});
+    });
+    ASSERT_TRUE(now.has_value());
+    ASSERT_EQ(now->Participations().size(), 1U);
+    EXPECT_EQ(now->Participations()[0].Player().UserName(), "anna");
+    EXPECT_GT(Info()->TicketsNumber().Bronze(), 0) << "the report turned the score into tickets";
+
+    At(CLOSE_MS + MINUTE_MS);
+    EXPECT_FALSE(m_harness.Run().Backend().PlayGame(40)) << "no tournament is open";
+}
+
+} // namespace
+} // namespace localbackend

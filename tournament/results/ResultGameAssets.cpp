@@ -1,0 +1,105 @@
+#include "tournament/results/ResultGameAssets.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/AssetResolver.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+namespace tournament {
+namespace {
+
+constexpr int TICKET_SIDE = 32;
+
+// The box waits in its idle state, mixes on "mix", then ends in its win or its loss.
+constexpr std::string_view BOX_CONTROLLER_JSON{R"({
+  "name": "BoxController",
+  "parameters": [{"name": "mix", "type": 2}, {"name": "win", "type": 2}, {"name": "lose", "type": 2}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "Idle", "length": 1.0, "loop": true, "behaviours": ["BoxAnimatorIdle"],
+     "transitions": [{"destination": "Mix", "conditions": [{"mode": 0, "parameter": "mix"}], "duration": 0.1}]},
+    {"name": "Mix", "length": 1.0, "loop": true, "behaviours": ["BoxAnimatorMix"],
+     "transitions": [{"destination": "Win", "conditions": [{"mode": 0, "parameter": "win"}], "duration": 0.1},
+                     {"destination": "Lose", "conditions": [{"mode": 0, "parameter": "lose"}], "duration": 0.1}]},
+    {"name": "Win", "length": 1.0},
+    {"name": "Lose", "length": 1.0}
+  ]}]
+})"};
+
+constexpr std::array<engine::Color, ResultGameAssets::LEAGUES.size()> LEAGUE_COLORS{{{0.8f, 0.5f, 0.2f, 1.0f},
+                                                                                     {0.75f, 0.75f, 0.78f, 1.0f},
+                                                                                     {1.0f, 0.84f, 0.0f, 1.0f},
+                                                                                     {0.0f, 0.66f, 0.42f, 1.0f},
+                                                                                     {0.73f, 0.95f, 1.0f, 1.0f}}};
+
+// The league's index for a path under the tickets folder, or nothing.
+std::optional<std::size_t> LeagueAt(std::string_view a_path) {
+    if (!a_path.starts_with(ResultGameAssets::TICKETS_FOLDER)) return std::nullopt;
+    const std::string_view name = a_path.substr(ResultGameAssets::TICKETS_FOLDER.size());
+    for (std::size_t index = 0; index < ResultGameAssets::LEAGUES.size(); ++index)
+        if (ResultGameAssets::LEAGUES[index] == name) return index;
+    return std::nullopt;
+}
+
+std::shared_ptr<engine::Sprite> TicketAt(std::string_view a_path) {
+    static std::map<std::size_t, std::shared_ptr<engine::Sprite>> s_tickets;
+    const std::optional<std::size_t> league = LeagueAt(a_path);
+    if (!league) return nullptr;
+    if (const auto found = s_tickets.find(*league); found != s_tickets.end()) return found->second;
+    auto texture = std::make_shared<engine::Texture2D>(TICKET_SIDE, TICKET_SIDE);
+    texture->SetPixels(
+        std::vector<engine::Color>(static_cast<std::size_t>(TICKET_SIDE) * TICKET_SIDE, LEAGUE_COLORS[*league]));
+    texture->Apply();
+    auto sprite = engine::Sprite::Create(
+        std::move(texture), engine::Rect(0.0f, 0.0f, static_cast<float>(TICKET_SIDE), static_cast<float>(TICKET_SIDE)),
+        {0.5f, 0.5f});
+    sprite->SetName("Ticket" + std::string(ResultGameAssets::LEAGUES[*league]));
+    return s_tickets.emplace(*league, std::move(sprite)).first->second;
+}
+
+std::shared_ptr<engine::Material> TicketMaterialAt(std::string_view a_path) {
+    static std::map<std::size_t, std::shared_ptr<engine::Material>> s_materials;
+    const std::optional<std::size_t> league = LeagueAt(a_path);
+    if (!league) return nullptr;
+    if (const auto found = s_materials.find(*league); found != s_materials.end()) return found->second;
+    auto material = std::make_shared<engine::Material>(
+        "Particles/Unlit", "FlyingTicket" + std::string(ResultGameAssets::LEAGUES[*league]));
+    material->SetMainColor(LEAGUE_COLORS[*league]);
+    return s_materials.emplace(*league, std::move(material)).first->second;
+}
+
+std::shared_ptr<engine::AnimatorController> ControllerAt(std::string_view a_path) {
+    if (a_path != ResultGameAssets::BOX_CONTROLLER) return nullptr;
+    static const std::shared_ptr<engine::AnimatorController> s_controller =
+        engine::AnimatorController::Parse(BOX_CONTROLLER_JSON);
+    return s_controller;
+}
+
+std::shared_ptr<engine::AudioClip> MusicAt(std::string_view a_path) {
+    if (a_path != ResultGameAssets::MUSIC) return nullptr;
+    static const auto s_clip =
+        std::make_shared<engine::AudioClip>(engine::AudioClip{"ResultMusic", ResultGameAssets::MUSIC_SECONDS});
+    return s_clip;
+}
+
+} // namespace
+
+void ResultGameAssets::Install() {
+    static const engine::AssetSource s_tickets = engine::AssetResolver::AddSource<engine::Sprite>(&TicketAt);
+    static const engine::AssetSource s_materials =
+        engine::AssetResolver::AddSource<engine::Material>(&TicketMaterialAt);
+    static const engine::AssetSource s_controller =
+        engine::AssetResolver::AddSource<engine::AnimatorController>(&ControllerAt);
+    static const engine::AssetSource s_music = engine::AssetResolver::AddSource<engine::AudioClip>(&MusicAt);
+}
+
+} // namespace tournament
