@@ -8,6 +8,7 @@
 #include "tournament/results/BoxAnimator.h"
 #include "tournament/results/FinishedParticipationView.h"
 #include "tournament/results/ResultGameAssets.h"
+#include "tournament/results/ZVKMonoResultGameAnimation.h"
 #include "tournament/results/TicketsBox.h"
 #include "tournament/results/ZVKResultGameView.h"
 
@@ -23,7 +24,9 @@ void RegisterTournamentScreens() {
     ComponentRegistry::Register<ZVKResultGameView>("ZVKResultGameView");
     ComponentRegistry::Register<TicketsBox>("TicketsBox");
     ComponentRegistry::Register<BoxAnimator>("BoxAnimator");
+    ComponentRegistry::Register<ZVKMonoResultGameAnimation>("ZVKMonoResultGameAnimation");
     BoxAnimator::RegisterStateBehaviours();
+    ZVKMonoResultGameAnimation::RegisterStateBehaviours();
     ResultGameAssets::Install();
 }
 

@@ -35,6 +35,19 @@ constexpr std::string_view BOX_CONTROLLER_JSON{R"({
   ]}]
 })"};
 
+// The photo animation opens on the bool "won": the winner's state, or the loser's.
+constexpr std::string_view PHOTO_CONTROLLER_JSON{R"({
+  "name": "PhotoController",
+  "parameters": [{"name": "won", "type": 2}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "Start", "length": 0.1,
+     "transitions": [{"destination": "Winner", "conditions": [{"mode": 0, "parameter": "won"}], "duration": 0},
+                     {"destination": "Loser", "conditions": [{"mode": 1, "parameter": "won"}], "duration": 0}]},
+    {"name": "Winner", "length": 1.0, "behaviours": ["ZVKResultGameStateDefine", "Game_Resolution_Winner"]},
+    {"name": "Loser", "length": 1.0, "behaviours": ["ZVKResultGameStateDefine", "Game_Resolution_Loser"]}
+  ]}]
+})"};
+
 constexpr std::array<engine::Color, ResultGameAssets::LEAGUES.size()> LEAGUE_COLORS{{{0.8f, 0.5f, 0.2f, 1.0f},
                                                                                      {0.75f, 0.75f, 0.78f, 1.0f},
                                                                                      {1.0f, 0.84f, 0.0f, 1.0f},
@@ -78,17 +91,50 @@ std::shared_ptr<engine::Material> TicketMaterialAt(std::string_view a_path) {
 }
 
 std::shared_ptr<engine::AnimatorController> ControllerAt(std::string_view a_path) {
-    if (a_path != ResultGameAssets::BOX_CONTROLLER) return nullptr;
-    static const std::shared_ptr<engine::AnimatorController> s_controller =
-        engine::AnimatorController::Parse(BOX_CONTROLLER_JSON);
-    return s_controller;
+    if (a_path == ResultGameAssets::BOX_CONTROLLER) {
+        static const std::shared_ptr<engine::AnimatorController> s_box =
+            engine::AnimatorController::Parse(BOX_CONTROLLER_JSON);
+        return s_box;
+    }
+    if (a_path == ResultGameAssets::PHOTO_CONTROLLER) {
+        static const std::shared_ptr<engine::AnimatorController> s_photo =
+            engine::AnimatorController::Parse(PHOTO_CONTROLLER_JSON);
+        return s_photo;
+    }
+    return nullptr;
 }
 
-std::shared_ptr<engine::AudioClip> MusicAt(std::string_view a_path) {
-    if (a_path != ResultGameAssets::MUSIC) return nullptr;
-    static const auto s_clip =
-        std::make_shared<engine::AudioClip>(engine::AudioClip{"ResultMusic", ResultGameAssets::MUSIC_SECONDS});
-    return s_clip;
+std::shared_ptr<engine::AudioClip> ClipAt(std::string_view a_path) {
+    struct Clip {
+        std::string_view m_path;
+        std::string_view m_name;
+        float m_seconds;
+    };
+    static constexpr std::array<Clip, 3> clips{
+        {{ResultGameAssets::MUSIC, "ResultMusic", ResultGameAssets::MUSIC_SECONDS},
+         {ResultGameAssets::WINNER_SOUND, "ResultWinner", 2.0f},
+         {ResultGameAssets::LOSER_SOUND, "ResultLoser", 2.0f}}};
+    static std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> s_clips;
+    if (const auto found = s_clips.find(a_path); found != s_clips.end()) return found->second;
+    for (const Clip& clip : clips)
+        if (clip.m_path == a_path)
+            return s_clips
+                .emplace(std::string(a_path), std::make_shared<engine::AudioClip>(
+                                                  engine::AudioClip{std::string(clip.m_name), clip.m_seconds}))
+                .first->second;
+    return nullptr;
+}
+
+std::shared_ptr<engine::Material> PhotoMaterialAt(std::string_view a_path) {
+    if (a_path != ResultGameAssets::PHOTO_MATERIAL) return nullptr;
+    static const auto s_material = std::make_shared<engine::Material>("Unlit/Texture", "ResultPhoto");
+    return s_material;
+}
+
+std::shared_ptr<engine::Texture2D> PlaceholderAt(std::string_view a_path) {
+    if (a_path != ResultGameAssets::PHOTO_PLACEHOLDER) return nullptr;
+    static const auto s_placeholder = std::make_shared<engine::Texture2D>(TICKET_SIDE, TICKET_SIDE);
+    return s_placeholder;
 }
 
 } // namespace
@@ -99,7 +145,11 @@ void ResultGameAssets::Install() {
         engine::AssetResolver::AddSource<engine::Material>(&TicketMaterialAt);
     static const engine::AssetSource s_controller =
         engine::AssetResolver::AddSource<engine::AnimatorController>(&ControllerAt);
-    static const engine::AssetSource s_music = engine::AssetResolver::AddSource<engine::AudioClip>(&MusicAt);
+    static const engine::AssetSource s_clips = engine::AssetResolver::AddSource<engine::AudioClip>(&ClipAt);
+    static const engine::AssetSource s_photoMaterial =
+        engine::AssetResolver::AddSource<engine::Material>(&PhotoMaterialAt);
+    static const engine::AssetSource s_placeholder =
+        engine::AssetResolver::AddSource<engine::Texture2D>(&PlaceholderAt);
 }
 
 } // namespace tournament

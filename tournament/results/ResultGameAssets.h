@@ -7,7 +7,9 @@ namespace tournament {
 
 // The result screen's own assets, made in code and found by path: the ticket of each league
 // ("ResultGame/Tickets/Bronze" … "Diamond", a sprite and a flying-ticket material of its colour), the prize
-// box's animator controller ("ResultGame/BoxController") and the screen's music ("ResultGame/Music").
+// box's animator controller ("ResultGame/BoxController"), the screen's music ("ResultGame/Music"), and the
+// photo animation's controller, material, placeholder and two sounds ("ResultGame/PhotoController",
+// "ResultGame/PhotoMaterial", "ResultGame/PhotoPlaceholder", "ResultGame/WinnerSound", "ResultGame/LoserSound").
 //
 //   ResultGameAssets::Install();      // before a template that names them is read
 //
@@ -18,6 +20,11 @@ public:
     static constexpr std::string_view BOX_CONTROLLER{"ResultGame/BoxController"};
     static constexpr std::string_view MUSIC{"ResultGame/Music"};
     static constexpr float MUSIC_SECONDS{48.0f};
+    static constexpr std::string_view PHOTO_CONTROLLER{"ResultGame/PhotoController"};
+    static constexpr std::string_view PHOTO_MATERIAL{"ResultGame/PhotoMaterial"};
+    static constexpr std::string_view PHOTO_PLACEHOLDER{"ResultGame/PhotoPlaceholder"};
+    static constexpr std::string_view WINNER_SOUND{"ResultGame/WinnerSound"};
+    static constexpr std::string_view LOSER_SOUND{"ResultGame/LoserSound"};
     // The leagues in order, bronze to diamond, as the asset names give them.
     static constexpr std::array<std::string_view, 5> LEAGUES{"Bronze", "Silver", "Gold", "Platinum", "Diamond"};
 

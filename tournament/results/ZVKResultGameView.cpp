@@ -32,6 +32,7 @@
 #include "tapgame/pimbo/Pimbo.h"
 #include "tapgame/pimbo/PimboModel.h"
 #include "tournament/results/BoxAnimator.h"
+#include "tournament/results/LeagueTables.h"
 #include "tournament/results/PrizeText.h"
 #include "tournament/trunk/ItemPictures.h"
 
@@ -74,22 +75,6 @@ engine::Color Evaluate(const std::vector<engine::Color>& a_keys, float a_t) {
     const float scaled = std::clamp(a_t, 0.0f, 1.0f) * static_cast<float>(a_keys.size() - 1);
     const auto index = std::min(static_cast<std::size_t>(scaled), a_keys.size() - 2);
     return engine::Color::Lerp(a_keys[index], a_keys[index + 1], scaled - static_cast<float>(index));
-}
-
-int TicketsOf(const backend::TicketsNumber& a_tickets, backend::League a_league) {
-    switch (a_league) {
-    case backend::League::bronze:
-        return a_tickets.Bronze();
-    case backend::League::silver:
-        return a_tickets.Silver();
-    case backend::League::gold:
-        return a_tickets.Gold();
-    case backend::League::platinum:
-        return a_tickets.Platinum();
-    case backend::League::diamond:
-        return a_tickets.Diamond();
-    }
-    return 0;
 }
 
 // The first accessory of the slot, or none.
@@ -195,7 +180,8 @@ void ZVKResultGameView::ShowPowerUps(const std::vector<backend::StoreItemIdentif
 void ZVKResultGameView::LoadTickets(const backend::TicketsNumber& a_tickets) {
     for (const backend::League league : {backend::League::bronze, backend::League::silver, backend::League::gold,
                                          backend::League::platinum, backend::League::diamond})
-        if (const int amount = TicketsOf(a_tickets, league); amount > 0) InstantiateTicketBox(league, amount);
+        if (const int amount = LeagueTables::Tickets(a_tickets, static_cast<int>(league)); amount > 0)
+            InstantiateTicketBox(league, amount);
     const bool hasTickets = !m_ticketsBoxes.empty();
     SetShown(m_backBtn, !hasTickets);
     SetShown(m_nextBtn, hasTickets);
@@ -207,8 +193,7 @@ void ZVKResultGameView::InstantiateTicketBox(backend::League a_league, int a_amo
     if (boxTemplate == nullptr) return;
     TicketsBox& counter = engine::Instantiate(*boxTemplate, boxTemplate->Object().Parent());
     counter.Object().SetActive(true);
-    const auto index = static_cast<std::size_t>(a_league);
-    counter.Set(a_league, a_amount, index < m_ticketsSprites.size() ? m_ticketsSprites[index] : nullptr);
+    counter.Set(a_league, a_amount, LeagueTables::Entry(m_ticketsSprites, static_cast<int>(a_league)));
     if (!m_ticketsBoxes.empty()) counter.GetTransform().SetLocalScale(engine::Vector3::One() * WAITING_COUNTER_SCALE);
     m_ticketsBoxes.emplace_back(counter);
 }
@@ -291,7 +276,7 @@ void ZVKResultGameView::OnNext() {
 
 void ZVKResultGameView::SetChest() {
     if (m_boxPrize) return;
-    engine::Destroy(m_pimbo);
+    if (tapgame::Pimbo* pimbo = m_pimbo.Get()) engine::Destroy(pimbo->Object());
     if (engine::Camera* camera = m_capturingCamera.Get())
         camera->GetTransform().Rotate(engine::Vector3{CAMERA_BOX_TILT_DEGREES, 0.0f, 0.0f});
     if (!m_boxTemplate) return;
@@ -312,10 +297,9 @@ void ZVKResultGameView::TextAnim(std::size_t a_index) {
     const int tickets = counter->Amount();
     if (engine::ParticleSystem* particles = m_particleSystem.Get()) {
         particles->Stop();
-        const auto league = static_cast<std::size_t>(counter->League());
-        if (engine::ParticleSystemRenderer* renderer = m_particleSystemRenderer.Get();
-            renderer != nullptr && league < m_ticketsMaterials.size())
-            renderer->SetSharedMaterial(m_ticketsMaterials[league]);
+        if (engine::ParticleSystemRenderer* renderer = m_particleSystemRenderer.Get())
+            if (auto material = LeagueTables::Entry(m_ticketsMaterials, static_cast<int>(counter->League())))
+                renderer->SetSharedMaterial(std::move(material));
         std::vector<engine::ParticleBurst>& bursts = particles->Emission().m_bursts;
         if (bursts.empty()) bursts.emplace_back();
         bursts.front() = {0.0f, engine::ParticleRange::Constant(1.0f), tickets,

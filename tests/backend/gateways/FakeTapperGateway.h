@@ -1,7 +1,8 @@
 #pragma once
 // Test helper: a tapper gateway that sends nothing. Each home-state call waits in a queue the test keeps,
-// and the test answers the oldest one when it chooses, as the backend would, later. The other operations
-// are not scripted: calling one throws std::logic_error, so that a test sees a call it did not expect.
+// and the test answers the oldest one when it chooses, as the backend would, later. The result and ranking
+// reads are counted and never answered. The other operations are not scripted: calling one throws
+// std::logic_error, so that a test sees a call it did not expect.
 
 #include <deque>
 #include <memory>
@@ -25,6 +26,8 @@ public:
     class Calls {
     public:
         [[nodiscard]] std::size_t Pending() const noexcept { return m_pending.size(); }
+        // The result and ranking reads, which are never answered.
+        [[nodiscard]] int Unanswered() const noexcept { return m_unanswered; }
         void Answer(const HomeViewDTO& a_home) { Take().first(a_home); }
         void Fail(const std::string& a_errors) { Take().second(a_errors); }
 
@@ -37,6 +40,7 @@ public:
             return call;
         }
         std::deque<std::pair<HomeViewSuccess, TextFailure>> m_pending;
+        int m_unanswered{};
     };
 
     explicit FakeTapperGateway(std::shared_ptr<Calls> a_calls) : m_calls(std::move(a_calls)) {}
@@ -51,19 +55,17 @@ public:
     void GetPimboOponent(std::string, Success<PimboOponentDTO>, ExceptionFailure) override {
         Unscripted("GetPimboOponent");
     }
-    void GetActiveTapperRanking(Success<RankingDTO>, ExceptionFailure) override {
-        Unscripted("GetActiveTapperRanking");
-    }
+    // The reads the result and ranking screens make when they open are left unanswered, so that the
+    // screens open and wait.
+    void GetActiveTapperRanking(Success<RankingDTO>, ExceptionFailure) override { ++m_calls->m_unanswered; }
     void SendParticipationReport(ParticipationReport, std::string, Success<FinishedParticipationDTO>,
                                  TextFailure) override {
         Unscripted("SendParticipationReport");
     }
-    void GetLastTapperRanking(Success<RankingDTO>, TextFailure) override { Unscripted("GetLastTapperRanking"); }
-    void GetConscienceRanking(Success<ConscienceRankingDTO>, TextFailure) override {
-        Unscripted("GetConscienceRanking");
-    }
+    void GetLastTapperRanking(Success<RankingDTO>, TextFailure) override { ++m_calls->m_unanswered; }
+    void GetConscienceRanking(Success<ConscienceRankingDTO>, TextFailure) override { ++m_calls->m_unanswered; }
     void GetTapperPendingResult(std::string, Success<std::optional<TapperResultDTO>>, TextFailure) override {
-        Unscripted("GetTapperPendingResult");
+        ++m_calls->m_unanswered;
     }
     void GetPimboInfoAttackAndDefense(Success<PimboInfoAttackDefenseDTO>, TextFailure) override {
         Unscripted("GetPimboInfoAttackAndDefense");

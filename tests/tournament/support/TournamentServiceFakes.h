@@ -97,8 +97,8 @@ public:
     void GetPimboOponent(std::string, backend::Success<backend::PimboOponentDTO>, backend::ExceptionFailure) override {
         Unexpected();
     }
-    void SendParticipationReport(backend::ParticipationReport, backend::Success<backend::FinishedParticipationDTO>,
-                                 backend::TextFailure) override {
+    void SendParticipationReport(backend::ParticipationReport, std::string,
+                                 backend::Success<backend::FinishedParticipationDTO>, backend::TextFailure) override {
         Unexpected();
     }
     void GetPimboInfoAttackAndDefense(backend::Success<backend::PimboInfoAttackDefenseDTO>,

@@ -117,7 +117,7 @@ TEST_F(ZVKFinishedTapperNotificationDataTest, LeavesAResultScreenAlone) {
 TEST_F(ZVKFinishedTapperNotificationDataTest, WithoutPendingResultsRefreshesTheRankingAndFinishesAtOnce) {
     Login();
     const RefreshingRanking& ranking =
-        *ShowScreen<tournament::ZVKRankingView, RefreshingRanking>("RankingUIView(Clone)")
+        *ShowScreen<tournament::ZVKResultGameView, RefreshingRanking>("RankingUIView(Clone)")
              .GetComponent<RefreshingRanking>();
     const auto notification = Make(false, NotificationType::EventServer);
     CountFinished(*notification);
