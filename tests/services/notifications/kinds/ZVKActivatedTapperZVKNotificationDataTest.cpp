@@ -90,7 +90,7 @@ TEST_F(ZVKActivatedTapperZVKNotificationDataTest, LeavesAResultScreenAlone) {
 TEST_F(ZVKActivatedTapperZVKNotificationDataTest, WithoutPendingResultsRefreshesTheScreenAndTheHomeState) {
     Login();
     const RefreshingRanking& ranking =
-        *ShowScreen<tournament::ZVKRankingView, RefreshingRanking>("RankingUIView(Clone)")
+        *ShowScreen<tournament::ZVKResultGameView, RefreshingRanking>("RankingUIView(Clone)")
              .GetComponent<RefreshingRanking>();
 
     const auto notification = Make(false, NotificationType::EventServer);
