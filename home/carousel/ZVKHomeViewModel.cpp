@@ -73,7 +73,10 @@ void ZVKHomeViewModel::ChangeHomeViewDTO(const State& a_state) {
         m_tapper = a_state;
         m_gameState = state;
         m_homeInfo.SetValue(m_tapper);
-        if (m_gameState == ZVKGameState::WaitingResults) Navigator().ResultGame(a_state->CurrentTapper().TapperId());
+        // The result screen comes home when it has no result (left to show); sending the player back to it
+        // would bounce between the two screens until the next tournament opens.
+        if (m_gameState == ZVKGameState::WaitingResults && m_from != frame::NavigateFrom::Tournament)
+            Navigator().ResultGame(a_state->CurrentTapper().TapperId());
     }
     m_homeInfo.SetValue(a_state);
 }

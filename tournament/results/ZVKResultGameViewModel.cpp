@@ -21,6 +21,9 @@ namespace tournament {
 namespace {
 
 constexpr std::string_view LOG_PREFIX{"ZVKResultGameViewModel: "};
+// The home sends a player whose tournament waits for its results here; coming from here it does not, or
+// a result already taken (or not yet made) would bounce the player between the two screens.
+constexpr frame::NavigateFrom HOME_ORIGIN{frame::NavigateFrom::Tournament};
 
 std::optional<tapgame::AssetBundleTuple> AsQuery(const std::optional<backend::StoreItemIdentifier>& a_item) {
     if (!a_item) return std::nullopt;
@@ -60,7 +63,7 @@ void ZVKResultGameViewModel::OnResult(const std::optional<backend::TapperResultD
     // The screen is opened for a player who did not take part too: there is nothing to show them here.
     if (!a_result) {
         engine::Log::Message(std::string(LOG_PREFIX) + "no pending result of " + m_tapperId + "; going home");
-        Navigator().Home(frame::NavigateFrom::Undefined);
+        Navigator().Home(HOME_ORIGIN);
         return;
     }
     m_dto.SetValue(*a_result);
@@ -117,7 +120,7 @@ void ZVKResultGameViewModel::OnClickedPlayAgainChestAchieved() {
 
 void ZVKResultGameViewModel::OnClickedBack() {
     CallLoserNotificationRead();
-    Navigator().Home(frame::NavigateFrom::Undefined);
+    Navigator().Home(HOME_ORIGIN);
 }
 
 void ZVKResultGameViewModel::CallLoserNotificationRead() {

@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         ForwardCase{"NotificationPlayed", NavigateFrom::Notification, 1, {"TournamentIntro", "TournamentIntro"}},
         ForwardCase{"NotificationWaitingResults", NavigateFrom::Notification, 2, {"ResultGame"}},
         ForwardCase{"UndefinedOnGoing", NavigateFrom::Undefined, 0, {}},
+        ForwardCase{"UndefinedWaitingResults", NavigateFrom::Undefined, 2, {"ResultGame"}},
+        ForwardCase{"BackFromTheResultWaitingResults", NavigateFrom::Tournament, 2, {}},
         ForwardCase{"ShopPlayed", NavigateFrom::Shop, 1, {}}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 

@@ -156,6 +156,8 @@ TEST_F(ZVKResultGameViewTest, WithoutTicketsTheFirstPageOffersPlayAgainAndKeepsB
     EXPECT_TRUE(Shown("Content/Back"));
     Click(At("Content/Back"));
     EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"Home"});
+    // From here the home does not send the player back to a result already taken.
+    EXPECT_EQ(m_navigator.LastFrom(), frame::NavigateFrom::Tournament);
     EXPECT_EQ(m_calls->m_sent.back(), "LoserPrizeNotificationRead");
 }
 
@@ -163,6 +165,7 @@ TEST_F(ZVKResultGameViewTest, NoPendingResultLeadsHome) {
     Open();
     test::ScriptedCalls::Take(m_calls->m_pendingResult).first(std::nullopt);
     EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"Home"});
+    EXPECT_EQ(m_navigator.LastFrom(), frame::NavigateFrom::Tournament);
 }
 
 TEST_F(ZVKResultGameViewTest, AFailedResultTellsThePlayerAndItsButtonLeadsHome) {
