@@ -81,12 +81,16 @@ std::shared_ptr<MainGamePimboModel> TapperModel::PimboModel(Pimbo& a_pimbo) {
 }
 
 void TapperModel::ChangeAllPimboBehaviours(IBehaviourGroup& a_group) {
-    std::vector<std::shared_ptr<MainGamePimboModel>> snapshot;
-    snapshot.reserve(m_pimboList.GetList().Count());
-    for (const std::shared_ptr<MainGamePimboModel>& pimbo : m_pimboList.GetList())
-        snapshot.push_back(pimbo);
-    for (const std::shared_ptr<MainGamePimboModel>& pimbo : snapshot)
+    for (const std::shared_ptr<MainGamePimboModel>& pimbo : PimboSnapshot())
         pimbo->AddBehaviour(a_group.GetNew());
+}
+
+std::vector<std::shared_ptr<MainGamePimboModel>> TapperModel::PimboSnapshot() const {
+    std::vector<std::shared_ptr<MainGamePimboModel>> pimbos;
+    pimbos.reserve(m_pimboList.GetList().Count());
+    for (const std::shared_ptr<MainGamePimboModel>& pimbo : m_pimboList.GetList())
+        pimbos.push_back(pimbo);
+    return pimbos;
 }
 
 void TapperModel::SetTransform(engine::Transform& a_transform) {

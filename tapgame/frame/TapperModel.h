@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -113,6 +114,8 @@ public:
 protected:
     // The game's own per-frame step, after the countdown's.
     virtual void CustomUpdate() = 0;
+    // The live characters as they are now, for a walk that may change the list.
+    [[nodiscard]] std::vector<std::shared_ptr<MainGamePimboModel>> PimboSnapshot() const;
 
 private:
     void OnCountdownEnded();

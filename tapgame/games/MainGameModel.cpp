@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Lifetime.h"
 #include "frame/navigation/INavigator.h"
@@ -20,18 +19,6 @@
 #include "tapgame/powerups/PowerUpGroup.h"
 
 namespace tapgame {
-namespace {
-
-// The characters as they are now, for a walk that may change the list.
-std::vector<std::shared_ptr<MainGamePimboModel>> Snapshot(const TapperModel::PimboModelList& a_list) {
-    std::vector<std::shared_ptr<MainGamePimboModel>> pimbos;
-    pimbos.reserve(a_list.GetList().Count());
-    for (const std::shared_ptr<MainGamePimboModel>& pimbo : a_list.GetList())
-        pimbos.push_back(pimbo);
-    return pimbos;
-}
-
-} // namespace
 
 MainGameModel::MainGameModel(frame::INavigator& a_navigator, std::unique_ptr<services::IARManager> a_arManager,
                              services::IAuthenticationManager& a_authentication,
@@ -99,8 +86,7 @@ void MainGameModel::CleanUpMatch() {
     if (m_cleanedUp) return;
     m_cleanedUp = true;
     // Destroying a character may take it out of the list.
-    const std::vector<std::shared_ptr<MainGamePimboModel>> pimbos = Snapshot(PimboList());
-    for (const std::shared_ptr<MainGamePimboModel>& pimbo : pimbos) {
+    for (const std::shared_ptr<MainGamePimboModel>& pimbo : PimboSnapshot()) {
         pimbo->DestroySceneObject()();
         PimboList().Remove(pimbo);
     }
