@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/tween/UiTweens.h"
+#include "frame/utils/PimboExtensions.h"
 #include "tapgame/games/BoosterBehaviour.h"
 
 namespace tapgame {
@@ -85,16 +86,8 @@ void BoosterView::ExtendedOnFrame() {
 }
 
 void BoosterView::SetLinesAlpha(float a_alpha) {
-    if (m_cineticLines) {
-        engine::Color color = m_cineticLines->Color();
-        color.a = a_alpha;
-        m_cineticLines->SetColor(color);
-    }
-    if (m_blurBorder) {
-        engine::Color color = m_blurBorder->GetColor();
-        color.a = a_alpha;
-        m_blurBorder->SetColor(color);
-    }
+    if (m_cineticLines) m_cineticLines->SetColor(frame::PimboExtensions::SetAlpha(m_cineticLines->Color(), a_alpha));
+    if (m_blurBorder) m_blurBorder->SetColor(frame::PimboExtensions::SetAlpha(m_blurBorder->GetColor(), a_alpha));
 }
 
 void BoosterView::PlayBoostedTapSound() {

@@ -9,6 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "frame/reactive/Listener.h"
 #include "frame/ui/ReferenceRecordKind.h"
+#include "frame/utils/PimboExtensions.h"
 #include "services/assetbundles/AssetBundleRequest.h"
 #include "services/assetbundles/IAssetBundleManager.h"
 #include "tapgame/powerups/IPowerUp.h"
@@ -27,10 +28,7 @@ void SetShown(engine::ui::Image* a_image, bool a_shown) {
 }
 
 void SetAlpha(engine::ui::Image* a_image, float a_alpha) {
-    if (a_image == nullptr) return;
-    engine::Color color = a_image->GetColor();
-    color.a = a_alpha;
-    a_image->SetColor(color);
+    if (a_image != nullptr) a_image->SetColor(frame::PimboExtensions::SetAlpha(a_image->GetColor(), a_alpha));
 }
 
 } // namespace
