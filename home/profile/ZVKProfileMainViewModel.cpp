@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "frame/analytics/MyAnalytics.h"
 #include "frame/navigation/INavigator.h"
+#include "home/profile/SettingsLogout.h"
 #include "services/managers/IPlayerManager.h"
 #include "services/media/IMediaManager.h"
 #include "services/session/IAuthenticationManager.h"
@@ -61,14 +62,7 @@ void ZVKProfileMainViewModel::EditProfile() {
 }
 
 void ZVKProfileMainViewModel::LogOut() {
-    // The navigator outlives the screen: a log-out that ends after the screen went still leads to Welcome.
-    frame::INavigator& navigator = Navigator();
-    m_authenticationManager.Logout(
-        [&navigator] {
-            frame::MyAnalytics::Settings()[frame::SettingsAction::CloseSesion].Send();
-            navigator.Welcome();
-        },
-        [](const std::string& a_error) { LogError("the log-out failed", a_error); });
+    LogOutToWelcome(m_authenticationManager, Navigator(), "ZVKProfileMainViewModel");
 }
 
 void ZVKProfileMainViewModel::GoToEditProfile() {

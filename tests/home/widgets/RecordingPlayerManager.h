@@ -53,18 +53,31 @@ public:
     }
 
     // The rest only leave their names.
-    void UpdatePlayerProfile(backend::ProfilePlayerData, backend::Success<backend::AuthenticatedPlayer>,
-                             backend::TextFailure, CachedPhoto) override {
+    void UpdatePlayerProfile(backend::ProfilePlayerData a_data,
+                             backend::Success<backend::AuthenticatedPlayer> a_success, backend::TextFailure a_failure,
+                             CachedPhoto a_cleancache) override {
         Record("UpdatePlayerProfile");
+        m_savedProfile = std::move(a_data);
+        m_cleancache = a_cleancache;
+        m_updateProfile = {std::move(a_success), std::move(a_failure)};
     }
-    void UpdatePlayerPhoto(backend::ProfilePlayerData, std::vector<ImageBytes>,
-                           backend::Success<backend::ProfilePlayerData>, backend::TextFailure) override {
+    void UpdatePlayerPhoto(backend::ProfilePlayerData a_data, std::vector<ImageBytes> a_binaries,
+                           backend::Success<backend::ProfilePlayerData> a_success,
+                           backend::TextFailure a_failure) override {
         Record("UpdatePlayerPhoto");
+        m_uploadedProfile = std::move(a_data);
+        m_photoBinaries = std::move(a_binaries);
+        m_updatePhoto = {std::move(a_success), std::move(a_failure)};
     }
-    void UpdatePlayerPushNotificationsEnabled(backend::Success<bool>, backend::TextFailure) override {
+    void UpdatePlayerPushNotificationsEnabled(backend::Success<bool> a_success,
+                                              backend::TextFailure a_failure) override {
         Record("UpdatePlayerPushNotificationsEnabled");
+        m_push.emplace_back(std::move(a_success), std::move(a_failure));
     }
-    void RemoveAccount(backend::Success<>, backend::TextFailure) override { Record("RemoveAccount"); }
+    void RemoveAccount(backend::Success<> a_success, backend::TextFailure a_failure) override {
+        Record("RemoveAccount");
+        m_removeAccount = {std::move(a_success), std::move(a_failure)};
+    }
     void RateUsWon(backend::Success<bool>, backend::TextFailure) override { Record("RateUsWon"); }
     void RateUsWalletBack(backend::Success<bool>, backend::TextFailure) override { Record("RateUsWalletBack"); }
     void GetDressedAccessories(backend::Success<std::vector<backend::StoreItemIdentifier>> a_success,
@@ -102,6 +115,21 @@ public:
         m_lives.emplace_back(std::move(a_success), std::move(a_failure));
     }
 
+    // The profile, photo, push and removal requests: what they carried, and their answers.
+    [[nodiscard]] const backend::ProfilePlayerData& SavedProfile() const noexcept { return m_savedProfile; }
+    [[nodiscard]] CachedPhoto SavedWithCache() const noexcept { return m_cleancache; }
+    [[nodiscard]] const backend::ProfilePlayerData& UploadedProfile() const noexcept { return m_uploadedProfile; }
+    [[nodiscard]] const std::vector<ImageBytes>& PhotoBinaries() const noexcept { return m_photoBinaries; }
+    void AnswerProfileUpdate(const backend::AuthenticatedPlayer& a_player) const { m_updateProfile.first(a_player); }
+    void FailProfileUpdate(const std::string& a_error) const { m_updateProfile.second(a_error); }
+    void AnswerPhoto(const backend::ProfilePlayerData& a_data) const { m_updatePhoto.first(a_data); }
+    void FailPhoto(const std::string& a_error) const { m_updatePhoto.second(a_error); }
+    void AnswerRemoveAccount() const { m_removeAccount.first(); }
+    void FailRemoveAccount(const std::string& a_error) const { m_removeAccount.second(a_error); }
+    // The push requests waiting for an answer, oldest first.
+    void AnswerPush(bool a_enabled) { TakeOldest(m_push, "push").first(a_enabled); }
+    void FailPush(const std::string& a_error) { TakeOldest(m_push, "push").second(a_error); }
+
     // The lives requests waiting for an answer, oldest first.
     [[nodiscard]] std::size_t WaitingLives() const noexcept { return m_lives.size(); }
     void AnswerLives(const backend::BuyLivesDTO& a_lives) { TakeLives().first(a_lives); }
@@ -110,9 +138,13 @@ public:
 private:
     void Record(std::string a_call) { m_calls.push_back(std::move(a_call)); }
     std::pair<backend::Success<backend::BuyLivesDTO>, backend::TextFailure> TakeLives() {
-        if (m_lives.empty()) throw std::logic_error("RecordingPlayerManager: no lives request waits for an answer");
-        auto call = std::move(m_lives.front());
-        m_lives.pop_front();
+        return TakeOldest(m_lives, "lives");
+    }
+    template <typename Call> static Call TakeOldest(std::deque<Call>& a_waiting, const std::string& a_what) {
+        if (a_waiting.empty())
+            throw std::logic_error("RecordingPlayerManager: no " + a_what + " request waits for an answer");
+        Call call = std::move(a_waiting.front());
+        a_waiting.pop_front();
         return call;
     }
 
@@ -123,6 +155,14 @@ private:
     backend::Success<std::vector<backend::StoreItemIdentifier>> m_dressedSuccess{};
     backend::TextFailure m_dressedFailure{};
     std::deque<std::pair<backend::Success<backend::BuyLivesDTO>, backend::TextFailure>> m_lives{};
+    backend::ProfilePlayerData m_savedProfile{};
+    CachedPhoto m_cleancache{CachedPhoto::Keep};
+    std::pair<backend::Success<backend::AuthenticatedPlayer>, backend::TextFailure> m_updateProfile{};
+    backend::ProfilePlayerData m_uploadedProfile{};
+    std::vector<ImageBytes> m_photoBinaries{};
+    std::pair<backend::Success<backend::ProfilePlayerData>, backend::TextFailure> m_updatePhoto{};
+    std::deque<std::pair<backend::Success<bool>, backend::TextFailure>> m_push{};
+    std::pair<backend::Success<>, backend::TextFailure> m_removeAccount{};
 };
 
 } // namespace home::test

@@ -1,0 +1,24 @@
+#include "home/profile/SettingsLogout.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "frame/analytics/MyAnalytics.h"
+#include "frame/navigation/INavigator.h"
+#include "services/session/IAuthenticationManager.h"
+
+namespace home {
+
+void LogOutToWelcome(services::IAuthenticationManager& a_session, frame::INavigator& a_navigator,
+                     std::string_view a_owner) {
+    a_session.Logout(
+        [&a_navigator] {
+            frame::MyAnalytics::Settings()[frame::SettingsAction::CloseSesion].Send();
+            a_navigator.Welcome();
+        },
+        [owner = std::string(a_owner)](const std::string& a_error) {
+            engine::Log::Error(owner + ": the log-out failed: " + a_error);
+        });
+}
+
+} // namespace home
