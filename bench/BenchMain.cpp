@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "support/Ratios.h"
+#include "bench/support/Ratios.h"
 
 // The one entry point of pimbo_bench; every benchmark file only registers its cases (and its ratios, which are
 // printed after the runs). The exit status is 1 when a ratio exceeds its limit.

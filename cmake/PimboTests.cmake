@@ -1,6 +1,7 @@
 # The tests, in three binaries so that a change rebuilds and relinks only its part: the engine's (engine,
 # platform stand-ins and build tools), the end-to-end tests that run the player, and the game's (every other
 # folder under tests/, so that a new folder lands there by itself). Test sources are globbed by folder.
+# Each binary precompiles the test framework and the JSON header.
 
 set(PIMBO_ENGINE_TEST_DIRS tests/engine tests/platform tests/tools)
 set(PIMBO_E2E_TEST_DIRS tests/e2e)
@@ -23,8 +24,11 @@ function(pimbo_test_binary name)
   pimbo_sources(sources ${ARG_DIRS})
   add_executable(${name} ${sources})
   pimbo_warnings(${name})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
+  # Test helpers are included from the source root, as "tests/…".
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} pimbo_build_paths)
+  # Nearly every test source includes the test framework, and many the JSON header: parsed once per binary.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
   add_dependencies(${name} pimbo pimbo_bundles)
   if(ARG_SUITES)
     pimbo_discover_suites(${name})

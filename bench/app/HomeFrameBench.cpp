@@ -17,21 +17,21 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
-#include "support/AllocationCounter.h"
-#include "support/QuietOutput.h"
-#include "support/Ratios.h"
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/QuietOutput.h"
+#include "bench/support/Ratios.h"
 
 namespace {
 
-constexpr int kFrames = 20000;
-constexpr std::string_view kEmptyScene = "BenchEmpty";
+constexpr int FRAMES = 20000;
+constexpr std::string_view EMPTY_SCENE = "BenchEmpty";
 
 // A session in a fresh data folder of its own, removed when it ends.
 class BenchSession {
 public:
     BenchSession() : m_folder(MakeFolder()) {
         const bench::QuietOutput quiet;
-        engine::SceneRegistry::Register(std::string(kEmptyScene), [](engine::Scene&) {});
+        engine::SceneRegistry::Register(std::string(EMPTY_SCENE), [](engine::Scene&) {});
         const std::string data = m_folder.string();
         const char* arguments[] = {"pimbo",  "--data", data.c_str(), "--calendar", "2026-06-15T12:00:00Z",
                                    "--seed", "7",      "shell"};
@@ -100,13 +100,13 @@ void MeasureSteadyFrames(benchmark::State& a_state, BenchSession& a_session) {
 
 void BM_EmptySceneFrame(benchmark::State& a_state) {
     BenchSession session;
-    if (!session.Run("scene " + std::string(kEmptyScene) + "\nframes 2\n")) {
+    if (!session.Run("scene " + std::string(EMPTY_SCENE) + "\nframes 2\n")) {
         a_state.SkipWithError("the empty scene did not load");
         return;
     }
     MeasureSteadyFrames(a_state, session);
 }
-BENCHMARK(BM_EmptySceneFrame)->Iterations(kFrames);
+BENCHMARK(BM_EmptySceneFrame)->Iterations(FRAMES);
 
 // The player's road to Home, as the start script walks it.
 bool ReachHome(BenchSession& a_session) {
@@ -122,7 +122,7 @@ void BM_HomeFrame(benchmark::State& a_state) {
     }
     MeasureSteadyFrames(a_state, session);
 }
-BENCHMARK(BM_HomeFrame)->Iterations(kFrames);
+BENCHMARK(BM_HomeFrame)->Iterations(FRAMES);
 
 // Fails the run when a steady Home frame allocates.
 void BM_HomeFrameAllocations(benchmark::State& a_state) {
@@ -141,7 +141,7 @@ void BM_HomeFrameAllocations(benchmark::State& a_state) {
 }
 BENCHMARK(BM_HomeFrameAllocations)->Iterations(1000);
 
-const bench::Ratio s_homeFrame{"steady Home frame vs empty scene frame", "BM_HomeFrame/iterations:20000",
-                               "BM_EmptySceneFrame/iterations:20000", 0.0, "root_canvases"};
+const bench::Ratio HOME_FRAME{"steady Home frame vs empty scene frame", "BM_HomeFrame/iterations:20000",
+                              "BM_EmptySceneFrame/iterations:20000", 0.0, "root_canvases"};
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "support/QuietOutput.h"
+#include "bench/support/QuietOutput.h"
 
 #include <cstdio>
 

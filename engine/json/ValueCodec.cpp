@@ -7,9 +7,9 @@
 namespace engine::json::detail {
 namespace {
 
-constexpr std::string_view s_infinity = "Infinity";
-constexpr std::string_view s_negativeInfinity = "-Infinity";
-constexpr std::string_view s_notANumber = "NaN";
+constexpr std::string_view POSITIVE_INFINITY = "Infinity";
+constexpr std::string_view NEGATIVE_INFINITY = "-Infinity";
+constexpr std::string_view NOT_A_NUMBER = "NaN";
 
 std::string Where(const JsonPath& a_path) {
     return a_path.IsRoot() ? std::string("JSON value") : "JSON field '" + a_path.ToString() + "'";
@@ -34,17 +34,17 @@ double ReadNumber(const Json& a_json, const JsonPath& a_path) {
     if (a_json.is_number()) return a_json.get<double>();
     if (a_json.is_string()) {
         const auto& text = a_json.get_ref<const Json::string_t&>();
-        if (text == s_infinity) return std::numeric_limits<double>::infinity();
-        if (text == s_negativeInfinity) return -std::numeric_limits<double>::infinity();
-        if (text == s_notANumber) return std::numeric_limits<double>::quiet_NaN();
+        if (text == POSITIVE_INFINITY) return std::numeric_limits<double>::infinity();
+        if (text == NEGATIVE_INFINITY) return -std::numeric_limits<double>::infinity();
+        if (text == NOT_A_NUMBER) return std::numeric_limits<double>::quiet_NaN();
     }
     ThrowKindMismatch(a_path, "a number", a_json);
 }
 
 Json WriteNumber(double a_value) {
     // JSON has no literal for these; the texts keep a round trip where null would lose the value.
-    if (std::isnan(a_value)) return Json(s_notANumber);
-    if (std::isinf(a_value)) return Json(a_value > 0 ? s_infinity : s_negativeInfinity);
+    if (std::isnan(a_value)) return Json(NOT_A_NUMBER);
+    if (std::isinf(a_value)) return Json(a_value > 0 ? POSITIVE_INFINITY : NEGATIVE_INFINITY);
     return Json(a_value);
 }
 

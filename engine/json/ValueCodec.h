@@ -252,7 +252,9 @@ private:
     template <typename Member>
     static void WriteField(Json::object_t& a_members, std::string_view a_name, const Member& a_value) {
         if (!detail::IsOmitted(a_value))
-            a_members.emplace_back(std::string(a_name), ValueCodec<Member>::Write(a_value));
+            // The key is built in place: g++ 12 takes the move of a temporary key for an overrun (-Warray-bounds).
+            a_members.emplace_back(std::piecewise_construct, std::forward_as_tuple(a_name),
+                                   std::forward_as_tuple(ValueCodec<Member>::Write(a_value)));
     }
 
     template <typename Member>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "e2e/PlayerProcess.h"
+#include "tests/e2e/PlayerProcess.h"
 
 namespace tests {
 namespace {

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "tests/support/TemporaryFolder.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 
 extern char** environ;
 

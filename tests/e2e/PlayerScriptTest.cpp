@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/PlayerProcess.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 
 namespace tests {
 namespace {

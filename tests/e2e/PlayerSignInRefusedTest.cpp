@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/e2e/PlayerProcess.h"
 
 namespace tests {

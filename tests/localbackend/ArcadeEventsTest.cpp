@@ -9,7 +9,7 @@
 #include "backend/dto/arcade/MyArcadeProfileDTO.h"
 #include "backend/dto/player/MyProfileDTO.h"
 #include "engine/core/Log.h"
-#include "localbackend/EmbeddedBackendHarness.h"
+#include "tests/localbackend/EmbeddedBackendHarness.h"
 
 namespace localbackend {
 namespace {

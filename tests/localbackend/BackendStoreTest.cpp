@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/SqliteDatabase.h"
-#include "support/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace localbackend {
 namespace {

@@ -9,7 +9,7 @@
 #include "backend/errors/ZVKError.h"
 #include "engine/core/Log.h"
 #include "localbackend/BackendStore.h"
-#include "localbackend/EmbeddedBackendHarness.h"
+#include "tests/localbackend/EmbeddedBackendHarness.h"
 #include "platform/backendsdk/CustomEventRequest.h"
 
 namespace localbackend {

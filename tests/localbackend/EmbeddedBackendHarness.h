@@ -19,7 +19,7 @@
 #include "backend/gateways/NotificationGateway.h"
 #include "backend/gateways/PlayerGateway.h"
 #include "backend/gateways/PushNotificationGateway.h"
-#include "backend/gateways/ScriptedUploader.h"
+#include "tests/backend/gateways/ScriptedUploader.h"
 #include "backend/gateways/StoreGateway.h"
 #include "backend/gateways/TapperGateway.h"
 #include "backend/gateways/WalletGateway.h"
@@ -28,9 +28,9 @@
 #include "localbackend/EmbeddedBackendService.h"
 #include "platform/backendsdk/BackendSdk.h"
 #include "platform/credentials/CredentialStore.h"
-#include "support/InstalledPreferences.h"
-#include "support/TemporaryFolder.h"
-#include "support/BuildPaths.h"
+#include "tests/support/InstalledPreferences.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/BuildPaths.h"
 
 namespace localbackend {
 

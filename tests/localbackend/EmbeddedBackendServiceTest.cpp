@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "localbackend/EmbeddedBackendHarness.h"
+#include "tests/localbackend/EmbeddedBackendHarness.h"
 #include "platform/backendsdk/AccountRequests.h"
 #include "platform/backendsdk/CustomEventRequest.h"
 

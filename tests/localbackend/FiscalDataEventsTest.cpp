@@ -9,7 +9,7 @@
 
 #include "backend/dto/fiscal/FiscalDataDTO.h"
 #include "backend/dto/fiscal/FiscalDataStatus.h"
-#include "localbackend/EmbeddedBackendHarness.h"
+#include "tests/localbackend/EmbeddedBackendHarness.h"
 
 namespace localbackend {
 namespace {

@@ -9,7 +9,7 @@
 #include "backend/dto/store/BuyLivesDTO.h"
 #include "backend/dto/store/StorePayment.h"
 #include "engine/core/Log.h"
-#include "localbackend/EmbeddedBackendHarness.h"
+#include "tests/localbackend/EmbeddedBackendHarness.h"
 #include "platform/backendsdk/CustomEventRequest.h"
 #include "tests/support/ListedReceipts.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "localbackend/EmbeddedBackendHarness.h"
+#include "tests/localbackend/EmbeddedBackendHarness.h"
 
 namespace localbackend {
 namespace {

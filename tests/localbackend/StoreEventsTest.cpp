@@ -10,7 +10,7 @@
 #include "backend/dto/store/StoreItem.h"
 #include "backend/dto/store/StoreItemIdentifier.h"
 #include "localbackend/Catalogue.h"
-#include "localbackend/EmbeddedBackendHarness.h"
+#include "tests/localbackend/EmbeddedBackendHarness.h"
 
 namespace localbackend {
 namespace {

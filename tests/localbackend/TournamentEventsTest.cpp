@@ -26,7 +26,7 @@
 #include "backend/dto/wallet/WalletDTO.h"
 #include "backend/errors/ZVKError.h"
 #include "engine/core/Log.h"
-#include "localbackend/EmbeddedBackendHarness.h"
+#include "tests/localbackend/EmbeddedBackendHarness.h"
 #include "platform/backendsdk/BackendMessages.h"
 #include "services/notifications/NotificationDataText.h"
 

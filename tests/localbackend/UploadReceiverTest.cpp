@@ -8,7 +8,7 @@
 #include <httplib.h>
 
 #include "engine/core/Log.h"
-#include "localbackend/EmbeddedBackendHarness.h"
+#include "tests/localbackend/EmbeddedBackendHarness.h"
 #include "platform/backendsdk/BackendMessages.h"
 #include "platform/backendsdk/UploadRequests.h"
 

@@ -10,7 +10,7 @@
 #include "backend/dto/wallet/MoneyClaimedDTO.h"
 #include "backend/dto/wallet/WalletDTO.h"
 #include "backend/dto/wallet/WalletTransaction.h"
-#include "localbackend/EmbeddedBackendHarness.h"
+#include "tests/localbackend/EmbeddedBackendHarness.h"
 #include "localbackend/FiscalDataEvents.h"
 #include "localbackend/Money.h"
 

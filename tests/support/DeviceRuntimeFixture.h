@@ -13,11 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/RecordingComponent.h"
+#include "tests/engine/core/RecordingComponent.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceSystem.h"
 #include "engine/input/InputSystem.h"
-#include "support/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace tests {
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/systems/EngineSystems.h"
-#include "support/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace tests {
 

@@ -12,7 +12,7 @@
 
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Preferences.h"
-#include "support/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace tests {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiObjects.h"
-#include "support/Ratios.h"
+#include "bench/support/Ratios.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void BM_MemberRead(benchmark::State& a_state) {
 }
 BENCHMARK(BM_MemberRead);
 
-const bench::Ratio s_hit{"GetComponent found vs member read", "BM_GetComponentHit", "BM_MemberRead"};
-const bench::Ratio s_miss{"GetComponent not found vs member read", "BM_GetComponentMiss", "BM_MemberRead"};
+const bench::Ratio HIT{"GetComponent found vs member read", "BM_GetComponentHit", "BM_MemberRead"};
+const bench::Ratio MISS{"GetComponent not found vs member read", "BM_GetComponentMiss", "BM_MemberRead"};
 
 } // namespace

@@ -18,7 +18,7 @@
 #include "engine/json/Json.h"
 #include "frame/storage/ComplexLocalStorage.h"
 #include "frame/ui/ZVKPopUpCodeAceptedModel.h"
-#include "support/InstalledPreferences.h"
+#include "tests/support/InstalledPreferences.h"
 #include "tests/frame/analytics/InstalledAnalytics.h"
 #include "tests/frame/application/FakeApplicationServices.h"
 #include "tests/frame/navigation/NavigatorStub.h"

@@ -15,7 +15,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/json/Json.h"
-#include "support/EngineRuntimeFixture.h"
+#include "tests/support/EngineRuntimeFixture.h"
 
 namespace account {
 namespace {

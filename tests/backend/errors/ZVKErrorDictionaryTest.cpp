@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "backend/errors/ZVKExceptionPayloads.h"
-#include "backend/fixtures/BackendLocalization.h"
+#include "tests/backend/fixtures/BackendLocalization.h"
 #include "engine/core/Log.h"
 #include "platform/backendsdk/BackendError.h"
-#include "platform/localization/ScopedLocalization.h"
+#include "tests/platform/localization/ScopedLocalization.h"
 
 namespace backend {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/fixtures/BackendLocalization.h"
+#include "tests/backend/fixtures/BackendLocalization.h"
 #include "engine/core/Log.h"
-#include "platform/localization/ScopedLocalization.h"
+#include "tests/platform/localization/ScopedLocalization.h"
 
 namespace backend {
 namespace {

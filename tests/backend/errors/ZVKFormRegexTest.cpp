@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/fixtures/BackendLocalization.h"
-#include "platform/localization/ScopedLocalization.h"
+#include "tests/backend/fixtures/BackendLocalization.h"
+#include "tests/platform/localization/ScopedLocalization.h"
 
 namespace account {
 namespace {

@@ -13,9 +13,9 @@
 #include "backend/dto/fiscal/FiscalDataDTO.h"
 #include "backend/dto/fiscal/PlayerFiscalDataDTO.h"
 #include "backend/dto/notification/events/ZVKFiscalDataValidationEventData.h"
-#include "backend/gateways/GatewayTestSupport.h"
+#include "tests/backend/gateways/GatewayTestSupport.h"
 #include "backend/gateways/PhotoUpload.h"
-#include "backend/gateways/ScriptedUploader.h"
+#include "tests/backend/gateways/ScriptedUploader.h"
 
 namespace backend {
 namespace {
@@ -24,8 +24,8 @@ using Row = OperationCase<FiscalDataGateWay>;
 using MissingValue = MissingValueCase<FiscalDataGateWay>;
 using services::ZVKFiscalDataValidationEventData;
 
-const std::string s_frontKey{PlayerFiscalDataDTO::FrontImageKey};
-const std::string s_backKey{PlayerFiscalDataDTO::BackImageKey};
+const std::string FRONT_KEY{PlayerFiscalDataDTO::FrontImageKey};
+const std::string BACK_KEY{PlayerFiscalDataDTO::BackImageKey};
 
 class FiscalDataGateWayTest : public GatewayTest<FiscalDataGateWay> {
 protected:
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](FiscalDataGateWay& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetData(a_seen.Ok<FiscalDataDTO>(), a_seen.Error());
             },
-            "FiscalData_GetFiscalData", Bare("FiscalData_GetFiscalData"), s_tenSeconds,
+            "FiscalData_GetFiscalData", Bare("FiscalData_GetFiscalData"), TEN_SECONDS,
             R"({"myFiscalData":{"name":"Ana","paypalEmail":"a@b.c"}})", R"("name":"Ana")"},
         Row{"UpdateData",
             [](FiscalDataGateWay& a_gateway, Outcomes& a_seen) {
@@ -85,26 +85,26 @@ INSTANTIATE_TEST_SUITE_P(
                  R"("moneyTransferInProcess":true,"fiscalDataStatus":0,"errorFields":{"name":false,"lastName":false,)"
                  R"("expirationDateDNI":false,"fiscalAdress":false,"paypalEmail":false,"uploadDNIFront":false,)"
                  R"("uploadDNIBack":false}})"),
-            s_tenSeconds, R"({"fiscalDataUpdatedOk":1})", "ok 1"},
+            TEN_SECONDS, R"({"fiscalDataUpdatedOk":1})", "ok 1"},
         Row{"GetFiscalDataNotification",
             [](FiscalDataGateWay& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetFiscalDataNotification(a_seen.Ok<std::optional<ZVKFiscalDataValidationEventData>>(),
                                                     a_seen.Error());
             },
-            "Player_GetFiscalDataNotification", Bare("Player_GetFiscalDataNotification"), s_tenSeconds,
+            "Player_GetFiscalDataNotification", Bare("Player_GetFiscalDataNotification"), TEN_SECONDS,
             R"({"fiscalDataNotification":{"fiscalDataId":"f-1","validated":true}})", R"("fiscalDataId":"f-1")"},
         Row{"FiscalDataNotificationRead",
             [](FiscalDataGateWay& a_gateway, Outcomes& a_seen) {
                 a_gateway.FiscalDataNotificationRead("f-1", a_seen.Done(), a_seen.Error());
             },
             "Player_FiscalDataNotificationRead", With("Player_FiscalDataNotificationRead", R"("fiscalDataId":"f-1")"),
-            s_tenSeconds, R"({})", "ok"},
+            TEN_SECONDS, R"({})", "ok"},
         Row{"CheckPaypalAccountFree",
             [](FiscalDataGateWay& a_gateway, Outcomes& a_seen) {
                 a_gateway.CheckPaypalAccountFree("a@b.c", a_seen.Ok<bool>(), a_seen.Error());
             },
             "FiscalData_CheckPaypalAccountFree",
-            With("FiscalData_CheckPaypalAccountFree", R"("paypalAccount":"a@b.c")"), s_tenSeconds,
+            With("FiscalData_CheckPaypalAccountFree", R"("paypalAccount":"a@b.c")"), TEN_SECONDS,
             R"({"paypalAccountFree":true})", "ok true"}),
     OperationName());
 
@@ -187,7 +187,7 @@ TEST_P(FiscalDataGateWayPhotoTest, UploadsItsPhotosAndWritesOnlyTheirUploadIds) 
     ASSERT_EQ(m_uploader->Batches().size(), 1u);
     EXPECT_EQ(m_uploader->Keys(0), row.m_keys);
     // Every upload of the batch is reported; the operation takes the ones of its own keys.
-    m_uploader->Succeed(0, {UploadedResource(s_backKey, "u-b"), UploadedResource(s_frontKey, "u-f")});
+    m_uploader->Succeed(0, {UploadedResource(BACK_KEY, "u-b"), UploadedResource(FRONT_KEY, "u-f")});
     EXPECT_EQ(m_uploadIds, std::vector<std::string>{row.m_written});
     EXPECT_TRUE(Backend().Requests().empty());
 }
@@ -210,9 +210,9 @@ TEST_P(FiscalDataGateWayPhotoTest, FailsWhenTheUploadListLacksOneOfItsKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FiscalDataGateWayPhotoTest,
-                         testing::Values(PhotoCase{"Both", BothPhotos(), {s_frontKey, s_backKey}, "u-f/u-b"},
-                                         PhotoCase{"Front", FrontPhoto(), {s_frontKey}, "u-f/"},
-                                         PhotoCase{"Back", BackPhoto(), {s_backKey}, "/u-b"}),
+                         testing::Values(PhotoCase{"Both", BothPhotos(), {FRONT_KEY, BACK_KEY}, "u-f/u-b"},
+                                         PhotoCase{"Front", FrontPhoto(), {FRONT_KEY}, "u-f/"},
+                                         PhotoCase{"Back", BackPhoto(), {BACK_KEY}, "/u-b"}),
                          OperationName());
 
 struct SharedFlagCase {
@@ -235,7 +235,7 @@ TEST_P(FiscalDataGateWaySharedFlagTest, DropsAnyPhotoCallWhileAnotherUploads) {
     row.m_dropped(
         *m_gateway, [&dropped](const PlayerFiscalDataDTO&) { dropped.Done()(); }, dropped.Error());
     EXPECT_EQ(m_uploader->Batches().size(), 1u);
-    m_uploader->Succeed(0, {UploadedResource(s_frontKey, "u-f"), UploadedResource(s_backKey, "u-b")});
+    m_uploader->Succeed(0, {UploadedResource(FRONT_KEY, "u-f"), UploadedResource(BACK_KEY, "u-b")});
     EXPECT_EQ(m_uploadIds.size(), 1u);
     EXPECT_TRUE(dropped.Seen().empty());
 }

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/dto/notification/events/ZVKRetryInvitationCodeData.h"
-#include "backend/gateways/GatewayTestSupport.h"
+#include "tests/backend/gateways/GatewayTestSupport.h"
 
 namespace backend {
 namespace {
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                             a_gateway.GetRetriesNotifications(a_seen.Ok<std::vector<ZVKRetryInvitationCodeData>>(),
                                                               a_seen.Exception());
                         },
-                        "Notification_GetRetryNotifications", Bare("Notification_GetRetryNotifications"), s_tenSeconds,
+                        "Notification_GetRetryNotifications", Bare("Notification_GetRetryNotifications"), TEN_SECONDS,
                         R"({"notifications":[{"notificationId":"n-1","retries":2}]})", R"("notificationId":"n-1")",
                         FailureForm::Exception},
                     Row{"NotificationRead",
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                             a_gateway.NotificationRead("n-1", a_seen.Done(), a_seen.Exception());
                         },
                         "Notification_RetryNotificationRead",
-                        With("Notification_RetryNotificationRead", R"("notificationId":"n-1")"), s_tenSeconds, R"({})",
+                        With("Notification_RetryNotificationRead", R"("notificationId":"n-1")"), TEN_SECONDS, R"({})",
                         "ok", FailureForm::Exception}),
     OperationName());
 

@@ -20,11 +20,11 @@
 #include "backend/dto/store/BuyLivesDTO.h"
 #include "backend/dto/store/StoreItemIdentifier.h"
 #include "backend/dto/tapper/HomePodiumDTO.h"
-#include "backend/gateways/GatewayTestSupport.h"
+#include "tests/backend/gateways/GatewayTestSupport.h"
 #include "backend/gateways/PhotoUpload.h"
-#include "backend/gateways/ScriptedUploader.h"
+#include "tests/backend/gateways/ScriptedUploader.h"
 #include "engine/storage/Preferences.h"
-#include "support/InstalledPreferences.h"
+#include "tests/support/InstalledPreferences.h"
 
 namespace backend {
 namespace {
@@ -33,8 +33,8 @@ using platform::backendsdk::ScriptedAnswer;
 using Row = OperationCase<PlayerGateway>;
 using CachedPhoto = IPlayerGateway::CachedPhoto;
 
-constexpr std::string_view s_mainKey{AuthenticatedPlayer::RenderedImageKey};
-constexpr std::string_view s_thumbnailKey{AuthenticatedPlayer::RenderedThumbnailKey};
+constexpr std::string_view MAIN_KEY{AuthenticatedPlayer::RenderedImageKey};
+constexpr std::string_view THUMBNAIL_KEY{AuthenticatedPlayer::RenderedThumbnailKey};
 
 class PlayerGatewayTest : public GatewayTest<PlayerGateway> {
 protected:
@@ -78,7 +78,7 @@ Row Unread(std::string a_name, void (PlayerGateway::*a_operation)(Success<>, Tex
                },
                a_event,
                Bare(a_event),
-               s_tenSeconds,
+               TEN_SECONDS,
                R"({})",
                "ok"};
 }
@@ -93,49 +93,49 @@ std::vector<Row> Operations() {
             "Player_UpdatePlayerProfile",
             With("Player_UpdatePlayerProfile", R"("profilePlayerData":{"birthday":0.0,"genre":"","email":"",)"
                                                R"("uploadIdMain":"u-1","uploadIdThumb":"u-2"})"),
-            s_tenSeconds, R"({"player":{"userName":"pim","uploadIdMain":"u-1"}})", R"("userName":"pim")"},
+            TEN_SECONDS, R"({"player":{"userName":"pim","uploadIdMain":"u-1"}})", R"("userName":"pim")"},
         Row{"UpdatePlayerPushNotificationsEnabled",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.UpdatePlayerPushNotificationsEnabled(a_seen.Ok<bool>(), a_seen.Error());
             },
-            "Player_UpdatePushNotificationsEnabled", Bare("Player_UpdatePushNotificationsEnabled"), s_tenSeconds,
+            "Player_UpdatePushNotificationsEnabled", Bare("Player_UpdatePushNotificationsEnabled"), TEN_SECONDS,
             R"({"isEnabled":true})", "ok true", FailureForm::EmptyText},
         Unread("RemoveAccount", &PlayerGateway::RemoveAccount, "Player_RemoveAccount"),
         Unread("RateUsYes", &PlayerGateway::RateUsYes, "Player_RateUsYes"),
         Unread("RateUsLater", &PlayerGateway::RateUsLater, "Player_RateUsLater"),
         Row{"RateUsWon",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) { a_gateway.RateUsWon(a_seen.Ok<bool>(), a_seen.Error()); },
-            "Player_RateUsWon", Bare("Player_RateUsWon"), s_tenSeconds, R"({"show":true})", "ok true"},
+            "Player_RateUsWon", Bare("Player_RateUsWon"), TEN_SECONDS, R"({"show":true})", "ok true"},
         Row{"RateUsWalletBack",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.RateUsWalletBack(a_seen.Ok<bool>(), a_seen.Error());
             },
-            "Player_RateUsWalletBack", Bare("Player_RateUsWalletBack"), s_tenSeconds, R"({"show":true})", "ok true"},
+            "Player_RateUsWalletBack", Bare("Player_RateUsWalletBack"), TEN_SECONDS, R"({"show":true})", "ok true"},
         Row{"GetMyProfile",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetMyProfile(a_seen.Ok<MyProfileDTO>(), a_seen.Error());
             },
-            "Player_GetMyProfile", Bare("Player_GetMyProfile"), s_tenSeconds, R"({"myProfile":{"tappersPlayed":12}})",
+            "Player_GetMyProfile", Bare("Player_GetMyProfile"), TEN_SECONDS, R"({"myProfile":{"tappersPlayed":12}})",
             R"("tappersPlayed":12)"},
         Row{"GetPimboCustomDress",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetPimboCustomDress(a_seen.Ok<std::vector<StoreItemIdentifier>>(), a_seen.Error());
             },
-            "Store_GetDressedAccessories", Bare("Store_GetDressedAccessories"), s_tenSeconds,
+            "Store_GetDressedAccessories", Bare("Store_GetDressedAccessories"), TEN_SECONDS,
             R"({"dressedAccessories":[{"categoryId":3,"subcategoryId":1,"itemId":5}]})",
             R"([{"categoryId":3,"subcategoryId":1,"itemId":5}])"},
         Row{"GetLoserPrize",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetLoserPrize(a_seen.Ok<LoserPrizeNotificationDTO>(), a_seen.Error());
             },
-            "Notification_LoserPrizeNotification", Bare("Notification_LoserPrizeNotification"), s_tenSeconds,
+            "Notification_LoserPrizeNotification", Bare("Notification_LoserPrizeNotification"), TEN_SECONDS,
             R"({"loserPrize":{"dudid":15}})", R"("dudid":15)"},
         Row{"GetLoserPrizeNotification",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetLoserPrizeNotification(a_seen.Ok<std::optional<LoserPrizeNotificationDTO>>(),
                                                     a_seen.Error());
             },
-            "Notification_GetLoserPrizeNotification", Bare("Notification_GetLoserPrizeNotification"), s_tenSeconds,
+            "Notification_GetLoserPrizeNotification", Bare("Notification_GetLoserPrizeNotification"), TEN_SECONDS,
             R"({"notification":{"dudid":9}})", R"("dudid":9)"},
         Unread("LoserPrizeNotificationRead", &PlayerGateway::LoserPrizeNotificationRead,
                "Notification_LoserPrizeNotificationRead"),
@@ -143,44 +143,44 @@ std::vector<Row> Operations() {
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetMyHomePodium(a_seen.Ok<HomePodiumDTO>(), a_seen.Error());
             },
-            "Tapper_GetHomePodium", Bare("Tapper_GetHomePodium"), s_tenSeconds,
+            "Tapper_GetHomePodium", Bare("Tapper_GetHomePodium"), TEN_SECONDS,
             R"({"homePodium":{"podiumItems":[{"userName":"first"}]}})", R"("userName":"first")"},
         Row{"GetMyArcadeProfile",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetMyArcadeProfile(a_seen.Ok<MyArcadeProfileDTO>(), a_seen.Error());
             },
-            "Arcade_GetMyArcadeProfile", Bare("Arcade_GetMyArcadeProfile"), s_tenSeconds,
+            "Arcade_GetMyArcadeProfile", Bare("Arcade_GetMyArcadeProfile"), TEN_SECONDS,
             R"({"myArcadeProfile":{"medalsTotal":{"gold":4}}})", R"("gold":4)"},
         Row{"ArcadeLevelCompleted",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.ArcadeLevelCompleted(1, 3, 250, a_seen.Ok<ArcadeLevelCompletedDTO>(), a_seen.Error());
             },
-            "Arcade_LevelCompleted", With("Arcade_LevelCompleted", R"("world":1,"level":3,"score":250)"), s_tenSeconds,
+            "Arcade_LevelCompleted", With("Arcade_LevelCompleted", R"("world":1,"level":3,"score":250)"), TEN_SECONDS,
             R"({"myLevelCompleted":{"dudid":20,"maxScore":250}})", R"("maxScore":250)"},
         Row{"ValidateInvitation",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.ValidateInvitation("ABC123", a_seen.Ok<InvitationCodeDTO>(), a_seen.Exception());
             },
-            "Player_ValidateInvitation", With("Player_ValidateInvitation", R"("invitationCode":"ABC123")"),
-            s_tenSeconds, R"({"invitation":{"retries":2}})", R"("retries":2)", FailureForm::Direct},
+            "Player_ValidateInvitation", With("Player_ValidateInvitation", R"("invitationCode":"ABC123")"), TEN_SECONDS,
+            R"({"invitation":{"retries":2}})", R"("retries":2)", FailureForm::Direct},
         Row{"GetBuyLivesInfo",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetBuyLivesInfo(a_seen.Ok<BuyLivesDTO>(), a_seen.Error());
             },
-            "Player_GetBuyLivesInfo", Bare("Player_GetBuyLivesInfo"), s_tenSeconds, R"({"buyLivesInfo":{"lives":3}})",
+            "Player_GetBuyLivesInfo", Bare("Player_GetBuyLivesInfo"), TEN_SECONDS, R"({"buyLivesInfo":{"lives":3}})",
             R"("lives":3)"},
         Row{"ReportPlayer",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.ReportPlayer("me", "p-9", 2, a_seen.Done(), a_seen.Error());
             },
-            "Player_ReportPlayer", With("Player_ReportPlayer", R"("reportedPlayerId":"p-9","subject":2)"), s_tenSeconds,
+            "Player_ReportPlayer", With("Player_ReportPlayer", R"("reportedPlayerId":"p-9","subject":2)"), TEN_SECONDS,
             R"({})", "ok"},
         Row{"PlayerConfiguration_UpdateLanguage",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.PlayerConfiguration_UpdateLanguage(ZVKPlayerConfigurationLanguage::english, a_seen.Done(),
                                                              a_seen.Error());
             },
-            "Player_UpdateLanguage", With("Player_UpdateLanguage", R"("language":1)"), s_sdkDefault, R"({})", "ok"},
+            "Player_UpdateLanguage", With("Player_UpdateLanguage", R"("language":1)"), SDK_DEFAULT, R"({})", "ok"},
     };
 }
 
@@ -485,13 +485,13 @@ TEST_F(PlayerGatewayTest, ALateAnswerOfAnEarlierProfileUpdateLeavesTheRunningUpd
 TEST_F(PlayerGatewayTest, UploadsTheMainImageAndItsThumbnailAndWritesTheirUploadIds) {
     UpdatePhoto(m_outcomes);
     ASSERT_EQ(m_uploader->Batches().size(), 1u);
-    EXPECT_EQ(m_uploader->Keys(0), (std::vector<std::string>{std::string(s_mainKey), std::string(s_thumbnailKey)}));
+    EXPECT_EQ(m_uploader->Keys(0), (std::vector<std::string>{std::string(MAIN_KEY), std::string(THUMBNAIL_KEY)}));
     EXPECT_EQ(m_uploader->Batches()[0].m_resources[0].Binary(), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(m_uploader->Batches()[0].m_resources[1].Binary(), (std::vector<std::uint8_t>{4, 5}));
 
     // Results come in the order the backend stored them; each id goes to its own key.
-    m_uploader->Succeed(0, {UploadedResource(std::string(s_thumbnailKey), "u-thumb"),
-                            UploadedResource(std::string(s_mainKey), "u-main")});
+    m_uploader->Succeed(0, {UploadedResource(std::string(THUMBNAIL_KEY), "u-thumb"),
+                            UploadedResource(std::string(MAIN_KEY), "u-main")});
     EXPECT_THAT(m_outcomes.Seen(), testing::ElementsAre(testing::AllOf(
                                        testing::HasSubstr(R"("birthday":12.0)"),
                                        testing::HasSubstr(R"("uploadIdMain":"u-main","uploadIdThumb":"u-thumb")"))));
@@ -504,7 +504,7 @@ TEST_F(PlayerGatewayTest, APhotoUploadMadeWhileOneRunsIsDroppedWithoutCallbacks)
     UpdatePhoto(dropped);
     EXPECT_EQ(m_uploader->Batches().size(), 1u);
     m_uploader->Succeed(
-        0, {UploadedResource(std::string(s_mainKey), "m"), UploadedResource(std::string(s_thumbnailKey), "t")});
+        0, {UploadedResource(std::string(MAIN_KEY), "m"), UploadedResource(std::string(THUMBNAIL_KEY), "t")});
     EXPECT_EQ(m_outcomes.Seen().size(), 1u);
     EXPECT_TRUE(dropped.Seen().empty());
 
@@ -537,7 +537,7 @@ TEST_P(PlayerGatewayUploadEndingTest, FreesTheFlagAndReportsOnce) {
     // Whatever the first batch still reports reaches nobody and leaves the new upload guarded.
     m_uploader->Fail(0, "late");
     m_uploader->Succeed(
-        0, {UploadedResource(std::string(s_mainKey), "m"), UploadedResource(std::string(s_thumbnailKey), "t")});
+        0, {UploadedResource(std::string(MAIN_KEY), "m"), UploadedResource(std::string(THUMBNAIL_KEY), "t")});
     EXPECT_EQ(m_outcomes.Seen().size(), 1u);
     UpdatePhoto(m_outcomes);
     EXPECT_EQ(m_uploader->Batches().size(), 2u);
@@ -547,8 +547,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PlayerGatewayUploadEndingTest,
     testing::Values(UploadEndingCase{"Succeeded",
                                      [](const ScriptedUploader& a_uploader, Outcomes&) {
-                                         a_uploader.Succeed(0, {UploadedResource(std::string(s_mainKey), "m"),
-                                                                UploadedResource(std::string(s_thumbnailKey), "t")});
+                                         a_uploader.Succeed(0, {UploadedResource(std::string(MAIN_KEY), "m"),
+                                                                UploadedResource(std::string(THUMBNAIL_KEY), "t")});
                                      },
                                      R"(ok {"birthday")"},
                     UploadEndingCase{
@@ -556,9 +556,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "error HTTP 502"},
                     UploadEndingCase{"LackedTheThumbnail",
                                      [](const ScriptedUploader& a_uploader, Outcomes&) {
-                                         a_uploader.Succeed(0, {UploadedResource(std::string(s_mainKey), "m")});
+                                         a_uploader.Succeed(0, {UploadedResource(std::string(MAIN_KEY), "m")});
                                      },
-                                     "error " + MissingUploadText(std::string(s_thumbnailKey))},
+                                     "error " + MissingUploadText(std::string(THUMBNAIL_KEY))},
                     UploadEndingCase{"FailedTwice",
                                      [](const ScriptedUploader& a_uploader, Outcomes&) {
                                          a_uploader.Fail(0, "first URL refused");

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/gateways/GatewayTestSupport.h"
+#include "tests/backend/gateways/GatewayTestSupport.h"
 
 namespace backend {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using platform::backendsdk::ScriptedAnswer;
 using Row = OperationCase<PushNotificationGateway>;
 
-constexpr std::string_view s_registration{"PushRegistrationRequest"};
+constexpr std::string_view REGISTRATION{"PushRegistrationRequest"};
 
 class PushNotificationGatewayTest : public GatewayTest<PushNotificationGateway> {
 protected:
@@ -21,13 +21,13 @@ protected:
 };
 
 TEST_F(PushNotificationGatewayTest, RegistersThePushIdWithTheProviderAndGivesTheRegistrationId) {
-    Backend().QueueAnswer(s_registration, ScriptedAnswer::WithJson({{"registrationId", "r-17"}}));
+    Backend().QueueAnswer(REGISTRATION, ScriptedAnswer::WithJson({{"registrationId", "r-17"}}));
     m_gateway->Register("push-1", "FCM", m_outcomes.Ok<std::string>(), m_outcomes.Error());
     ASSERT_EQ(Backend().Requests().size(), 1u);
-    EXPECT_EQ(Backend().Requests()[0].m_key, s_registration);
+    EXPECT_EQ(Backend().Requests()[0].m_key, REGISTRATION);
     EXPECT_EQ(Backend().Requests()[0].AttributesText(),
               R"({"deviceOS":"FCM","pushId":"push-1","clientRequestId":"id-1"})");
-    EXPECT_EQ(Backend().Requests()[0].m_timeLimitMs, s_tenSeconds);
+    EXPECT_EQ(Backend().Requests()[0].m_timeLimitMs, TEN_SECONDS);
     m_harness.Dispatch();
     EXPECT_EQ(m_outcomes.Seen(), std::vector<std::string>{R"(ok "r-17")"});
     EXPECT_EQ(Pending(), 0u);
@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PushNotificationGatewayOperationTest,
                                                  a_gateway.Register("push-1", "IOS", a_seen.Ok<std::string>(),
                                                                     a_seen.Error());
                                              },
-                                             std::string(s_registration),
+                                             std::string(REGISTRATION),
                                              R"({"deviceOS":"IOS","pushId":"push-1","clientRequestId":"id-1"})",
-                                             s_tenSeconds, R"({})", R"(ok "")"}),
+                                             TEN_SECONDS, R"({})", R"(ok "")"}),
                          OperationName());
 
 } // namespace

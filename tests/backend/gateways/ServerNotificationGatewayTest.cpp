@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/BackendHarness.h"
+#include "tests/backend/BackendHarness.h"
 #include "platform/backendsdk/BackendMessages.h"
 
 namespace backend {

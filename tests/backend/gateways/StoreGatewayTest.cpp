@@ -10,7 +10,7 @@
 #include "backend/dto/store/StoreItemIdentifier.h"
 #include "backend/dto/store/StorePayment.h"
 #include "backend/dto/tapper/TournamentPowerUp.h"
-#include "backend/gateways/GatewayTestSupport.h"
+#include "tests/backend/gateways/GatewayTestSupport.h"
 
 namespace backend {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/media/MediaTransferFixture.h"
+#include "tests/backend/media/MediaTransferFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Preferences.h"

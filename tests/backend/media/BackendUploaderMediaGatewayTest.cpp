@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/media/MediaTransferFixture.h"
+#include "tests/backend/media/MediaTransferFixture.h"
 #include "engine/core/Log.h"
 #include "platform/backendsdk/ScriptedAnswer.h"
 
@@ -23,10 +23,10 @@ std::vector<std::uint8_t> Bytes(std::string_view a_text) {
     return {a_text.begin(), a_text.end()};
 }
 
-const UploadResource kFront("messageTemporalFrontImage.png", Bytes("front \x01\x02"));
+const UploadResource FRONT("messageTemporalFrontImage.png", Bytes("front \x01\x02"));
 // A NUL and a 0xFF byte: the post carries bytes, not text.
-const std::string kBackBytes("back \x00\xff", 7);
-const UploadResource kBack("messageTemporalBackImage.png", Bytes(kBackBytes));
+const std::string BACK_BYTES("back \x00\xff", 7);
+const UploadResource BACK("messageTemporalBackImage.png", Bytes(BACK_BYTES));
 
 // Plays a gateway that guards its photo upload with a busy flag, as the player and fiscal-data gateways do,
 // and records how the upload ended.
@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(BackendUploaderMediaGatewayTest, PostsEachFileToItsOwnUrlAndSucceedsOnceEveryFileIsReported) {
-    m_caller.Start(*m_uploader, {kFront, kBack});
+    m_caller.Start(*m_uploader, {FRONT, BACK});
     EXPECT_EQ(Backend().RequestsFor("UploadUrlRequest").size(), 2u);
 
     ASSERT_TRUE(PumpUntilPosted(2));
@@ -86,45 +86,43 @@ TEST_F(BackendUploaderMediaGatewayTest, PostsEachFileToItsOwnUrlAndSucceedsOnceE
     std::ranges::sort(posts, {}, &MediaTestServer::ReceivedPost::m_path);
     EXPECT_EQ(posts[0].m_path, "/upload/1");
     EXPECT_EQ(posts[0].m_fieldName, "file");
-    EXPECT_EQ(posts[0].m_fileName, kFront.Key());
+    EXPECT_EQ(posts[0].m_fileName, FRONT.Key());
     EXPECT_EQ(posts[0].m_contentType, "image/png");
     EXPECT_EQ(posts[0].m_bytes, std::string("front \x01\x02"));
     EXPECT_EQ(posts[1].m_path, "/upload/2");
-    EXPECT_EQ(posts[1].m_fileName, kBack.Key());
-    EXPECT_EQ(posts[1].m_bytes, kBackBytes);
+    EXPECT_EQ(posts[1].m_fileName, BACK.Key());
+    EXPECT_EQ(posts[1].m_bytes, BACK_BYTES);
 
-    PushUploadComplete("u-back", kBack.Key());
+    PushUploadComplete("u-back", BACK.Key());
     EXPECT_TRUE(m_caller.m_busy);
-    PushUploadComplete("u-front", kFront.Key());
+    PushUploadComplete("u-front", FRONT.Key());
 
     EXPECT_FALSE(m_caller.m_busy);
     ASSERT_TRUE(m_caller.m_uploaded);
-    EXPECT_EQ(*m_caller.m_uploaded,
-              (std::vector<UploadedResource>{{kBack.Key(), "u-back"}, {kFront.Key(), "u-front"}}));
+    EXPECT_EQ(*m_caller.m_uploaded, (std::vector<UploadedResource>{{BACK.Key(), "u-back"}, {FRONT.Key(), "u-front"}}));
     EXPECT_FALSE(m_uploader->IsUploading());
 }
 
 TEST_F(BackendUploaderMediaGatewayTest, IgnoresMessagesAboutOtherFilesAndRepeatsOfItsOwn) {
-    m_caller.Start(*m_uploader, {kFront, kBack});
+    m_caller.Start(*m_uploader, {FRONT, BACK});
     ASSERT_TRUE(PumpUntilPosted(2));
 
     PushUploadComplete("u-other", "someoneElsesPhoto.png");
-    PushUploadComplete("u-front", kFront.Key());
-    PushUploadComplete("u-front-again", kFront.Key());
+    PushUploadComplete("u-front", FRONT.Key());
+    PushUploadComplete("u-front-again", FRONT.Key());
     EXPECT_TRUE(m_caller.m_busy);
-    EXPECT_EQ(m_uploader->UploadedResources(), (std::vector<UploadedResource>{{kFront.Key(), "u-front"}}));
+    EXPECT_EQ(m_uploader->UploadedResources(), (std::vector<UploadedResource>{{FRONT.Key(), "u-front"}}));
 
-    PushUploadComplete("u-back", kBack.Key());
+    PushUploadComplete("u-back", BACK.Key());
     ASSERT_TRUE(m_caller.m_uploaded);
-    EXPECT_EQ(*m_caller.m_uploaded,
-              (std::vector<UploadedResource>{{kFront.Key(), "u-front"}, {kBack.Key(), "u-back"}}));
+    EXPECT_EQ(*m_caller.m_uploaded, (std::vector<UploadedResource>{{FRONT.Key(), "u-front"}, {BACK.Key(), "u-back"}}));
 }
 
 TEST_F(BackendUploaderMediaGatewayTest, ALostMessageFailsTheBatchAtTheTimeLimitAndClearsTheBusyFlag) {
     const engine::LogCapture log;
-    m_caller.Start(*m_uploader, {kFront, kBack});
+    m_caller.Start(*m_uploader, {FRONT, BACK});
     ASSERT_TRUE(PumpUntilPosted(2));
-    PushUploadComplete("u-front", kFront.Key());
+    PushUploadComplete("u-front", FRONT.Key());
 
     // Unscaled time: a paused game does not hold the limit back.
     AdvanceUnscaled(UploadSettings::kDefaultTimeLimitSeconds - 1.0);
@@ -136,23 +134,23 @@ TEST_F(BackendUploaderMediaGatewayTest, ALostMessageFailsTheBatchAtTheTimeLimitA
     EXPECT_FALSE(m_uploader->IsUploading());
 
     // The lost message turning up late reaches nobody.
-    PushUploadComplete("u-back", kBack.Key());
+    PushUploadComplete("u-back", BACK.Key());
     AdvanceUnscaled(UploadSettings::kDefaultTimeLimitSeconds);
     EXPECT_EQ(m_caller.m_calls, 1);
 }
 
 TEST_F(BackendUploaderMediaGatewayTest, AFailedBatchLetsTheNextOneStartAfresh) {
-    m_caller.Start(*m_uploader, {kFront});
+    m_caller.Start(*m_uploader, {FRONT});
     ASSERT_TRUE(PumpUntilPosted(1));
     AdvanceUnscaled(UploadSettings::kDefaultTimeLimitSeconds + 1.0);
     ASSERT_TRUE(m_caller.m_error);
 
     PhotoCaller retry;
-    retry.Start(*m_uploader, {kFront});
+    retry.Start(*m_uploader, {FRONT});
     ASSERT_TRUE(PumpUntilPosted(2));
-    PushUploadComplete("u-front", kFront.Key());
+    PushUploadComplete("u-front", FRONT.Key());
 
-    EXPECT_EQ(retry.m_uploaded, (std::vector<UploadedResource>{{kFront.Key(), "u-front"}}));
+    EXPECT_EQ(retry.m_uploaded, (std::vector<UploadedResource>{{FRONT.Key(), "u-front"}}));
     EXPECT_EQ(m_caller.m_calls, 1);
     // The retry's own time limit started with it, not with the failed batch.
     AdvanceUnscaled(UploadSettings::kDefaultTimeLimitSeconds + 1.0);
@@ -187,7 +185,7 @@ TEST_F(BackendUploaderMediaGatewayTest, ANewBatchReplacesTheRunningOneWhoseLateR
 
 TEST_F(BackendUploaderMediaGatewayTest, ARefusedUploadUrlFailsWithTheBackendsErrorsAndPostsNothing) {
     Backend().QueueAnswer("UploadUrlRequest", ScriptedAnswer::WithErrors({{"error", "quota"}}));
-    m_caller.Start(*m_uploader, {kFront, kBack});
+    m_caller.Start(*m_uploader, {FRONT, BACK});
     Pump();
 
     EXPECT_FALSE(m_caller.m_busy);
@@ -201,7 +199,7 @@ TEST_F(BackendUploaderMediaGatewayTest, ARefusedUploadUrlFailsWithTheBackendsErr
 TEST_F(BackendUploaderMediaGatewayTest, AnUploadUrlAnswerWithoutAUrlFailsTheBatch) {
     Backend().QueueAnswer("UploadUrlRequest", ScriptedAnswer::WithJson({{"address", "elsewhere"}}));
     const engine::LogCapture log;
-    m_caller.Start(*m_uploader, {kFront});
+    m_caller.Start(*m_uploader, {FRONT});
     Pump();
 
     EXPECT_EQ(m_caller.m_error, std::string(BackendUploaderMediaGateway::s_unreadableAnswerText));
@@ -209,32 +207,32 @@ TEST_F(BackendUploaderMediaGatewayTest, AnUploadUrlAnswerWithoutAUrlFailsTheBatc
 
 TEST_F(BackendUploaderMediaGatewayTest, AFailedPostFailsTheBatchWithTheWebError) {
     m_server.AnswerPostsWith(500);
-    m_caller.Start(*m_uploader, {kFront});
+    m_caller.Start(*m_uploader, {FRONT});
 
     ASSERT_TRUE(PumpUntil([&] { return !m_caller.m_busy; }));
     ASSERT_TRUE(m_caller.m_error);
     EXPECT_NE(m_caller.m_error->find("500"), std::string::npos);
 
-    PushUploadComplete("u-front", kFront.Key());
+    PushUploadComplete("u-front", FRONT.Key());
     EXPECT_EQ(m_caller.m_calls, 1);
 }
 
 TEST_F(BackendUploaderMediaGatewayTest, AMessageOfItsFileWithoutAnUploadIdFailsTheBatch) {
     const engine::LogCapture log;
-    m_caller.Start(*m_uploader, {kFront});
+    m_caller.Start(*m_uploader, {FRONT});
     ASSERT_TRUE(PumpUntilPosted(1));
 
-    PushUploadComplete("", kFront.Key());
+    PushUploadComplete("", FRONT.Key());
 
     EXPECT_EQ(m_caller.m_error, std::string(BackendUploaderMediaGateway::s_unreadableAnswerText));
 }
 
 TEST_F(BackendUploaderMediaGatewayTest, AnUploaderDestroyedMidBatchCallsNobodyAndStopsListening) {
-    m_caller.Start(*m_uploader, {kFront});
+    m_caller.Start(*m_uploader, {FRONT});
     ASSERT_TRUE(PumpUntilPosted(1));
 
     m_uploader.reset();
-    PushUploadComplete("u-front", kFront.Key());
+    PushUploadComplete("u-front", FRONT.Key());
     AdvanceUnscaled(UploadSettings::kDefaultTimeLimitSeconds + 1.0);
 
     EXPECT_EQ(m_caller.m_calls, 0);
@@ -269,10 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BackendUploaderMediaGatewayRefusalTest,
     testing::Values(RefusedBatchCase{"NoFiles", {}, BackendUploaderMediaGateway::s_nothingToUploadText},
                     RefusedBatchCase{"FileWithoutName",
-                                     {kFront, UploadResource("", Bytes("x"))},
+                                     {FRONT, UploadResource("", Bytes("x"))},
                                      BackendUploaderMediaGateway::s_unnamedFileText},
                     RefusedBatchCase{"TwoFilesOfOneName",
-                                     {kFront, UploadResource(kFront.Key(), Bytes("x"))},
+                                     {FRONT, UploadResource(FRONT.Key(), Bytes("x"))},
                                      BackendUploaderMediaGateway::s_sameNameText}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 

@@ -9,7 +9,7 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
-#include "support/InstalledPreferences.h"
+#include "tests/support/InstalledPreferences.h"
 
 namespace backend {
 namespace {

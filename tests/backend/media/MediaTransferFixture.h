@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/BackendHarness.h"
-#include "backend/media/MediaTestServer.h"
+#include "tests/backend/BackendHarness.h"
+#include "tests/backend/media/MediaTestServer.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/web/WebClient.h"
-#include "support/InstalledPreferences.h"
+#include "tests/support/InstalledPreferences.h"
 
 namespace backend {
 

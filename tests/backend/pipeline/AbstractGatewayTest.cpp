@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/BackendHarness.h"
-#include "backend/pipeline/NotAuthenticatedCounter.h"
+#include "tests/backend/BackendHarness.h"
+#include "tests/backend/pipeline/NotAuthenticatedCounter.h"
 #include "engine/core/Log.h"
 #include "platform/backendsdk/CustomEventRequest.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/BackendHarness.h"
+#include "tests/backend/BackendHarness.h"
 
 namespace backend {
 namespace {

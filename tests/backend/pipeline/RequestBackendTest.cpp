@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/pipeline/PipelineTestSupport.h"
+#include "tests/backend/pipeline/PipelineTestSupport.h"
 #include "engine/core/Log.h"
 
 namespace backend {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/BackendHarness.h"
+#include "tests/backend/BackendHarness.h"
 #include "backend/cipher/LocationPreProcessor.h"
 #include "backend/dto/store/StoreItem.h"
 #include "backend/pipeline/AbstractGateway.h"

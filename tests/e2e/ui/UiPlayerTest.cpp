@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TemporaryFolder.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/assets/BundleTestSupport.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/RecordingComponent.h"
+#include "tests/engine/core/RecordingComponent.h"
 
 namespace engine::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateRef.h"
 #include "tests/engine/core/RecordingComponent.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 
 namespace engine::test {
 

@@ -13,9 +13,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/DeviceState.h"
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 #include "engine/storage/StorageError.h"
-#include "support/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

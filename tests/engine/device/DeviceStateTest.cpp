@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "support/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/Screen.h"
-#include "support/DeviceRuntimeFixture.h"
+#include "tests/support/DeviceRuntimeFixture.h"
 
 namespace engine {
 namespace {

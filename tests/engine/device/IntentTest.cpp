@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {

@@ -7,16 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {
 
-constexpr double s_frameSeconds = 1.0 / 60.0;
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
 class InputStateTest : public testing::Test {
 protected:
-    void Frame() { m_input.BeginFrame(s_frameSeconds); }
+    void Frame() { m_input.BeginFrame(FRAME_SECONDS); }
 
     LogCapture m_log;
     InputState m_input;

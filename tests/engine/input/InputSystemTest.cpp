@@ -7,8 +7,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/math/MathTestSupport.h"
-#include "support/DeviceRuntimeFixture.h"
+#include "tests/engine/math/MathTestSupport.h"
+#include "tests/support/DeviceRuntimeFixture.h"
 
 namespace engine {
 namespace {

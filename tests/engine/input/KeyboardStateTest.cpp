@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/input/FrameSequenceCase.h"
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/input/FrameSequenceCase.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/input/FrameSequenceCase.h"
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/input/FrameSequenceCase.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {
 
-constexpr double s_frameSeconds = 1.0 / 60.0;
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
 TouchEvent Press(int a_finger, Vector2 a_position = {100.0f, 200.0f}) {
     return {TouchAction::Press, a_finger, a_position};
@@ -31,7 +31,7 @@ TouchEvent Cancel(int a_finger) {
 // Runs frames on a tracker with its own frame clock.
 class TouchTrackerTest : public testing::Test {
 protected:
-    void Frame(const std::vector<TouchEvent>& a_events = {}, double a_seconds = s_frameSeconds) {
+    void Frame(const std::vector<TouchEvent>& a_events = {}, double a_seconds = FRAME_SECONDS) {
         m_time += a_seconds;
         m_tracker.BeginFrame(m_time);
         for (const TouchEvent& event : a_events)
@@ -160,7 +160,7 @@ TEST_F(TouchTrackerTest, TapCountGrowsForQuickTapsAtOnePlace) {
         Frame();
         return count;
     };
-    EXPECT_EQ(tap({100.0f, 100.0f}, s_frameSeconds), 1);
+    EXPECT_EQ(tap({100.0f, 100.0f}, FRAME_SECONDS), 1);
     EXPECT_EQ(tap({110.0f, 105.0f}, 0.1), 2);
     EXPECT_EQ(tap({100.0f, 100.0f}, 0.1), 3);
     EXPECT_EQ(tap({300.0f, 100.0f}, 0.1), 1) << "too far from the last tap";

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/JsonLimits.h"
-#include "engine/json/JsonTestRecords.h"
+#include "tests/engine/json/JsonTestRecords.h"
 
 namespace engine::json {
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
-#include "engine/json/JsonTestRecords.h"
+#include "tests/engine/json/JsonTestRecords.h"
 
 namespace engine::json {
 namespace {

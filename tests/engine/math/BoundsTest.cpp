@@ -6,20 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {
 
 // A box from (−1, −1, −1) to (1, 3, 1): centre (0, 1, 0), size (2, 4, 2).
-const Bounds kBox{{0.0f, 1.0f, 0.0f}, {2.0f, 4.0f, 2.0f}};
+const Bounds BOX{{0.0f, 1.0f, 0.0f}, {2.0f, 4.0f, 2.0f}};
 
 TEST(BoundsTest, IsBuiltFromCentreAndSize) {
-    EXPECT_EQ(kBox.extents, Vector3(1.0f, 2.0f, 1.0f));
-    EXPECT_EQ(kBox.Size(), Vector3(2.0f, 4.0f, 2.0f));
-    EXPECT_EQ(kBox.Min(), Vector3(-1.0f, -1.0f, -1.0f));
-    EXPECT_EQ(kBox.Max(), Vector3(1.0f, 3.0f, 1.0f));
-    EXPECT_EQ(Bounds::FromMinMax({-1.0f, -1.0f, -1.0f}, {1.0f, 3.0f, 1.0f}), kBox);
+    EXPECT_EQ(BOX.extents, Vector3(1.0f, 2.0f, 1.0f));
+    EXPECT_EQ(BOX.Size(), Vector3(2.0f, 4.0f, 2.0f));
+    EXPECT_EQ(BOX.Min(), Vector3(-1.0f, -1.0f, -1.0f));
+    EXPECT_EQ(BOX.Max(), Vector3(1.0f, 3.0f, 1.0f));
+    EXPECT_EQ(Bounds::FromMinMax({-1.0f, -1.0f, -1.0f}, {1.0f, 3.0f, 1.0f}), BOX);
 }
 
 TEST(BoundsTest, SetMinMaxAndSetSizeReshapeTheBox) {
@@ -32,9 +32,9 @@ TEST(BoundsTest, SetMinMaxAndSetSizeReshapeTheBox) {
 }
 
 TEST(BoundsTest, EncapsulateGrowsJustEnough) {
-    Bounds box = kBox;
+    Bounds box = BOX;
     box.Encapsulate(Vector3{0.0f, 0.0f, 0.0f});
-    EXPECT_EQ(box, kBox);
+    EXPECT_EQ(box, BOX);
     box.Encapsulate(Vector3{3.0f, -2.0f, 0.0f});
     EXPECT_EQ(box.Min(), Vector3(-1.0f, -2.0f, -1.0f));
     EXPECT_EQ(box.Max(), Vector3(3.0f, 3.0f, 1.0f));
@@ -44,12 +44,12 @@ TEST(BoundsTest, EncapsulateGrowsJustEnough) {
 }
 
 TEST(BoundsTest, ExpandGrowsTheSizeByTheAmount) {
-    Bounds box = kBox;
+    Bounds box = BOX;
     box.Expand(2.0f);
     EXPECT_EQ(box.Size(), Vector3(4.0f, 6.0f, 4.0f));
     box.Expand(Vector3{0.0f, -6.0f, 2.0f});
     EXPECT_EQ(box.Size(), Vector3(4.0f, 0.0f, 6.0f));
-    EXPECT_EQ(box.center, kBox.center);
+    EXPECT_EQ(box.center, BOX.center);
 }
 
 struct PointCase {
@@ -64,9 +64,9 @@ class BoundsPointTest : public testing::TestWithParam<PointCase> {};
 
 TEST_P(BoundsPointTest, ContainsClosestPointAndDistanceAgree) {
     const PointCase& row = GetParam();
-    EXPECT_EQ(kBox.Contains(row.m_point), row.m_inside);
-    EXPECT_EQ(kBox.ClosestPoint(row.m_point), row.m_closest);
-    EXPECT_FLOAT_EQ(kBox.SqrDistance(row.m_point), row.m_sqrDistance);
+    EXPECT_EQ(BOX.Contains(row.m_point), row.m_inside);
+    EXPECT_EQ(BOX.ClosestPoint(row.m_point), row.m_closest);
+    EXPECT_FLOAT_EQ(BOX.SqrDistance(row.m_point), row.m_sqrDistance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BoundsPointTest,
@@ -88,8 +88,8 @@ class BoundsIntersectsTest : public testing::TestWithParam<IntersectsCase> {};
 
 TEST_P(BoundsIntersectsTest, CountsSharedFacesAsIntersecting) {
     const IntersectsCase& row = GetParam();
-    EXPECT_EQ(kBox.Intersects(row.m_other), row.m_expected);
-    EXPECT_EQ(row.m_other.Intersects(kBox), row.m_expected);
+    EXPECT_EQ(BOX.Intersects(row.m_other), row.m_expected);
+    EXPECT_EQ(row.m_other.Intersects(BOX), row.m_expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BoundsIntersectsTest,
@@ -113,9 +113,9 @@ class BoundsIntersectRayTest : public testing::TestWithParam<RayCase> {};
 TEST_P(BoundsIntersectRayTest, GivesTheDistanceToTheEntryPoint) {
     const RayCase& row = GetParam();
     float distance = -1.0f;
-    EXPECT_EQ(kBox.IntersectRay(Ray{row.m_origin, row.m_direction}, distance), row.m_hit);
+    EXPECT_EQ(BOX.IntersectRay(Ray{row.m_origin, row.m_direction}, distance), row.m_hit);
     EXPECT_NEAR(distance, row.m_distance, 1e-4f);
-    EXPECT_EQ(kBox.IntersectRay(Ray{row.m_origin, row.m_direction}), row.m_hit);
+    EXPECT_EQ(BOX.IntersectRay(Ray{row.m_origin, row.m_direction}), row.m_hit);
 }
 
 INSTANTIATE_TEST_SUITE_P(

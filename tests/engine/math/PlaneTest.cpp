@@ -5,18 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {
 
 // The horizontal plane y = 2, facing up.
-const Plane kFloor{Vector3::Up() * 3.0f, Vector3{5.0f, 2.0f, -7.0f}};
+const Plane FLOOR{Vector3::Up() * 3.0f, Vector3{5.0f, 2.0f, -7.0f}};
 
 TEST(PlaneTest, NormalAndPointGiveAUnitNormalAndTheOriginDistance) {
-    EXPECT_EQ(kFloor.Normal(), Vector3::Up());
-    EXPECT_FLOAT_EQ(kFloor.Distance(), -2.0f);
-    EXPECT_EQ(Plane(Vector3::Up() * 2.0f, -2.0f), kFloor);
+    EXPECT_EQ(FLOOR.Normal(), Vector3::Up());
+    EXPECT_FLOAT_EQ(FLOOR.Distance(), -2.0f);
+    EXPECT_EQ(Plane(Vector3::Up() * 2.0f, -2.0f), FLOOR);
 }
 
 TEST(PlaneTest, ThreePointsFollowTheWinding) {
@@ -28,26 +28,26 @@ TEST(PlaneTest, ThreePointsFollowTheWinding) {
 }
 
 TEST(PlaneTest, DistanceSideAndClosestPoint) {
-    EXPECT_FLOAT_EQ(kFloor.GetDistanceToPoint({1.0f, 5.0f, 1.0f}), 3.0f);
-    EXPECT_FLOAT_EQ(kFloor.GetDistanceToPoint({1.0f, -1.0f, 1.0f}), -3.0f);
-    EXPECT_TRUE(kFloor.GetSide({0.0f, 2.5f, 0.0f}));
-    EXPECT_FALSE(kFloor.GetSide({0.0f, 1.5f, 0.0f}));
-    EXPECT_FALSE(kFloor.GetSide({0.0f, 2.0f, 0.0f}));
-    EXPECT_EQ(kFloor.ClosestPointOnPlane({4.0f, 9.0f, -1.0f}), Vector3(4.0f, 2.0f, -1.0f));
+    EXPECT_FLOAT_EQ(FLOOR.GetDistanceToPoint({1.0f, 5.0f, 1.0f}), 3.0f);
+    EXPECT_FLOAT_EQ(FLOOR.GetDistanceToPoint({1.0f, -1.0f, 1.0f}), -3.0f);
+    EXPECT_TRUE(FLOOR.GetSide({0.0f, 2.5f, 0.0f}));
+    EXPECT_FALSE(FLOOR.GetSide({0.0f, 1.5f, 0.0f}));
+    EXPECT_FALSE(FLOOR.GetSide({0.0f, 2.0f, 0.0f}));
+    EXPECT_EQ(FLOOR.ClosestPointOnPlane({4.0f, 9.0f, -1.0f}), Vector3(4.0f, 2.0f, -1.0f));
 }
 
 TEST(PlaneTest, SameSideTreatsThePlaneItselfAsTheNegativeSide) {
-    EXPECT_TRUE(kFloor.SameSide({0.0f, 3.0f, 0.0f}, {9.0f, 4.0f, 9.0f}));
-    EXPECT_TRUE(kFloor.SameSide({0.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f}));
-    EXPECT_FALSE(kFloor.SameSide({0.0f, 3.0f, 0.0f}, {0.0f, 1.0f, 0.0f}));
+    EXPECT_TRUE(FLOOR.SameSide({0.0f, 3.0f, 0.0f}, {9.0f, 4.0f, 9.0f}));
+    EXPECT_TRUE(FLOOR.SameSide({0.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f}));
+    EXPECT_FALSE(FLOOR.SameSide({0.0f, 3.0f, 0.0f}, {0.0f, 1.0f, 0.0f}));
 }
 
 TEST(PlaneTest, FlipTurnsTheSidesOver) {
-    Plane plane = kFloor;
+    Plane plane = FLOOR;
     plane.Flip();
     EXPECT_EQ(plane.Normal(), Vector3::Down());
     EXPECT_FLOAT_EQ(plane.GetDistanceToPoint({0.0f, 5.0f, 0.0f}), -3.0f);
-    EXPECT_EQ(kFloor.Flipped(), plane);
+    EXPECT_EQ(FLOOR.Flipped(), plane);
 }
 
 struct RaycastCase {
@@ -63,7 +63,7 @@ class PlaneRaycastTest : public testing::TestWithParam<RaycastCase> {};
 TEST_P(PlaneRaycastTest, ReportsTheDistanceAlongTheRay) {
     const RaycastCase& row = GetParam();
     float enter = 99.0f;
-    EXPECT_EQ(kFloor.Raycast(Ray{row.m_origin, row.m_direction}, enter), row.m_hit);
+    EXPECT_EQ(FLOOR.Raycast(Ray{row.m_origin, row.m_direction}, enter), row.m_hit);
     EXPECT_NEAR(enter, row.m_enter, 1e-4f);
 }
 

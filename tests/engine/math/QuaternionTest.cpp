@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {
@@ -152,7 +152,7 @@ TEST_P(QuaternionLookRotationTest, PointsForwardAlongTheDirectionKeepingUp) {
     EXPECT_TRUE(AnglesNear(look.EulerAngles(), row.m_expectedAngles));
 }
 
-const float kHalfRoot = std::sqrt(0.5f);
+const float HALF_ROOT = std::sqrt(0.5f);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, QuaternionLookRotationTest,
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"Right", Vector3::Right(), Vector3::Up(), Vector3::Up(), {0.0f, 90.0f, 0.0f}},
         LookCase{"Left", Vector3::Left() * 3.0f, Vector3::Up(), Vector3::Up(), {0.0f, 270.0f, 0.0f}},
         LookCase{"Behind", Vector3::Back(), Vector3::Up(), Vector3::Up(), {0.0f, 180.0f, 0.0f}},
-        LookCase{"UpAndAhead", {0.0f, 1.0f, 1.0f}, Vector3::Up(), {0.0f, kHalfRoot, -kHalfRoot}, {315.0f, 0.0f, 0.0f}},
+        LookCase{"UpAndAhead", {0.0f, 1.0f, 1.0f}, Vector3::Up(), {0.0f, HALF_ROOT, -HALF_ROOT}, {315.0f, 0.0f, 0.0f}},
         // The up hint is not perpendicular: only its part across the forward direction counts.
         LookCase{"SlantedUpHint", Vector3::Forward(), {0.0f, 1.0f, 5.0f}, Vector3::Up(), {0.0f, 0.0f, 0.0f}},
         LookCase{"RolledByTheUpHint", Vector3::Forward(), Vector3::Right(), Vector3::Right(), {0.0f, 0.0f, 270.0f}},

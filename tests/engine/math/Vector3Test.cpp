@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {
@@ -107,15 +107,15 @@ TEST_P(Vector3SlerpTest, TurnsTheDirectionAndBlendsTheLength) {
     EXPECT_TRUE(Near(Vector3::Slerp(row.m_a, row.m_b, row.m_t), row.m_expected));
 }
 
-const float kHalfRoot = std::sqrt(0.5f);
+const float HALF_ROOT = std::sqrt(0.5f);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Vector3SlerpTest,
     testing::Values(
         SlerpCase{"HalfwayOnTheCircle", Vector3::Forward(), Vector3::Right(), 0.5f,
-                  Vector3(kHalfRoot, 0.0f, kHalfRoot)},
+                  Vector3(HALF_ROOT, 0.0f, HALF_ROOT)},
         SlerpCase{"LengthsBlendLinearly", Vector3::Forward() * 2.0f, Vector3::Right() * 4.0f, 0.5f,
-                  Vector3(kHalfRoot, 0.0f, kHalfRoot) * 3.0f},
+                  Vector3(HALF_ROOT, 0.0f, HALF_ROOT) * 3.0f},
         SlerpCase{"ThirdOfTheWay", Vector3::Right(), Vector3::Up(), 1.0f / 3.0f, Vector3(std::sqrt(0.75f), 0.5f, 0.0f)},
         SlerpCase{"ParallelOnlyChangesLength", Vector3::Up(), Vector3::Up() * 3.0f, 0.5f, Vector3::Up() * 2.0f},
         SlerpCase{"TClampsAtTheEnd", Vector3::Forward(), Vector3::Right(), 2.0f, Vector3::Right()},

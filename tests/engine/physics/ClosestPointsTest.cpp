@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 #include "engine/math/Quaternion.h"
 
 namespace engine {

@@ -7,9 +7,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Objects.h"
-#include "engine/math/MathTestSupport.h"
-#include "engine/physics/PhysicsTestScene.h"
-#include "engine/physics/PointerRecorder.h"
+#include "tests/engine/math/MathTestSupport.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
+#include "tests/engine/physics/PointerRecorder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSurface.h"
 

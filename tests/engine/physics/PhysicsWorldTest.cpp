@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Objects.h"
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsTestScene.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 #include "engine/math/Quaternion.h"
 
 namespace engine {
@@ -36,9 +36,9 @@ testing::AssertionResult Matches(const std::optional<ShapeHit>& a_actual,
     return testing::AssertionSuccess();
 }
 
-const Quaternion kYaw45 = Quaternion::Euler(0.0f, 45.0f, 0.0f);
-const Vector3 kForward = Vector3::Forward();
-const CapsuleShape kUprightCapsule{{0.0f, -1.0f, 5.0f}, {0.0f, 1.0f, 5.0f}, 0.5f};
+const Quaternion YAW45 = Quaternion::Euler(0.0f, 45.0f, 0.0f);
+const Vector3 FORWARD = Vector3::Forward();
+const CapsuleShape UPRIGHT_CAPSULE{{0.0f, -1.0f, 5.0f}, {0.0f, 1.0f, 5.0f}, 0.5f};
 
 // ---- Rays -------------------------------------------------------------------------------------
 
@@ -66,41 +66,40 @@ TEST_P(ShapeQueriesRaycastTest, HitsAsTheEngineDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ShapeQueriesRaycastTest,
     testing::Values(
-        RayCase{
-            "SphereAhead", {}, kForward, 10.0f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, ExpectedHit{5.5f, -kForward}},
+        RayCase{"SphereAhead", {}, FORWARD, 10.0f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, ExpectedHit{5.5f, -FORWARD}},
         RayCase{"SphereOffAxis",
                 {},
-                kForward,
+                FORWARD,
                 10.0f,
                 SphereShape{{0.3f, 0.0f, 6.0f}, 0.5f},
                 ExpectedHit{5.6f, {-0.6f, 0.0f, -0.8f}}},
-        RayCase{"SphereBehind", {}, kForward, 10.0f, SphereShape{{0.0f, 0.0f, -6.0f}, 0.5f}, std::nullopt},
-        RayCase{"SphereBeyondMaxDistance", {}, kForward, 5.4f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
+        RayCase{"SphereBehind", {}, FORWARD, 10.0f, SphereShape{{0.0f, 0.0f, -6.0f}, 0.5f}, std::nullopt},
+        RayCase{"SphereBeyondMaxDistance", {}, FORWARD, 5.4f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
         RayCase{"SphereAtMaxDistanceCounts",
                 {},
-                kForward,
+                FORWARD,
                 5.5f,
                 SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f},
-                ExpectedHit{5.5f, -kForward}},
+                ExpectedHit{5.5f, -FORWARD}},
         RayCase{
-            "NegativeMaxDistanceHitsNothing", {}, kForward, -1.0f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
+            "NegativeMaxDistanceHitsNothing", {}, FORWARD, -1.0f, SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
         RayCase{"StartInsideSphere",
                 {0.0f, 0.0f, 6.2f},
-                kForward,
+                FORWARD,
                 10.0f,
                 SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f},
                 std::nullopt},
         RayCase{"BoxFace",
                 {},
-                kForward,
+                FORWARD,
                 10.0f,
                 BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
-                ExpectedHit{4.0f, -kForward}},
+                ExpectedHit{4.0f, -FORWARD}},
         RayCase{"TurnedBoxFace",
                 {0.2f, 0.0f, 0.0f},
-                kForward,
+                FORWARD,
                 10.0f,
-                BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), kYaw45},
+                BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), YAW45},
                 ExpectedHit{3.785786f, {0.707107f, 0.0f, -0.707107f}}},
         RayCase{"BoxFromBelow",
                 {0.5f, -4.0f, 5.0f},
@@ -110,13 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
                 ExpectedHit{3.0f, Vector3::Down()}},
         RayCase{"BoxMissedBeside",
                 {1.5f, 0.0f, 0.0f},
-                kForward,
+                FORWARD,
                 10.0f,
                 BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
                 std::nullopt},
         RayCase{"StartInsideBox",
                 {0.0f, 0.0f, 5.5f},
-                kForward,
+                FORWARD,
                 10.0f,
                 BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
                 std::nullopt},
@@ -126,21 +125,21 @@ INSTANTIATE_TEST_SUITE_P(
                 10.0f,
                 BoxShape{{0.0f, -2.0f, 0.0f}, {5.0f, 0.0f, 5.0f}, {}},
                 ExpectedHit{2.0f, Vector3::Up()}},
-        RayCase{"CapsuleSide", {}, kForward, 10.0f, kUprightCapsule, ExpectedHit{4.5f, -kForward}},
+        RayCase{"CapsuleSide", {}, FORWARD, 10.0f, UPRIGHT_CAPSULE, ExpectedHit{4.5f, -FORWARD}},
         RayCase{"CapsuleBottomCap",
                 {0.0f, -5.0f, 5.0f},
                 Vector3::Up(),
                 10.0f,
-                kUprightCapsule,
+                UPRIGHT_CAPSULE,
                 ExpectedHit{3.5f, Vector3::Down()}},
         RayCase{"CapsuleAlongItsAxis",
                 {},
-                kForward,
+                FORWARD,
                 10.0f,
                 CapsuleShape{{0.0f, 0.0f, 4.0f}, {0.0f, 0.0f, 6.0f}, 0.5f},
-                ExpectedHit{3.5f, -kForward}},
-        RayCase{"CapsuleMissedBeside", {0.6f, 0.0f, 0.0f}, kForward, 10.0f, kUprightCapsule, std::nullopt},
-        RayCase{"StartInsideCapsule", {0.0f, 0.9f, 5.0f}, kForward, 10.0f, kUprightCapsule, std::nullopt}),
+                ExpectedHit{3.5f, -FORWARD}},
+        RayCase{"CapsuleMissedBeside", {0.6f, 0.0f, 0.0f}, FORWARD, 10.0f, UPRIGHT_CAPSULE, std::nullopt},
+        RayCase{"StartInsideCapsule", {0.0f, 0.9f, 5.0f}, FORWARD, 10.0f, UPRIGHT_CAPSULE, std::nullopt}),
     kRowName);
 
 struct FaceCase {
@@ -170,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     kRowName);
 
 TEST(ShapeQueriesTest, RoundShapesGiveNoTextureCoordinate) {
-    const auto hit = ShapeQueries::Raycast(Ray{{}, kForward}, 10.0f, SphereShape{{0.1f, 0.2f, 5.0f}, 1.0f});
+    const auto hit = ShapeQueries::Raycast(Ray{{}, FORWARD}, 10.0f, SphereShape{{0.1f, 0.2f, 5.0f}, 1.0f});
     ASSERT_TRUE(hit.has_value());
     EXPECT_TRUE(Near(hit->m_textureCoord, Vector2{}));
 }
@@ -182,7 +181,7 @@ TEST(ShapeQueriesTest, AFlatPlaneUnderACameraReadsLikeTheScreen) {
     const auto upperRight = ShapeQueries::Raycast(Ray{{}, {2.5f, 2.5f, 22.0f}}, 100.0f, plane);
     ASSERT_TRUE(upperRight.has_value());
     EXPECT_TRUE(Near(upperRight->m_textureCoord, Vector2{0.75f, 0.75f}));
-    EXPECT_TRUE(Near(upperRight->m_normal, -kForward));
+    EXPECT_TRUE(Near(upperRight->m_normal, -FORWARD));
 }
 
 TEST(ShapeQueriesTest, ARayWithNoDirectionHitsNothing) {
@@ -194,7 +193,7 @@ TEST(ShapeQueriesTest, ARayWithNoDirectionHitsNothing) {
 
 TEST(ShapeQueriesTest, NoLimitReachesFarShapes) {
     const auto hit =
-        ShapeQueries::SphereCast(Ray{{}, kForward}, 0.35f, Mathf::Infinity, SphereShape{{0.0f, 0.0f, 5000.0f}, 1.0f});
+        ShapeQueries::SphereCast(Ray{{}, FORWARD}, 0.35f, Mathf::Infinity, SphereShape{{0.0f, 0.0f, 5000.0f}, 1.0f});
     ASSERT_TRUE(hit.has_value());
     EXPECT_NEAR(hit->m_distance, 5000.0f - 1.35f, 1e-2f);
 }
@@ -214,7 +213,7 @@ class ShapeQueriesSphereCastTest : public testing::TestWithParam<SphereCastCase>
 
 TEST_P(ShapeQueriesSphereCastTest, SweepsTheSphereAlongTheRay) {
     const SphereCastCase& row = GetParam();
-    const Ray ray{row.m_origin, kForward};
+    const Ray ray{row.m_origin, FORWARD};
     EXPECT_TRUE(Matches(ShapeQueries::SphereCast(ray, row.m_radius, row.m_maxDistance, row.m_shape), row.m_expected));
 }
 
@@ -226,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                        0.25f,
                        10.0f,
                        SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f},
-                       ExpectedHit{5.25f, -kForward, Vector3{0.0f, 0.0f, 5.5f}}},
+                       ExpectedHit{5.25f, -FORWARD, Vector3{0.0f, 0.0f, 5.5f}}},
         SphereCastCase{"SphereTouchedOnlyByTheRadius",
                        {},
                        0.25f,
@@ -242,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                        0.25f,
                        10.0f,
                        BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
-                       ExpectedHit{3.75f, -kForward, Vector3{0.0f, 0.0f, 4.0f}}},
+                       ExpectedHit{3.75f, -FORWARD, Vector3{0.0f, 0.0f, 4.0f}}},
         SphereCastCase{"BoxEdgeGrazedByTheRadius",
                        {1.1f, 0.0f, 0.0f},
                        0.25f,
@@ -262,14 +261,14 @@ INSTANTIATE_TEST_SUITE_P(
                        BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}},
                        std::nullopt},
         SphereCastCase{
-            "CapsuleSide", {}, 0.25f, 10.0f, kUprightCapsule, ExpectedHit{4.25f, -kForward, Vector3{0.0f, 0.0f, 4.5f}}},
-        SphereCastCase{"CapsuleMissed", {0.8f, 0.0f, 0.0f}, 0.25f, 10.0f, kUprightCapsule, std::nullopt},
+            "CapsuleSide", {}, 0.25f, 10.0f, UPRIGHT_CAPSULE, ExpectedHit{4.25f, -FORWARD, Vector3{0.0f, 0.0f, 4.5f}}},
+        SphereCastCase{"CapsuleMissed", {0.8f, 0.0f, 0.0f}, 0.25f, 10.0f, UPRIGHT_CAPSULE, std::nullopt},
         SphereCastCase{"ZeroRadiusIsARay",
                        {},
                        0.0f,
                        10.0f,
                        SphereShape{{0.0f, 0.0f, 6.0f}, 0.5f},
-                       ExpectedHit{5.5f, -kForward, Vector3{0.0f, 0.0f, 5.5f}}}),
+                       ExpectedHit{5.5f, -FORWARD, Vector3{0.0f, 0.0f, 5.5f}}}),
     kRowName);
 
 // ---- Capsule casts ----------------------------------------------------------------------------
@@ -288,28 +287,28 @@ TEST_P(ShapeQueriesCapsuleCastTest, SweepsTheCapsuleAlongTheDirection) {
     const CapsuleCastCase& row = GetParam();
     const CapsuleShape moving{{-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 0.25f};
     EXPECT_TRUE(
-        Matches(ShapeQueries::CapsuleCast(moving, kForward * 3.0f, row.m_maxDistance, row.m_shape), row.m_expected));
+        Matches(ShapeQueries::CapsuleCast(moving, FORWARD * 3.0f, row.m_maxDistance, row.m_shape), row.m_expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ShapeQueriesCapsuleCastTest,
     testing::Values(
         CapsuleCastCase{"SphereInFrontOfTheSide", 10.0f, SphereShape{{0.9f, 0.0f, 6.0f}, 0.5f},
-                        ExpectedHit{5.25f, -kForward, Vector3{0.9f, 0.0f, 5.5f}}},
+                        ExpectedHit{5.25f, -FORWARD, Vector3{0.9f, 0.0f, 5.5f}}},
         CapsuleCastCase{"SphereBeyondTheEnd", 10.0f, SphereShape{{1.5f, 0.0f, 6.0f}, 0.5f},
                         ExpectedHit{5.440983f, {-0.666667f, 0.0f, -0.745356f}, Vector3{1.166667f, 0.0f, 5.627322f}}},
         CapsuleCastCase{"SphereMissed", 10.0f, SphereShape{{2.0f, 0.0f, 6.0f}, 0.5f}, std::nullopt},
         CapsuleCastCase{"SphereBehind", 10.0f, SphereShape{{0.0f, 0.0f, -6.0f}, 0.5f}, std::nullopt},
         CapsuleCastCase{"StartOverlappingIsNoHit", 10.0f, SphereShape{{0.0f, 0.0f, 0.3f}, 0.2f}, std::nullopt},
         CapsuleCastCase{"BoxFace", 10.0f, BoxShape{{0.5f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, {}},
-                        ExpectedHit{4.25f, -kForward}},
-        CapsuleCastCase{"TurnedBoxEdge", 10.0f, BoxShape{{0.0f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, kYaw45},
-                        ExpectedHit{4.042893f, -kForward, Vector3{0.0f, 0.0f, 4.292893f}}},
+                        ExpectedHit{4.25f, -FORWARD}},
+        CapsuleCastCase{"TurnedBoxEdge", 10.0f, BoxShape{{0.0f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, YAW45},
+                        ExpectedHit{4.042893f, -FORWARD, Vector3{0.0f, 0.0f, 4.292893f}}},
         CapsuleCastCase{"BoxBeyondMaxDistance", 4.0f, BoxShape{{0.5f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, {}},
                         std::nullopt},
         CapsuleCastCase{"BoxMissedAbove", 10.0f, BoxShape{{0.0f, 1.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, {}}, std::nullopt},
         CapsuleCastCase{"CapsuleCrossing", 10.0f, CapsuleShape{{0.0f, -1.0f, 6.0f}, {0.0f, 1.0f, 6.0f}, 0.5f},
-                        ExpectedHit{5.25f, -kForward, Vector3{0.0f, 0.0f, 5.5f}}},
+                        ExpectedHit{5.25f, -FORWARD, Vector3{0.0f, 0.0f, 5.5f}}},
         CapsuleCastCase{"CapsuleEndToEnd", 10.0f, CapsuleShape{{1.5f, 0.0f, 6.0f}, {3.0f, 0.0f, 6.0f}, 0.4f},
                         ExpectedHit{5.584669f, {-0.769231f, 0.0f, -0.638971f}, Vector3{1.192308f, 0.0f, 5.744412f}}},
         CapsuleCastCase{"CapsuleMissed", 10.0f, CapsuleShape{{1.8f, 0.0f, 6.0f}, {3.0f, 0.0f, 6.0f}, 0.4f},
@@ -319,8 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShapeQueriesTest, ACapsuleWithEqualEndsCastsAsASphere) {
     const CapsuleShape ball{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 0.25f};
     const Shape target = BoxShape{{0.0f, 0.0f, 5.0f}, Vector3::One(), {}};
-    const auto asCapsule = ShapeQueries::CapsuleCast(ball, kForward, 10.0f, target);
-    const auto asSphere = ShapeQueries::SphereCast(Ray{{}, kForward}, 0.25f, 10.0f, target);
+    const auto asCapsule = ShapeQueries::CapsuleCast(ball, FORWARD, 10.0f, target);
+    const auto asSphere = ShapeQueries::SphereCast(Ray{{}, FORWARD}, 0.25f, 10.0f, target);
     ASSERT_TRUE(asCapsule.has_value() && asSphere.has_value());
     EXPECT_FLOAT_EQ(asCapsule->m_distance, asSphere->m_distance);
 }
@@ -344,37 +343,37 @@ TEST_P(ShapeQueriesOverlapTest, TellsWhetherTheShapesShareAPoint) {
     EXPECT_EQ(overlaps, row.m_overlaps);
 }
 
-const BoxShape kUnitBox{{}, Vector3::One(), {}};
-const CapsuleShape kAlongX{{-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 0.2f};
+const BoxShape UNIT_BOX{{}, Vector3::One(), {}};
+const CapsuleShape ALONG_X{{-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 0.2f};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ShapeQueriesOverlapTest,
     testing::Values(
         OverlapCase{"SphereSphereApart", SphereShape{{}, 1.0f}, SphereShape{{2.1f, 0.0f, 0.0f}, 1.0f}, false},
         OverlapCase{"SphereSphereOverlapping", SphereShape{{}, 1.0f}, SphereShape{{1.9f, 0.0f, 0.0f}, 1.0f}, true},
-        OverlapCase{"SphereNearBoxCorner", SphereShape{{1.5f, 1.5f, 1.5f}, 0.8f}, kUnitBox, false},
-        OverlapCase{"SphereOverBoxCorner", SphereShape{{1.5f, 1.5f, 1.5f}, 0.9f}, kUnitBox, true},
+        OverlapCase{"SphereNearBoxCorner", SphereShape{{1.5f, 1.5f, 1.5f}, 0.8f}, UNIT_BOX, false},
+        OverlapCase{"SphereOverBoxCorner", SphereShape{{1.5f, 1.5f, 1.5f}, 0.9f}, UNIT_BOX, true},
         OverlapCase{"SphereInsideTurnedBoxCorner", SphereShape{{1.3f, 0.0f, 0.0f}, 0.1f},
-                    BoxShape{{}, Vector3::One(), kYaw45}, true},
+                    BoxShape{{}, Vector3::One(), YAW45}, true},
         OverlapCase{"SphereBeyondTurnedBoxCorner", SphereShape{{1.6f, 0.0f, 0.0f}, 0.1f},
-                    BoxShape{{}, Vector3::One(), kYaw45}, false},
-        OverlapCase{"SphereInsideBoxEntirely", SphereShape{{0.2f, 0.0f, 0.0f}, 0.1f}, kUnitBox, true},
-        OverlapCase{"SphereBesideCapsule", SphereShape{{0.9f, 0.5f, 5.0f}, 0.3f}, kUprightCapsule, false},
-        OverlapCase{"SphereTouchingCapsule", SphereShape{{0.9f, 0.5f, 5.0f}, 0.45f}, kUprightCapsule, true},
-        OverlapCase{"CapsuleCapsuleSkewApart", kAlongX, CapsuleShape{{0.0f, -1.0f, 0.5f}, {0.0f, 1.0f, 0.5f}, 0.2f},
+                    BoxShape{{}, Vector3::One(), YAW45}, false},
+        OverlapCase{"SphereInsideBoxEntirely", SphereShape{{0.2f, 0.0f, 0.0f}, 0.1f}, UNIT_BOX, true},
+        OverlapCase{"SphereBesideCapsule", SphereShape{{0.9f, 0.5f, 5.0f}, 0.3f}, UPRIGHT_CAPSULE, false},
+        OverlapCase{"SphereTouchingCapsule", SphereShape{{0.9f, 0.5f, 5.0f}, 0.45f}, UPRIGHT_CAPSULE, true},
+        OverlapCase{"CapsuleCapsuleSkewApart", ALONG_X, CapsuleShape{{0.0f, -1.0f, 0.5f}, {0.0f, 1.0f, 0.5f}, 0.2f},
                     false},
-        OverlapCase{"CapsuleCapsuleSkewOverlapping", kAlongX,
+        OverlapCase{"CapsuleCapsuleSkewOverlapping", ALONG_X,
                     CapsuleShape{{0.0f, -1.0f, 0.35f}, {0.0f, 1.0f, 0.35f}, 0.2f}, true},
-        OverlapCase{"CapsuleSphereBeyondItsEnd", kAlongX, SphereShape{{1.3f, 0.3f, 0.0f}, 0.2f}, false},
-        OverlapCase{"CapsuleSphereAtItsEnd", kAlongX, SphereShape{{1.3f, 0.3f, 0.0f}, 0.25f}, true},
-        OverlapCase{"CapsuleBoxApart", CapsuleShape{{2.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0.5f}, kUnitBox, false},
-        OverlapCase{"CapsuleBoxOverlapping", CapsuleShape{{1.4f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0.5f}, kUnitBox,
+        OverlapCase{"CapsuleSphereBeyondItsEnd", ALONG_X, SphereShape{{1.3f, 0.3f, 0.0f}, 0.2f}, false},
+        OverlapCase{"CapsuleSphereAtItsEnd", ALONG_X, SphereShape{{1.3f, 0.3f, 0.0f}, 0.25f}, true},
+        OverlapCase{"CapsuleBoxApart", CapsuleShape{{2.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0.5f}, UNIT_BOX, false},
+        OverlapCase{"CapsuleBoxOverlapping", CapsuleShape{{1.4f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0.5f}, UNIT_BOX,
                     true},
-        OverlapCase{"CapsuleDiagonalAboveBox", CapsuleShape{{-2.0f, 1.3f, 0.0f}, {2.0f, 1.3f, 2.0f}, 0.25f}, kUnitBox,
+        OverlapCase{"CapsuleDiagonalAboveBox", CapsuleShape{{-2.0f, 1.3f, 0.0f}, {2.0f, 1.3f, 2.0f}, 0.25f}, UNIT_BOX,
                     false},
-        OverlapCase{"CapsuleDiagonalGrazingBox", CapsuleShape{{-2.0f, 1.3f, 0.0f}, {2.0f, 1.3f, 2.0f}, 0.35f}, kUnitBox,
+        OverlapCase{"CapsuleDiagonalGrazingBox", CapsuleShape{{-2.0f, 1.3f, 0.0f}, {2.0f, 1.3f, 2.0f}, 0.35f}, UNIT_BOX,
                     true},
-        OverlapCase{"CapsuleThroughBox", CapsuleShape{{-3.0f, 0.0f, 0.0f}, {3.0f, 0.5f, 0.0f}, 0.01f}, kUnitBox, true}),
+        OverlapCase{"CapsuleThroughBox", CapsuleShape{{-3.0f, 0.0f, 0.0f}, {3.0f, 0.5f, 0.0f}, 0.01f}, UNIT_BOX, true}),
     kRowName);
 
 } // namespace

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Objects.h"
-#include "engine/math/MathTestSupport.h"
-#include "engine/physics/PhysicsTestScene.h"
+#include "tests/engine/math/MathTestSupport.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
 #include "engine/physics/TriggerListener.h"
 #include "engine/core/Component.h"
 

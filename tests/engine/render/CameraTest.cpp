@@ -7,7 +7,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSurface.h"
 #include "engine/render/RenderTexture.h"

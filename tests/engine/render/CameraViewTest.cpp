@@ -6,21 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 #include "engine/physics/ShapeQueries.h"
 
 namespace engine {
 namespace {
 
-constexpr float kScreenWidth = 1080.0f;
-constexpr float kScreenHeight = 1920.0f;
-const CameraLens kPortraitLens{60.0f, kScreenWidth / kScreenHeight, 0.3f, 1000.0f};
-const Rect kFullScreen{0.0f, 0.0f, kScreenWidth, kScreenHeight};
-const float kTan30 = std::tan(30.0f * Mathf::Deg2Rad);
+constexpr float SCREEN_WIDTH = 1080.0f;
+constexpr float SCREEN_HEIGHT = 1920.0f;
+const CameraLens PORTRAIT_LENS{60.0f, SCREEN_WIDTH / SCREEN_HEIGHT, 0.3f, 1000.0f};
+const Rect FULL_SCREEN{0.0f, 0.0f, SCREEN_WIDTH, SCREEN_HEIGHT};
+const float TAN30 = std::tan(30.0f * Mathf::Deg2Rad);
 
 // One metre up, looking along world +X: screen right is world −Z.
 CameraView TurnedCamera() {
-    return CameraView{{0.0f, 1.0f, 0.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f), kPortraitLens, kFullScreen};
+    return CameraView{{0.0f, 1.0f, 0.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f), PORTRAIT_LENS, FULL_SCREEN};
 }
 
 struct KnownPointCase {
@@ -41,12 +41,12 @@ TEST_P(CameraViewKnownPointTest, ProjectsToTheExpectedPixelAndBack) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CameraViewKnownPointTest,
     testing::Values(KnownPointCase{"CentreSixAhead", {6.0f, 1.0f, 0.0f}, {540.0f, 960.0f, 6.0f}},
-                    KnownPointCase{"TopEdge", {6.0f, 1.0f + 6.0f * kTan30, 0.0f}, {540.0f, 1920.0f, 6.0f}},
+                    KnownPointCase{"TopEdge", {6.0f, 1.0f + 6.0f * TAN30, 0.0f}, {540.0f, 1920.0f, 6.0f}},
                     KnownPointCase{"RightEdgeIsWorldMinusZ",
-                                   {6.0f, 1.0f, -6.0f * kTan30* kScreenWidth / kScreenHeight},
+                                   {6.0f, 1.0f, -6.0f * TAN30* SCREEN_WIDTH / SCREEN_HEIGHT},
                                    {1080.0f, 960.0f, 6.0f}},
                     KnownPointCase{"BottomLeftCornerOnTheNearPlane",
-                                   {0.3f, 1.0f - 0.3f * kTan30, 0.3f * kTan30* kScreenWidth / kScreenHeight},
+                                   {0.3f, 1.0f - 0.3f * TAN30, 0.3f * TAN30* SCREEN_WIDTH / SCREEN_HEIGHT},
                                    {0.0f, 0.0f, 0.3f}}),
     kRowName);
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CameraViewRoundTripTest,
 
 TEST(CameraViewTest, ViewportAndScreenConvertThroughThePixelRect) {
     const Rect rightHalf = CameraView::PixelRect({0.5f, 0.0f, 0.5f, 1.0f}, 1080, 1920);
-    const CameraView view{{}, {}, kPortraitLens, rightHalf};
+    const CameraView view{{}, {}, PORTRAIT_LENS, rightHalf};
     EXPECT_TRUE(Near(view.ViewportToScreenPoint({0.5f, 0.5f, 3.0f}), Vector3{810.0f, 960.0f, 3.0f}));
     EXPECT_TRUE(Near(view.ScreenToViewportPoint({540.0f, 480.0f, 2.0f}), Vector3{0.0f, 0.25f, 2.0f}));
     for (const Vector3 viewport : {Vector3{0.1f, 0.9f, 5.0f}, Vector3{1.5f, -0.5f, 1.0f}})
@@ -90,7 +90,7 @@ TEST(CameraViewTest, ViewportAndScreenConvertThroughThePixelRect) {
 }
 
 TEST(CameraViewTest, AnEmptyPixelRectMapsEveryPointToItsCorner) {
-    const CameraView view{{}, {}, kPortraitLens, Rect{10.0f, 10.0f, 0.0f, 0.0f}};
+    const CameraView view{{}, {}, PORTRAIT_LENS, Rect{10.0f, 10.0f, 0.0f, 0.0f}};
     EXPECT_TRUE(Near(view.ScreenToViewportPoint({500.0f, 500.0f, 1.0f}), Vector3{0.0f, 0.0f, 1.0f}));
 }
 
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CameraViewTest, TheScreenCentreRayRunsAlongTheViewFromTheNearPlane) {
     const CameraView view = TurnedCamera();
-    const Ray ray = view.ScreenPointToRay({kScreenWidth * 0.5f, kScreenHeight * 0.5f, 123.0f});
+    const Ray ray = view.ScreenPointToRay({SCREEN_WIDTH * 0.5f, SCREEN_HEIGHT * 0.5f, 123.0f});
     EXPECT_TRUE(Near(ray.Direction(), view.Forward()));
     EXPECT_TRUE(Near(ray.Origin(), Vector3{0.3f, 1.0f, 0.0f}));
 }
@@ -130,7 +130,7 @@ TEST(CameraViewTest, ACornerRayPassesThroughTheCornerAtEveryDepth) {
 }
 
 TEST(CameraViewTest, ATapThroughTheCameraHitsASphereSixUnitsAhead) {
-    const CameraView view{{}, {}, kPortraitLens, kFullScreen};
+    const CameraView view{{}, {}, PORTRAIT_LENS, FULL_SCREEN};
     const SphereShape character{{0.0f, 0.0f, 6.0f}, 0.5f};
     const auto hit = ShapeQueries::SphereCast(view.ScreenPointToRay({540.0f, 960.0f, 0.0f}), 0.25f, 10.0f, character);
     ASSERT_TRUE(hit.has_value());

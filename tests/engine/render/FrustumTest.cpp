@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 #include "engine/render/CameraView.h"
 
 namespace engine {
 namespace {
 
 // At the origin, looking along +Z, 60 degrees both ways, visible from 0.3 to 100.
-const CameraView kView{{}, {}, CameraLens{60.0f, 1.0f, 0.3f, 100.0f}, Rect{0.0f, 0.0f, 100.0f, 100.0f}};
-const float kHalfWidthAt10 = 10.0f * std::tan(30.0f * Mathf::Deg2Rad);
+const CameraView VIEW{{}, {}, CameraLens{60.0f, 1.0f, 0.3f, 100.0f}, Rect{0.0f, 0.0f, 100.0f, 100.0f}};
+const float HALF_WIDTH_AT10 = 10.0f * std::tan(30.0f * Mathf::Deg2Rad);
 
 struct BoundsCase {
     std::string_view m_name;
@@ -24,15 +24,15 @@ struct BoundsCase {
 class FrustumBoundsTest : public testing::TestWithParam<BoundsCase> {};
 
 TEST_P(FrustumBoundsTest, KeepsBoxesInsideOrCrossing) {
-    EXPECT_EQ(kView.FrustumPlanes().Intersects(GetParam().m_bounds), GetParam().m_visible);
+    EXPECT_EQ(VIEW.FrustumPlanes().Intersects(GetParam().m_bounds), GetParam().m_visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FrustumBoundsTest,
     testing::Values(BoundsCase{"Inside", {{0.0f, 0.0f, 10.0f}, Vector3::One()}, true},
-                    BoundsCase{"CrossingTheLeftPlane", {{-kHalfWidthAt10, 0.0f, 10.0f}, Vector3::One() * 2.0f}, true},
-                    BoundsCase{"OutsideLeft", {{-kHalfWidthAt10 - 2.0f, 0.0f, 10.0f}, Vector3::One() * 2.0f}, false},
-                    BoundsCase{"OutsideAbove", {{0.0f, kHalfWidthAt10 + 2.0f, 10.0f}, Vector3::One() * 2.0f}, false},
+                    BoundsCase{"CrossingTheLeftPlane", {{-HALF_WIDTH_AT10, 0.0f, 10.0f}, Vector3::One() * 2.0f}, true},
+                    BoundsCase{"OutsideLeft", {{-HALF_WIDTH_AT10 - 2.0f, 0.0f, 10.0f}, Vector3::One() * 2.0f}, false},
+                    BoundsCase{"OutsideAbove", {{0.0f, HALF_WIDTH_AT10 + 2.0f, 10.0f}, Vector3::One() * 2.0f}, false},
                     BoundsCase{"BehindTheCamera", {{0.0f, 0.0f, -5.0f}, Vector3::One()}, false},
                     BoundsCase{"CloserThanTheNearPlane", {{0.0f, 0.0f, 0.1f}, Vector3::One() * 0.1f}, false},
                     BoundsCase{"CrossingTheFarPlane", {{0.0f, 0.0f, 100.0f}, Vector3::One() * 2.0f}, true},
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     kRowName);
 
 TEST(FrustumTest, PlanesFaceInwardsInTheEngineOrder) {
-    const Frustum frustum = kView.FrustumPlanes();
+    const Frustum frustum = VIEW.FrustumPlanes();
     const Vector3 ahead{0.0f, 0.0f, 10.0f};
     for (const Plane& plane : frustum.m_planes)
         EXPECT_GT(plane.GetDistanceToPoint(ahead), 0.0f);
@@ -56,9 +56,9 @@ TEST(FrustumTest, PlanesFaceInwardsInTheEngineOrder) {
 }
 
 TEST(FrustumTest, ContainsPointsOnlyWithinAllSixPlanes) {
-    const Frustum frustum = kView.FrustumPlanes();
-    EXPECT_TRUE(frustum.Contains({kHalfWidthAt10 - 0.01f, 0.0f, 10.0f}));
-    EXPECT_FALSE(frustum.Contains({kHalfWidthAt10 + 0.01f, 0.0f, 10.0f}));
+    const Frustum frustum = VIEW.FrustumPlanes();
+    EXPECT_TRUE(frustum.Contains({HALF_WIDTH_AT10 - 0.01f, 0.0f, 10.0f}));
+    EXPECT_FALSE(frustum.Contains({HALF_WIDTH_AT10 + 0.01f, 0.0f, 10.0f}));
 }
 
 TEST(FrustumTest, FollowsATurnedCamera) {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Physics.h"

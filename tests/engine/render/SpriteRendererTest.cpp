@@ -9,7 +9,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -62,19 +62,19 @@ TEST_P(SpriteRendererBoundsTest, GivesTheSpritesBoxAroundItsPivotPlacedByTheTran
     EXPECT_TRUE(Near(bounds.Size(), row.m_size)) << testing::PrintToString(bounds.Size());
 }
 
-const Quaternion kUpright = Quaternion::Identity();
+const Quaternion UPRIGHT = Quaternion::Identity();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpriteRendererBoundsTest,
     testing::Values(
         // x from -1 to 3, y from -1 to 1 around the pivot.
-        BoundsCase{"AtTheOrigin", {}, {1, 1, 1}, kUpright, false, false, {1, 0, 0}, {4, 2, 0}},
+        BoundsCase{"AtTheOrigin", {}, {1, 1, 1}, UPRIGHT, false, false, {1, 0, 0}, {4, 2, 0}},
         // Scaled (2, 3): x from -2 to 6 and y from -3 to 3, then moved by (10, 5, 7).
-        BoundsCase{"MovedAndScaled", {10, 5, 7}, {2, 3, 1}, kUpright, false, false, {12, 5, 7}, {8, 6, 0}},
+        BoundsCase{"MovedAndScaled", {10, 5, 7}, {2, 3, 1}, UPRIGHT, false, false, {12, 5, 7}, {8, 6, 0}},
         // Mirrored about the pivot: x from -3 to 1.
-        BoundsCase{"FlippedOnX", {}, {1, 1, 1}, kUpright, true, false, {-1, 0, 0}, {4, 2, 0}},
+        BoundsCase{"FlippedOnX", {}, {1, 1, 1}, UPRIGHT, true, false, {-1, 0, 0}, {4, 2, 0}},
         // The pivot is half up, so mirroring on y leaves the box where it was.
-        BoundsCase{"FlippedOnY", {}, {1, 1, 1}, kUpright, false, true, {1, 0, 0}, {4, 2, 0}},
+        BoundsCase{"FlippedOnY", {}, {1, 1, 1}, UPRIGHT, false, true, {1, 0, 0}, {4, 2, 0}},
         // A quarter turn about the forward axis takes right to up: x from -1 to 1, y from -1 to 3.
         BoundsCase{
             "TurnedAQuarter", {}, {1, 1, 1}, Quaternion::Euler(0.0f, 0.0f, 90.0f), false, false, {0, 1, 0}, {2, 4, 0}}),

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/StorageError.h"
-#include "support/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -42,18 +42,18 @@ void PrintTo(const TypeCase& a_case, std::ostream* a_stream) {
 
 class PreferenceStoreTypeTest : public PreferenceStoreTest, public testing::WithParamInterface<TypeCase> {
 protected:
-    static constexpr std::string_view s_key = "entry";
-    static constexpr std::string_view s_stringDefault = "fallback";
-    static constexpr int s_intDefault = 7;
-    static constexpr float s_floatDefault = 0.5f;
+    static constexpr std::string_view KEY = "entry";
+    static constexpr std::string_view STRING_DEFAULT = "fallback";
+    static constexpr int INT_DEFAULT = 7;
+    static constexpr float FLOAT_DEFAULT = 0.5f;
 
     void Write(const StoredValue& a_value) {
         std::visit(
             [this](const auto& a_typed) {
                 using T = std::decay_t<decltype(a_typed)>;
-                if constexpr (std::is_same_v<T, std::string>) m_store.SetString(s_key, a_typed);
-                if constexpr (std::is_same_v<T, int>) m_store.SetInt(s_key, a_typed);
-                if constexpr (std::is_same_v<T, float>) m_store.SetFloat(s_key, a_typed);
+                if constexpr (std::is_same_v<T, std::string>) m_store.SetString(KEY, a_typed);
+                if constexpr (std::is_same_v<T, int>) m_store.SetInt(KEY, a_typed);
+                if constexpr (std::is_same_v<T, float>) m_store.SetFloat(KEY, a_typed);
             },
             a_value);
     }
@@ -63,20 +63,20 @@ protected:
         const auto* text = a_value ? std::get_if<std::string>(a_value) : nullptr;
         const auto* whole = a_value ? std::get_if<int>(a_value) : nullptr;
         const auto* real = a_value ? std::get_if<float>(a_value) : nullptr;
-        EXPECT_EQ(m_store.GetString(s_key, s_stringDefault), text ? *text : std::string(s_stringDefault));
-        EXPECT_EQ(m_store.GetInt(s_key, s_intDefault), whole ? *whole : s_intDefault);
-        EXPECT_EQ(m_store.GetFloat(s_key, s_floatDefault), real ? *real : s_floatDefault);
+        EXPECT_EQ(m_store.GetString(KEY, STRING_DEFAULT), text ? *text : std::string(STRING_DEFAULT));
+        EXPECT_EQ(m_store.GetInt(KEY, INT_DEFAULT), whole ? *whole : INT_DEFAULT);
+        EXPECT_EQ(m_store.GetFloat(KEY, FLOAT_DEFAULT), real ? *real : FLOAT_DEFAULT);
     }
 };
 
 TEST_P(PreferenceStoreTypeTest, SetGetHasAndDeleteKeepOneTypePerKey) {
     const StoredValue& value = GetParam().m_value;
     Write(value);
-    EXPECT_TRUE(m_store.HasKey(s_key));
+    EXPECT_TRUE(m_store.HasKey(KEY));
     ExpectReadsAs(&value);
 
-    m_store.DeleteKey(s_key);
-    EXPECT_FALSE(m_store.HasKey(s_key));
+    m_store.DeleteKey(KEY);
+    EXPECT_FALSE(m_store.HasKey(KEY));
     ExpectReadsAs(nullptr);
 }
 

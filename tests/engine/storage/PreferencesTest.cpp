@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/PreferenceStore.h"
-#include "support/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

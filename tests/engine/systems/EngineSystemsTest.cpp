@@ -12,14 +12,14 @@
 #include "engine/device/DeviceSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/physics/PointerRecorder.h"
+#include "tests/engine/physics/PointerRecorder.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSurface.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/tween/TweenSystem.h"
-#include "support/EngineRuntimeFixture.h"
-#include "support/TemporaryFolder.h"
+#include "tests/support/EngineRuntimeFixture.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputState.h"
-#include "engine/physics/PhysicsTestScene.h"
-#include "engine/physics/PointerRecorder.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
+#include "tests/engine/physics/PointerRecorder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSurface.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/tween/TweenTestSupport.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 
 namespace engine::tween {
 namespace {

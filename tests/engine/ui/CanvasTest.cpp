@@ -4,7 +4,7 @@
 
 #include "engine/render/RenderSurface.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/UiTestScene.h"
+#include "tests/engine/ui/UiTestScene.h"
 
 namespace engine::ui {
 namespace {

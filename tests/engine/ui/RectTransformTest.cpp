@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Objects.h"
-#include "engine/math/MathTestSupport.h"
+#include "tests/engine/math/MathTestSupport.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace engine::ui {

@@ -11,7 +11,7 @@
 #include "backend/dto/store/PimboAccessories.h"
 #include "backend/dto/store/StoreItem.h"
 #include "engine/core/Log.h"
-#include "platform/localization/ScopedLocalization.h"
+#include "tests/platform/localization/ScopedLocalization.h"
 #include "tests/frame/analytics/InstalledAnalytics.h"
 
 namespace frame {

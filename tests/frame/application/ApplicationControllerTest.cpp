@@ -22,9 +22,9 @@
 #include "frame/application/ZVKApplicationConfiguration.h"
 #include "frame/navigation/LoadedScene.h"
 #include "platform/localization/ActiveLocalization.h"
-#include "platform/localization/ScopedLocalization.h"
-#include "support/DeviceRuntimeFixture.h"
-#include "support/InstalledPreferences.h"
+#include "tests/platform/localization/ScopedLocalization.h"
+#include "tests/support/DeviceRuntimeFixture.h"
+#include "tests/support/InstalledPreferences.h"
 #include "tests/frame/application/FakeApplicationServices.h"
 #include "tests/frame/navigation/NavigatorStub.h"
 

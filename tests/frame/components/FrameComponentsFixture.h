@@ -13,7 +13,7 @@
 #include "engine/core/TemplateReader.h"
 #include "engine/json/Json.h"
 #include "frame/FrameComponents.h"
-#include "support/EngineRuntimeFixture.h"
+#include "tests/support/EngineRuntimeFixture.h"
 
 namespace frame::test {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/ui/EventSystem.h"
-#include "support/DeviceRuntimeFixture.h"
+#include "tests/support/DeviceRuntimeFixture.h"
 
 namespace frame {
 namespace {

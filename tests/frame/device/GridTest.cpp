@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/DeviceRuntimeFixture.h"
+#include "tests/support/DeviceRuntimeFixture.h"
 
 namespace frame {
 namespace {

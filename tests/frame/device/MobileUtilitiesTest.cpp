@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Intent.h"
 #include "platform/nativeplugins/NativePermissions.h"
-#include "support/DeviceRuntimeFixture.h"
+#include "tests/support/DeviceRuntimeFixture.h"
 #include "tests/platform/localization/ScopedLocalization.h"
 
 namespace frame {

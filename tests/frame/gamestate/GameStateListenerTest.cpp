@@ -13,7 +13,7 @@
 #include "engine/storage/Preferences.h"
 #include "frame/reactive/Listener.h"
 #include "frame/storage/JsonConvert.h"
-#include "support/InstalledPreferences.h"
+#include "tests/support/InstalledPreferences.h"
 #include "tests/backend/gateways/FakeTapperGateway.h"
 #include "tests/engine/core/RecordingComponent.h"
 #include "tests/frame/analytics/InstalledAnalytics.h"

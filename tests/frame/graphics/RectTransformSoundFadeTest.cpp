@@ -10,7 +10,7 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiObjects.h"
-#include "support/EngineRuntimeFixture.h"
+#include "tests/support/EngineRuntimeFixture.h"
 
 namespace frame {
 namespace {

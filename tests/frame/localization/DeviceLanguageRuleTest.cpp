@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/localization/ScopedLocalization.h"
+#include "tests/platform/localization/ScopedLocalization.h"
 
 namespace frame {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "frame/utils/StringExtensions.h"
-#include "platform/localization/ScopedLocalization.h"
+#include "tests/platform/localization/ScopedLocalization.h"
 
 namespace frame {
 namespace {

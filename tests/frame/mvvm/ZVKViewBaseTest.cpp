@@ -14,7 +14,7 @@
 #include "frame/reactive/ZVKReactivePropertyExtensions.h"
 #include "engine/input/KeyCode.h"
 #include "frame/utils/InvalidOperationError.h"
-#include "support/DeviceRuntimeFixture.h"
+#include "tests/support/DeviceRuntimeFixture.h"
 #include "tests/engine/core/RecordingComponent.h"
 #include "tests/frame/navigation/NavigatorStub.h"
 #include "tests/frame/reactive/RecordingDisposable.h"

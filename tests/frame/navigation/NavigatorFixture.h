@@ -15,10 +15,10 @@
 #include "frame/analytics/AnalyticManager.h"
 #include "frame/application/GameComponents.h"
 #include "frame/navigation/TemplateBasedNavigator.h"
-#include "support/DeviceRuntimeFixture.h"
-#include "support/InstalledPreferences.h"
+#include "tests/support/DeviceRuntimeFixture.h"
+#include "tests/support/InstalledPreferences.h"
 #include "tests/frame/application/FakeApplicationServices.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 
 namespace frame::test {
 

@@ -16,7 +16,7 @@
 #include "frame/FrameComponents.h"
 #include "frame/notices/PopUp.h"
 #include "tests/engine/core/RecordingComponent.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 
 namespace frame {
 namespace {

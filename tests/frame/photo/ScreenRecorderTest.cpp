@@ -14,7 +14,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "frame/utils/InvalidOperationError.h"
-#include "support/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/engine/core/RecordingComponent.h"
 
 namespace frame {

@@ -8,7 +8,7 @@
 #include "engine/json/FieldList.h"
 #include "engine/json/JsonError.h"
 #include "engine/storage/Preferences.h"
-#include "support/InstalledPreferences.h"
+#include "tests/support/InstalledPreferences.h"
 
 namespace frame {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/json/JsonError.h"
 #include "engine/storage/Preferences.h"
-#include "support/InstalledPreferences.h"
+#include "tests/support/InstalledPreferences.h"
 
 namespace frame {
 namespace {

@@ -29,9 +29,9 @@
 #include "engine/ui/UiObjects.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/ui/SharedPanelComponents.h"
-#include "support/EngineRuntimeFixture.h"
+#include "tests/support/EngineRuntimeFixture.h"
 #include "tests/platform/localization/ScopedLocalization.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 
 namespace frame::test {
 

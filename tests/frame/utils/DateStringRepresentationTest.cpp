@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/utils/ScopedRegionalSettings.h"
-#include "platform/localization/ScopedLocalization.h"
+#include "tests/frame/utils/ScopedRegionalSettings.h"
+#include "tests/platform/localization/ScopedLocalization.h"
 
 namespace frame {
 namespace {

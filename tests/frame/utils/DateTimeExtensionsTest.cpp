@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/utils/ScopedRegionalSettings.h"
+#include "tests/frame/utils/ScopedRegionalSettings.h"
 
 namespace frame {
 namespace {
 
-constexpr double s_march5At0905Utc{1'520'240'700'000.0};
+constexpr double MARCH5_AT_0905_UTC{1'520'240'700'000.0};
 
 TEST(DateTimeExtensionsTest, TimeStampZeroIsTheEpochMarkedUtc) {
     const DateTime epoch = DateTimeExtensions::TimeStampToDateTime(0);
@@ -20,7 +20,7 @@ TEST(DateTimeExtensionsTest, TimeStampZeroIsTheEpochMarkedUtc) {
 
 TEST(DateTimeExtensionsTest, TimeStampGivesTheUtcReading) {
     const ScopedRegionalSettings settings("en-US", "Asia/Tokyo");
-    EXPECT_EQ(DateTimeExtensions::TimeStampToDateTime(s_march5At0905Utc),
+    EXPECT_EQ(DateTimeExtensions::TimeStampToDateTime(MARCH5_AT_0905_UTC),
               DateTime::FromCalendar(2018, 3, 5, 9, 5, 0, 0, DateTimeKind::Utc));
 }
 
@@ -42,10 +42,10 @@ TEST_P(TimeStampRoundTripTest, GivesBackTheSameTimestamp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TimeStampRoundTripTest,
-                         testing::Values(RoundTripCase{"EastTokyo", "Asia/Tokyo", s_march5At0905Utc},
-                                         RoundTripCase{"EastKolkataHalfHour", "Asia/Kolkata", s_march5At0905Utc},
+                         testing::Values(RoundTripCase{"EastTokyo", "Asia/Tokyo", MARCH5_AT_0905_UTC},
+                                         RoundTripCase{"EastKolkataHalfHour", "Asia/Kolkata", MARCH5_AT_0905_UTC},
                                          RoundTripCase{"EastMadridSummer", "Europe/Madrid", 1'530'446'400'000.0},
-                                         RoundTripCase{"WestNewYork", "America/New_York", s_march5At0905Utc},
+                                         RoundTripCase{"WestNewYork", "America/New_York", MARCH5_AT_0905_UTC},
                                          RoundTripCase{"WestLosAngelesSummer", "America/Los_Angeles",
                                                        1'530'446'400'000.0},
                                          RoundTripCase{"WestHonoluluEpoch", "Pacific/Honolulu", 0.0},

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/utils/ScopedRegionalSettings.h"
+#include "tests/frame/utils/ScopedRegionalSettings.h"
 
 namespace frame {
 namespace {

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/utils/ScopedRegionalSettings.h"
+#include "tests/frame/utils/ScopedRegionalSettings.h"
 
 namespace frame {
 namespace {
 
-constexpr std::string_view s_homeSavePattern{"MM/dd/yyyy HH:mm:ss"};
+constexpr std::string_view HOME_SAVE_PATTERN{"MM/dd/yyyy HH:mm:ss"};
 
 struct FormatCase {
     std::string_view m_name;
@@ -37,12 +37,12 @@ TEST_P(InvariantDateFormatTest, FormatsAndParsesBack) {
 INSTANTIATE_TEST_SUITE_P(
     Table, InvariantDateFormatTest,
     testing::Values(
-        FormatCase{"HomeSaveMorning", DateTime::FromCalendar(2018, 3, 5, 9, 5, 7), s_homeSavePattern,
+        FormatCase{"HomeSaveMorning", DateTime::FromCalendar(2018, 3, 5, 9, 5, 7), HOME_SAVE_PATTERN,
                    "03/05/2018 09:05:07"},
-        FormatCase{"HomeSaveEvening", DateTime::FromCalendar(2018, 12, 31, 23, 59, 59), s_homeSavePattern,
+        FormatCase{"HomeSaveEvening", DateTime::FromCalendar(2018, 12, 31, 23, 59, 59), HOME_SAVE_PATTERN,
                    "12/31/2018 23:59:59"},
         FormatCase{"LocalValueIsWrittenAsItStands", DateTime::FromCalendar(2018, 3, 5, 0, 0, 0, 0, DateTimeKind::Local),
-                   s_homeSavePattern, "03/05/2018 00:00:00"},
+                   HOME_SAVE_PATTERN, "03/05/2018 00:00:00"},
         FormatCase{"WalletDate", DateTime::FromCalendar(2018, 3, 5, 0, 0, 0, 0, DateTimeKind::Utc), "dd/MM/yyyy",
                    "05/03/2018"},
         FormatCase{"LeapDay", DateTime::FromCalendar(2020, 2, 29), "dd/MM/yyyy", "29/02/2020"},
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 class InvariantDateParseErrorTest : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(InvariantDateParseErrorTest, ThrowsAFormatError) {
-    EXPECT_THROW((void)InvariantDateFormat::ParseExact(GetParam(), s_homeSavePattern), std::invalid_argument);
+    EXPECT_THROW((void)InvariantDateFormat::ParseExact(GetParam(), HOME_SAVE_PATTERN), std::invalid_argument);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InvariantDateParseErrorTest,
@@ -65,7 +65,7 @@ TEST(InvariantDateFormatPatternTest, NonExistentDayOfTheWalletPatternIsAFormatEr
 }
 
 TEST(InvariantDateFormatPatternTest, ParsedValueIsUnmarkedByDefault) {
-    EXPECT_EQ(InvariantDateFormat::ParseExact("03/05/2018 09:05:07", s_homeSavePattern).Kind(),
+    EXPECT_EQ(InvariantDateFormat::ParseExact("03/05/2018 09:05:07", HOME_SAVE_PATTERN).Kind(),
               DateTimeKind::Unspecified);
 }
 

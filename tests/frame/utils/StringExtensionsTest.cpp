@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/TextLayout.h"
-#include "frame/utils/ScopedRegionalSettings.h"
+#include "tests/frame/utils/ScopedRegionalSettings.h"
 
 namespace frame {
 namespace {

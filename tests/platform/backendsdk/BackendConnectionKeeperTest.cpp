@@ -10,7 +10,7 @@
 #include "engine/device/DeviceSystem.h"
 #include "platform/backendsdk/BackendSdkSystem.h"
 #include "platform/backendsdk/ScriptedBackendService.h"
-#include "support/DeviceRuntimeFixture.h"
+#include "tests/support/DeviceRuntimeFixture.h"
 
 namespace platform::backendsdk {
 namespace {

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "platform/localization/ScopedLocalization.h"
-#include "support/BuildPaths.h"
+#include "tests/platform/localization/ScopedLocalization.h"
+#include "tests/support/BuildPaths.h"
 
 namespace platform {
 namespace {

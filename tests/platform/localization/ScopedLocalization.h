@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/localization/ActiveLocalization.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 
 namespace platform {
 

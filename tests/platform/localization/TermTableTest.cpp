@@ -1,5 +1,5 @@
 #include "platform/localization/TermTable.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 
 #include <filesystem>
 #include <ostream>

@@ -19,7 +19,7 @@
 #include "services/ar/ARCameraComponent.h"
 #include "services/ar/ARManager.h"
 #include "tests/services/ar/ARTestSupport.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 
 namespace services {
 namespace {

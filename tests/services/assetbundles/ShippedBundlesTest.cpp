@@ -17,7 +17,7 @@
 #include "frame/FrameComponents.h"
 #include "frame/application/GameComponents.h"
 #include "frame/itembackground/ItemBackground.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 
 namespace services {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "backend/dto/store/PimboAccessories.h"
 #include "backend/dto/store/StoreItem.h"
-#include "backend/gateways/GatewayTestSupport.h"
+#include "tests/backend/gateways/GatewayTestSupport.h"
 #include "backend/gateways/StoreGateway.h"
 #include "backend/dto/player/ApplicationDTO.h"
 #include "engine/core/Log.h"

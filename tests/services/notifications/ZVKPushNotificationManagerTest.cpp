@@ -13,7 +13,7 @@
 #include "engine/core/Objects.h"
 #include "engine/device/DeviceSystem.h"
 #include "platform/push/PushSdk.h"
-#include "support/EngineRuntimeFixture.h"
+#include "tests/support/EngineRuntimeFixture.h"
 #include "tests/services/notifications/MaskedText.h"
 
 namespace services {

@@ -12,7 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "backend/BackendHarness.h"
+#include "tests/backend/BackendHarness.h"
 #include "backend/dto/player/ApplicationDTO.h"
 #include "backend/gateways/StoreGateway.h"
 #include "engine/core/Log.h"

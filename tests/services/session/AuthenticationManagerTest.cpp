@@ -13,7 +13,7 @@
 #include "engine/storage/Preferences.h"
 #include "frame/storage/ComplexLocalStorage.h"
 #include "services/session/INetworkAvailability.h"
-#include "support/InstalledPreferences.h"
+#include "tests/support/InstalledPreferences.h"
 #include "tests/frame/navigation/NavigatorStub.h"
 #include "tests/services/session/FakeAuthenticationGateway.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color32.h"
 #include "engine/ui/UiObjects.h"
-#include "support/EngineRuntimeFixture.h"
+#include "tests/support/EngineRuntimeFixture.h"
 #include "tapgame/frame/GameCanvasConfiguration.h"
 #include "tapgame/frame/GameFlyers.h"
 #include "tapgame/frame/GameTimer.h"

@@ -12,7 +12,7 @@
 
 #include "engine/assets/BundleFormat.h"
 #include "tools/bundle/BundleSources.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace tools {

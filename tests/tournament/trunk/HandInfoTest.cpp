@@ -10,8 +10,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiObjects.h"
-#include "support/EngineRuntimeFixture.h"
-#include "support/InstalledPreferences.h"
+#include "tests/support/EngineRuntimeFixture.h"
+#include "tests/support/InstalledPreferences.h"
 
 namespace tournament::TournamentViewParts {
 namespace {

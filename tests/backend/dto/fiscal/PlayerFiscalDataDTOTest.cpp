@@ -8,7 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "frame/utils/DateTime.h"
 #include "frame/utils/DateTimeExtensions.h"
-#include "frame/utils/ScopedRegionalSettings.h"
+#include "tests/frame/utils/ScopedRegionalSettings.h"
 
 namespace backend {
 namespace {

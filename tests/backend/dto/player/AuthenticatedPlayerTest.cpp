@@ -11,7 +11,7 @@
 #include "engine/json/JsonError.h"
 #include "engine/storage/Preferences.h"
 #include "frame/storage/ComplexLocalStorage.h"
-#include "support/InstalledPreferences.h"
+#include "tests/support/InstalledPreferences.h"
 
 namespace backend {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using store::FiscalDataStatus;
 
 // The player as the login answer carries it under "player", with every field set.
-constexpr std::string_view LoginAnswerPlayer = R"({
+constexpr std::string_view LOGIN_ANSWER_PLAYER = R"({
     "playerId": "5a1f", "userName": "ana", "password": "hunter2", "displayName": "Ana",
     "birthday": 946684800000, "genre": "f", "biography": "taps a lot", "pushId": "push-7",
     "backgroundedTrackingConfiguration": {"enabled": true, "snapshotRadius": 50, "timeToNextRequest": 60,
@@ -32,7 +32,7 @@ constexpr std::string_view LoginAnswerPlayer = R"({
 })";
 
 AuthenticatedPlayer LoggedPlayer() {
-    return engine::json::FromJson<AuthenticatedPlayer>(engine::json::Parse(LoginAnswerPlayer));
+    return engine::json::FromJson<AuthenticatedPlayer>(engine::json::Parse(LOGIN_ANSWER_PLAYER));
 }
 
 TEST(AuthenticatedPlayerTest, ReadsEveryFieldOfALoginAnswer) {
@@ -123,7 +123,7 @@ TEST(AuthenticatedPlayerTest, TheStoredPlayerHoldsNoPassword) {
 }
 
 TEST(AuthenticatedPlayerTest, ApplicationDtoWrapsThePlayer) {
-    const std::string answer = std::string(R"({"player":)") + std::string(LoginAnswerPlayer) + "}";
+    const std::string answer = std::string(R"({"player":)") + std::string(LOGIN_ANSWER_PLAYER) + "}";
 
     const ApplicationDTO dto = *engine::json::Deserialize<ApplicationDTO>(answer);
     EXPECT_EQ(dto.Player(), LoggedPlayer());

@@ -10,15 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/BackendHarness.h"
-#include "backend/pipeline/NotAuthenticatedCounter.h"
-#include "backend/fixtures/BackendLocalization.h"
+#include "tests/backend/BackendHarness.h"
+#include "tests/backend/pipeline/NotAuthenticatedCounter.h"
+#include "tests/backend/fixtures/BackendLocalization.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "platform/credentials/CredentialStore.h"
-#include "platform/localization/ScopedLocalization.h"
-#include "support/InstalledPreferences.h"
-#include "support/TemporaryFolder.h"
+#include "tests/platform/localization/ScopedLocalization.h"
+#include "tests/support/InstalledPreferences.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace backend {
 namespace {
@@ -26,7 +26,7 @@ namespace {
 using platform::backendsdk::ScriptedAnswer;
 using platform::backendsdk::WireRequest;
 
-const nlohmann::ordered_json s_signedIn{
+const nlohmann::ordered_json SIGNED_IN{
     {"player", {{"playerId", "p-1"}, {"userName", "ana"}, {"password", "echoed"}, {"compilationNumber", 29}}}};
 
 class AuthenticationGatewayTest : public testing::Test {
@@ -48,7 +48,7 @@ protected:
     }
 
     void LogIn(std::string_view a_password = "s3cret") {
-        m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithScriptData(s_signedIn));
+        m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithScriptData(SIGNED_IN));
         m_gateway->Login(UnauthenticatedPlayer("ana", std::string(a_password)), LoggedAs(), Failed());
         m_harness.Dispatch();
     }
@@ -121,7 +121,7 @@ TEST_F(AuthenticationGatewayTest, ALoginKeepsTheUserNameInThePreferencesAndThePa
 }
 
 TEST_F(AuthenticationGatewayTest, OneLoginAtATime) {
-    m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithScriptData(s_signedIn));
+    m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithScriptData(SIGNED_IN));
     m_gateway->Login(UnauthenticatedPlayer("ana", "s3cret"), LoggedAs(), Failed());
     m_gateway->Login(
         UnauthenticatedPlayer("bo", "other"), [this](const ApplicationDTO&) { m_outcomes.push_back("second logged"); },
@@ -131,14 +131,14 @@ TEST_F(AuthenticationGatewayTest, OneLoginAtATime) {
     m_harness.Dispatch();
     EXPECT_EQ(m_outcomes, std::vector<std::string>{"logged ana"});
 
-    m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithScriptData(s_signedIn));
+    m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithScriptData(SIGNED_IN));
     m_gateway->Login(UnauthenticatedPlayer("ana", "s3cret"), LoggedAs(), Failed());
     EXPECT_EQ(Sent("AuthenticationRequest").size(), 2u);
 }
 
 TEST_F(AuthenticationGatewayTest, TheLoginIsInFlightUntilItsCallbackHasRun) {
     m_harness.Backend().SetHandler("AuthenticationRequest",
-                                   [](const WireRequest&) { return ScriptedAnswer::WithScriptData(s_signedIn); });
+                                   [](const WireRequest&) { return ScriptedAnswer::WithScriptData(SIGNED_IN); });
     m_gateway->Login(
         UnauthenticatedPlayer("ana", "s3cret"),
         [this](const ApplicationDTO&) {
@@ -155,7 +155,7 @@ TEST_F(AuthenticationGatewayTest, TheLoginIsInFlightUntilItsCallbackHasRun) {
 }
 
 TEST_F(AuthenticationGatewayTest, ALoginWhoseCallbackThrowsStillFreesTheNextOne) {
-    m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithScriptData(s_signedIn));
+    m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithScriptData(SIGNED_IN));
     m_gateway->Login(
         UnauthenticatedPlayer("ana", "s3cret"), [](const ApplicationDTO&) { throw std::runtime_error("screen broke"); },
         Failed());
@@ -229,7 +229,7 @@ TEST_F(AuthenticationGatewayTest, TryAutoLoginWithoutASavedSignInFailsWithTheGen
 TEST_F(AuthenticationGatewayTest, TryAutoLoginSignsInWithTheSavedSignIn) {
     LogIn("s3cret");
     m_outcomes.clear();
-    m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithScriptData(s_signedIn));
+    m_harness.Backend().QueueAnswer("AuthenticationRequest", ScriptedAnswer::WithScriptData(SIGNED_IN));
     m_gateway->TryAutoLogin(LoggedAs(), Failed());
     ASSERT_EQ(Sent("AuthenticationRequest").size(), 2u);
     EXPECT_EQ(Sent("AuthenticationRequest")[1].AttributesText(), R"({"userName":"ana","password":"s3cret"})");
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AuthenticationGatewayLogoutTest,
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(AuthenticationGatewayTest, ActivationSignsThePlayerIn) {
-    m_harness.Backend().QueueAnswer("Player_SetPassword", ScriptedAnswer::WithScriptData(s_signedIn));
+    m_harness.Backend().QueueAnswer("Player_SetPassword", ScriptedAnswer::WithScriptData(SIGNED_IN));
     m_gateway->ActivatePlayer(
         "n3w",
         [this](const AuthenticatedPlayer& a_player) { m_outcomes.push_back("activated " + a_player.UserName()); },
@@ -346,7 +346,7 @@ TEST_F(AuthenticationGatewayTest, SendDeviceModelSucceedsOnAnAnswer) {
 
 TEST_F(AuthenticationGatewayTest, RegistrationSendsTheNameWithAnEmptyPasswordAndStoresNothing) {
     m_harness.Backend().SetHandler("RegistrationRequest",
-                                   [](const WireRequest&) { return ScriptedAnswer::WithScriptData(s_signedIn); });
+                                   [](const WireRequest&) { return ScriptedAnswer::WithScriptData(SIGNED_IN); });
     m_gateway->Register("ana", RegistrationMode::New, LoggedAs(), Failed());
     m_gateway->Register("ana", RegistrationMode::Recovery, LoggedAs(), Failed());
     ASSERT_EQ(Sent("RegistrationRequest").size(), 2u);
@@ -403,7 +403,7 @@ TEST_F(AuthenticationGatewayTest, APasswordChangeUpdatesTheSavedSignIn) {
 
 TEST_F(AuthenticationGatewayTest, UpdateEmailStoresTheAnswersPlayerAndSetEmailDoesNot) {
     m_harness.Backend().SetHandler("Player_SetEmail",
-                                   [](const WireRequest&) { return ScriptedAnswer::WithScriptData(s_signedIn); });
+                                   [](const WireRequest&) { return ScriptedAnswer::WithScriptData(SIGNED_IN); });
     m_gateway->SetEmail("ana@example.com", Done("set"), Failed());
     m_harness.Dispatch();
     EXPECT_FALSE(m_gateway->WhoIsLogged().has_value());
@@ -417,7 +417,7 @@ TEST_F(AuthenticationGatewayTest, UpdateEmailStoresTheAnswersPlayerAndSetEmailDo
 
 // The screen that asked for the change is gone before the answer: the player is still stored.
 TEST_F(AuthenticationGatewayTest, ASharedGatewayStoresTheAnswersPlayerAfterItsOwnerLetItGo) {
-    m_harness.Backend().QueueAnswer("Player_SetEmail", ScriptedAnswer::WithScriptData(s_signedIn));
+    m_harness.Backend().QueueAnswer("Player_SetEmail", ScriptedAnswer::WithScriptData(SIGNED_IN));
     auto shared = std::make_shared<AuthenticationGateway>(m_harness.Context(), m_credentials);
     shared->UpdateEmail("ana@example.com", Done("updated"), Failed());
     shared.reset();

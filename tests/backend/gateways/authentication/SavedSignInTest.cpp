@@ -9,8 +9,8 @@
 #include "engine/storage/Preferences.h"
 #include "frame/storage/ComplexLocalStorage.h"
 #include "platform/credentials/CredentialStore.h"
-#include "support/InstalledPreferences.h"
-#include "support/TemporaryFolder.h"
+#include "tests/support/InstalledPreferences.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace backend {
 namespace {
