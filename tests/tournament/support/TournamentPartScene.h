@@ -11,6 +11,7 @@
 #include "frame/FrameComponents.h"
 #include "services/assetbundles/AssetBundleManager.h"
 #include "services/assetbundles/AssetBundleManagerRequest.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/InstalledPreferences.h"
 #include "tests/frame/ui/PanelScene.h"
 #include "tournament/TournamentViewParts.h"
