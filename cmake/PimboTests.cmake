@@ -24,8 +24,9 @@ function(pimbo_test_binary name)
   pimbo_sources(sources ${ARG_DIRS})
   add_executable(${name} ${sources})
   pimbo_warnings(${name})
-  # Test helpers are included from the source root, as "tests/…".
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  # Test helpers are included from the source root, as "tests/…"; the older form from tests/ still builds
+  # until no test uses it (docs/CONVENTIONS.md).
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} pimbo_build_paths)
   # Nearly every test source includes the test framework, and many the JSON header: parsed once per binary.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)

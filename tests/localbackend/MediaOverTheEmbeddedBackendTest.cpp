@@ -12,7 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/web/WebClient.h"
-#include "localbackend/EmbeddedBackendHarness.h"
+#include "tests/localbackend/EmbeddedBackendHarness.h"
 
 namespace localbackend {
 namespace {

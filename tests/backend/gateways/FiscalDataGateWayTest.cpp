@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](FiscalDataGateWay& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetData(a_seen.Ok<FiscalDataDTO>(), a_seen.Error());
             },
-            "FiscalData_GetFiscalData", Bare("FiscalData_GetFiscalData"), TEN_SECONDS,
+            "FiscalData_GetFiscalData", Bare("FiscalData_GetFiscalData"), s_tenSeconds,
             R"({"myFiscalData":{"name":"Ana","paypalEmail":"a@b.c"}})", R"("name":"Ana")"},
         Row{"UpdateData",
             [](FiscalDataGateWay& a_gateway, Outcomes& a_seen) {
@@ -85,26 +85,26 @@ INSTANTIATE_TEST_SUITE_P(
                  R"("moneyTransferInProcess":true,"fiscalDataStatus":0,"errorFields":{"name":false,"lastName":false,)"
                  R"("expirationDateDNI":false,"fiscalAdress":false,"paypalEmail":false,"uploadDNIFront":false,)"
                  R"("uploadDNIBack":false}})"),
-            TEN_SECONDS, R"({"fiscalDataUpdatedOk":1})", "ok 1"},
+            s_tenSeconds, R"({"fiscalDataUpdatedOk":1})", "ok 1"},
         Row{"GetFiscalDataNotification",
             [](FiscalDataGateWay& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetFiscalDataNotification(a_seen.Ok<std::optional<ZVKFiscalDataValidationEventData>>(),
                                                     a_seen.Error());
             },
-            "Player_GetFiscalDataNotification", Bare("Player_GetFiscalDataNotification"), TEN_SECONDS,
+            "Player_GetFiscalDataNotification", Bare("Player_GetFiscalDataNotification"), s_tenSeconds,
             R"({"fiscalDataNotification":{"fiscalDataId":"f-1","validated":true}})", R"("fiscalDataId":"f-1")"},
         Row{"FiscalDataNotificationRead",
             [](FiscalDataGateWay& a_gateway, Outcomes& a_seen) {
                 a_gateway.FiscalDataNotificationRead("f-1", a_seen.Done(), a_seen.Error());
             },
             "Player_FiscalDataNotificationRead", With("Player_FiscalDataNotificationRead", R"("fiscalDataId":"f-1")"),
-            TEN_SECONDS, R"({})", "ok"},
+            s_tenSeconds, R"({})", "ok"},
         Row{"CheckPaypalAccountFree",
             [](FiscalDataGateWay& a_gateway, Outcomes& a_seen) {
                 a_gateway.CheckPaypalAccountFree("a@b.c", a_seen.Ok<bool>(), a_seen.Error());
             },
             "FiscalData_CheckPaypalAccountFree",
-            With("FiscalData_CheckPaypalAccountFree", R"("paypalAccount":"a@b.c")"), TEN_SECONDS,
+            With("FiscalData_CheckPaypalAccountFree", R"("paypalAccount":"a@b.c")"), s_tenSeconds,
             R"({"paypalAccountFree":true})", "ok true"}),
     OperationName());
 

@@ -20,7 +20,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/backend/BackendHarness.h"
+#include "backend/BackendHarness.h"
 #include "backend/gateways/GatewayCallbacks.h"
 #include "backend/pipeline/AbstractGateway.h"
 #include "engine/core/Log.h"
@@ -109,8 +109,8 @@ struct OperationName {
     template <typename Info> std::string operator()(const Info& a_info) const { return a_info.param.m_name; }
 };
 
-inline constexpr std::optional<std::int64_t> TEN_SECONDS{10000};
-inline constexpr std::optional<std::int64_t> SDK_DEFAULT{};
+inline constexpr std::optional<std::int64_t> s_tenSeconds{10000};
+inline constexpr std::optional<std::int64_t> s_sdkDefault{};
 
 // The attributes text of a first call whose event has no attribute of its own.
 [[nodiscard]] inline std::string Bare(std::string_view a_eventKey) {

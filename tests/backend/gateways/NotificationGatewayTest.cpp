@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                             a_gateway.GetRetriesNotifications(a_seen.Ok<std::vector<ZVKRetryInvitationCodeData>>(),
                                                               a_seen.Exception());
                         },
-                        "Notification_GetRetryNotifications", Bare("Notification_GetRetryNotifications"), TEN_SECONDS,
+                        "Notification_GetRetryNotifications", Bare("Notification_GetRetryNotifications"), s_tenSeconds,
                         R"({"notifications":[{"notificationId":"n-1","retries":2}]})", R"("notificationId":"n-1")",
                         FailureForm::Exception},
                     Row{"NotificationRead",
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                             a_gateway.NotificationRead("n-1", a_seen.Done(), a_seen.Exception());
                         },
                         "Notification_RetryNotificationRead",
-                        With("Notification_RetryNotificationRead", R"("notificationId":"n-1")"), TEN_SECONDS, R"({})",
+                        With("Notification_RetryNotificationRead", R"("notificationId":"n-1")"), s_tenSeconds, R"({})",
                         "ok", FailureForm::Exception}),
     OperationName());
 

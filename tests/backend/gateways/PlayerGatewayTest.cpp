@@ -78,7 +78,7 @@ Row Unread(std::string a_name, void (PlayerGateway::*a_operation)(Success<>, Tex
                },
                a_event,
                Bare(a_event),
-               TEN_SECONDS,
+               s_tenSeconds,
                R"({})",
                "ok"};
 }
@@ -93,49 +93,49 @@ std::vector<Row> Operations() {
             "Player_UpdatePlayerProfile",
             With("Player_UpdatePlayerProfile", R"("profilePlayerData":{"birthday":0.0,"genre":"","email":"",)"
                                                R"("uploadIdMain":"u-1","uploadIdThumb":"u-2"})"),
-            TEN_SECONDS, R"({"player":{"userName":"pim","uploadIdMain":"u-1"}})", R"("userName":"pim")"},
+            s_tenSeconds, R"({"player":{"userName":"pim","uploadIdMain":"u-1"}})", R"("userName":"pim")"},
         Row{"UpdatePlayerPushNotificationsEnabled",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.UpdatePlayerPushNotificationsEnabled(a_seen.Ok<bool>(), a_seen.Error());
             },
-            "Player_UpdatePushNotificationsEnabled", Bare("Player_UpdatePushNotificationsEnabled"), TEN_SECONDS,
+            "Player_UpdatePushNotificationsEnabled", Bare("Player_UpdatePushNotificationsEnabled"), s_tenSeconds,
             R"({"isEnabled":true})", "ok true", FailureForm::EmptyText},
         Unread("RemoveAccount", &PlayerGateway::RemoveAccount, "Player_RemoveAccount"),
         Unread("RateUsYes", &PlayerGateway::RateUsYes, "Player_RateUsYes"),
         Unread("RateUsLater", &PlayerGateway::RateUsLater, "Player_RateUsLater"),
         Row{"RateUsWon",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) { a_gateway.RateUsWon(a_seen.Ok<bool>(), a_seen.Error()); },
-            "Player_RateUsWon", Bare("Player_RateUsWon"), TEN_SECONDS, R"({"show":true})", "ok true"},
+            "Player_RateUsWon", Bare("Player_RateUsWon"), s_tenSeconds, R"({"show":true})", "ok true"},
         Row{"RateUsWalletBack",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.RateUsWalletBack(a_seen.Ok<bool>(), a_seen.Error());
             },
-            "Player_RateUsWalletBack", Bare("Player_RateUsWalletBack"), TEN_SECONDS, R"({"show":true})", "ok true"},
+            "Player_RateUsWalletBack", Bare("Player_RateUsWalletBack"), s_tenSeconds, R"({"show":true})", "ok true"},
         Row{"GetMyProfile",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetMyProfile(a_seen.Ok<MyProfileDTO>(), a_seen.Error());
             },
-            "Player_GetMyProfile", Bare("Player_GetMyProfile"), TEN_SECONDS, R"({"myProfile":{"tappersPlayed":12}})",
+            "Player_GetMyProfile", Bare("Player_GetMyProfile"), s_tenSeconds, R"({"myProfile":{"tappersPlayed":12}})",
             R"("tappersPlayed":12)"},
         Row{"GetPimboCustomDress",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetPimboCustomDress(a_seen.Ok<std::vector<StoreItemIdentifier>>(), a_seen.Error());
             },
-            "Store_GetDressedAccessories", Bare("Store_GetDressedAccessories"), TEN_SECONDS,
+            "Store_GetDressedAccessories", Bare("Store_GetDressedAccessories"), s_tenSeconds,
             R"({"dressedAccessories":[{"categoryId":3,"subcategoryId":1,"itemId":5}]})",
             R"([{"categoryId":3,"subcategoryId":1,"itemId":5}])"},
         Row{"GetLoserPrize",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetLoserPrize(a_seen.Ok<LoserPrizeNotificationDTO>(), a_seen.Error());
             },
-            "Notification_LoserPrizeNotification", Bare("Notification_LoserPrizeNotification"), TEN_SECONDS,
+            "Notification_LoserPrizeNotification", Bare("Notification_LoserPrizeNotification"), s_tenSeconds,
             R"({"loserPrize":{"dudid":15}})", R"("dudid":15)"},
         Row{"GetLoserPrizeNotification",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetLoserPrizeNotification(a_seen.Ok<std::optional<LoserPrizeNotificationDTO>>(),
                                                     a_seen.Error());
             },
-            "Notification_GetLoserPrizeNotification", Bare("Notification_GetLoserPrizeNotification"), TEN_SECONDS,
+            "Notification_GetLoserPrizeNotification", Bare("Notification_GetLoserPrizeNotification"), s_tenSeconds,
             R"({"notification":{"dudid":9}})", R"("dudid":9)"},
         Unread("LoserPrizeNotificationRead", &PlayerGateway::LoserPrizeNotificationRead,
                "Notification_LoserPrizeNotificationRead"),
@@ -143,44 +143,44 @@ std::vector<Row> Operations() {
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetMyHomePodium(a_seen.Ok<HomePodiumDTO>(), a_seen.Error());
             },
-            "Tapper_GetHomePodium", Bare("Tapper_GetHomePodium"), TEN_SECONDS,
+            "Tapper_GetHomePodium", Bare("Tapper_GetHomePodium"), s_tenSeconds,
             R"({"homePodium":{"podiumItems":[{"userName":"first"}]}})", R"("userName":"first")"},
         Row{"GetMyArcadeProfile",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetMyArcadeProfile(a_seen.Ok<MyArcadeProfileDTO>(), a_seen.Error());
             },
-            "Arcade_GetMyArcadeProfile", Bare("Arcade_GetMyArcadeProfile"), TEN_SECONDS,
+            "Arcade_GetMyArcadeProfile", Bare("Arcade_GetMyArcadeProfile"), s_tenSeconds,
             R"({"myArcadeProfile":{"medalsTotal":{"gold":4}}})", R"("gold":4)"},
         Row{"ArcadeLevelCompleted",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.ArcadeLevelCompleted(1, 3, 250, a_seen.Ok<ArcadeLevelCompletedDTO>(), a_seen.Error());
             },
-            "Arcade_LevelCompleted", With("Arcade_LevelCompleted", R"("world":1,"level":3,"score":250)"), TEN_SECONDS,
+            "Arcade_LevelCompleted", With("Arcade_LevelCompleted", R"("world":1,"level":3,"score":250)"), s_tenSeconds,
             R"({"myLevelCompleted":{"dudid":20,"maxScore":250}})", R"("maxScore":250)"},
         Row{"ValidateInvitation",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.ValidateInvitation("ABC123", a_seen.Ok<InvitationCodeDTO>(), a_seen.Exception());
             },
-            "Player_ValidateInvitation", With("Player_ValidateInvitation", R"("invitationCode":"ABC123")"), TEN_SECONDS,
+            "Player_ValidateInvitation", With("Player_ValidateInvitation", R"("invitationCode":"ABC123")"), s_tenSeconds,
             R"({"invitation":{"retries":2}})", R"("retries":2)", FailureForm::Direct},
         Row{"GetBuyLivesInfo",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetBuyLivesInfo(a_seen.Ok<BuyLivesDTO>(), a_seen.Error());
             },
-            "Player_GetBuyLivesInfo", Bare("Player_GetBuyLivesInfo"), TEN_SECONDS, R"({"buyLivesInfo":{"lives":3}})",
+            "Player_GetBuyLivesInfo", Bare("Player_GetBuyLivesInfo"), s_tenSeconds, R"({"buyLivesInfo":{"lives":3}})",
             R"("lives":3)"},
         Row{"ReportPlayer",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.ReportPlayer("me", "p-9", 2, a_seen.Done(), a_seen.Error());
             },
-            "Player_ReportPlayer", With("Player_ReportPlayer", R"("reportedPlayerId":"p-9","subject":2)"), TEN_SECONDS,
+            "Player_ReportPlayer", With("Player_ReportPlayer", R"("reportedPlayerId":"p-9","subject":2)"), s_tenSeconds,
             R"({})", "ok"},
         Row{"PlayerConfiguration_UpdateLanguage",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.PlayerConfiguration_UpdateLanguage(ZVKPlayerConfigurationLanguage::english, a_seen.Done(),
                                                              a_seen.Error());
             },
-            "Player_UpdateLanguage", With("Player_UpdateLanguage", R"("language":1)"), SDK_DEFAULT, R"({})", "ok"},
+            "Player_UpdateLanguage", With("Player_UpdateLanguage", R"("language":1)"), s_sdkDefault, R"({})", "ok"},
     };
 }
 

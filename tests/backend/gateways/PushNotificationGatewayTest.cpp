@@ -27,7 +27,7 @@ TEST_F(PushNotificationGatewayTest, RegistersThePushIdWithTheProviderAndGivesThe
     EXPECT_EQ(Backend().Requests()[0].m_key, REGISTRATION);
     EXPECT_EQ(Backend().Requests()[0].AttributesText(),
               R"({"deviceOS":"FCM","pushId":"push-1","clientRequestId":"id-1"})");
-    EXPECT_EQ(Backend().Requests()[0].m_timeLimitMs, TEN_SECONDS);
+    EXPECT_EQ(Backend().Requests()[0].m_timeLimitMs, s_tenSeconds);
     m_harness.Dispatch();
     EXPECT_EQ(m_outcomes.Seen(), std::vector<std::string>{R"(ok "r-17")"});
     EXPECT_EQ(Pending(), 0u);
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PushNotificationGatewayOperationTest,
                                              },
                                              std::string(REGISTRATION),
                                              R"({"deviceOS":"IOS","pushId":"push-1","clientRequestId":"id-1"})",
-                                             TEN_SECONDS, R"({})", R"(ok "")"}),
+                                             s_tenSeconds, R"({})", R"(ok "")"}),
                          OperationName());
 
 } // namespace

@@ -50,7 +50,7 @@ std::vector<Row> Operations() {
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetCurrentTapperAndNextProgrammed(a_seen.Ok<HomeViewDTO>(), a_seen.Error());
             },
-            "Tapper_GetCurrentTapperAndNextProgrammed", Bare("Tapper_GetCurrentTapperAndNextProgrammed"), TEN_SECONDS,
+            "Tapper_GetCurrentTapperAndNextProgrammed", Bare("Tapper_GetCurrentTapperAndNextProgrammed"), s_tenSeconds,
             R"({"response":{"dudid":3,"totalLives":5}})", R"("dudid":3,"totalLives":5)"},
         Row{"CanPlayToTapper",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
@@ -61,18 +61,18 @@ std::vector<Row> Operations() {
             With("Tapper_CanPlayToTapper",
                  R"("powerUps":{"items":[{"categoryId":2,"subcategoryId":4,"itemId":1,"amount":1},)"
                  R"({"categoryId":2,"subcategoryId":6,"itemId":3,"amount":1}]})"),
-            TEN_SECONDS, R"({"response":true})", "ok true"},
+            s_tenSeconds, R"({"response":true})", "ok true"},
         Row{"GetPimboOponent",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetPimboOponent("device-7", a_seen.Ok<PimboOponentDTO>(), a_seen.Exception());
             },
-            "Tapper_GetPimboOponent", With("Tapper_GetPimboOponent", R"("deviceId":"device-7")"), SDK_DEFAULT,
+            "Tapper_GetPimboOponent", With("Tapper_GetPimboOponent", R"("deviceId":"device-7")"), s_sdkDefault,
             R"({"opponent":{"userName":"rival","difficulty":2}})", R"("userName":"rival")", FailureForm::Direct},
         Row{"GetActiveTapperRanking",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetActiveTapperRanking(a_seen.Ok<RankingDTO>(), a_seen.Exception());
             },
-            "Tapper_GetActiveTapperRanking", Bare("Tapper_GetActiveTapperRanking"), TEN_SECONDS,
+            "Tapper_GetActiveTapperRanking", Bare("Tapper_GetActiveTapperRanking"), s_tenSeconds,
             R"({"ranking":{"participations":[{"prize":2.5,"itsMe":true}]}})", R"("prize":2.5)", FailureForm::Direct},
         Row{"SendParticipationReport",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
@@ -82,44 +82,44 @@ std::vector<Row> Operations() {
             "Tapper_SendParticipationReport",
             With("Tapper_SendParticipationReport",
                  R"("participationReport":{"score":120,"opponentUserName":"rival","deviceId":"device-7"})"),
-            TEN_SECONDS, R"({"finishedParticipation":{"ticketsNumberWin":4,"skill":7}})", R"("ticketsNumberWin":4)"},
+            s_tenSeconds, R"({"finishedParticipation":{"ticketsNumberWin":4,"skill":7}})", R"("ticketsNumberWin":4)"},
         Row{"GetLastTapperRanking",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetLastTapperRanking(a_seen.Ok<RankingDTO>(), a_seen.Error());
             },
-            "Tapper_GetLastTapperRanking", Bare("Tapper_GetLastTapperRanking"), TEN_SECONDS,
+            "Tapper_GetLastTapperRanking", Bare("Tapper_GetLastTapperRanking"), s_tenSeconds,
             R"({"ranking":{"participations":[{"prize":9.0}]}})", R"("prize":9.0)"},
         Row{"GetConscienceRanking",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetConscienceRanking(a_seen.Ok<ConscienceRankingDTO>(), a_seen.Error());
             },
-            "Player_GetConscienceRanking", Bare("Player_GetConscienceRanking"), TEN_SECONDS,
+            "Player_GetConscienceRanking", Bare("Player_GetConscienceRanking"), s_tenSeconds,
             R"({"conscienceRanking":{"players":[{"userName":"giver","moneyDonated":3.5}]}})", R"("userName":"giver")"},
         Row{"GetTapperPendingResult",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetTapperPendingResult("t-9", a_seen.Ok<std::optional<TapperResultDTO>>(), a_seen.Error());
             },
-            "Tapper_GetTapperPendingResult", With("Tapper_GetTapperPendingResult", R"("tapperId":"t-9")"), TEN_SECONDS,
+            "Tapper_GetTapperPendingResult", With("Tapper_GetTapperPendingResult", R"("tapperId":"t-9")"), s_tenSeconds,
             R"({"tapperResults":{"dudid":30,"prize":1.5}})", R"("dudid":30)"},
         Row{"GetPimboInfoAttackAndDefense",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetPimboInfoAttackAndDefense(a_seen.Ok<PimboInfoAttackDefenseDTO>(), a_seen.Error());
             },
-            "Tapper_GetPimboInfoAttackAndDefense", Bare("Tapper_GetPimboInfoAttackAndDefense"), SDK_DEFAULT,
+            "Tapper_GetPimboInfoAttackAndDefense", Bare("Tapper_GetPimboInfoAttackAndDefense"), s_sdkDefault,
             R"({"pimboInfoAttackAndDefense":{"averageTaps":88,"lives":2}})", R"("averageTaps":88)"},
         Row{"CheckIfTapperInFirstDeathTime",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.CheckIfTapperInFirstDeathTime(a_seen.Ok<bool>(), a_seen.Error());
             },
-            "Tapper_CheckIfTapperInFirstDeathTime", Bare("Tapper_CheckIfTapperInFirstDeathTime"), SDK_DEFAULT,
+            "Tapper_CheckIfTapperInFirstDeathTime", Bare("Tapper_CheckIfTapperInFirstDeathTime"), s_sdkDefault,
             R"({"tapperInFirstDeathTime":true})", "ok true"},
         Row{"ScoreHit", [](TapperGateway& a_gateway, Outcomes& a_seen) { a_gateway.ScoreHit(a_seen.Error()); },
-            "Tapper_ScoreHit", Bare("Tapper_ScoreHit"), SDK_DEFAULT, R"({})", std::nullopt},
+            "Tapper_ScoreHit", Bare("Tapper_ScoreHit"), s_sdkDefault, R"({})", std::nullopt},
         Row{"GetGeneralRanking",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetGeneralRanking(a_seen.Ok<GeneralRankingDTO>(), a_seen.Error());
             },
-            "Player_GetGeneralRanking", Bare("Player_GetGeneralRanking"), TEN_SECONDS,
+            "Player_GetGeneralRanking", Bare("Player_GetGeneralRanking"), s_tenSeconds,
             R"({"generalRanking":{"players":[{"userName":"top","position":1}]}})", R"("userName":"top")"},
         Row{"SendParticipationReportDto",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
@@ -129,13 +129,13 @@ std::vector<Row> Operations() {
             "Tapper_SendParticipationReportDTO",
             With("Tapper_SendParticipationReportDTO",
                  R"("participationReportDTO":{"taps":[],"score":0,"tapsGoldenEggsWon":[],"deviceId":"device-7"})"),
-            TEN_SECONDS, R"({"finishedParticipation":{"leaguePrize":12}})", R"("leaguePrize":12)"},
+            s_tenSeconds, R"({"finishedParticipation":{"leaguePrize":12}})", R"("leaguePrize":12)"},
         Row{"CheckIfLeaderboardEntryUpdated",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.CheckIfLeaderboardEntryUpdated("p-3", a_seen.Ok<bool>(), a_seen.Error());
             },
             "Tapper_CheckIfLeaderboardEntryUpdated",
-            With("Tapper_CheckIfLeaderboardEntryUpdated", R"("participationId":"p-3")"), SDK_DEFAULT,
+            With("Tapper_CheckIfLeaderboardEntryUpdated", R"("participationId":"p-3")"), s_sdkDefault,
             R"({"entryUpdated":true})", "ok true"},
     };
 }

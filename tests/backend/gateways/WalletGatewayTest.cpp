@@ -45,39 +45,39 @@ INSTANTIATE_TEST_SUITE_P(
             [](WalletGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetMyWalletInfo(a_seen.Ok<WalletDTO>(), a_seen.Error());
             },
-            "Player_GetWallet", Bare("Player_GetWallet"), TEN_SECONDS,
+            "Player_GetWallet", Bare("Player_GetWallet"), s_tenSeconds,
             R"({"myWallet":{"moneyWon":12.5,"minimumMoneyToTransfer":20.0}})", R"("moneyWon":12.5)"},
         Row{"GetMyWalletTransactionsHistory",
             [](WalletGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetMyWalletTransactionsHistory(3, a_seen.Ok<WalletTransactionsHistoryDTO>(), a_seen.Error());
             },
             "Player_GetMyWalletTransactionsHistory", With("Player_GetMyWalletTransactionsHistory", R"("page":3)"),
-            TEN_SECONDS, R"({"myWalletTransactionsHistory":{"walletTransactions":[{"amount":2.0}]}})",
+            s_tenSeconds, R"({"myWalletTransactionsHistory":{"walletTransactions":[{"amount":2.0}]}})",
             R"("amount":2.0)"},
         Row{"GetWebClaimMoney",
             [](WalletGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetWebClaimMoney("g-1", a_seen.Ok<float>(), a_seen.Error());
             },
-            "Player_GetWebClaimMoney", With("Player_GetWebClaimMoney", R"("guid":"g-1")"), TEN_SECONDS,
+            "Player_GetWebClaimMoney", With("Player_GetWebClaimMoney", R"("guid":"g-1")"), s_tenSeconds,
             R"({"webClaimMoney":7.5})", "ok 7.5"},
         Row{"ClaimMoney",
             [](WalletGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.ClaimMoney(2.5f, a_seen.Ok<MoneyClaimedDTO>(), a_seen.Error());
             },
-            "Player_ClaimMoney", With("Player_ClaimMoney", R"("donated":2.5)"), TEN_SECONDS,
+            "Player_ClaimMoney", With("Player_ClaimMoney", R"("donated":2.5)"), s_tenSeconds,
             R"({"money":{"m_moneyClaimed":10.0,"m_moneyDonated":2.5}})", R"("m_moneyClaimed":10.0)"},
         Row{"MoneyTransferNotificationRead",
             [](WalletGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.MoneyTransferNotificationRead("mt-1", a_seen.Done(), a_seen.Error());
             },
             "Player_MoneyTransferNotificationRead",
-            With("Player_MoneyTransferNotificationRead", R"("moneyTransferId":"mt-1")"), TEN_SECONDS, R"({})", "ok"},
+            With("Player_MoneyTransferNotificationRead", R"("moneyTransferId":"mt-1")"), s_tenSeconds, R"({})", "ok"},
         Row{"GetMoneyTransferNotification",
             [](WalletGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetMoneyTransferNotification(a_seen.Ok<std::optional<ZVKTransferMoneyEventData>>(),
                                                        a_seen.Error());
             },
-            "Player_GetMoneyTransferNotification", Bare("Player_GetMoneyTransferNotification"), TEN_SECONDS,
+            "Player_GetMoneyTransferNotification", Bare("Player_GetMoneyTransferNotification"), s_tenSeconds,
             R"({"moneyTransferNotification":{"moneyTransferId":"mt-1","success":true}})",
             R"("moneyTransferId":"mt-1")"}),
     OperationName());

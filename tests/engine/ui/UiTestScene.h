@@ -16,7 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
-#include "tests/engine/math/MathTestSupport.h"
+#include "engine/math/MathTestSupport.h"
 #include "engine/math/Rect.h"
 #include "engine/render/RenderSurface.h"
 #include "engine/ui/Button.h"
@@ -49,10 +49,10 @@ namespace engine::ui::test {
 
 class UiTestScene : public testing::Test {
 public:
-    static constexpr int SCREEN_WIDTH = 1080;
-    static constexpr int SCREEN_HEIGHT = 1920;
+    static constexpr int kScreenWidth = 1080;
+    static constexpr int kScreenHeight = 1920;
 
-    UiTestScene() { RenderSurface::SetSize(SCREEN_WIDTH, SCREEN_HEIGHT); }
+    UiTestScene() { RenderSurface::SetSize(kScreenWidth, kScreenHeight); }
 
     // A root overlay canvas that takes clicks.
     SceneObject& MakeCanvas(std::string a_name, int a_sortingOrder = 0) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Concatenate.h"
 #include "engine/core/Delegate.h"
 #include "frame/ui/PopUpRetryAssets.h"
 #include "frame/ui/ZVKPopUpCodeAceptedModel.h"
@@ -143,7 +144,8 @@ TEST_F(ZVKMonoPopUpRetryTest, AGonePopUpNoLongerHearsItsModelAndLetsGoWhatItKept
 TEST_F(ZVKMonoPopUpRetryTest, TheIconsAreTheInstalledAssets) {
     ZVKMonoPopUpRetry& popUp = Open(std::make_shared<ZVKPopUpCodeAceptedModel>(m_navigator, "ana", 5, 2, true));
     EXPECT_EQ(FindIn(popUp.Object(), "Window/Icon").GetComponent<engine::ui::Image>()->GetSprite(),
-              engine::AssetResolver::Resolve<engine::Sprite>(std::string(PopUpRetryAssets::SPRITE_FOLDER) + "Retrail"));
+              engine::AssetResolver::Resolve<engine::Sprite>(
+                  engine::Concatenate(PopUpRetryAssets::SPRITE_FOLDER, "Retrail")));
 }
 
 } // namespace

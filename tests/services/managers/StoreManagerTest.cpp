@@ -18,7 +18,7 @@
 #include "backend/dto/player/ApplicationDTO.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
-#include "platform/localization/ScopedLocalization.h"
+#include "tests/platform/localization/ScopedLocalization.h"
 #include "platform/purchasing/AppStore.h"
 #include "tests/frame/application/FakeApplicationServices.h"
 #include "tests/support/InstalledPreferences.h"

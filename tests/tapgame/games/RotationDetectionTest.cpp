@@ -11,7 +11,7 @@
 #include "engine/input/Gyroscope.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Quaternion.h"
-#include "support/EngineRuntimeFixture.h"
+#include "tests/support/EngineRuntimeFixture.h"
 
 namespace tapgame {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "frame/application/GameComponents.h"
 #include "services/ar/ARManager.h"
-#include "support/BuildPaths.h"
+#include "tests/support/BuildPaths.h"
 #include "tapgame/pimbo/MainGamePimboModel.h"
 #include "tests/platform/localization/ScopedLocalization.h"
 #include "tests/tapgame/frame/TapGameTestSupport.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "support/EngineRuntimeFixture.h"
+#include "tests/support/EngineRuntimeFixture.h"
 #include "tapgame/games/BoosterView.h"
 
 namespace tapgame {
