@@ -161,8 +161,8 @@ std::vector<Row> Operations() {
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.ValidateInvitation("ABC123", a_seen.Ok<InvitationCodeDTO>(), a_seen.Exception());
             },
-            "Player_ValidateInvitation", With("Player_ValidateInvitation", R"("invitationCode":"ABC123")"), s_tenSeconds,
-            R"({"invitation":{"retries":2}})", R"("retries":2)", FailureForm::Direct},
+            "Player_ValidateInvitation", With("Player_ValidateInvitation", R"("invitationCode":"ABC123")"),
+            s_tenSeconds, R"({"invitation":{"retries":2}})", R"("retries":2)", FailureForm::Direct},
         Row{"GetBuyLivesInfo",
             [](PlayerGateway& a_gateway, Outcomes& a_seen) {
                 a_gateway.GetBuyLivesInfo(a_seen.Ok<BuyLivesDTO>(), a_seen.Error());
