@@ -24,9 +24,9 @@ public:
     void Update() final {
         if (!Initialized() || m_active) return;
         m_active = true;
-        HandOut();
+        HandOutNew();
     }
-    void KillAndRestart() final { HandOut(); }
+    void KillAndRestart() final { HandOutNew(); }
 
     [[nodiscard]] bool Active() const noexcept { return m_active; }
     // The latest group handed out; null before the first.
@@ -39,10 +39,9 @@ protected:
     [[nodiscard]] virtual std::shared_ptr<Behaviour> NewBehaviour() = 0;
 
 private:
-    void HandOut() {
+    void HandOutNew() {
         // The group lives in this defence, so its generation function may call back into it.
-        m_group = std::make_shared<Group>([this] { return NewBehaviour(); });
-        ChangeBehaviour(*m_group);
+        HandOut(m_group, [this] { return NewBehaviour(); });
     }
 
     std::shared_ptr<Group> m_group{};

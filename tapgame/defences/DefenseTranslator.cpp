@@ -7,6 +7,7 @@
 #include "tapgame/defences/DefenseRubberDuck.h"
 #include "tapgame/defences/DefenseVelocityUp.h"
 #include "tapgame/defences/DefenseZigZag.h"
+#include "tapgame/defences/DefenseZombie.h"
 #include "tapgame/defences/TimedConditionedDefense.h"
 #include "tapgame/defences/TimedDefense.h"
 
@@ -19,7 +20,6 @@ struct Timing {
     float m_timeBetweenActivations{};
     float m_duration{};
 };
-constexpr Timing ZOMBIE_TIMING{8.0f, 32.0f, 8.0f};
 constexpr Timing SHRINK_TIMING{5.0f, 17.5f, 10.0f};
 constexpr Timing REVERSE_TIMING{10.0f, 27.0f, 12.0f};
 constexpr Timing INK_TIMING{10.0f, 25.0f, 0.0f};
@@ -78,7 +78,7 @@ std::unique_ptr<IDefense> DefenseTranslator::Translate(DefenseType a_type) {
     case DefenseType::None:
         return nullptr;
     case DefenseType::Zombie:
-        return std::make_unique<TimedDefenseOfTheFrame>(a_type, ZOMBIE_TIMING);
+        return std::make_unique<DefenseZombie>();
     case DefenseType::Shrink:
         return std::make_unique<TimedDefenseOfTheFrame>(a_type, SHRINK_TIMING);
     case DefenseType::Bite:

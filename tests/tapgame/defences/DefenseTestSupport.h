@@ -17,6 +17,7 @@
 #include "engine/assets/StreamingAssets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Lifetime.h"
+#include "engine/tween/TweenSystem.h"
 #include "services/assetbundles/AssetBundleManager.h"
 #include "services/assetbundles/IABPreloadable.h"
 
@@ -25,7 +26,9 @@
 #include "tapgame/defences/TimedConditionedDefense.h"
 #include "tapgame/defences/TimedDefense.h"
 #include "tapgame/games/MainGameModel.h"
+#include "tapgame/pimbo/DressingManager.h"
 #include "tapgame/pimbo/MainGamePimboModel.h"
+#include "tapgame/powerups/IPowerUpManager.h"
 #include "tests/tapgame/pimbo/PimboTestSupport.h"
 
 namespace tapgame::test {
@@ -79,6 +82,7 @@ private:
 class DefenseFixture : public PimboFixture {
 protected:
     DefenseFixture() {
+        engine::tween::TweenSystem::Install(m_runtime);
         engine::StreamingAssets::SetRoot(m_folder.Path());
         std::filesystem::create_directories(engine::StreamingAssets::BundlesFolder());
     }
@@ -93,9 +97,21 @@ protected:
     // A bundle of empty object templates and one-second clips of those names.
     void WriteBundle(const std::string& a_bundle, const std::vector<std::string_view>& a_templates,
                      const std::vector<std::string_view>& a_clips) {
-        engine::BundleWriter writer(a_bundle);
+        std::vector<NamedTemplate> empty;
         for (const std::string_view name : a_templates)
-            writer.Add(std::string(name), engine::AssetKind::Template, Bytes(R"({"components": []})"));
+            empty.push_back({name, R"({"components": []})"});
+        WriteBundleOf(a_bundle, empty, a_clips);
+    }
+    // A template of a bundle: its name and its description.
+    struct NamedTemplate {
+        std::string_view m_name;
+        std::string_view m_description;
+    };
+    void WriteBundleOf(const std::string& a_bundle, const std::vector<NamedTemplate>& a_templates,
+                       const std::vector<std::string_view>& a_clips) {
+        engine::BundleWriter writer(a_bundle);
+        for (const NamedTemplate& entry : a_templates)
+            writer.Add(std::string(entry.m_name), engine::AssetKind::Template, Bytes(entry.m_description));
         for (const std::string_view name : a_clips)
             writer.Add(std::string(name), engine::AssetKind::AudioClip,
                        Bytes(R"({"length": 1.0, "frequency": 22050, "channels": 1})"));
@@ -127,9 +143,16 @@ protected:
         });
     }
 
-    std::unique_ptr<MainGameModel> NewMainGame(std::unique_ptr<IDefenseManager> a_defenses = nullptr) {
+    std::unique_ptr<MainGameModel> NewMainGame(std::unique_ptr<IDefenseManager> a_defenses = nullptr,
+                                               std::unique_ptr<IPowerUpManager> a_powerUps = nullptr,
+                                               std::unique_ptr<IDressingManager> a_dressing = nullptr) {
         return std::make_unique<MainGameModel>(m_navigator, std::make_unique<services::ARManager>(), m_authentication,
-                                               nullptr, nullptr, std::move(a_defenses), nullptr, nullptr, nullptr);
+                                               nullptr, std::move(a_powerUps), std::move(a_defenses),
+                                               std::move(a_dressing), nullptr, nullptr);
+    }
+    // A dressing manager whose main outfit is a_outfit, loading nothing else.
+    static std::unique_ptr<IDressingManager> Dressing(PimboOutfit a_outfit) {
+        return std::make_unique<DressingManager>(std::make_unique<services::AssetBundleManager>(), std::move(a_outfit));
     }
 
     // Frames of play until a_seconds of real time have passed, each running a_step after the engine's.
