@@ -3,8 +3,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "store/fiscaldata/ZVKFiscalDataView.h"
 #include "store/items/PowerUpView.h"
+#include "store/items/StoreClips.h"
 #include "store/items/StoreView.h"
+#include "store/items/detail/ItemDetail.h"
 #include "store/items/dialogs/StoreDialogs.h"
+#include "store/items/subcategories/StoreScrollerSubcategoryEntry.h"
 #include "store/merchandise/ZVKMerchandisingView.h"
 #include "store/wallet/ZVKWalletView.h"
 
@@ -17,7 +20,10 @@ void RegisterStoreScreens() {
     ComponentRegistry::Register<ZVKFiscalDataView>("ZVKFiscalDataView");
     ComponentRegistry::Register<ZVKMerchandisingView>("ZVKMerchandisingView");
     ComponentRegistry::Register<StoreView>("StoreView");
+    ComponentRegistry::Register<StoreScrollerSubcategoryEntry>("StoreScrollerSubcategoryEntry");
+    ComponentRegistry::Register<Store::ItemDetail>("Store::ItemDetail");
     RegisterStoreDialogs();
+    StoreClips::Install();
 }
 
 } // namespace store

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/FieldKind.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
@@ -36,3 +37,11 @@ public:
 };
 
 } // namespace store
+
+// Templates give a category button as {"m_button": path, "m_highlight": path, "m_text": path} with the
+// optional colours "m_regularTextColor" and "m_highlightTextColor"; the fonts come from the screen.
+template <> struct engine::FieldKind<store::StoreCategoryButton> {
+    static void Read(const Json& a_json, store::StoreCategoryButton& a_value, const JsonPath& a_path,
+                     FieldReadContext& a_context);
+    static void Remap(store::StoreCategoryButton& a_value, const CloneContext& a_context);
+};

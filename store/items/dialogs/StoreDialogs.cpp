@@ -13,10 +13,14 @@ namespace store {
 namespace {
 
 constexpr int SPRITE_SIDE{32};
-constexpr std::array<frame::PlainSprite, 4> SPRITES{{{"Selected", engine::Color::White()},
+// The dialogs' buttons, then the viewer's buy and locked buttons and its Dudid sign.
+constexpr std::array<frame::PlainSprite, 7> SPRITES{{{"Selected", engine::Color::White()},
                                                      {"Unselected", engine::Color::Grey()},
                                                      {"CanContinue", engine::Color::Green()},
-                                                     {"CanNotContinue", engine::Color::Grey()}}};
+                                                     {"CanNotContinue", engine::Color::Grey()},
+                                                     {"Buy", engine::Color::Green()},
+                                                     {"Locked", engine::Color::Grey()},
+                                                     {"Dudid", engine::Color::Yellow()}}};
 
 } // namespace
 

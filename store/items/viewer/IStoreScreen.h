@@ -32,7 +32,6 @@ namespace store {
 class IStoreScreen {
 public:
     virtual ~IStoreScreen() = default;
-    IStoreScreen(const IStoreScreen&) = delete;
     IStoreScreen& operator=(const IStoreScreen&) = delete;
 
     // Places
@@ -55,6 +54,8 @@ public:
 
 protected:
     IStoreScreen() = default;
+    // The screen's component is copied when its template is instantiated.
+    IStoreScreen(const IStoreScreen&) = default;
 };
 
 } // namespace store

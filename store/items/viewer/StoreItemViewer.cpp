@@ -16,10 +16,13 @@
 #include "engine/tween/TweenEngine.h"
 #include "frame/components/StoreViewerBounds.h"
 #include "frame/localization/ZVKLocalizationService.h"
+#include "frame/reactive/Listener.h"
+#include "frame/ui/ReferenceRecordKind.h"
 #include "frame/utils/StringExtensions.h"
 #include "services/assetbundles/AssetBundleAudioClipLoader.h"
 #include "services/assetbundles/AssetBundleManager.h"
 #include "store/items/StoreViewModel.h"
+#include "store/items/detail/ItemDetailModel.h"
 #include "store/items/handlers/AccessoryItemHandler.h"
 #include "store/items/handlers/LuxItemHandler.h"
 #include "store/items/handlers/PowerUpItemHandler.h"
@@ -55,7 +58,25 @@ std::optional<engine::Bounds> CalculateAdditiveBounds(const std::vector<frame::S
 
 StoreItemViewer::StoreItemViewer() = default;
 
+StoreItemViewer::StoreItemViewer(const StoreItemViewer& a_other)
+    : m_itemDetailTemplate(a_other.m_itemDetailTemplate), m_pimboTemplate(a_other.m_pimboTemplate),
+      m_capturingCamera(a_other.m_capturingCamera), m_itemImage(a_other.m_itemImage),
+      m_itemViewerContent(a_other.m_itemViewerContent), m_containerLoadingImage(a_other.m_containerLoadingImage),
+      m_title(a_other.m_title), m_quantityText(a_other.m_quantityText), m_descriptionGroup(a_other.m_descriptionGroup),
+      m_descriptionText(a_other.m_descriptionText), m_detailButton(a_other.m_detailButton),
+      m_detailButtonBar(a_other.m_detailButtonBar), m_loadingItemImage(a_other.m_loadingItemImage),
+      m_btnPrevItem(a_other.m_btnPrevItem), m_btnNextItem(a_other.m_btnNextItem),
+      m_testButtonGroup(a_other.m_testButtonGroup), m_testButton(a_other.m_testButton),
+      m_viewerButton(a_other.m_viewerButton), m_buttonBackground(a_other.m_buttonBackground),
+      m_buttonText(a_other.m_buttonText), m_viewerButtonLoadingBtn(a_other.m_viewerButtonLoadingBtn),
+      m_buttonSpriteLocked(a_other.m_buttonSpriteLocked), m_buttonSpriteBuy(a_other.m_buttonSpriteBuy),
+      m_luxQuantityGroup(a_other.m_luxQuantityGroup), m_itemPrice(a_other.m_itemPrice),
+      m_priceRegularMaterial(a_other.m_priceRegularMaterial),
+      m_priceUnbuyableMaterial(a_other.m_priceUnbuyableMaterial), m_currencyImage(a_other.m_currencyImage),
+      m_currencySpriteDudid(a_other.m_currencySpriteDudid) {}
+
 StoreItemViewer::~StoreItemViewer() {
+    m_disposables.Dispose();
     if (m_handler) m_handler->Dispose();
     m_loadingItemSequence.Kill();
 }
@@ -65,14 +86,27 @@ void StoreItemViewer::Initialize(IStoreScreen& a_view, StoreViewModel& a_model, 
     m_view = &a_view;
     m_audioLoader =
         std::make_shared<services::AssetBundleAudioClipLoader>(std::make_unique<services::AssetBundleManager>());
-    if (!m_pimboTemplate) {
+    if (m_pimboTemplate) {
+        engine::SceneObject& copy = engine::Instantiate(*m_pimboTemplate, &a_parent);
+        m_pimbo = engine::Ref<tapgame::Pimbo>(copy.GetComponent<tapgame::Pimbo>());
+        if (tapgame::Pimbo* pimbo = m_pimbo.Get())
+            pimbo->Construct(std::make_shared<tapgame::OffGamePimboModel>(&a_model.DressingManager()));
+    } else {
         engine::Log::Error("StoreItemViewer: no Pimbo template is set; accessories cannot be shown");
-        return;
     }
-    engine::SceneObject& copy = engine::Instantiate(*m_pimboTemplate, &a_parent);
-    m_pimbo = engine::Ref<tapgame::Pimbo>(copy.GetComponent<tapgame::Pimbo>());
-    if (tapgame::Pimbo* pimbo = m_pimbo.Get())
-        pimbo->Construct(std::make_shared<tapgame::OffGamePimboModel>(&a_model.DressingManager()));
+    using Type = ColorChanger::ChangerType;
+    for (const std::shared_ptr<ColorChanger>& changer : SubscribeToColorChanging({
+             {m_title.Get(), Type::Main},
+             {m_quantityText.Get(), Type::Main},
+             {m_detailButton.Text(), Type::Main},
+             {m_detailButtonBar.Get(), Type::Main},
+             {m_descriptionText.Get(), Type::Main},
+             {m_btnNextItem.Image(), Type::Arrow},
+             {m_btnPrevItem.Image(), Type::Arrow},
+         }))
+        m_disposables.Add(changer);
+    m_disposables.Add(m_background.Subscribe(frame::Listener<engine::Ref<frame::ItemBackground>>::FromClosure(
+        [this](const engine::Ref<frame::ItemBackground>&) { ChangeColor(); })));
 }
 
 IStoreScreen& StoreItemViewer::View() const {
@@ -106,6 +140,7 @@ void StoreItemViewer::OnChangeItemPowerUp(const std::shared_ptr<backend::StoreIt
 
 void StoreItemViewer::OnChangeItemAccesory(const std::shared_ptr<backend::StoreItemAccessory>& a_item) {
     ChangeHandler<AccessoryItemHandler>(a_item, Model().DressingManager());
+    if (ItemDetailModel != nullptr && a_item) ItemDetailModel->ChangeAccessory(a_item);
 }
 
 void StoreItemViewer::OnCurrentItemChanged(const std::shared_ptr<backend::StoreItem>& a_item) {
@@ -200,4 +235,94 @@ void StoreItemViewer::OnTryItem(const tapgame::PimboOutfit& a_outfit, const tapg
     View().OnTryItem(a_outfit, a_powerUps);
 }
 
+// Colour changing ----------------------------------------------------------------------------------------------
+
+std::vector<std::shared_ptr<ColorChanger>>
+StoreItemViewer::SubscribeToColorChanging(const std::vector<ColorChangerEntry>& a_entries) {
+    std::vector<std::shared_ptr<ColorChanger>> changers;
+    changers.reserve(a_entries.size());
+    for (const ColorChangerEntry& entry : a_entries) {
+        // A reference the template leaves unset has nothing to recolour.
+        if (entry.Graphic == nullptr) continue;
+        auto changer = std::make_shared<ColorChanger>(entry.Type, m_colorChangerList, *entry.Graphic);
+        m_colorChangerList->push_back(changer.get());
+        changers.push_back(std::move(changer));
+    }
+    ChangeColor();
+    return changers;
+}
+
+void StoreItemViewer::ChangeColor() {
+    const frame::ItemBackground* background = m_background.Value().Get();
+    for (const ColorChanger* changer : *m_colorChangerList) {
+        engine::ui::Graphic* graphic = changer->Graphic();
+        if (graphic == nullptr) continue;
+        if (background == nullptr) {
+            graphic->SetColor(changer->OriginalColor());
+            continue;
+        }
+        switch (changer->Type()) {
+        case ColorChanger::ChangerType::Main:
+            graphic->SetColor(background->TextColor());
+            break;
+        case ColorChanger::ChangerType::Arrow:
+            graphic->SetColor(background->ArrowColor());
+            break;
+        default:
+            throw std::out_of_range("a_changer");
+        }
+    }
+}
+
 } // namespace store
+
+using frame::ReferenceMember;
+using frame::ValueMember;
+
+void engine::FieldKind<store::StoreItemViewer>::Read(const Json& a_json, store::StoreItemViewer& a_value,
+                                                     const JsonPath& a_path, FieldReadContext& a_context) {
+    frame::ReadReferenceRecord(
+        a_json, a_path, a_context, "the item viewer",
+        ValueMember<TemplateRef>{"m_itemDetailTemplate", a_value.m_itemDetailTemplate},
+        ValueMember<TemplateRef>{"m_pimboTemplate", a_value.m_pimboTemplate},
+        ReferenceMember<Camera>{"m_capturingCamera", a_value.m_capturingCamera},
+        ReferenceMember<ui::RawImage>{"m_itemImage", a_value.m_itemImage},
+        ReferenceMember<SceneObject>{"m_itemViewerContent", a_value.m_itemViewerContent},
+        ReferenceMember<SceneObject>{"m_containerLoadingImage", a_value.m_containerLoadingImage},
+        ReferenceMember<ui::Label>{"m_title", a_value.m_title},
+        ReferenceMember<ui::Label>{"m_quantityText", a_value.m_quantityText},
+        ReferenceMember<SceneObject>{"m_descriptionGroup", a_value.m_descriptionGroup},
+        ReferenceMember<ui::Label>{"m_descriptionText", a_value.m_descriptionText},
+        ValueMember<store::ButtonPairText>{"m_detailButton", a_value.m_detailButton},
+        ReferenceMember<ui::Image>{"m_detailButtonBar", a_value.m_detailButtonBar},
+        ReferenceMember<SceneObject>{"m_loadingItemImage", a_value.m_loadingItemImage},
+        ValueMember<store::ButtonPairImage>{"m_btnPrevItem", a_value.m_btnPrevItem},
+        ValueMember<store::ButtonPairImage>{"m_btnNextItem", a_value.m_btnNextItem},
+        ReferenceMember<SceneObject>{"m_testButtonGroup", a_value.m_testButtonGroup},
+        ValueMember<store::ButtonPairText>{"m_testButton", a_value.m_testButton},
+        ReferenceMember<ui::Button>{"m_viewerButton", a_value.m_viewerButton},
+        ReferenceMember<ui::Image>{"m_buttonBackground", a_value.m_buttonBackground},
+        ReferenceMember<ui::Label>{"m_buttonText", a_value.m_buttonText},
+        ReferenceMember<SceneObject>{"m_viewerButtonLoadingBtn", a_value.m_viewerButtonLoadingBtn},
+        ValueMember<AssetRef<Sprite>>{"m_buttonSpriteLocked", a_value.m_buttonSpriteLocked},
+        ValueMember<AssetRef<Sprite>>{"m_buttonSpriteBuy", a_value.m_buttonSpriteBuy},
+        ReferenceMember<SceneObject>{"m_luxQuantityGroup", a_value.m_luxQuantityGroup},
+        ReferenceMember<ui::Label>{"m_itemPrice", a_value.m_itemPrice},
+        ValueMember<AssetRef<Material>>{"m_priceRegularMaterial", a_value.m_priceRegularMaterial},
+        ValueMember<AssetRef<Material>>{"m_priceUnbuyableMaterial", a_value.m_priceUnbuyableMaterial},
+        ReferenceMember<ui::Image>{"m_currencyImage", a_value.m_currencyImage},
+        ValueMember<AssetRef<Sprite>>{"m_currencySpriteDudid", a_value.m_currencySpriteDudid});
+}
+
+void engine::FieldKind<store::StoreItemViewer>::Remap(store::StoreItemViewer& a_value, const CloneContext& a_context) {
+    frame::RemapReferenceRecord(a_context, a_value.m_capturingCamera, a_value.m_itemImage, a_value.m_itemViewerContent,
+                                a_value.m_containerLoadingImage, a_value.m_title, a_value.m_quantityText,
+                                a_value.m_descriptionGroup, a_value.m_descriptionText, a_value.m_detailButtonBar,
+                                a_value.m_loadingItemImage, a_value.m_testButtonGroup, a_value.m_viewerButton,
+                                a_value.m_buttonBackground, a_value.m_buttonText, a_value.m_viewerButtonLoadingBtn,
+                                a_value.m_luxQuantityGroup, a_value.m_itemPrice, a_value.m_currencyImage);
+    for (store::ButtonPairText* pair : {&a_value.m_detailButton, &a_value.m_testButton})
+        FieldKind<store::ButtonPairText>::Remap(*pair, a_context);
+    for (store::ButtonPairImage* pair : {&a_value.m_btnPrevItem, &a_value.m_btnNextItem})
+        FieldKind<store::ButtonPairImage>::Remap(*pair, a_context);
+}

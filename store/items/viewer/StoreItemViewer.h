@@ -19,7 +19,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "frame/itembackground/ItemBackground.h"
+#include "frame/reactive/ZVKCompositeDisposable.h"
 #include "frame/reactive/ZVKReactiveProperty.h"
+#include "store/items/viewer/ColorChanger.h"
 #include "store/widgets/ButtonPairs.h"
 
 namespace frame {
@@ -38,29 +40,34 @@ namespace store {
 class IStoreItemHandler;
 class IStoreScreen;
 class StoreViewModel;
+namespace Store {
+class ItemDetailModel;
+}
 
 // The centre of the store screen: the item on show with its backdrop, model or dressed Pimbo, title,
 // price, amount, description, try, detail and buy buttons. For each item it builds the item's handler,
-// which fills it for the item's kind.
+// which fills it for the item's kind. Texts and arrows registered for colour changing take the colours
+// of the backdrop on show, and their own colours back while there is none.
 //
 //   viewer.Initialize(screen, model, screenRoot);                // makes the Pimbo
 //   packs.OnChangeItemLux().Add(Delegate<…>::Bind<&StoreItemViewer::OnChangeItemLux>(viewer));
 //   viewer.ItemPriceText("0");                                   // hides the price row
 //
 // A plain object of the store screen, whose template sets its references; it holds one handler at a
-// time and lives as long as the screen. Main thread only.
+// time and lives as long as the screen. A copy (the screen's, when its template is instantiated) takes
+// the template settings only. Main thread only.
 class StoreItemViewer {
 public:
     // How long loading may take before the item spinner shows.
     static constexpr float LOADING_SPINNER_DELAY{0.1f};
 
     StoreItemViewer();
+    StoreItemViewer(const StoreItemViewer& a_other);
     ~StoreItemViewer();
-    StoreItemViewer(const StoreItemViewer&) = delete;
     StoreItemViewer& operator=(const StoreItemViewer&) = delete;
 
-    // Set-up: keeps the screen and the model and makes the Pimbo under a_parent, dressed by the model's
-    // dressing manager.
+    // Set-up: keeps the screen and the model, makes the Pimbo under a_parent, dressed by the model's
+    // dressing manager, and registers its own texts and arrows for colour changing.
     void Initialize(IStoreScreen& a_view, StoreViewModel& a_model, engine::SceneObject& a_parent);
 
     // Items: each disposes the handler on show, then builds the item's.
@@ -87,6 +94,18 @@ public:
     void FrameItem(engine::SceneObject& a_object, const std::vector<frame::StoreViewerBounds*>& a_bounds);
     void OnTryItem(const tapgame::PimboOutfit& a_outfit, const tapgame::PowerUpGroup& a_powerUps);
 
+    // Colour changing
+    // Registers each graphic with the colour it has now, recolours them all once and answers the
+    // changers, which the caller disposes to unregister.
+    [[nodiscard]] std::vector<std::shared_ptr<ColorChanger>>
+    SubscribeToColorChanging(const std::vector<ColorChangerEntry>& a_entries);
+    // Without a backdrop every graphic gets its own colour back; with one, Main graphics take its text
+    // colour and Arrow graphics its arrow colour. A Price changer throws std::out_of_range.
+    void ChangeColor();
+
+    // The open accessory detail panel follows the accessory on show; null while none is open.
+    Store::ItemDetailModel* ItemDetailModel{};
+
     [[nodiscard]] IStoreScreen& View() const;
     [[nodiscard]] StoreViewModel& Model() const;
     [[nodiscard]] tapgame::Pimbo* Pimbo() const { return m_pimbo.Get(); }
@@ -99,6 +118,7 @@ public:
     [[nodiscard]] const IStoreItemHandler* Handler() const noexcept { return m_handler.get(); }
 
     // References set in the template
+    engine::TemplateRef m_itemDetailTemplate{};
     engine::TemplateRef m_pimboTemplate{};
     engine::Ref<engine::Camera> m_capturingCamera{};
     engine::Ref<engine::ui::RawImage> m_itemImage{};
@@ -142,7 +162,18 @@ private:
     std::shared_ptr<frame::IAudioClipBundleLoader> m_audioLoader{};
     std::unique_ptr<IStoreItemHandler> m_handler{};
     engine::tween::Sequence m_loadingItemSequence{};
+    std::shared_ptr<ColorChangerList> m_colorChangerList{std::make_shared<ColorChangerList>()};
+    // The viewer's own colour changers and its backdrop subscription.
+    frame::ZVKCompositeDisposable m_disposables{};
     engine::Lifetime m_lifetime{};
 };
 
 } // namespace store
+
+// Templates give the viewer as one record of its references, each member optional:
+// {"m_title": "Viewer/Title", "m_btnNextItem": {"m_button": …, "m_image": …}, "m_pimboTemplate": path, …}.
+template <> struct engine::FieldKind<store::StoreItemViewer> {
+    static void Read(const Json& a_json, store::StoreItemViewer& a_value, const JsonPath& a_path,
+                     FieldReadContext& a_context);
+    static void Remap(store::StoreItemViewer& a_value, const CloneContext& a_context);
+};
