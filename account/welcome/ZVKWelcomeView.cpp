@@ -7,9 +7,7 @@
 #include "backend/dto/tapper/HomeViewDTO.h"
 #include "backend/dto/tapper/ZVKGameState.h"
 #include "engine/core/Objects.h"
-#include "frame/device/MobileUtilities.h"
 #include "frame/ui/ZVKNoCameraPermision.h"
-#include "frame/ui/ZVKNoCameraPermisionModel.h"
 
 namespace account {
 
@@ -47,11 +45,7 @@ void ZVKWelcomeView::OnConstruct() {
 }
 
 void ZVKWelcomeView::OnFirstRun() {
-    if (!frame::MobileUtilities::HasNativeCameraPermission() && m_cameraPermissionTemplate) {
-        engine::SceneObject& panel = engine::Instantiate(*m_cameraPermissionTemplate, &Object());
-        if (auto* noCamera = panel.GetComponent<frame::ZVKNoCameraPermision>())
-            noCamera->Construct(std::make_shared<frame::ZVKNoCameraPermisionModel>());
-    }
+    frame::ZVKNoCameraPermision::ShowIfPermissionMissing(m_cameraPermissionTemplate, Object());
     home::ZVKGameStateUIComponent* panel = m_gameStatePanel.Get();
     home::ZVKWelcomeSubview* welcome = m_welcomeSubview.Get();
     if (panel == nullptr || welcome == nullptr) return;

@@ -23,12 +23,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "frame/analytics/MyAnalytics.h"
-#include "frame/device/MobileUtilities.h"
 #include "frame/localization/ZVKLocalizationService.h"
 #include "frame/reactive/Listener.h"
 #include "frame/ui/NotificationPanelUIComponent.h"
 #include "frame/ui/ZVKNoCameraPermision.h"
-#include "frame/ui/ZVKNoCameraPermisionModel.h"
 #include "frame/utils/NumberText.h"
 #include "home/widgets/InfoDudidViewPart.h"
 #include "home/widgets/InfoDudidViewPartModel.h"
@@ -94,13 +92,7 @@ void ZVKHomeView::OnCreate() {
 void ZVKHomeView::OnFirstRun() {
     if (!IsConstructed()) return;
     ZVKHomeViewModel& model = Model();
-    if (frame::MobileUtilities::HasNativeCameraPermission()) {
-        m_camera = model.ArManager().GetCamera();
-    } else if (m_cameraPermissionTemplate) {
-        engine::SceneObject& panel = engine::Instantiate(*m_cameraPermissionTemplate, &Object());
-        if (auto* noCamera = panel.GetComponent<frame::ZVKNoCameraPermision>())
-            noCamera->Construct(std::make_shared<frame::ZVKNoCameraPermisionModel>());
-    }
+    frame::ZVKNoCameraPermision::ShowIfPermissionMissing(m_cameraPermissionTemplate, Object());
     InitializeItems();
     model.UpdateGameState();
     frame::MyAnalytics::Home()[frame::HomeAction::DeviceModel].Send(engine::Device::Model());

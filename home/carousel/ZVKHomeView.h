@@ -207,7 +207,6 @@ private:
     engine::Ref<StoreItemHome> m_storeItem;
     engine::Ref<DonationsItemHome> m_donationsItem;
     engine::Ref<MerchanItemHome> m_merchanItem;
-    engine::Camera* m_camera{};
     engine::Ref<engine::SceneObject> m_infoDudidView;
     std::shared_ptr<InfoDudidViewPartModel> m_infoDudidModel{};
     engine::Ref<engine::SceneObject> m_termsPopUp;
