@@ -10,7 +10,11 @@
 #include "tournament/results/ResultGameAssets.h"
 #include "tournament/results/ZVKMonoResultGameAnimation.h"
 #include "tournament/results/TicketsBox.h"
+#include "tournament/results/ZVKPimboCustom.h"
+#include "tournament/results/ZVKResultChestUIComponent.h"
 #include "tournament/results/ZVKResultGameView.h"
+#include "tournament/results/ZVKResultGameViewOld.h"
+#include "tournament/results/ZVKSelectedChestAchievedViewPart.h"
 
 namespace tournament {
 
@@ -25,6 +29,10 @@ void RegisterTournamentScreens() {
     ComponentRegistry::Register<TicketsBox>("TicketsBox");
     ComponentRegistry::Register<BoxAnimator>("BoxAnimator");
     ComponentRegistry::Register<ZVKMonoResultGameAnimation>("ZVKMonoResultGameAnimation");
+    ComponentRegistry::Register<ZVKResultGameViewOld>("ZVKResultGameViewOld");
+    ComponentRegistry::Register<ZVKResultChestUIComponent>("ZVKResultChestUIComponent");
+    ComponentRegistry::Register<ZVKSelectedChestAchievedViewPart>("ZVKSelectedChestAchievedViewPart");
+    ComponentRegistry::Register<ZVKPimboCustom>("ZVKPimboCustom");
     BoxAnimator::RegisterStateBehaviours();
     ZVKMonoResultGameAnimation::RegisterStateBehaviours();
     ResultGameAssets::Install();

@@ -2,8 +2,8 @@
 
 namespace tournament {
 
-// Registers the feature's screen views, and the result screen's counters, box with its state hooks and
-// assets, as what templates may name.
+// Registers the feature's screen views, the result screens' counters, box, chests and mascot model with their
+// state hooks and assets, as what templates may name.
 void RegisterTournamentScreens();
 
 } // namespace tournament

@@ -1,5 +1,6 @@
 #include "tournament/results/ResultGameAssets.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,6 +49,31 @@ constexpr std::string_view PHOTO_CONTROLLER_JSON{R"({
   ]}]
 })"};
 
+// A picked chest opens on "Pulsar" and stays open.
+constexpr std::string_view CHEST_CONTROLLER_JSON{R"({
+  "name": "ChestController",
+  "parameters": [{"name": "Pulsar", "type": 2}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "Closed", "length": 1.0, "loop": true,
+     "transitions": [{"destination": "Open", "conditions": [{"mode": 0, "parameter": "Pulsar"}], "duration": 0.1}]},
+    {"name": "Open", "length": 1.5}
+  ]}]
+})"};
+
+// The chests' colour sets: the box and lid, the edge, the eye and the pupil of each.
+struct ChestSet {
+    engine::Color m_base;
+    engine::Color m_edge;
+    engine::Color m_eye;
+    engine::Color m_pupil;
+};
+constexpr std::array<ChestSet, 3> CHEST_SETS{
+    {{{0.85f, 0.25f, 0.3f, 1}, {0.95f, 0.8f, 0.2f, 1}, {1, 1, 1, 1}, {0.1f, 0.1f, 0.1f, 1}},
+     {{0.2f, 0.55f, 0.9f, 1}, {0.9f, 0.9f, 0.95f, 1}, {1, 1, 0.85f, 1}, {0.2f, 0.1f, 0.3f, 1}},
+     {{0.3f, 0.75f, 0.35f, 1}, {0.6f, 0.35f, 0.15f, 1}, {0.95f, 1, 0.95f, 1}, {0.05f, 0.2f, 0.05f, 1}}}};
+constexpr std::array<std::string_view, 4> CHEST_PARTS{"Base", "Edge", "Eye", "Pupil"};
+constexpr std::array<std::string_view, 2> MASCOT_PARTS{"Top", "Bottom"};
+
 constexpr std::array<engine::Color, ResultGameAssets::LEAGUES.size()> LEAGUE_COLORS{{{0.8f, 0.5f, 0.2f, 1.0f},
                                                                                      {0.75f, 0.75f, 0.78f, 1.0f},
                                                                                      {1.0f, 0.84f, 0.0f, 1.0f},
@@ -90,7 +116,51 @@ std::shared_ptr<engine::Material> TicketMaterialAt(std::string_view a_path) {
     return s_materials.emplace(*league, std::move(material)).first->second;
 }
 
+// A plain material of a colour with no glow, named after its path.
+std::shared_ptr<engine::Material> ColourMaterial(std::string_view a_path, engine::Color a_color) {
+    auto material = std::make_shared<engine::Material>("Standard", std::string(a_path));
+    material->SetMainColor(a_color);
+    material->SetColor("_EmissionColor", engine::Color::Black());
+    return material;
+}
+
+// The colour of a chest material's path: the plain one, or a part of a set; nothing for other paths.
+std::optional<engine::Color> ChestColourAt(std::string_view a_path) {
+    if (!a_path.starts_with(ResultGameAssets::CHESTS_FOLDER)) return std::nullopt;
+    const std::string_view name = a_path.substr(ResultGameAssets::CHESTS_FOLDER.size());
+    if (name == "Plain") return engine::Color(0.6f, 0.45f, 0.3f, 1.0f);
+    for (std::size_t set = 0; set < CHEST_SETS.size(); ++set) {
+        const std::string prefix = std::to_string(set + 1) + "/";
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view part = name.substr(prefix.size());
+        const ChestSet& colours = CHEST_SETS[set];
+        const std::array<engine::Color, CHEST_PARTS.size()> byPart{colours.m_base, colours.m_edge, colours.m_eye,
+                                                                   colours.m_pupil};
+        for (std::size_t index = 0; index < CHEST_PARTS.size(); ++index)
+            if (CHEST_PARTS[index] == part) return byPart[index];
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<engine::Material> ChestOrMascotMaterialAt(std::string_view a_path) {
+    static std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> s_materials;
+    if (const auto found = s_materials.find(a_path); found != s_materials.end()) return found->second;
+    std::optional<engine::Color> colour = ChestColourAt(a_path);
+    if (!colour && a_path.starts_with(ResultGameAssets::MASCOT_FOLDER)) {
+        const std::string_view part = a_path.substr(ResultGameAssets::MASCOT_FOLDER.size());
+        if (std::find(MASCOT_PARTS.begin(), MASCOT_PARTS.end(), part) != MASCOT_PARTS.end())
+            colour = engine::Color::White();
+    }
+    if (!colour) return nullptr;
+    return s_materials.emplace(std::string(a_path), ColourMaterial(a_path, *colour)).first->second;
+}
+
 std::shared_ptr<engine::AnimatorController> ControllerAt(std::string_view a_path) {
+    if (a_path == ResultGameAssets::CHEST_CONTROLLER) {
+        static const std::shared_ptr<engine::AnimatorController> s_chest =
+            engine::AnimatorController::Parse(CHEST_CONTROLLER_JSON);
+        return s_chest;
+    }
     if (a_path == ResultGameAssets::BOX_CONTROLLER) {
         static const std::shared_ptr<engine::AnimatorController> s_box =
             engine::AnimatorController::Parse(BOX_CONTROLLER_JSON);
@@ -148,6 +218,8 @@ void ResultGameAssets::Install() {
     static const engine::AssetSource s_clips = engine::AssetResolver::AddSource<engine::AudioClip>(&ClipAt);
     static const engine::AssetSource s_photoMaterial =
         engine::AssetResolver::AddSource<engine::Material>(&PhotoMaterialAt);
+    static const engine::AssetSource s_chestMaterials =
+        engine::AssetResolver::AddSource<engine::Material>(&ChestOrMascotMaterialAt);
     static const engine::AssetSource s_placeholder =
         engine::AssetResolver::AddSource<engine::Texture2D>(&PlaceholderAt);
 }

@@ -9,7 +9,10 @@ namespace tournament {
 // ("ResultGame/Tickets/Bronze" … "Diamond", a sprite and a flying-ticket material of its colour), the prize
 // box's animator controller ("ResultGame/BoxController"), the screen's music ("ResultGame/Music"), and the
 // photo animation's controller, material, placeholder and two sounds ("ResultGame/PhotoController",
-// "ResultGame/PhotoMaterial", "ResultGame/PhotoPlaceholder", "ResultGame/WinnerSound", "ResultGame/LoserSound").
+// "ResultGame/PhotoMaterial", "ResultGame/PhotoPlaceholder", "ResultGame/WinnerSound", "ResultGame/LoserSound"),
+// and the older screen's chests: their controller ("ResultGame/ChestController"), a plain material
+// ("ResultGame/Chests/Plain") and the colour sets "ResultGame/Chests/<1 to 3>/<Base, Edge, Eye or Pupil>", and
+// its mascot model's top and bottom ("ResultGame/Mascot/Top", "ResultGame/Mascot/Bottom").
 //
 //   ResultGameAssets::Install();      // before a template that names them is read
 //
@@ -25,6 +28,9 @@ public:
     static constexpr std::string_view PHOTO_PLACEHOLDER{"ResultGame/PhotoPlaceholder"};
     static constexpr std::string_view WINNER_SOUND{"ResultGame/WinnerSound"};
     static constexpr std::string_view LOSER_SOUND{"ResultGame/LoserSound"};
+    static constexpr std::string_view CHEST_CONTROLLER{"ResultGame/ChestController"};
+    static constexpr std::string_view CHESTS_FOLDER{"ResultGame/Chests/"};
+    static constexpr std::string_view MASCOT_FOLDER{"ResultGame/Mascot/"};
     // The leagues in order, bronze to diamond, as the asset names give them.
     static constexpr std::array<std::string_view, 5> LEAGUES{"Bronze", "Silver", "Gold", "Platinum", "Diamond"};
 

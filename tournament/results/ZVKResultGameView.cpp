@@ -24,16 +24,14 @@
 #include "frame/localization/ZVKLocalizationService.h"
 #include "frame/reactive/Listener.h"
 #include "frame/reactive/ZVKReactivePropertyExtensions.h"
-#include "frame/ui/NotificationPanelUIComponent.h"
-#include "frame/ui/NotificationStyle.h"
-#include "home/widgets/RateAppViewPart.h"
-#include "home/widgets/RateAppViewPartModel.h"
 #include "services/ar/IARManager.h"
 #include "tapgame/pimbo/Pimbo.h"
 #include "tapgame/pimbo/PimboModel.h"
 #include "tournament/results/BoxAnimator.h"
+#include "tournament/results/ColorKeys.h"
 #include "tournament/results/LeagueTables.h"
 #include "tournament/results/PrizeText.h"
+#include "tournament/results/ResultPopUps.h"
 #include "tournament/trunk/ItemPictures.h"
 
 namespace tournament {
@@ -66,15 +64,6 @@ void SetTouchable(const engine::Ref<engine::ui::CanvasGroup>& a_page) {
         page->SetInteractable(true);
         page->SetBlocksRaycasts(true);
     }
-}
-
-// The colour at a_t of keys spread evenly from 0 to 1.
-engine::Color Evaluate(const std::vector<engine::Color>& a_keys, float a_t) {
-    if (a_keys.empty()) return engine::Color::White();
-    if (a_keys.size() == 1) return a_keys.front();
-    const float scaled = std::clamp(a_t, 0.0f, 1.0f) * static_cast<float>(a_keys.size() - 1);
-    const auto index = std::min(static_cast<std::size_t>(scaled), a_keys.size() - 2);
-    return engine::Color::Lerp(a_keys[index], a_keys[index + 1], scaled - static_cast<float>(index));
 }
 
 // The first accessory of the slot, or none.
@@ -134,8 +123,9 @@ void ZVKResultGameView::OnFirstRun() {
 
 void ZVKResultGameView::ExtendedOnFrame() {
     const float t = engine::Mathf::PingPong(engine::Time::TimeSinceStart() / BACKDROP_SECONDS, 1.0f);
-    if (engine::ui::Image* background = m_background.Get()) background->SetColor(Evaluate(m_backgroundGradient, t));
-    if (engine::ui::Image* lines = m_lines.Get()) lines->SetColor(Evaluate(m_linesGradient, t));
+    if (engine::ui::Image* background = m_background.Get())
+        background->SetColor(ColorKeys::Evaluate(m_backgroundGradient, t));
+    if (engine::ui::Image* lines = m_lines.Get()) lines->SetColor(ColorKeys::Evaluate(m_linesGradient, t));
 }
 
 // ---- First page
@@ -235,31 +225,14 @@ void ZVKResultGameView::SpinPimboIn(tapgame::Pimbo& a_pimbo) {
 }
 
 void ZVKResultGameView::OnShowRateApp(const bool& a_show) {
-    if (!a_show || !m_rateAppViewPart) return;
-    engine::SceneObject* parent =
-        m_canvasContentResult ? &m_canvasContentResult.Get()->Object() : static_cast<engine::SceneObject*>(&Object());
-    if (auto* prompt = engine::Instantiate(m_rateAppViewPart, parent).GetComponent<home::RateAppViewPart>())
-        prompt->Construct(std::make_shared<home::RateAppViewPartModel>(Model().PlayerManager()));
+    if (!a_show) return;
+    ResultPopUps::ShowRatePrompt(m_rateAppViewPart,
+                                 m_canvasContentResult ? m_canvasContentResult.Get()->Object() : Object(),
+                                 Model().PlayerManager());
 }
 
 void ZVKResultGameView::OnResultFailed(const bool& a_failed) {
-    const std::shared_ptr<const engine::Template> panelTemplate = frame::NotificationPanelUIComponent::LoadTemplate();
-    if (!a_failed || !panelTemplate) return;
-    engine::SceneObject* popUps = engine::FindObject("PopUpCanvas", engine::IncludeInactive::Yes);
-    auto* panel = engine::Instantiate(*panelTemplate, popUps != nullptr ? popUps : &Object())
-                      .GetComponent<frame::NotificationPanelUIComponent>();
-    if (panel == nullptr) return;
-    using frame::ZVKLocalizationService;
-    panel->InitNotification(ZVKLocalizationService::GetTextByKey(ZVKResultGameViewModel::FAILURE_TITLE_KEY),
-                            ZVKLocalizationService::GetTextByKey(FAILURE_TEXT_KEY), "",
-                            ZVKLocalizationService::GetTextByKey(ZVKResultGameViewModel::FAILURE_BUTTON_KEY),
-                            engine::BindToLifetime(m_lifetime,
-                                                   [this, handle = engine::Ref<engine::SceneObject>(panel->Object())] {
-                                                       engine::Destroy(handle);
-                                                       BackButtonAction();
-                                                   }),
-                            frame::NotificationStyle(frame::TitleColors::Red, frame::ButtonColors::White), nullptr,
-                            frame::SoundType::Default);
+    if (a_failed) ResultPopUps::ShowFailure(Object(), m_lifetime, [this] { BackButtonAction(); });
 }
 
 // ---- Second page

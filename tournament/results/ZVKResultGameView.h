@@ -66,7 +66,6 @@ public:
     static constexpr float CAMERA_BOX_TILT_DEGREES{17.0f};
     static constexpr float CAMERA_REVEAL_DEGREES{15.0f};
     static constexpr engine::Vector2 MONEY_FLIGHT_END{0.0f, 845.0f};
-    static constexpr std::string_view FAILURE_TEXT_KEY{"ResultGame_ErrorLoading"};
 
     ZVKResultGameView() = default;
 

@@ -7,9 +7,8 @@
 
 #include "backend/dto/player/AuthenticatedPlayer.h"
 #include "backend/dto/store/StoreItemIdentifier.h"
-#include "backend/dto/tapper/TapperResultDTO.h"
-#include "frame/mvvm/ZVKViewModelBase.h"
 #include "frame/reactive/ZVKReactiveProperty.h"
+#include "tournament/results/ResultGameModelBase.h"
 
 namespace backend {
 class ITapperGateway;
@@ -32,25 +31,19 @@ namespace tournament {
 
 class ZVKResultGameAnimationModel;
 
-// The result of one finished tournament ("ResultGame"): what it gave the player, the player's dressed
-// Pimbo, and the ways on, to the lobby (play again), the wallet (claim) or home (back).
+// The result of one finished tournament ("ResultGame"): what it gave the player and the player's dressed
+// Pimbo, over the result request and the ways on of every result screen.
 //
 //   auto model = std::make_unique<ZVKResultGameViewModel>(tapperId, session.WhoIsLogged(), …);
-//   model->DTO().Subscribe(…);        // the view shows the result once it is in
-//   model->GetResult();                // one request per model, whoever asks again
+//   model->CurrentAccessories().Subscribe(…);      // the Pimbo is dressed once they are in
+//   model->GetResult();
 //
-// With no result to show (none pending for the player, or none readable) the model logs it and goes home;
-// a failed request other than a time-out (which the gateway sends again) tells the player in a panel that
-// leads home. A failed accessories request dresses the Pimbo with nothing, so that the page still shows.
-// A failed rate question carries on as if the server had said no. Answers that arrive after the model is
-// gone are dropped. Main thread only; owned by its view.
-class ZVKResultGameViewModel final : public frame::ZVKViewModelBase {
+// Only a prize of RATE_QUESTION_MIN_PRIZE or more asks the rate question. A failed accessories request
+// dresses the Pimbo with nothing, so that the page still shows. Main thread only; owned by its view.
+class ZVKResultGameViewModel final : public ResultGameModelBase {
 public:
     // The prize from which claiming or playing again first asks whether to show the rate prompt.
     static constexpr float RATE_QUESTION_MIN_PRIZE{0.2f};
-    // Texts of the panel shown when the result cannot be fetched.
-    static constexpr std::string_view FAILURE_TITLE_KEY{"Common_Ups"};
-    static constexpr std::string_view FAILURE_BUTTON_KEY{"PopUp_Retrail_BtnTxOk"};
 
     using Accessories = std::vector<backend::StoreItemIdentifier>;
 
@@ -64,23 +57,15 @@ public:
     ~ZVKResultGameViewModel() override;
 
     // What the view shows
-    [[nodiscard]] const std::string& TapperId() const noexcept { return m_tapperId; }
-    [[nodiscard]] frame::ZVKReactiveProperty<backend::TapperResultDTO>& DTO() noexcept { return m_dto; }
     [[nodiscard]] frame::ZVKReactiveProperty<Accessories>& CurrentAccessories() noexcept {
         return m_currentAccessories;
     }
-    [[nodiscard]] frame::ZVKReactiveProperty<bool>& ShowRateApp() noexcept { return m_showRateApp; }
-    // Set when the result request failed for good: the view tells the player and leads home.
-    [[nodiscard]] frame::ZVKReactiveProperty<bool>& ResultFailed() noexcept { return m_resultFailed; }
 
     // Services the view's parts are made with
     [[nodiscard]] services::IARManager& ARManager() const noexcept { return *m_arManager; }
     [[nodiscard]] services::IAssetBundleManager& AssetBundleManager() const noexcept { return *m_assetBundleManager; }
-    [[nodiscard]] services::IPlayerManager& PlayerManager() const noexcept { return *m_playerManager; }
 
     // Requests
-    // Only the first call sends the request.
-    void GetResult();
     void GetCurrentAccessories();
 
     // The Pimbo
@@ -91,35 +76,18 @@ public:
     // The model of the winner or loser photo animation, over the logged player's photo.
     [[nodiscard]] std::shared_ptr<ZVKResultGameAnimationModel> GetAnimationModel() const;
 
-    // The buttons
-    void OnClickedPlayAgain();
-    void OnClickedClaim();
-    void OnClickedBack();
-    // Play again without the rate question.
-    void OnClickedPlayAgainChestAchieved();
-    void CallLoserNotificationRead();
+protected:
+    [[nodiscard]] bool AsksRateQuestion(const backend::TapperResultDTO& a_result) const override {
+        return a_result.Prize() >= RATE_QUESTION_MIN_PRIZE;
+    }
 
 private:
-    // Asks whether to show the rate prompt when the prize is high enough; a_goOn runs otherwise.
-    void AskRateOrGoOn(void (ZVKResultGameViewModel::*a_goOn)());
-    void PlayAgain();
-    void Claim();
-    void OnResult(const std::optional<backend::TapperResultDTO>& a_result);
-    void OnResultFailed(const std::string& a_error);
-
-    std::string m_tapperId;
     std::optional<backend::AuthenticatedPlayer> m_player;
     std::unique_ptr<services::IMediaManager> m_mediaManager;
-    std::shared_ptr<backend::ITapperGateway> m_tapperGateway;
     std::unique_ptr<services::IARManager> m_arManager;
     std::unique_ptr<tapgame::IDressingManager> m_dressingManager;
     std::unique_ptr<services::IAssetBundleManager> m_assetBundleManager;
-    std::unique_ptr<services::IPlayerManager> m_playerManager;
-    frame::ZVKReactiveProperty<backend::TapperResultDTO> m_dto{backend::TapperResultDTO{}};
     frame::ZVKReactiveProperty<Accessories> m_currentAccessories{Accessories{}};
-    frame::ZVKReactiveProperty<bool> m_showRateApp{false};
-    frame::ZVKReactiveProperty<bool> m_resultFailed{false};
-    bool m_pendingResultSend{};
 };
 
 } // namespace tournament

@@ -218,11 +218,7 @@ TEST_P(ZVKResultGameRateTest, LeadsOnOrShowsThePrompt) {
     Click(At(row.m_button));
     ASSERT_EQ(m_calls->m_rateUsWon.size(), row.m_asked ? 1u : 0u);
     if (row.m_asked) {
-        auto call = test::ScriptedCalls::Take(m_calls->m_rateUsWon);
-        if (row.m_answer == "fail")
-            call.second("no answer");
-        else
-            call.first(row.m_answer == "true");
+        m_calls->AnswerRateUsWon(row.m_answer);
         m_runtime.Step();
     }
     EXPECT_EQ(m_navigator.Opened(), row.m_opened);

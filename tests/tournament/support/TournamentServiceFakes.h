@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,15 @@ struct ScriptedCalls {
         auto call = std::move(a_queue.front());
         a_queue.pop_front();
         return call;
+    }
+
+    // Answers the oldest rate question: "true", "false", or "fail" for a failure.
+    void AnswerRateUsWon(std::string_view a_answer) {
+        auto call = Take(m_rateUsWon);
+        if (a_answer == "fail")
+            call.second("no answer");
+        else
+            call.first(a_answer == "true");
     }
 };
 
