@@ -129,6 +129,14 @@ template <typename Field> void ReadMember(const Json& a_profile, const Field& a_
     }
 }
 
+// The cents of an amount an older file keeps in euros under a_name; nothing when it is absent, of another
+// kind or no amount a wallet could hold.
+std::optional<Cents> OlderEurosInCents(const Json& a_record, std::string_view a_name) {
+    const auto euros = a_record.find(a_name);
+    if (euros == a_record.end() || !euros->is_number()) return std::nullopt;
+    return CentsOfEuros(euros->get<double>());
+}
+
 // Files written before money was kept in cents hold it in euros under these keys.
 struct EurosMember {
     std::string_view m_name;
@@ -139,12 +147,9 @@ constexpr EurosMember EUROS_MEMBERS[] = {{"moneyPending", &Account::m_moneyPendi
                                          {"moneyDonated", &Account::m_moneyDonatedCents}};
 
 void ReadEurosMembers(const Json& a_profile, Account& a_account) {
-    for (const EurosMember& member : EUROS_MEMBERS) {
-        const auto euros = a_profile.find(member.m_name);
-        if (euros == a_profile.end() || !euros->is_number()) continue;
-        if (const std::optional<Cents> cents = CentsOfEuros(euros->get<double>()))
+    for (const EurosMember& member : EUROS_MEMBERS)
+        if (const std::optional<Cents> cents = OlderEurosInCents(a_profile, member.m_name))
             a_account.*(member.m_member) = *cents;
-    }
 }
 
 void ReadProfile(std::string_view a_text, Account& a_account) {
@@ -158,9 +163,7 @@ void ReadProfile(std::string_view a_text, Account& a_account) {
 // Details written before money was kept in cents hold the prize in euros under "prize".
 void ReadOlderPrizeInEuros(const Json& a_details, ParticipationDetails& a_row) {
     if (!a_details.is_object() || a_details.contains("prizeCents")) return;
-    const auto euros = a_details.find("prize");
-    if (euros == a_details.end() || !euros->is_number()) return;
-    if (const std::optional<Cents> cents = CentsOfEuros(euros->get<double>())) a_row.m_prizeCents = *cents;
+    if (const std::optional<Cents> cents = OlderEurosInCents(a_details, "prize")) a_row.m_prizeCents = *cents;
 }
 
 constexpr std::string_view PARTICIPATION_COLUMNS{
