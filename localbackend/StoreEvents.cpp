@@ -95,7 +95,7 @@ Json StoreEvents::Dress(EventCall& a_call) const {
 Json StoreEvents::ItemsOf(const Account& a_account, std::int32_t a_categoryId, std::int32_t a_subcategoryId) const {
     Json items = Json::array();
     for (const CatalogueItem& item : m_catalogue.Items())
-        if (item.m_categoryId == a_categoryId && (a_subcategoryId == 0 || item.m_subcategoryId == a_subcategoryId))
+        if (item.m_categoryId == a_categoryId && item.m_subcategoryId == a_subcategoryId)
             items.push_back(ShownItemJson(a_account, item));
     return items;
 }

@@ -31,7 +31,7 @@ private:
     [[nodiscard]] Json Category(const EventCall& a_call) const;
     [[nodiscard]] Json Subcategory(const EventCall& a_call) const;
     [[nodiscard]] Json Dress(EventCall& a_call) const;
-    // The catalogue's items of a category, or of one of its sub-categories, as the player sees them.
+    // The catalogue's items of one sub-category of a category, as the player sees them.
     [[nodiscard]] Json ItemsOf(const Account& a_account, std::int32_t a_categoryId, std::int32_t a_subcategoryId) const;
     [[nodiscard]] static Json ShownItemJson(const Account& a_account, const CatalogueItem& a_item);
 
