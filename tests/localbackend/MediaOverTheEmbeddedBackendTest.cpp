@@ -1,7 +1,5 @@
-#include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +11,7 @@
 #include "engine/tween/TweenEngine.h"
 #include "engine/web/WebClient.h"
 #include "tests/localbackend/EmbeddedBackendHarness.h"
+#include "tests/support/PumpUntil.h"
 
 namespace localbackend {
 namespace {
@@ -23,18 +22,16 @@ class MediaOverTheEmbeddedBackendTest : public testing::Test {
 protected:
     void SetUp() override { m_harness.SignUp("anna"); }
 
-    // One pass of the frame loop's first stages: finished web requests, what the backend pushes, then the
-    // SDK's dispatch. The real-time cap only turns a transfer that never ends into a failed test.
+    // Each pass runs the frame loop's first stages: finished web requests, what the backend pushes, then the
+    // SDK's dispatch.
     template <typename Condition> [[nodiscard]] bool PumpUntil(Condition a_condition) {
-        const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!a_condition()) {
-            if (std::chrono::steady_clock::now() > cap) return false;
-            m_queue.RunPending();
-            m_harness.Run().Backend().Advance();
-            m_harness.Dispatch();
-            std::this_thread::yield();
-        }
-        return true;
+        return tests::PumpUntil(
+            [this] {
+                m_queue.RunPending();
+                m_harness.Run().Backend().Advance();
+                m_harness.Dispatch();
+            },
+            a_condition);
     }
 
     EmbeddedBackendHarness m_harness;

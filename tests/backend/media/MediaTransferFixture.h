@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include "engine/tween/TweenEngine.h"
 #include "engine/web/WebClient.h"
 #include "tests/support/InstalledPreferences.h"
+#include "tests/support/PumpUntil.h"
 
 namespace backend {
 
@@ -28,16 +27,8 @@ protected:
         m_harness.Dispatch();
     }
 
-    // Pumps until the condition holds. The real-time cap only turns a transfer that never ends into a
-    // failed test instead of a hung suite; nothing waits for it.
     template <typename Condition> [[nodiscard]] bool PumpUntil(Condition a_condition) {
-        const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!a_condition()) {
-            if (std::chrono::steady_clock::now() > cap) return false;
-            Pump();
-            std::this_thread::yield();
-        }
-        return true;
+        return tests::PumpUntil([this] { Pump(); }, a_condition);
     }
 
     // Moves unscaled time on in frame-sized steps while scaled time stands still, as when the game is

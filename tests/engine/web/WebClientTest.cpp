@@ -1,6 +1,5 @@
 #include "engine/web/WebClient.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -19,14 +18,10 @@
 #include <httplib.h>
 
 #include "engine/core/MainThreadQueue.h"
+#include "tests/support/PumpUntil.h"
 
 namespace engine {
 namespace {
-
-using namespace std::chrono_literals;
-
-// Only a cap so that a broken transfer fails the test instead of hanging the suite; nothing waits for it.
-constexpr auto kSafetyCap = 20s;
 
 // A server handler that holds its requests until the test opens it, counting those inside.
 class Gate {
@@ -42,7 +37,7 @@ public:
     }
     [[nodiscard]] bool WaitUntilEntered(int a_count) {
         std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(lock, kSafetyCap, [&] { return m_entered >= a_count; });
+        return m_changed.wait_for(lock, tests::TRANSFER_CAP, [&] { return m_entered >= a_count; });
     }
     void Open() {
         const std::lock_guard lock(m_mutex);
@@ -144,13 +139,7 @@ protected:
 
     // Runs the frame loop's first step until the condition holds.
     template <typename Condition> [[nodiscard]] bool RunUntil(Condition a_condition) {
-        const auto cap = std::chrono::steady_clock::now() + kSafetyCap;
-        while (!a_condition()) {
-            if (std::chrono::steady_clock::now() > cap) return false;
-            m_queue.RunPending();
-            std::this_thread::yield();
-        }
-        return true;
+        return tests::PumpUntil([this] { m_queue.RunPending(); }, a_condition);
     }
     [[nodiscard]] bool RunUntilDone(const WebRequest& a_request) {
         return RunUntil([&] { return a_request.IsDone(); });
