@@ -75,27 +75,27 @@ int ClosedPort() {
     return ntohs(address.sin_port);
 }
 
-const std::string kBinaryBody{"\x00\x01\xff\r\n--boundary\r\n\x7f", 19};
-const std::string kBigBody(4096, 'x');
+const std::string BINARY_BODY{"\x00\x01\xff\r\n--boundary\r\n\x7f", 19};
+const std::string BIG_BODY(4096, 'x');
 
 class WebClientTest : public testing::Test {
 protected:
     void SetUp() override {
         m_server.Get("/bytes", [](const httplib::Request&, httplib::Response& a_res) {
             a_res.set_header("X-Pimbo", "yes");
-            a_res.set_content(kBinaryBody, "application/octet-stream");
+            a_res.set_content(BINARY_BODY, "application/octet-stream");
         });
         m_server.Get("/missing", [](const httplib::Request&, httplib::Response& a_res) {
             a_res.status = 404;
             a_res.set_content("no such thing", "text/plain");
         });
         m_server.Get("/big", [](const httplib::Request&, httplib::Response& a_res) {
-            a_res.set_content(kBigBody, "text/plain");
+            a_res.set_content(BIG_BODY, "text/plain");
         });
         m_server.Get("/big-streamed", [](const httplib::Request&, httplib::Response& a_res) {
             a_res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& a_sink) {
                 for (int chunk = 0; chunk < 4; ++chunk)
-                    a_sink.write(kBigBody.data(), 1024);
+                    a_sink.write(BIG_BODY.data(), 1024);
                 a_sink.done();
                 return true;
             });
@@ -178,7 +178,7 @@ TEST_F(WebClientTest, GetDeliversBytesAndHeadersThroughTheMainThreadQueue) {
     const WebResponse& response = *request.Response();
     EXPECT_TRUE(response.Succeeded());
     EXPECT_EQ(response.m_status, 200);
-    EXPECT_EQ(response.BodyText(), kBinaryBody);
+    EXPECT_EQ(response.BodyText(), BINARY_BODY);
     EXPECT_EQ(response.m_errorText, "");
     EXPECT_EQ(response.Header("x-pimbo"), "yes");
     EXPECT_EQ(response.Header("CONTENT-TYPE"), "application/octet-stream");
@@ -187,7 +187,7 @@ TEST_F(WebClientTest, GetDeliversBytesAndHeadersThroughTheMainThreadQueue) {
 
 TEST_F(WebClientTest, PostFormSendsTheFileFieldIntact) {
     const WebRequest request =
-        m_client.PostForm(Url("/upload"), {"file", "photo.png", Bytes(kBinaryBody), "image/png"});
+        m_client.PostForm(Url("/upload"), {"file", "photo.png", Bytes(BINARY_BODY), "image/png"});
     ASSERT_TRUE(RunUntilDone(request));
 
     EXPECT_TRUE(request.Response()->Succeeded());
@@ -197,7 +197,7 @@ TEST_F(WebClientTest, PostFormSendsTheFileFieldIntact) {
     EXPECT_EQ(m_received->name, "file");
     EXPECT_EQ(m_received->filename, "photo.png");
     EXPECT_EQ(m_received->content_type, "image/png");
-    EXPECT_EQ(m_received->content, kBinaryBody);
+    EXPECT_EQ(m_received->content, BINARY_BODY);
 }
 
 enum class Target { Server, ClosedPort, AsWritten };
