@@ -38,18 +38,6 @@ void Tap(PlayerSession& a_session, engine::Vector2 a_point) {
     a_session.GetRuntime().RunFrames(TAP_FRAMES);
 }
 
-// The camera that draws an object: an enabled one that renders to the screen and sees the object's layer,
-// the one drawn last (highest depth) when several do.
-const engine::Camera* CameraRendering(const engine::SceneObject& a_object) {
-    const engine::Camera* chosen = nullptr;
-    for (const engine::Camera* camera : engine::Camera::AllCameras()) {
-        if (!camera->IsActiveAndEnabled() || camera->TargetTexture() != nullptr) continue;
-        if (!camera->CullingMask().Contains(a_object.Layer())) continue;
-        if (chosen == nullptr || camera->Depth() >= chosen->Depth()) chosen = camera;
-    }
-    return chosen;
-}
-
 // Where the centre of an object's collider shows on the screen; fails for an object no camera shows there.
 engine::Vector2 ScreenPointOfCollider(PlayerSession& a_session, const engine::SceneObject& a_object) {
     const engine::Collider* collider = a_object.GetComponent<engine::Collider>();

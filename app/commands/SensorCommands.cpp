@@ -1,17 +1,23 @@
 // The phone's motion sensors, as a hand would move the phone: `gyro attitude X Y Z|none`, `gyro rate X Y Z`,
-// `gyro gravity X Y Z`, `tilt X Y Z|upright|flat` and `shake X Y Z`. Readings hold from the next frame on;
+// `gyro gravity X Y Z`, `tilt X Y Z|upright|flat`, `shake X Y Z` and `face PATH`. Readings hold from the next frame on;
 // the gyroscope gives them only while it is present (`device gyro`) and the game has enabled it.
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "app/CommandRegistry.h"
 #include "app/PlayerSession.h"
+#include "app/ui/UiLookup.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/systems/EngineSystems.h"
 
 namespace app {
@@ -24,6 +30,8 @@ constexpr engine::Vector3 FLAT{0.0f, 0.0f, -1.0f};
 // Far beyond what a phone's sensors report, and small enough that the sensors' own arithmetic on it (angles
 // to a rotation, a rate over a frame) stays finite in single precision.
 constexpr double SENSOR_LIMIT = 1.0e6;
+// Closer than this an object has no direction to face.
+constexpr float MIN_AIM_DISTANCE = 1.0e-3f;
 
 // The three numbers X Y Z that are a command's only arguments.
 engine::Vector3 VectorOf(const CommandArguments& a_arguments) {
@@ -92,6 +100,55 @@ const CommandRegistration s_shake{{"shake", "shake X Y Z",
                                    [](const CommandArguments& a_arguments, PlayerSession& a_session) {
                                        InputOf(a_session).Script().Jolt(VectorOf(a_arguments));
                                    }}};
+
+// The world point a player looking at an object aims at: its collider's centre, or its position.
+engine::Vector3 AimOf(const engine::SceneObject& a_object) {
+    const engine::Collider* collider = a_object.GetComponent<engine::Collider>();
+    const engine::Transform& transform = a_object.GetTransform();
+    return collider != nullptr ? transform.TransformPoint(collider->Center()) : transform.Position();
+}
+
+// The heading of a direction about the vertical, in degrees from +Z towards +X.
+float HeadingOf(engine::Vector3 a_direction) {
+    return std::atan2(a_direction.x, a_direction.z) * engine::Mathf::Rad2Deg;
+}
+
+// A player follows the character with the phone. Without an attitude the rig turns the camera by the
+// gyroscope's rate about the vertical and pitches it by the gravity the phone feels, so one frame of the
+// right rate and a tilt turn it to the object; with an attitude the turn would depend on how the rig
+// holds the phone, which a script cannot see.
+const CommandRegistration s_face{
+    {"face", "face PATH",
+     "turns the phone, as a player following an object does, so that the camera that renders it (by object path or "
+     "unique name) looks at its collider's centre: one frame's turn about the vertical and the tilt for the pitch; "
+     "for a gyroscope without attitude (gyro attitude none)",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         a_arguments.RequireAtMost(1);
+         const engine::SceneObject& target = FindObjectForScript(a_session, a_arguments.Word(0, "PATH"));
+         const engine::Camera* camera = CameraRendering(target);
+         if (camera == nullptr) throw CommandError("no camera renders \"" + target.Path() + "\"");
+         const engine::Transform& view = camera->GetTransform();
+         // In the frame of the rig's root, which the phone's turns and tilts do not move.
+         const engine::Transform& rig = view.Root();
+         const engine::Vector3 aim = rig.InverseTransformDirection(AimOf(target) - view.Position());
+         const engine::Vector3 forward = rig.InverseTransformDirection(view.Rotation() * engine::Vector3::Forward());
+         if (aim.Magnitude() < MIN_AIM_DISTANCE)
+             throw CommandError("\"" + target.Path() + "\" is at the camera; there is no way to face it");
+         const float turn = engine::Mathf::DeltaAngle(HeadingOf(forward), HeadingOf(aim));
+         const float pitch = std::atan2(aim.y, std::hypot(aim.x, aim.z));
+         const float frame = 1.0f / static_cast<float>(a_session.Options().m_fps);
+         engine::InputState& input = InputOf(a_session);
+         const engine::Quaternion attitude = input.Gyro().Attitude();
+         if (attitude.x != 0.0f || attitude.y != 0.0f || attitude.z != 0.0f || attitude.w != 0.0f)
+             throw CommandError("face turns a phone whose gyroscope gives no attitude; start the script with "
+                                "\"gyro attitude none\"");
+         input.Gyro().SetRotationRate({0.0f, -turn * engine::Mathf::Deg2Rad / frame, 0.0f});
+         const engine::Vector3 gravity{0.0f, -std::cos(pitch), std::sin(pitch)};
+         input.SetRestingAcceleration(gravity);
+         input.Gyro().SetGravity(gravity);
+         a_session.GetRuntime().RunFrames(1);
+         input.Gyro().SetRotationRate({});
+     }}};
 
 } // namespace
 } // namespace app

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -55,6 +56,16 @@ engine::Rect ScreenRectangleOf(const engine::SceneObject& a_object) {
     const engine::ui::Canvas* canvas = a_object.GetComponentInParent<engine::ui::Canvas>(engine::IncludeInactive::Yes);
     return engine::ui::RectTransformUtility::ScreenRectangle(*rect,
                                                              canvas != nullptr ? canvas->EventCamera() : nullptr);
+}
+
+const engine::Camera* CameraRendering(const engine::SceneObject& a_object) {
+    const engine::Camera* chosen = nullptr;
+    for (const engine::Camera* camera : engine::Camera::AllCameras()) {
+        if (!camera->IsActiveAndEnabled() || camera->TargetTexture() != nullptr) continue;
+        if (!camera->CullingMask().Contains(a_object.Layer())) continue;
+        if (chosen == nullptr || camera->Depth() >= chosen->Depth()) chosen = camera;
+    }
+    return chosen;
 }
 
 std::string Pixels(float a_value) {

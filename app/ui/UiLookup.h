@@ -1,6 +1,7 @@
 #pragma once
 // What the UI commands of the player share: finding an object by path or unique name, the engine's
-// scripted touches, the current event system, and where an object lies on the screen.
+// scripted touches, the current event system, and where an object lies on the screen and which camera
+// draws it.
 //
 //   engine::SceneObject& play = FindObjectForScript(a_session, "Play");          // or "Canvas/Menu/Play"
 //   const engine::Rect onScreen = ScreenRectangleOf(play);
@@ -12,6 +13,7 @@
 #include <string_view>
 
 namespace engine {
+class Camera;
 class ScriptedInput;
 class SceneObject;
 struct Rect;
@@ -33,6 +35,9 @@ class PlayerSession;
 [[nodiscard]] engine::ui::EventSystem& CurrentEventSystem();
 // The screen area of a UI object's rectangle, as its canvas's camera (or the screen) shows it.
 [[nodiscard]] engine::Rect ScreenRectangleOf(const engine::SceneObject& a_object);
+// The camera that draws an object: an enabled one that renders to the screen and sees the object's layer,
+// the one drawn last (highest depth) when several do; null when none does.
+[[nodiscard]] const engine::Camera* CameraRendering(const engine::SceneObject& a_object);
 // Pixels as the dump and messages print them: at most two decimals, no trailing zeros.
 [[nodiscard]] std::string Pixels(float a_value);
 

@@ -1,6 +1,10 @@
 #include "engine/assets/AssetBundle.h"
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
 #include <new>
 #include <stdexcept>
 
@@ -28,7 +32,43 @@ std::vector<std::pair<std::string, std::weak_ptr<AssetBundle>>>& OpenBundles() {
     return s_open;
 }
 
+// A whole bundle file, read at once; nothing, with a_error set, when it is missing, too large or unreadable.
+std::optional<std::vector<std::uint8_t>> ReadBundleFile(const std::filesystem::path& a_path, std::string& a_error) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(a_path, error);
+    if (error || !std::filesystem::is_regular_file(a_path, error)) {
+        a_error = "there is no bundle file at \"" + a_path.string() + "\"";
+        return std::nullopt;
+    }
+    if (size > MAX_BUNDLE_BYTES) {
+        a_error =
+            "the file \"" + a_path.string() + "\" has " + std::to_string(size) + " bytes, more than a bundle may have";
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::ifstream file(a_path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        a_error = "the file \"" + a_path.string() + "\" cannot be read";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 } // namespace
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromStreamingAssets(std::string_view a_bundleName) {
+    if (std::shared_ptr<AssetBundle> open = GetLoaded(a_bundleName)) return open;
+    const std::optional<std::filesystem::path> path = StreamingAssets::BundlePath(a_bundleName);
+    std::string error;
+    if (!path) {
+        error = StreamingAssets::Root().empty() ? "no streaming-assets folder is set (StreamingAssets::SetRoot)"
+                                                : "a bundle name is a plain file name, without path separators";
+    } else if (std::optional<std::vector<std::uint8_t>> bytes = ReadBundleFile(*path, error)) {
+        if (std::shared_ptr<AssetBundle> bundle = Open(std::move(*bytes), a_bundleName, error)) return bundle;
+    }
+    Log::Error("The asset bundle \"" + std::string(a_bundleName) + "\" was not loaded: " + error);
+    return nullptr;
+}
 
 std::shared_ptr<BundleLoadRequest> AssetBundle::LoadFromStreamingAssetsAsync(std::string_view a_bundleName) {
     if (!IsValidBundleName(a_bundleName)) {

@@ -61,6 +61,10 @@ public:
     // At once, from a whole file's bytes (tools, tests); null, with the error logged, when they are not
     // a bundle or a bundle of their name is loaded.
     [[nodiscard]] static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<std::uint8_t> a_bytes);
+    // At once, from the streaming-assets folder, or the bundle of that name when one is open: for what
+    // must be read at once, as a screen template holding a shipped bundle's template (see Resources).
+    // Null, with the reason logged, for a refused name, no root, a missing, oversized or damaged file.
+    [[nodiscard]] static std::shared_ptr<AssetBundle> LoadFromStreamingAssets(std::string_view a_bundleName);
 
     // The bundles open now, in the order they were opened, and the one of a name (null when none is).
     [[nodiscard]] static std::vector<std::shared_ptr<AssetBundle>> GetAllLoadedAssetBundles();

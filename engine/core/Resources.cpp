@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/StreamingAssets.h"
 #include "engine/core/Template.h"
 #include "engine/core/TemplateError.h"
 #include "engine/core/TemplateReader.h"
@@ -87,6 +89,18 @@ std::shared_ptr<const Template> ReadTemplate(State& a_state, std::string_view a_
     return std::make_shared<const Template>(std::string(a_path), std::move(root));
 }
 
+// The template "AssetBundles/<bundle>/<asset>" names; null for any other path and when the bundle or
+// the asset is not there.
+std::shared_ptr<const Template> LoadFromShippedBundle(std::string_view a_path) {
+    const std::string prefix = std::string(StreamingAssets::BUNDLES_FOLDER) + "/";
+    if (!a_path.starts_with(prefix)) return nullptr;
+    const std::string_view rest = a_path.substr(prefix.size());
+    const std::size_t slash = rest.find('/');
+    if (slash == std::string_view::npos) return nullptr;
+    const std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromStreamingAssets(rest.substr(0, slash));
+    return bundle ? bundle->LoadAsset<Template>(rest.substr(slash + 1)) : nullptr;
+}
+
 } // namespace
 
 void Resources::SetRoot(std::filesystem::path a_root) {
@@ -132,7 +146,12 @@ bool Resources::IsValidPath(std::string_view a_path) {
 std::shared_ptr<const Template> Resources::Load(std::string_view a_path) {
     State& state = TheState();
     if (const auto cached = state.m_cache.find(a_path); cached != state.m_cache.end()) return cached->second;
-    if (!IsValidPath(a_path) || state.m_root.empty()) return nullptr;
+    if (!IsValidPath(a_path)) return nullptr;
+    if (std::shared_ptr<const Template> shipped = LoadFromShippedBundle(a_path)) {
+        state.m_cache.insert_or_assign(std::string(a_path), shipped);
+        return shipped;
+    }
+    if (state.m_root.empty()) return nullptr;
     const std::optional<std::string> text =
         ReadFile(state.m_root / (std::string(a_path) + std::string(FILE_EXTENSION)), a_path);
     if (!text) return nullptr;

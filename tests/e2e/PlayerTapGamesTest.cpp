@@ -10,7 +10,7 @@
 namespace tests {
 namespace {
 
-TEST(PlayerTapGamesTest, TheClassicGameScoresEveryTapOnTheCharacterAndEndsAfterAMinute) {
+TEST(PlayerTapGamesTest, TheClassicGameScoresEveryTapOnTheCharacterAsItJumpsAndEndsAfterAMinute) {
     const PlayerRun run = PlayerProcess::RunScript("classic_game.pimbo");
 
     for (const char* line : {"expect: ok text ScoreText \"0\"", "expect: ok text ScoreText \"1\"",
@@ -51,10 +51,19 @@ TEST(PlayerTapGamesTest, TapObjectFailsForAnObjectTheCameraCannotShow) {
 
     // The character sits at the camera itself, on the edge of behind it: either refusal will do.
     const std::string text = run.Text();
-    const std::string refused = "error: line 5: \"ARCameraRig/ARCamera/PimboCharacter(Clone)\" is ";
+    const std::string refused = "error: line 5: \"ARCameraRig/ARCamera/Pimbo(Clone)\" is ";
     EXPECT_TRUE(text.find(refused + "behind the camera \"ARCamera\"") != std::string::npos ||
                 text.find(refused + "off the screen") != std::string::npos)
         << text;
+    EXPECT_EQ(run.m_exitCode, 2) << run.Text();
+}
+
+TEST(PlayerTapGamesTest, FaceNeedsAGyroscopeWithoutAttitude) {
+    const PlayerRun run = PlayerProcess::RunScript("face_with_attitude.pimbo");
+
+    EXPECT_TRUE(run.Contains("error: line 6: face turns a phone whose gyroscope gives no attitude; start the script "
+                             "with \"gyro attitude none\" (usage: face PATH)"))
+        << run.Text();
     EXPECT_EQ(run.m_exitCode, 2) << run.Text();
 }
 

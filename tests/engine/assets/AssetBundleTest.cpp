@@ -1,9 +1,12 @@
 #include "engine/assets/AssetBundle.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,8 +14,10 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/RoutineWaits.h"
 #include "engine/core/Template.h"
+#include "engine/core/TemplateError.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -569,6 +574,59 @@ TEST_F(AssetBundleTest, OpensTheBundleTheBuildMadeFromItsSources) {
     EXPECT_EQ(swatch->GetRect(), Rect(0, 0, 4, 4));
     EXPECT_FLOAT_EQ(swatch->PixelsPerUnit(), 4.0f);
     EXPECT_EQ(swatch->Pivot(), (Vector2{2.0f, 0.0f}));
+}
+
+// Screen templates in a resources folder beside the streaming assets, holding a shipped bundle's template.
+class ShippedTemplateTest : public test::BundleFixture {
+protected:
+    ShippedTemplateTest() {
+        std::filesystem::create_directories(m_folder.Path() / "Resources" / "Views");
+        Resources::SetRoot(m_folder.Path() / "Resources");
+    }
+    ~ShippedTemplateTest() override { Resources::SetRoot({}); }
+
+    void WriteResource(const std::string& a_path, std::string_view a_text) {
+        std::ofstream(m_folder.Path() / "Resources" / (a_path + ".json")) << a_text;
+    }
+};
+
+TEST_F(ShippedTemplateTest, AScreenTemplateHoldsAShippedBundlesTemplateByItsResourcePath) {
+    WriteBundle("sb_c3_s2", test::HatBundle("sb_c3_s2").Build());
+    WriteResource("Views/Stand", R"({"children": [{"template": "AssetBundles/sb_c3_s2/Hat"}]})");
+
+    const std::shared_ptr<const Template> stand = Resources::Load("Views/Stand");
+    ASSERT_NE(stand, nullptr);
+    SceneObject& shown = Instantiate(*stand);
+    ASSERT_EQ(shown.ChildCount(), 1u);
+    SceneObject& hat = shown.GetChild(0);
+    EXPECT_EQ(hat.Name(), "Hat");
+    EXPECT_NE(hat.GetComponent<SphereCollider>(), nullptr);
+    ASSERT_NE(hat.GetComponent<Renderer>()->GetSharedMaterial(), nullptr) << "the bundle's own material";
+    EXPECT_EQ(Resources::Load("AssetBundles/sb_c3_s2/Hat"), Resources::Load("AssetBundles/sb_c3_s2/Hat"))
+        << "read once, then cached";
+    EXPECT_EQ(AssetBundle::GetLoaded("sb_c3_s2"), nullptr) << "the bundle closes once read";
+}
+
+TEST_F(ShippedTemplateTest, TakesTheTemplateFromTheBundleAlreadyOpen) {
+    const std::shared_ptr<AssetBundle> open = AssetBundle::LoadFromMemory(test::HatBundle("sb_c3_s2").Build());
+    const LogCapture capture;
+    EXPECT_EQ(Resources::Load("AssetBundles/sb_c3_s2/Hat"), open->LoadAsset<Template>("Hat"));
+    EXPECT_TRUE(capture.Entries().empty()) << "no file is read and no second bundle of the name is opened";
+}
+
+TEST_F(ShippedTemplateTest, ATemplateOfAMissingBundleOrAssetIsNotThereAndAMissingBundleSaysWhy) {
+    WriteBundle("sb_c3_s2", test::HatBundle("sb_c3_s2").Build());
+    WriteResource("Views/Stand", R"({"children": [{"template": "AssetBundles/sb_c3_s9/Hat"}]})");
+    {
+        const LogCapture capture;
+        EXPECT_EQ(Resources::Load("AssetBundles/sb_c3_s2/Cap"), nullptr);
+        EXPECT_EQ(Resources::Load("AssetBundles/sb_c3_s2"), nullptr) << "no asset named";
+        EXPECT_TRUE(capture.Entries().empty());
+    }
+    const LogCapture capture;
+    EXPECT_THROW((void)Resources::Load("Views/Stand"), TemplateError) << "a screen holding it does not load";
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Error, "The asset bundle \"sb_c3_s9\" was not loaded: there is no bundle file"));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "tapgame/frame/GameCommonGUI.h"
+#include "tapgame/pimbo/PimboConst.h"
+#include "tapgame/pimbo/RegularBehaviour.h"
 #include "tests/tapgame/games/TapGameScreenFixture.h"
 
 namespace tapgame {
@@ -74,6 +76,28 @@ TEST_F(ClassicGameTest, TheFirstTapStartsTheMinuteEveryTapScoresAndTheEndOpensTh
     EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"MinigameEnd"});
     EXPECT_EQ(m_navigator.LastMinigameEnd(),
               (frame::test::NavigatorStub::MinigameEndCall{1, ZVKMiniGames::Classic, 5}));
+}
+
+TEST_F(ClassicGameTest, ATapInPlayMakesTheCharacterJumpOnTheSphereOnceItsReactionIsOver) {
+    (void)Open("Game-Classic");
+    RunUntil(4.5);
+    const auto& regular = dynamic_cast<const RegularBehaviour&>(*Pimbo().BehaviourManager().Behaviours().front());
+    const engine::Vector3 before = PimboTransform().Position();
+    TapPimbo();
+    ASSERT_EQ(m_model->Score().Value(), 1);
+    EXPECT_TRUE(regular.MovePending()) << "the shipped character's tap reaction plays";
+    EXPECT_EQ(PimboTransform().Position(), before);
+
+    RunUntil(m_opened + 0.6);
+    EXPECT_FALSE(regular.MovePending()) << "the reaction ended";
+    ASSERT_TRUE(regular.Movement().IsPlaying()) << "and the jump began";
+    RunUntil(m_opened + regular.Movement().Duration());
+    EXPECT_FALSE(regular.Movement().IsActive());
+    const engine::Vector3 after = PimboTransform().Position();
+    EXPECT_GT(engine::Vector3::Distance(after, before), 0.01f);
+    EXPECT_NEAR(after.Magnitude(), PimboConst::PIMBO_DISTANCE, 1e-3f) << "on the sphere around the player";
+    TapPimbo();
+    EXPECT_EQ(m_model->Score().Value(), 2) << "a tap finds it where it landed";
 }
 
 } // namespace

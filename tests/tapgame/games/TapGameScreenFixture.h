@@ -1,6 +1,7 @@
 #pragma once
-// A tap game's screen from its shipped template, opened as the navigator opens it, on the real rig with
-// the phone held upright; taps land on the centre of the character's collider as the AR camera sees it.
+// A tap game's screen from its shipped template, with the shipped character, opened as the navigator
+// opens it, on the real rig with the phone held upright; taps land on the centre of the character's collider as the AR
+// camera sees it.
 
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/StreamingAssets.h"
 #include "engine/core/EngineComponents.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Resources.h"
@@ -31,8 +33,11 @@ protected:
         engine::RegisterEngineComponents();
         frame::RegisterGameComponents();
         engine::Resources::SetRoot(PIMBO_SOURCE_DIR);
+        // The screens hold the shipped character.
+        engine::StreamingAssets::SetRoot(PIMBO_STREAMING_ASSETS_DIR);
         engine::tween::TweenSystem::Install(m_runtime);
     }
+    ~TapGameScreenFixture() override { engine::StreamingAssets::SetRoot({}); }
 
     TView& Open(const std::string& a_route) {
         return Open(a_route, std::make_unique<TModel>(m_navigator, std::make_unique<services::ARManager>(),
