@@ -58,7 +58,7 @@ engine::InputState& InputOf(PlayerSession& a_session) {
     return engine::EngineSystems::Of(a_session.GetRuntime()).m_input.State();
 }
 
-const CommandRegistration s_attitude{
+const CommandRegistration GYRO_ATTITUDE_COMMAND{
     {"gyro attitude", "gyro attitude X Y Z|none",
      "sets the gyroscope's attitude from Euler angles in degrees; none: a gyroscope that gives no attitude",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
@@ -70,20 +70,20 @@ const CommandRegistration s_attitude{
          gyro.SetAttitude(engine::Quaternion::Euler(VectorOf(a_arguments)));
      }}};
 
-const CommandRegistration s_rate{
+const CommandRegistration GYRO_RATE_COMMAND{
     {"gyro rate", "gyro rate X Y Z",
      "turns the phone at X, Y, Z degrees per second about its own axes, from the next frame on",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          InputOf(a_session).Gyro().SetRotationRate(VectorOf(a_arguments) * engine::Mathf::Deg2Rad);
      }}};
 
-const CommandRegistration s_gravity{{"gyro gravity", "gyro gravity X Y Z",
-                                     "sets the gravity the gyroscope reports, in units of g",
-                                     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                         InputOf(a_session).Gyro().SetGravity(VectorOf(a_arguments));
-                                     }}};
+const CommandRegistration GYRO_GRAVITY_COMMAND{{"gyro gravity", "gyro gravity X Y Z",
+                                                "sets the gravity the gyroscope reports, in units of g",
+                                                [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                                    InputOf(a_session).Gyro().SetGravity(VectorOf(a_arguments));
+                                                }}};
 
-const CommandRegistration s_tilt{
+const CommandRegistration TILT_COMMAND{
     {"tilt", "tilt X Y Z|upright|flat",
      "holds the phone so that it feels gravity as X, Y, Z in units of g: the accelerometer at rest and the gyroscope's "
      "gravity",
@@ -95,11 +95,11 @@ const CommandRegistration s_tilt{
          input.Gyro().SetGravity(gravity);
      }}};
 
-const CommandRegistration s_shake{{"shake", "shake X Y Z",
-                                   "jolts the accelerometer by X, Y, Z in units of g for the next frame",
-                                   [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                       InputOf(a_session).Script().Jolt(VectorOf(a_arguments));
-                                   }}};
+const CommandRegistration SHAKE_COMMAND{{"shake", "shake X Y Z",
+                                         "jolts the accelerometer by X, Y, Z in units of g for the next frame",
+                                         [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                             InputOf(a_session).Script().Jolt(VectorOf(a_arguments));
+                                         }}};
 
 // The world point a player looking at an object aims at: its collider's centre, or its position.
 engine::Vector3 AimOf(const engine::SceneObject& a_object) {
@@ -117,7 +117,7 @@ float HeadingOf(engine::Vector3 a_direction) {
 // gyroscope's rate about the vertical and pitches it by the gravity the phone feels, so one frame of the
 // right rate and a tilt turn it to the object; with an attitude the turn would depend on how the rig
 // holds the phone, which a script cannot see.
-const CommandRegistration s_face{
+const CommandRegistration FACE_COMMAND{
     {"face", "face PATH",
      "turns the phone, as a player following an object does, so that the camera that renders it (by object path or "
      "unique name) looks at its collider's centre: one frame's turn about the vertical and the tilt for the pitch; "

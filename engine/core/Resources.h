@@ -6,12 +6,9 @@
 //   std::shared_ptr<const Template> home = Resources::Load("Presentation/Views/HomeUIView");
 //   if (!home) Log::Message("Not found: Presentation/Views/HomeUIView");   // the caller reports a miss
 //
-// A path names the file root/<path>.json, except that "AssetBundles/<bundle>/<asset>" names an object
-// template of a shipped bundle, read at once from the streaming-assets folder, so that a screen's
-// template can hold a bundle's template (the tap games hold the shipped character so). Load answers the
-// cached template when there is one, and null (and nothing else: no log line) for a path with no file or
-// one that is not a plain relative path (empty, absolute, with "." or ".." parts or a backslash), so that
-// no path can reach outside the root; a bundle that cannot be opened logs why (see AssetBundle.h).
+// A path names the file root/<path>.json. Load answers the cached template when there is one, and null
+// (and nothing else: no log line) for a path with no file or one that is not a plain relative path
+// (empty, absolute, with "." or ".." parts or a backslash), so that no path can reach outside the root.
 // A file that is not a valid template throws TemplateError (see TemplateReader.h for the format); a
 // template that refers back to itself through TemplateRef fields or template children is such an error.
 // The cache holds one entry per path that loaded, which the build's files bound; SetRoot and Clear empty
