@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/assets/StreamingAssets.h"
 #include "engine/core/EngineComponents.h"
 #include "engine/core/Resources.h"
 #include "frame/analytics/Analytic.h"
@@ -53,6 +54,8 @@ protected:
         engine::RegisterEngineComponents();
         RegisterGameComponents();
         engine::Resources::SetRoot(PIMBO_SOURCE_DIR);
+        // The tap games' templates hold the shipped character.
+        engine::StreamingAssets::SetRoot(PIMBO_STREAMING_ASSETS_DIR);
         auto analytics = std::make_unique<RecordingAnalytics>(m_events);
         m_analytics = analytics.get();
         m_previousAnalytics = AnalyticManager::ReplaceInstance(std::move(analytics));
@@ -63,6 +66,7 @@ protected:
     ~NavigatorFixture() override {
         AnalyticManager::ReplaceInstance(std::move(m_previousAnalytics));
         engine::Resources::Clear();
+        engine::StreamingAssets::SetRoot({});
     }
 
     void OnScreenChanged(const LoadedScene* a_previous, const LoadedScene& a_current) {
