@@ -14,6 +14,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateRef.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/TweenSystem.h"
 #include "frame/application/GameComponents.h"
@@ -36,6 +37,8 @@ protected:
         // The screens hold the shipped character.
         engine::StreamingAssets::SetRoot(PIMBO_STREAMING_ASSETS_DIR);
         engine::tween::TweenSystem::Install(m_runtime);
+        // The character's reactions are drawn at random: the same draws in every run.
+        engine::Random::Shared().Seed(11);
     }
     ~TapGameScreenFixture() override { engine::StreamingAssets::SetRoot({}); }
 
