@@ -104,7 +104,8 @@ void FiscalDataGateWay::UploadDniPhotos(std::vector<DniSide> a_sides, PlayerFisc
         resources.emplace_back(std::string(key), std::move(a_binaries[index]));
     }
     UploadPhotos(
-        *m_uploaderMediaGateway, GetLifetime(), std::move(*call), std::move(resources),
+        *m_uploaderMediaGateway, GetLifetime(), Context().AwaitAnswer(weak_from_this().lock()), std::move(*call),
+        std::move(resources),
         [sides = std::move(a_sides), record = std::move(a_playerFiscalDataDTO),
          success = std::move(a_success)](const std::vector<std::string>& a_uploadIds) {
             PlayerFiscalDataDTO withPhotos = record;

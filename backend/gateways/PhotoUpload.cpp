@@ -9,7 +9,8 @@
 
 namespace backend {
 
-void UploadPhotos(IUploaderMediaGateway& a_uploader, const engine::Lifetime& a_owner, BusyFlag::Call a_call,
+void UploadPhotos(IUploaderMediaGateway& a_uploader, const engine::Lifetime& a_owner,
+                  BackendContext::AwaitedAnswer a_ownerHold, BusyFlag::Call a_call,
                   std::vector<UploadResource> a_resources, PhotosUploaded a_onUploaded, TextFailure a_onFailure) {
     std::vector<std::string> keys;
     keys.reserve(a_resources.size());
@@ -18,8 +19,9 @@ void UploadPhotos(IUploaderMediaGateway& a_uploader, const engine::Lifetime& a_o
 
     const auto reported = std::make_shared<bool>(false);
     IUploaderMediaGateway::UploadSuccess succeeded =
-        [keys = std::move(keys), reported, onUploaded = std::move(a_onUploaded),
+        [keys = std::move(keys), reported, hold = a_ownerHold, onUploaded = std::move(a_onUploaded),
          onFailure = a_onFailure](const std::vector<UploadedResource>& a_uploaded) {
+            const std::shared_ptr<const void> owner = hold.Arrived(); // the owner lives for this call
             if (std::exchange(*reported, true)) return;
             std::vector<std::string> uploadIds;
             uploadIds.reserve(keys.size());
@@ -35,8 +37,9 @@ void UploadPhotos(IUploaderMediaGateway& a_uploader, const engine::Lifetime& a_o
             }
             if (onUploaded) onUploaded(uploadIds);
         };
-    IUploaderMediaGateway::UploadFailure failed = [reported,
+    IUploaderMediaGateway::UploadFailure failed = [reported, hold = std::move(a_ownerHold),
                                                    onFailure = std::move(a_onFailure)](const std::string& a_error) {
+        const std::shared_ptr<const void> owner = hold.Arrived(); // the owner lives for this call
         if (std::exchange(*reported, true)) return;
         if (onFailure) onFailure(a_error);
     };

@@ -68,7 +68,8 @@ void PlayerGateway::UpdatePlayerPhoto(ProfilePlayerData a_profilePlayerData, std
         UploadResource(std::string(AuthenticatedPlayer::RenderedImageKey), std::move(a_binaries[0])),
         UploadResource(std::string(AuthenticatedPlayer::RenderedThumbnailKey), std::move(a_binaries[1]))};
     UploadPhotos(
-        *m_uploaderMediaGateway, GetLifetime(), std::move(*call), std::move(resources),
+        *m_uploaderMediaGateway, GetLifetime(), Context().AwaitAnswer(weak_from_this().lock()), std::move(*call),
+        std::move(resources),
         [profile = std::move(a_profilePlayerData),
          success = std::move(a_success)](const std::vector<std::string>& a_uploadIds) {
             ProfilePlayerData withPhoto = profile;

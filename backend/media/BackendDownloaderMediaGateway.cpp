@@ -32,7 +32,11 @@ void BackendDownloaderMediaGateway::GetResourceFromCacheOrDownload(
     }
 
     const std::uint64_t downloadId = ++m_lastDownloadId;
-    m_downloads.emplace(downloadId, Download{a_key, a_saveIntoCache, std::move(a_success), std::move(a_failure)});
+    m_downloads.emplace(downloadId, Download{.m_hold = Context().AwaitAnswer(weak_from_this().lock()),
+                                             .m_key = a_key,
+                                             .m_saveIntoCache = a_saveIntoCache,
+                                             .m_success = std::move(a_success),
+                                             .m_failure = std::move(a_failure)});
     Context().Sdk().Send(
         platform::backendsdk::UploadedFileUrlRequest()
             .SetUploadId(a_uploadId)
@@ -97,6 +101,7 @@ BackendDownloaderMediaGateway::TakeDownload(std::uint64_t a_downloadId) {
     if (found == m_downloads.end()) return std::nullopt;
     Download download = std::move(found->second);
     m_downloads.erase(found);
+    download.m_sender = download.m_hold.Arrived();
     return download;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "backend/media/IDownloaderMediaGateway.h"
 #include "backend/media/MediaCache.h"
 #include "backend/pipeline/AbstractGateway.h"
+#include "backend/pipeline/BackendContext.h"
 #include "engine/core/Lifetime.h"
 #include "engine/web/WebRequest.h"
 
@@ -36,8 +38,10 @@ struct DownloadSettings {
 //
 // What is fetched comes from outside: an answer over the size limit, or bytes that do not decode as a PNG
 // or JPEG picture, fail the call and are never cached. Requests are sent once, never re-sent, and do not
-// enter the pending list. Calls that are still fetching when the downloader goes are dropped without a
-// callback. Identity type; main thread. The backend context and the web client must outlive it.
+// enter the pending list. A shared downloader is held by the backend context while a call waits for its
+// URL or its fetch, so that a call whose screen let go of it still ends, fills the cache and reports; calls
+// still fetching when a downloader owned alone goes are dropped without a callback. Identity type; main
+// thread. The backend context and the web client must outlive it.
 class BackendDownloaderMediaGateway final : public AbstractGateway, public IDownloaderMediaGateway {
 public:
     static constexpr std::string_view s_noUploadIdText{R"({"error":"no upload id"})"};
@@ -58,6 +62,10 @@ public:
 
 private:
     struct Download {
+        // The downloader kept for the call's callbacks once the call is taken out of the list; first, so
+        // that it goes last.
+        std::shared_ptr<const void> m_sender{};
+        BackendContext::AwaitedAnswer m_hold{};
         std::string m_key;
         SaveIntoCache m_saveIntoCache{SaveIntoCache::No};
         DownloadSuccess m_success;

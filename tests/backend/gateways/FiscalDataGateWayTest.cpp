@@ -246,6 +246,22 @@ INSTANTIATE_TEST_SUITE_P(Table, FiscalDataGateWaySharedFlagTest,
                                          SharedFlagCase{"BackThenBoth", BackPhoto(), BothPhotos()}),
                          OperationName());
 
+TEST_F(FiscalDataGateWayTest, ASharedGatewayLetGoDuringItsPhotoUploadStillReportsTheFailureAndThenGoes) {
+    auto uploader = std::make_unique<ScriptedUploader>();
+    const ScriptedUploader& scripted = *uploader;
+    auto gateway = std::make_shared<FiscalDataGateWay>(m_harness.Context(), std::move(uploader));
+    const std::weak_ptr<FiscalDataGateWay> watch = gateway;
+    BothPhotos()(*gateway, UploadIds(), m_outcomes.Error());
+    gateway.reset();
+    ASSERT_FALSE(watch.expired()) << "held while its upload runs";
+
+    scripted.Fail(0, "HTTP 413");
+
+    EXPECT_EQ(m_outcomes.Seen(), std::vector<std::string>{"error HTTP 413"});
+    EXPECT_TRUE(watch.expired()) << "it goes once the upload has reported";
+    EXPECT_EQ(m_harness.Context().AwaitedAnswers(), 0u);
+}
+
 TEST_F(FiscalDataGateWayTest, APhotoCallWithTooFewImagesIsRefusedAndLeavesTheFlagFree) {
     EXPECT_THROW(m_gateway->UpdatePlayerDniPhotos(PlayerFiscalDataDTO(), {{1}}, {}, {}), std::invalid_argument);
     EXPECT_THROW(m_gateway->UpdatePlayerDniBackPhoto(PlayerFiscalDataDTO(), {}, {}, {}), std::invalid_argument);

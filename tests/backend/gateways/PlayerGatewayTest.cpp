@@ -514,6 +514,25 @@ TEST_F(PlayerGatewayTest, APhotoUploadMadeWhileOneRunsIsDroppedWithoutCallbacks)
     EXPECT_EQ(Sent("Player_UpdatePlayerProfile").size(), 1u);
 }
 
+TEST_F(PlayerGatewayTest, ASharedGatewayLetGoDuringItsPhotoUploadStillWritesTheUploadIdsAndThenGoes) {
+    auto uploader = std::make_unique<ScriptedUploader>();
+    const ScriptedUploader& scripted = *uploader;
+    auto gateway = std::make_shared<PlayerGateway>(m_harness.Context(), std::move(uploader));
+    const std::weak_ptr<PlayerGateway> watch = gateway;
+    gateway->UpdatePlayerPhoto(ProfilePlayerData(12.0, "", ""), {{1}, {2}}, m_outcomes.Ok<ProfilePlayerData>(),
+                               m_outcomes.Error());
+    gateway.reset();
+    ASSERT_FALSE(watch.expired()) << "held while its upload runs";
+
+    scripted.Succeed(
+        0, {UploadedResource(std::string(s_mainKey), "u-main"), UploadedResource(std::string(s_thumbnailKey), "u-t")});
+
+    EXPECT_THAT(m_outcomes.Seen(),
+                testing::ElementsAre(testing::HasSubstr(R"("uploadIdMain":"u-main","uploadIdThumb":"u-t")")));
+    EXPECT_TRUE(watch.expired()) << "it goes once the upload has reported";
+    EXPECT_EQ(m_harness.Context().AwaitedAnswers(), 0u);
+}
+
 struct UploadEndingCase {
     std::string m_name;
     std::function<void(const ScriptedUploader&, Outcomes&)> m_end;

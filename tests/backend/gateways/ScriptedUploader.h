@@ -40,11 +40,17 @@ public:
         return keys;
     }
 
-    // Reporting, as the real uploader does when the backend has stored the files or refused them.
+    // Reporting, as the real uploader does when the backend has stored the files or refused them. A copy of
+    // the callback runs, as the real uploader runs a batch it has let go of: the callback may end the
+    // gateway that owns this uploader.
     void Succeed(std::size_t a_batch, const std::vector<UploadedResource>& a_uploaded) const {
-        m_batches.at(a_batch).m_success(a_uploaded);
+        const UploadSuccess success = m_batches.at(a_batch).m_success;
+        success(a_uploaded);
     }
-    void Fail(std::size_t a_batch, const std::string& a_error) const { m_batches.at(a_batch).m_failure(a_error); }
+    void Fail(std::size_t a_batch, const std::string& a_error) const {
+        const UploadFailure failure = m_batches.at(a_batch).m_failure;
+        failure(a_error);
+    }
 
 private:
     std::vector<Batch> m_batches;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -62,20 +63,25 @@ protected:
         m_server.ServeFile(FilePath(a_uploadId), std::move(a_bytes));
     }
 
+    // Starts a download whose outcome a_outcome records.
+    static void Start(BackendDownloaderMediaGateway& a_downloader, const std::string& a_uploadId, Outcome& a_outcome,
+                      SaveIntoCache a_save = SaveIntoCache::Yes, ForceDownload a_force = ForceDownload::No) {
+        a_downloader.GetResourceFromCacheOrDownload(
+            a_uploadId, a_uploadId, a_save, a_force,
+            [&a_outcome](const Resource& a_picture) {
+                ++a_outcome.m_calls;
+                a_outcome.m_picture = a_picture;
+            },
+            [&a_outcome](const std::string& a_error) {
+                ++a_outcome.m_calls;
+                a_outcome.m_error = a_error;
+            });
+    }
     // Starts a download and pumps until it ends, which a cache hit does within the call.
     Outcome Download(const std::string& a_uploadId, SaveIntoCache a_save = SaveIntoCache::Yes,
                      ForceDownload a_force = ForceDownload::No) {
         Outcome outcome;
-        m_downloader.GetResourceFromCacheOrDownload(
-            a_uploadId, a_uploadId, a_save, a_force,
-            [&](const Resource& a_picture) {
-                ++outcome.m_calls;
-                outcome.m_picture = a_picture;
-            },
-            [&](const std::string& a_error) {
-                ++outcome.m_calls;
-                outcome.m_error = a_error;
-            });
+        Start(m_downloader, a_uploadId, outcome, a_save, a_force);
         EXPECT_TRUE(PumpUntil([&] { return outcome.m_calls > 0; }));
         EXPECT_EQ(m_downloader.DownloadsInFlight(), 0u);
         return outcome;
@@ -196,6 +202,23 @@ TEST_F(BackendDownloaderMediaGatewayTest, ADownloaderDestroyedMidFetchCallsNobod
         Pump();
 
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(BackendDownloaderMediaGatewayTest, ASharedDownloaderLetGoMidCallStillFillsTheCacheAnswersAndThenGoes) {
+    Serve("u-1", PngText(1, 1));
+    Outcome outcome;
+    auto downloader = std::make_shared<BackendDownloaderMediaGateway>(m_harness.Context(), m_web);
+    const std::weak_ptr<BackendDownloaderMediaGateway> watch = downloader;
+    Start(*downloader, "u-1", outcome);
+    downloader.reset();
+    ASSERT_FALSE(watch.expired()) << "held while its call runs";
+
+    ASSERT_TRUE(PumpUntil([&] { return outcome.m_calls > 0; }));
+    EXPECT_EQ(outcome.m_calls, 1);
+    EXPECT_TRUE(outcome.m_picture) << outcome.m_error.value_or("");
+    EXPECT_TRUE(engine::Preferences::HasKey(MediaCache::PictureKey("u-1"))) << "what it stores on success is kept";
+    EXPECT_TRUE(watch.expired()) << "it goes once the call has ended";
+    EXPECT_EQ(m_harness.Context().AwaitedAnswers(), 0u);
 }
 
 // Upload ids come from the backend and from other players' records: none may reach another entry of the
