@@ -27,7 +27,7 @@ void BackendDownloaderMediaGateway::GetResourceFromCacheOrDownload(
         }
     }
     if (a_uploadId.empty()) {
-        if (a_failure) a_failure(std::string(s_noUploadIdText));
+        if (a_failure) a_failure(std::string(NO_UPLOAD_ID_TEXT));
         return;
     }
 
@@ -82,7 +82,7 @@ void BackendDownloaderMediaGateway::OnFetched(std::uint64_t a_downloadId, const 
     if (!decoded.m_image) {
         engine::Log::Warning("BackendDownloaderMediaGateway: the download of \"" + download->m_key +
                              "\" is not a picture (" + decoded.m_error + "); it is not kept");
-        if (download->m_failure) download->m_failure(std::string(s_notAPictureText));
+        if (download->m_failure) download->m_failure(std::string(NOT_A_PICTURE_TEXT));
         return;
     }
     const Resource picture(download->m_key, a_response.m_body);

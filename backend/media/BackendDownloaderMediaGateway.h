@@ -24,9 +24,9 @@ namespace backend {
 // Limits of a download: the picture's size, and the cache's bounds.
 struct DownloadSettings {
     // Avatars and photos are far smaller; a bigger answer is refused before it is read whole.
-    static constexpr std::size_t kDefaultMaxPictureBytes = 8u * 1024u * 1024u;
+    static constexpr std::size_t DEFAULT_MAX_PICTURE_BYTES = 8u * 1024u * 1024u;
 
-    engine::WebLimits m_fetchLimits{.m_maxResponseBytes = kDefaultMaxPictureBytes};
+    engine::WebLimits m_fetchLimits{.m_maxResponseBytes = DEFAULT_MAX_PICTURE_BYTES};
     MediaCacheSettings m_cache{};
 };
 
@@ -44,8 +44,8 @@ struct DownloadSettings {
 // thread. The backend context and the web client must outlive it.
 class BackendDownloaderMediaGateway final : public AbstractGateway, public IDownloaderMediaGateway {
 public:
-    static constexpr std::string_view s_noUploadIdText{R"({"error":"no upload id"})"};
-    static constexpr std::string_view s_notAPictureText{R"({"error":"not a picture"})"};
+    static constexpr std::string_view NO_UPLOAD_ID_TEXT{R"({"error":"no upload id"})"};
+    static constexpr std::string_view NOT_A_PICTURE_TEXT{R"({"error":"not a picture"})"};
 
     BackendDownloaderMediaGateway(BackendContext& a_backend, engine::WebClient& a_web,
                                   DownloadSettings a_settings = {});

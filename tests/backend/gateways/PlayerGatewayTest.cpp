@@ -525,7 +525,7 @@ TEST_F(PlayerGatewayTest, ASharedGatewayLetGoDuringItsPhotoUploadStillWritesTheU
     ASSERT_FALSE(watch.expired()) << "held while its upload runs";
 
     scripted.Succeed(
-        0, {UploadedResource(std::string(s_mainKey), "u-main"), UploadedResource(std::string(s_thumbnailKey), "u-t")});
+        0, {UploadedResource(std::string(MAIN_KEY), "u-main"), UploadedResource(std::string(THUMBNAIL_KEY), "u-t")});
 
     EXPECT_THAT(m_outcomes.Seen(),
                 testing::ElementsAre(testing::HasSubstr(R"("uploadIdMain":"u-main","uploadIdThumb":"u-t")")));

@@ -184,7 +184,7 @@ TEST_F(BackendDownloaderMediaGatewayTest, ARefusedUrlRequestFailsWithTheBackends
 TEST_F(BackendDownloaderMediaGatewayTest, AnEmptyUploadIdFailsWithoutAsking) {
     const Outcome outcome = Download("");
 
-    EXPECT_EQ(outcome.m_error, std::string(BackendDownloaderMediaGateway::s_noUploadIdText));
+    EXPECT_EQ(outcome.m_error, std::string(BackendDownloaderMediaGateway::NO_UPLOAD_ID_TEXT));
     EXPECT_EQ(UrlRequests(), 0u);
 }
 
