@@ -4,11 +4,14 @@
 #include <string>
 
 #include "tapgame/defences/Defense.h"
+#include "tapgame/defences/DefenseBite.h"
+#include "tapgame/defences/DefenseCompoundShield.h"
+#include "tapgame/defences/DefenseMatrioshka.h"
 #include "tapgame/defences/DefenseRubberDuck.h"
+#include "tapgame/defences/DefenseScaleDown.h"
 #include "tapgame/defences/DefenseVelocityUp.h"
 #include "tapgame/defences/DefenseZigZag.h"
 #include "tapgame/defences/DefenseZombie.h"
-#include "tapgame/defences/TimedConditionedDefense.h"
 #include "tapgame/defences/TimedDefense.h"
 
 namespace tapgame {
@@ -20,17 +23,8 @@ struct Timing {
     float m_timeBetweenActivations{};
     float m_duration{};
 };
-constexpr Timing SHRINK_TIMING{5.0f, 17.5f, 10.0f};
 constexpr Timing REVERSE_TIMING{10.0f, 27.0f, 12.0f};
 constexpr Timing INK_TIMING{10.0f, 25.0f, 0.0f};
-// Seconds of game time of each conditioned defence: first activation, interval.
-struct ConditionedTiming {
-    float m_firstActivation{};
-    float m_timeToActivate{};
-};
-constexpr ConditionedTiming BITE_TIMING{9.0f, 30.0f};
-constexpr ConditionedTiming COMPOUND_SHIELD_TIMING{7.0f, 25.0f};
-constexpr ConditionedTiming MATRIOSHKA_TIMING{5.0f, 25.0f};
 
 // A defence of the frame with its id and its timer, whose effect comes with the defence's own class: it
 // needs no assets and changes no character, so that a game counts, pauses and restarts it like any
@@ -54,23 +48,6 @@ private:
     DefenseType m_type;
 };
 
-class ConditionedDefenseOfTheFrame final : public TimedConditionedDefense {
-public:
-    ConditionedDefenseOfTheFrame(DefenseType a_type, ConditionedTiming a_timing)
-        : TimedConditionedDefense(a_timing.m_firstActivation, a_timing.m_timeToActivate), m_type(a_type) {}
-    [[nodiscard]] DefenseType WhatDefense() const override { return m_type; }
-    // With no end condition of its own, an active period lasts until the characters are replaced.
-    void KillAndRestart() override {
-        if (Active()) OnEnd();
-    }
-
-protected:
-    void OnActivate() override {}
-
-private:
-    DefenseType m_type;
-};
-
 } // namespace
 
 std::unique_ptr<IDefense> DefenseTranslator::Translate(DefenseType a_type) {
@@ -80,17 +57,17 @@ std::unique_ptr<IDefense> DefenseTranslator::Translate(DefenseType a_type) {
     case DefenseType::Zombie:
         return std::make_unique<DefenseZombie>();
     case DefenseType::Shrink:
-        return std::make_unique<TimedDefenseOfTheFrame>(a_type, SHRINK_TIMING);
+        return std::make_unique<DefenseScaleDown>();
     case DefenseType::Bite:
-        return std::make_unique<ConditionedDefenseOfTheFrame>(a_type, BITE_TIMING);
+        return std::make_unique<DefenseBite>();
     case DefenseType::CompoundShield:
-        return std::make_unique<ConditionedDefenseOfTheFrame>(a_type, COMPOUND_SHIELD_TIMING);
+        return std::make_unique<DefenseCompoundShield>();
     case DefenseType::SpeedUp:
         return std::make_unique<DefenseVelocityUp>();
     case DefenseType::RubberDuck:
         return std::make_unique<DefenseRubberDuck>();
     case DefenseType::Matrioshka:
-        return std::make_unique<ConditionedDefenseOfTheFrame>(a_type, MATRIOSHKA_TIMING);
+        return std::make_unique<DefenseMatrioshka>();
     case DefenseType::Reverse:
         return std::make_unique<TimedDefenseOfTheFrame>(a_type, REVERSE_TIMING);
     case DefenseType::Ink:

@@ -6,7 +6,13 @@ TimedConditionedDefense::TimedConditionedDefense(float a_firstActivation, float 
     : m_timeToActivate(a_timeToActivate), m_accumulatedTime(a_timeToActivate - a_firstActivation) {}
 
 void TimedConditionedDefense::Update() {
-    if (!Initialized() || GetPauseConditions().Paused() || m_active) return;
+    if (!Initialized()) return;
+    ConditionedStep();
+    AfterConditionedStep();
+}
+
+void TimedConditionedDefense::ConditionedStep() {
+    if (GetPauseConditions().Paused() || m_active) return;
     m_accumulatedTime += GameFrameTime();
     if (m_accumulatedTime < m_timeToActivate) return;
     m_accumulatedTime = 0.0f;

@@ -19,7 +19,7 @@ namespace tapgame {
 // type.
 class TimedConditionedDefense : public Defense {
 public:
-    // The conditioned step; nothing before Initialize.
+    // The conditioned step, then AfterConditionedStep; nothing before Initialize.
     void Update() final;
     // Ends the active period: the interval starts again from 0.
     void OnEnd() noexcept;
@@ -33,8 +33,13 @@ protected:
     TimedConditionedDefense(float a_firstActivation, float a_timeToActivate);
 
     virtual void OnActivate() = 0;
+    // A defence's own per-frame work, after the conditioned step of the same frame, whether it counted
+    // or not.
+    virtual void AfterConditionedStep() {}
 
 private:
+    void ConditionedStep();
+
     float m_timeToActivate{};
     float m_accumulatedTime{};
     bool m_active{};

@@ -165,6 +165,18 @@ protected:
         }
     }
 
+    // Frames of play, each running the defences' step after the engine's.
+    void PlayDefences(IDefenseManager& a_defenses, float a_seconds) {
+        Play(a_seconds, [&a_defenses] { a_defenses.Update(); });
+    }
+    // How many of the sounds played have names that start with a_prefix.
+    [[nodiscard]] int Heard(std::string_view a_prefix) const {
+        int heard = 0;
+        for (const std::string& sound : m_soundsPlayed)
+            heard += sound.rfind(a_prefix, 0) == 0 ? 1 : 0;
+        return heard;
+    }
+
     // A character of the game, started: its stack is initialised.
     std::shared_ptr<MainGamePimboModel> GamePimbo(MainGameModel& a_game) {
         Pimbo& pimbo = NewPimbo(nullptr);

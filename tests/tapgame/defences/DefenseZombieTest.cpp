@@ -63,19 +63,11 @@ protected:
     // Plays until the zombies come (8 s of play), then freezes the world so that they stay where they are
     // while the real clock runs on.
     void ActivateAndFreeze() {
-        Play(DefenseZombie::FIRST_ACTIVATION, [this] { m_manager.Update(); });
+        PlayDefences(m_manager, DefenseZombie::FIRST_ACTIVATION);
         ASSERT_TRUE(m_zombie.Active());
         MainGameModel::SetSlowdownSpeed(0.0f);
     }
-    void PlayFrozen(float a_seconds) {
-        Play(a_seconds, [this] { m_manager.Update(); });
-    }
-    [[nodiscard]] int Heard(std::string_view a_prefix) const {
-        int heard = 0;
-        for (const std::string& sound : m_soundsPlayed)
-            heard += sound.rfind(a_prefix, 0) == 0 ? 1 : 0;
-        return heard;
-    }
+    void PlayFrozen(float a_seconds) { PlayDefences(m_manager, a_seconds); }
     [[nodiscard]] ZombieBehaviour& OnlyZombie() const { return *m_zombie.Zombies().List().at(0); }
 
     tests::InstalledPreferences m_preferences;
@@ -147,7 +139,7 @@ TEST_F(DefenseZombieTest, OnScreenItIdlesTwoSecondsThenReadiesFiveBeforeItAttack
 TEST_F(DefenseZombieTest, ForEightSecondsEveryCharacterIsAZombieAndThenItIsItselfAgain) {
     const std::shared_ptr<MainGamePimboModel> first = CharacterAt({0.0f, 0.0f, 6.0f});
     const std::shared_ptr<MainGamePimboModel> second = CharacterAt({0.0f, 0.0f, -6.0f});
-    Play(DefenseZombie::FIRST_ACTIVATION, [this] { m_manager.Update(); });
+    PlayDefences(m_manager, DefenseZombie::FIRST_ACTIVATION);
     EXPECT_EQ(first->PrintBehaviour(), " RegularBehaviour ZombieBehaviour");
     EXPECT_EQ(second->PrintBehaviour(), " RegularBehaviour ZombieBehaviour");
     const Pimbo& pimbo = *first->BehaviourManager().GetPimbo();
@@ -156,7 +148,7 @@ TEST_F(DefenseZombieTest, ForEightSecondsEveryCharacterIsAZombieAndThenItIsItsel
     EXPECT_EQ(pimbo.ActualTop()->Object().Name(), "gea_zombie_top(Clone)");
     EXPECT_EQ(Heard("Zombie_zombieficacion"), 1);
 
-    Play(DefenseZombie::DURATION, [this] { m_manager.Update(); });
+    PlayDefences(m_manager, DefenseZombie::DURATION);
     EXPECT_FALSE(m_zombie.Active());
     EXPECT_EQ(first->PrintBehaviour(), " RegularBehaviour");
     EXPECT_EQ(second->PrintBehaviour(), " RegularBehaviour");

@@ -1,0 +1,200 @@
+#include "tapgame/defences/DefenseCompoundShield.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/TemplateReader.h"
+#include "engine/core/Transform.h"
+#include "engine/json/Json.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "tapgame/defences/CompoundShieldHat.h"
+#include "tapgame/defences/CompoundShieldPart.h"
+#include "tapgame/defences/DefenseComponents.h"
+#include "tapgame/defences/DefenseManager.h"
+#include "tapgame/frame/IInteractuable.h"
+#include "tests/tapgame/defences/DefenseTestSupport.h"
+
+namespace tapgame::test {
+namespace {
+
+constexpr std::string_view PART = R"({"components": [
+  {"type": "SphereCollider", "fields": {"m_radius": 0.1}},
+  {"type": "CompoundShieldPart", "fields": {"m_collider": ""}}]})";
+constexpr std::string_view HAT = R"({
+  "components": [
+    {"type": "OutfitTop", "fields": {"HatType": "Hat"}},
+    {"type": "CompoundShieldHat", "fields": {
+      "m_parts": ["Tests/ShieldPart", "Tests/ShieldPart", "Tests/ShieldPart"],
+      "m_explosionParticles": "Tests/Boom", "m_hole0": "Hole0", "m_hole1": "Hole1", "m_hole2": "Hole2"}}],
+  "children": [
+    {"name": "Hole0", "transform": {"fields": {"localPosition": [-0.2, 0.3, 0]}}},
+    {"name": "Hole1", "transform": {"fields": {"localPosition": [0, 0.3, 0]}}},
+    {"name": "Hole2", "transform": {"fields": {"localPosition": [0.2, 0.3, 0]}}}]})";
+
+// A compound-shield hat over a game whose sounds play on sources of the fixture, with its bundle shipped.
+class DefenseCompoundShieldTest : public DefenseFixture {
+protected:
+    DefenseCompoundShieldTest() {
+        WriteBundle("geb_c3_s2_i1", {"gea_compound_shield"},
+                    {"EscudoCompuesto_activacion", "EscudoCompuesto_desactivacion", "EscudoCompuesto_destruirOvni_1",
+                     "EscudoCompuesto_destruirOvni_2", "EscudoCompuesto_energySeamlessLoop"});
+        BindSounds(*m_game);
+        Preload(m_manager);
+        m_manager.Initialize(*m_game);
+    }
+
+    static std::shared_ptr<const engine::Template> Read(std::string_view a_name, std::string_view a_description,
+                                                        const engine::TemplateReader::TemplateLoader& a_loader) {
+        const std::string path = "Tests/" + std::string(a_name);
+        return std::make_shared<const engine::Template>(
+            path,
+            engine::TemplateReader::Read(engine::json::Parse(a_description), path, std::string(a_name), a_loader));
+    }
+    OutfitAsset<OutfitTop> ShieldHat() {
+        RegisterDefenseComponents();
+        const auto none = [](std::string_view) { return std::shared_ptr<const engine::Template>(); };
+        m_part = Read("ShieldPart", PART, none);
+        m_boom = Read("Boom", R"({"components": []})", none);
+        return OutfitAsset<OutfitTop>(Read("ShieldHat", HAT, [this](std::string_view a_path) {
+            return a_path == "Tests/ShieldPart" ? m_part : (a_path == "Tests/Boom" ? m_boom : nullptr);
+        }));
+    }
+
+    void PlayDefence(float a_seconds) { PlayDefences(m_manager, a_seconds); }
+    // The hittable objects of the game's shown parts; only those that orbit have their colliders on.
+    [[nodiscard]] std::vector<IInteractuable*> Parts(bool a_orbitingOnly = true) const {
+        std::vector<IInteractuable*> parts;
+        for (const std::shared_ptr<IInteractuable>& object : m_game->InteractuablesList()->GetList())
+            if (const engine::Collider* collider = object->Collider();
+                collider != nullptr && collider->Object().GetComponent<CompoundShieldPart>() != nullptr &&
+                collider->Object().ActiveInHierarchy() && (!a_orbitingOnly || collider->IsEnabled()))
+                parts.push_back(object.get());
+        return parts;
+    }
+    [[nodiscard]] static CompoundShieldHat& HatOf(const MainGamePimboModel& a_character) {
+        return *a_character.BehaviourManager().GetPimbo()->ActualTop()->Object().GetComponent<CompoundShieldHat>();
+    }
+
+    std::shared_ptr<const engine::Template> m_part;
+    std::shared_ptr<const engine::Template> m_boom;
+    std::unique_ptr<MainGameModel> m_game{NewMainGame(nullptr, nullptr, Dressing(PimboOutfit(ShieldHat(), {}, {})))};
+    DefenseManager m_manager{std::make_unique<DefenseCompoundShield>(), nullptr, nullptr};
+    DefenseCompoundShield& m_shield{static_cast<DefenseCompoundShield&>(*m_manager.Defense(AccessoryType::Top))};
+};
+
+TEST_F(DefenseCompoundShieldTest, ALaunchSeriesTakesTheHoleWithTheFewestPartsOutPreferringTheLastOnEqualCounts) {
+    const std::shared_ptr<MainGamePimboModel> character = GamePimbo(*m_game);
+    m_runtime.Step(FRAME);
+    CompoundShieldHat& hat = HatOf(*character);
+    for (std::size_t hole = 0; hole < CompoundShieldHat::HOLE_COUNT; ++hole)
+        ASSERT_NE(hat.Waiting(hole), nullptr) << "a started hat waits with a part in every hole";
+    std::vector<std::size_t> holes;
+    for (int shot = 0; shot < 6; ++shot) {
+        std::array<const CompoundShieldPart*, CompoundShieldHat::HOLE_COUNT> before{};
+        for (std::size_t hole = 0; hole < before.size(); ++hole)
+            before[hole] = hat.Waiting(hole);
+        ASSERT_NE(hat.ShootWaitingPart(*character->Transform()), nullptr);
+        for (std::size_t hole = 0; hole < before.size(); ++hole)
+            if (hat.Waiting(hole) != before[hole]) holes.push_back(hole);
+    }
+    EXPECT_EQ(holes, (std::vector<std::size_t>{2, 1, 0, 2, 1, 0}));
+    for (std::size_t hole = 0; hole < CompoundShieldHat::HOLE_COUNT; ++hole)
+        EXPECT_NE(hat.Waiting(hole), nullptr) << "every hole is refilled at once";
+}
+
+TEST_F(DefenseCompoundShieldTest, SixPartsOrbitTheCharacterWhichCannotBeHitUntilTheLastIsHit) {
+    const std::shared_ptr<MainGamePimboModel> character = GamePimbo(*m_game);
+    PlayDefence(DefenseCompoundShield::FIRST_ACTIVATION);
+    ASSERT_TRUE(m_shield.Active());
+    EXPECT_EQ(character->PrintBehaviour(), " RegularBehaviour CompoundShieldBehaviour");
+    EXPECT_EQ(Heard("EscudoCompuesto_activacion"), 1);
+    ASSERT_NE(m_shield.LoopSound(), nullptr);
+    EXPECT_TRUE(m_shield.LoopSound()->Loop());
+    const CompoundShieldBehaviour& shield = *m_shield.Shields().List().at(0);
+    EXPECT_TRUE(shield.Shooting());
+    EXPECT_FALSE(character->BehaviourManager().GetPimbo()->Collider()->IsEnabled());
+
+    PlayDefence(1.0f);
+    EXPECT_FALSE(shield.Shooting());
+    EXPECT_NE(shield.Shield(), nullptr);
+    EXPECT_EQ(shield.OrbitingParts(), 6u);
+    PlayDefence(0.5f);
+    std::vector<IInteractuable*> parts = Parts();
+    ASSERT_EQ(parts.size(), 6u);
+    for (std::size_t hit = 0; hit < 5; ++hit)
+        EXPECT_TRUE(parts[hit]->OnHit(DamageType::Regular));
+    EXPECT_EQ(shield.OrbitingParts(), 1u);
+    EXPECT_TRUE(m_shield.Active());
+    EXPECT_FALSE(character->BehaviourManager().GetPimbo()->Collider()->IsEnabled());
+
+    engine::AudioSource* loop = m_shield.LoopSound();
+    EXPECT_TRUE(parts[5]->OnHit(DamageType::Regular));
+    EXPECT_FALSE(m_shield.Active());
+    EXPECT_EQ(character->PrintBehaviour(), " RegularBehaviour");
+    EXPECT_FALSE(loop->IsPlaying());
+    EXPECT_EQ(Heard("EscudoCompuesto_destruirOvni_"), 6);
+    EXPECT_EQ(Heard("EscudoCompuesto_desactivacion"), 1);
+    PlayDefence(0.25f);
+    EXPECT_TRUE(character->BehaviourManager().GetPimbo()->Collider()->IsEnabled());
+    EXPECT_TRUE(Parts().empty()) << "hit parts wait in their pools";
+}
+
+TEST_F(DefenseCompoundShieldTest, APartOnItsWayOutOfTheHatIsNotTaken) {
+    GamePimbo(*m_game);
+    PlayDefence(DefenseCompoundShield::FIRST_ACTIVATION + 0.25f);
+    const CompoundShieldBehaviour& shield = *m_shield.Shields().List().at(0);
+    const std::size_t launched = shield.OrbitingParts();
+    ASSERT_GT(launched, 0u);
+    for (IInteractuable* part : Parts(false))
+        if (part->Collider() != nullptr && !part->Collider()->IsEnabled()) {
+            EXPECT_FALSE(part->OnHit(DamageType::Regular));
+        }
+    EXPECT_EQ(shield.OrbitingParts(), launched);
+}
+
+TEST_F(DefenseCompoundShieldTest, TheRingFacesThePlayerAtItsRadiusAroundTheCharacter) {
+    const std::shared_ptr<MainGamePimboModel> character = GamePimbo(*m_game);
+    PlayDefence(DefenseCompoundShield::FIRST_ACTIVATION + 4.0f);
+    const engine::Vector3 centre = character->Transform()->Position();
+    const std::vector<IInteractuable*> parts = Parts();
+    ASSERT_EQ(parts.size(), 6u);
+    for (const IInteractuable* part : parts) {
+        const engine::Vector3 offset = part->Transform()->Position() - centre;
+        EXPECT_NEAR(offset.Magnitude(), CompoundShieldBehaviour::RING_DISTANCE, 0.05f);
+        EXPECT_NEAR(engine::Vector3::Dot(offset, centre.Normalized()), 0.0f, 0.05f) << "in the plane facing the player";
+    }
+}
+
+TEST_F(DefenseCompoundShieldTest, ARestartStopsTheHumAndCountsAfresh) {
+    GamePimbo(*m_game);
+    PlayDefence(DefenseCompoundShield::FIRST_ACTIVATION);
+    engine::AudioSource* loop = m_shield.LoopSound();
+    ASSERT_NE(loop, nullptr);
+    m_shield.KillAndRestart();
+    EXPECT_FALSE(m_shield.Active());
+    EXPECT_FLOAT_EQ(m_shield.AccumulatedTime(), 0.0f);
+    EXPECT_FALSE(loop->IsPlaying());
+}
+
+TEST_F(DefenseCompoundShieldTest, OutsideAGameTheHatShowsThreePartsThatCannotBeHit) {
+    Pimbo& pimbo = NewPimbo(std::make_shared<OffGamePimboModel>(m_game->DressingManager()));
+    m_runtime.Step(FRAME);
+    m_runtime.Step(FRAME);
+    const CompoundShieldHat& hat = *pimbo.ActualTop()->Object().GetComponent<CompoundShieldHat>();
+    EXPECT_FALSE(hat.Ingame());
+    for (std::size_t hole = 0; hole < CompoundShieldHat::HOLE_COUNT; ++hole)
+        ASSERT_NE(hat.Waiting(hole), nullptr);
+    EXPECT_TRUE(Parts(false).empty()) << "none of them is a hittable object";
+}
+
+} // namespace
+} // namespace tapgame::test
