@@ -17,7 +17,6 @@
 #include "store/lives/LivesViews.h"
 #include "store/widgets/StoreWidgets.h"
 #include "tapgame/GameScreens.h"
-#include "tapgame/defences/DefenseComponents.h"
 #include "tapgame/frame/TapGameFrameComponents.h"
 #include "tapgame/pimbo/PimboComponents.h"
 #include "tournament/TournamentScreens.h"
@@ -45,7 +44,6 @@ void RegisterGameComponents() {
     tapgame::RegisterGameScreens();
     tapgame::RegisterTapGameFrameComponents();
     tapgame::RegisterPimboComponents();
-    tapgame::RegisterDefenseComponents();
     tournament::RegisterTournamentScreens();
     tournament::RegisterTournamentViewParts();
     tournament::RegisterRankingComponents();

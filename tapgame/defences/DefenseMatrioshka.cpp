@@ -73,15 +73,16 @@ void DefenseMatrioshka::OnActivate() {
         open->SetVolume(LOUD_VOLUME);
 }
 
-void DefenseMatrioshka::GeneratePimbo(const PimboBehaviourManager& a_behaviourManager,
+bool DefenseMatrioshka::GeneratePimbo(const PimboBehaviourManager& a_behaviourManager,
                                       std::shared_ptr<MatrioshkaSonBehaviour> a_son) {
     const std::shared_ptr<MainGamePimboModel> pimbo = GetMainGameModel()->GeneratePimbo()();
     // A game that cannot make characters has no son to wait for.
-    if (!pimbo) return;
+    if (!pimbo) return false;
     m_remainingMatrioshkas.Add(a_son);
     for (const std::shared_ptr<IPimboBehaviour>& behaviour : a_behaviourManager.Behaviours())
         if (std::shared_ptr<IPimboBehaviour> copy = behaviour->CloneOnDuplicate()) pimbo->AddBehaviour(std::move(copy));
     pimbo->AddBehaviour(std::move(a_son));
+    return true;
 }
 
 bool DefenseMatrioshka::OnDestroyMatrioshka(const MatrioshkaSonBehaviour& a_son) {

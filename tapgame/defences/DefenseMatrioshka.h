@@ -41,8 +41,8 @@ public:
     void KillAndRestart() override;
 
     // One son: a new character of the game carrying what the split character's behaviours hand on, with
-    // the son's behaviour on top.
-    void GeneratePimbo(const PimboBehaviourManager& a_behaviourManager, std::shared_ptr<MatrioshkaSonBehaviour> a_son);
+    // the son's behaviour on top. False, making nothing, while the game cannot make characters.
+    bool GeneratePimbo(const PimboBehaviourManager& a_behaviourManager, std::shared_ptr<MatrioshkaSonBehaviour> a_son);
     // A son is gone (hit, or its character destroyed); true when it was the last one, which ends the
     // defence. Its sound plays once per son, however the son goes.
     bool OnDestroyMatrioshka(const MatrioshkaSonBehaviour& a_son);

@@ -35,16 +35,22 @@ void MatrioshkaBehaviour::OnAdd() {
     if (defense == nullptr || transform == nullptr) return;
     const SphericalMovement here =
         SphericalMovementExtensions::PositionAsSphericalMovement(*transform, engine::Vector3::Zero());
+    bool split = false;
     for (int son = 0; son < NUM_OF_DIVISIONS; ++son) {
         const double angle = son * QUARTER_TURN_RADIANS;
         const engine::Quaternion aside =
             engine::Quaternion::Euler(DISPERSION_RANGE * static_cast<float>(std::sin(angle)),
                                       DISPERSION_RANGE * static_cast<float>(std::cos(angle)), 0.0f);
         const SphericalMovement burst(here.Distance(), here.Rotation() * aside);
-        defense->GeneratePimbo(stack, std::make_shared<MatrioshkaSonBehaviour>(here, burst, m_defenseMatrioshka,
-                                                                               m_tapMatrioshkaParticles));
+        split = defense->GeneratePimbo(stack, std::make_shared<MatrioshkaSonBehaviour>(here, burst, m_defenseMatrioshka,
+                                                                                       m_tapMatrioshkaParticles)) ||
+                split;
     }
-    engine::Destroy(transform->Object());
+    // A character that could not split stays whole.
+    if (split)
+        engine::Destroy(transform->Object());
+    else
+        Kill();
 }
 
 MatrioshkaSonBehaviour::MatrioshkaSonBehaviour(const SphericalMovement& a_currentSM,

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatorBehaviourRegistry.h"
 #include "engine/core/ComponentRegistry.h"
+#include "tapgame/defences/DefenseComponents.h"
 #include "tapgame/games/ParticleFlipper.h"
 #include "tapgame/pimbo/OutfitPart.h"
 #include "tapgame/pimbo/Pimbo.h"
@@ -16,6 +17,8 @@ void RegisterPimboComponents() {
     ComponentRegistry::Register<OutfitTop>("OutfitTop");
     ComponentRegistry::Register<OutfitBottom>("OutfitBottom");
     ComponentRegistry::Register<OutfitPet>("OutfitPet");
+    // The accessories carry their defences' parts: the shield's hat, the biting pet.
+    RegisterDefenseComponents();
     // The character's tap effects carry it.
     ComponentRegistry::Register<ParticleFlipper>("ParticleFlipper");
     engine::AnimatorBehaviourRegistry& hooks = engine::AnimatorBehaviourRegistry::Shared();

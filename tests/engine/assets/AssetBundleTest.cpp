@@ -548,10 +548,10 @@ TEST_F(AssetBundleTest, OpensTheBundleTheBuildMadeFromItsSources) {
     StreamingAssets::SetRoot(PIMBO_STREAMING_ASSETS_DIR);
     const std::shared_ptr<AssetBundle> bundle = Open("sb_c3_s2");
     ASSERT_NE(bundle, nullptr);
-    EXPECT_EQ(
-        bundle->GetAllAssetNames(),
-        (std::vector<std::string>{"top_swatch", "top_material", "top_controller", "top_pop", "sa_c3_s2_i1",
-                                  "sa_c3_s2_i1_BG", "sa_c3_s2_i2", "sa_c3_s2_i2_BG", "sa_c3_s2_i3", "sa_c3_s2_i3_BG"}))
+    EXPECT_EQ(bundle->GetAllAssetNames(),
+              (std::vector<std::string>{"compound_shield_hit", "compound_shield_part", "top_swatch", "top_material",
+                                        "top_controller", "top_pop", "sa_c3_s2_i1", "sa_c3_s2_i1_BG", "sa_c3_s2_i2",
+                                        "sa_c3_s2_i2_BG", "sa_c3_s2_i3", "sa_c3_s2_i3_BG"}))
         << "the top slot's own assets, then each seeded top's model and backdrop";
 
     // The models carry the game's outfit parts, which the engine does not know: the game's tests wear them.

@@ -148,5 +148,15 @@ TEST_F(DefenseMatrioshkaTest, SonsDestroyedWithTheGameEndTheActivationOnce) {
     EXPECT_EQ(Heard("Matrioska_reagrupar_"), 1);
 }
 
+TEST_F(DefenseMatrioshkaTest, ACharacterThatCannotSplitStaysWhole) {
+    const std::shared_ptr<MainGamePimboModel> character = GamePimbo(*m_game);
+    m_game->GeneratePimbo().Bind(m_view, [] { return std::shared_ptr<MainGamePimboModel>(); });
+    Split();
+    EXPECT_TRUE(m_matrioshka.RemainingMatrioshkas().Empty());
+    ASSERT_NE(character->Transform(), nullptr);
+    EXPECT_EQ(character->PrintBehaviour(), " RegularBehaviour ZigZagBehaviour");
+    EXPECT_NEAR(character->Transform()->LocalScale().x, 1.0f, 1e-4f);
+}
+
 } // namespace
 } // namespace tapgame::test

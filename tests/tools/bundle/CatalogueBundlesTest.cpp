@@ -74,8 +74,9 @@ TEST_F(CatalogueBundlesTest, FillsEachBundleWithTheAssetsItsReadersLoad) {
     EXPECT_EQ(contents.at("tb_c2_icons"), (Names{"ta_c2_s4_i1_icon"}));
     EXPECT_EQ(contents.at("sb_c3"), (Names{"sa_c3_s2"}));
     EXPECT_EQ(contents.at("sa_c3_s2_i2_detail"), (Names{"header", "bottomImage"}));
-    EXPECT_EQ(contents.at("sb_c3_s2"), (Names{"top_swatch", "top_material", "top_controller", "top_pop", "sa_c3_s2_i1",
-                                              "sa_c3_s2_i1_BG", "sa_c3_s2_i2", "sa_c3_s2_i2_BG"}))
+    EXPECT_EQ(contents.at("sb_c3_s2"),
+              (Names{"compound_shield_hit", "compound_shield_part", "top_swatch", "top_material", "top_controller",
+                     "top_pop", "sa_c3_s2_i1", "sa_c3_s2_i1_BG", "sa_c3_s2_i2", "sa_c3_s2_i2_BG"}))
         << "the slot's own assets once, then each item's model and backdrop";
     EXPECT_EQ(contents.at("sb_c2_s4"), (Names{"sa_c2_s4_i1_BG"})) << "a power-up has no model";
     EXPECT_EQ(contents.at("ab_c3_s2_i1"), (Names{"Item_Backdrop_1", "Item_Backdrop_2"}));
