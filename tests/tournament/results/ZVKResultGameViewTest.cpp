@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "frame/application/ZVKApplicationConfiguration.h"
 #include "home/widgets/HomeWidgets.h"
@@ -132,6 +133,46 @@ TEST_F(ZVKResultGameViewTest, AWinningResultListsItsWinningsAndCountsItsTicketsL
     EXPECT_EQ(Alpha("Content/Result/Won"), 1.0f);
     EXPECT_TRUE(Shown("Content/PlayAgain"));
     EXPECT_TRUE(Shown("Content/Claim"));
+}
+
+TEST_F(ZVKResultGameViewTest, TheBoxCountsEachLeagueInTurnThenRevealsAndOffersTheButtonsLater) {
+    Open();
+    Answer(Result({{"ticketsNumber", {{"bronze", 4}, {"gold", 2}}}, {"prize", 5}}));
+    const engine::LogCapture log;
+    Click(At("Content/Presentation/Next"));
+    const auto scale = [this](std::size_t a_counter) {
+        return m_view->TicketsBoxes()[a_counter].Get()->GetTransform().LocalScale().x;
+    };
+
+    // Bronze counts first, from 0.6 s for 2 s, while gold waits small.
+    StepSeconds(0.5f);
+    EXPECT_EQ(TicketsShown(), (std::vector<std::string>{"4", "2"}));
+    EXPECT_EQ(scale(0), 1.0f);
+    EXPECT_EQ(scale(1), ZVKResultGameView::WAITING_COUNTER_SCALE);
+    StepSeconds(2.4f);
+    EXPECT_EQ(TicketsShown(), (std::vector<std::string>{"0", "2"})) << "gold waits its own 0.6 s";
+    EXPECT_EQ(scale(0), ZVKResultGameView::WAITING_COUNTER_SCALE);
+    EXPECT_EQ(scale(1), 1.0f);
+    EXPECT_FALSE(log.Contains("Complete"));
+
+    // Gold ends at about 5.2 s; the box mixes, and reveals 1.5 s after it entered its mixing state.
+    StepSeconds(2.6f);
+    EXPECT_EQ(TicketsShown(), (std::vector<std::string>{"0", "0"}));
+    EXPECT_TRUE(log.Contains("Complete"));
+    EXPECT_TRUE(m_view->BoxPrize()->GetAnimator()->GetBool("mix"));
+    EXPECT_FALSE(m_view->BoxPrize()->GetAnimator()->GetBool("win"));
+    StepSeconds(1.0f);
+    EXPECT_FALSE(m_view->BoxPrize()->GetAnimator()->GetBool("win"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(m_view->BoxPrize()->GetAnimator()->GetBool("win"));
+    EXPECT_FALSE(Shown("Content/Claim"));
+
+    // The buttons come 2 s after the reveal.
+    StepSeconds(1.6f);
+    EXPECT_FALSE(Shown("Content/Claim"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shown("Content/Claim"));
+    EXPECT_TRUE(Shown("Content/PlayAgain"));
 }
 
 TEST_F(ZVKResultGameViewTest, APrizeOfNothingRevealsTheLossWithoutAClaim) {
