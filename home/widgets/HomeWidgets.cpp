@@ -4,6 +4,10 @@
 #include "home/gamestate/ZVKGameStateSubview.h"
 #include "home/gamestate/ZVKGameStateUIComponent.h"
 #include "home/gamestate/ZVKMinipimboHome.h"
+#include "home/photo/GalleryUIComponent.h"
+#include "home/photo/PhotoSettings.h"
+#include "home/photo/TakePhotoUIComponent.h"
+#include "home/photo/ZVKCropUIComponent.h"
 #include "home/widgets/AvatarUIComponent.h"
 #include "home/widgets/GameIntroductionUIComponent.h"
 #include "home/widgets/InfoMoveToExploreUIComponent.h"
@@ -20,12 +24,16 @@ namespace home {
 void RegisterHomeWidgets() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<AvatarUIComponent>("AvatarUIComponent");
+    ComponentRegistry::Register<GalleryUIComponent>("GalleryUIComponent");
     ComponentRegistry::Register<GameIntroductionUIComponent>("GameIntroductionUIComponent");
     ComponentRegistry::Register<InfoDudidViewPart>("InfoDudidViewPart");
     ComponentRegistry::Register<InfoMoveToExploreUIComponent>("InfoMoveToExploreUIComponent");
     ComponentRegistry::Register<Localize>("Localize");
     ComponentRegistry::Register<MenuUIComponent>("MenuUIComponent");
+    ComponentRegistry::Register<PhotoSettingsProfileCrop>("PhotoSettingsProfileCrop");
     ComponentRegistry::Register<RateAppViewPart>("RateAppViewPart");
+    ComponentRegistry::Register<TakePhotoUIComponent>("TakePhotoUIComponent");
+    ComponentRegistry::Register<ZVKCropUIComponent>("ZVKCropUIComponent");
     ComponentRegistry::Register<ZVKGameStateUIComponent>("ZVKGameStateUIComponent");
     ComponentRegistry::Register<ZVKGameTutorial>("ZVKGameTutorial");
     ComponentRegistry::Register<ZVKHomeInactivePreparedSubview>("ZVKHomeInactivePreparedSubview");

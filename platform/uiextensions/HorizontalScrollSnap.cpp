@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "platform/uiextensions/VerticalScrollSnap.h"
 
 namespace uiextensions {
 
@@ -31,6 +32,7 @@ void HorizontalScrollSnap::GoToScreen(std::size_t a_page) {
 
 void RegisterUiExtensionsComponents() {
     engine::ComponentRegistry::Register<HorizontalScrollSnap>("HorizontalScrollSnap");
+    engine::ComponentRegistry::Register<VerticalScrollSnap>("VerticalScrollSnap");
 }
 
 } // namespace uiextensions
