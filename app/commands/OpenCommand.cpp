@@ -25,7 +25,7 @@ namespace {
 constexpr int OPEN_FRAMES = 10;
 
 using Operation = void (frame::INavigator::*)();
-using ProfileOperation = void (frame::INavigator::*)(const backend::ProfileData&);
+using ProfileOperation = void (*)(frame::INavigator&, const backend::ProfileData&);
 
 const std::map<std::string, Operation>& Operations() {
     using N = frame::INavigator;
@@ -56,9 +56,12 @@ const std::map<std::string, Operation>& Operations() {
 const std::map<std::string, ProfileOperation>& ProfileOperations() {
     using N = frame::INavigator;
     static const std::map<std::string, ProfileOperation> s_operations{
-        {"ProfileEdit", &N::ProfileEdit},
-        {"UpdateEmail", &N::UpdateEmail},
-        {"UpdatePassword", &N::UpdatePassword},
+        {"ProfileEdit",
+         [](N& a_navigator, const backend::ProfileData& a_profile) { a_navigator.ProfileEdit(a_profile); }},
+        {"UpdateEmail",
+         [](N& a_navigator, const backend::ProfileData& a_profile) { a_navigator.UpdateEmail(a_profile); }},
+        {"UpdatePassword",
+         [](N& a_navigator, const backend::ProfileData& a_profile) { a_navigator.UpdatePassword(a_profile); }},
     };
     return s_operations;
 }
@@ -89,7 +92,7 @@ bool Open(const std::string& a_name) {
         return true;
     }
     if (const auto withProfile = ProfileOperations().find(a_name); withProfile != ProfileOperations().end()) {
-        (navigator.*(withProfile->second))(SignedInProfile());
+        withProfile->second(navigator, SignedInProfile());
         return true;
     }
     return false;

@@ -118,7 +118,8 @@ public:
 
     // Profile, store and the rest
     virtual void Profile() = 0;
-    virtual void ProfileEdit(const backend::ProfileData& a_profile) = 0;
+    // With no record the screen edits the logged player's.
+    virtual void ProfileEdit(const std::optional<backend::ProfileData>& a_profile) = 0;
     virtual void UpdatePassword(const backend::ProfileData& a_profile) = 0;
     virtual void UpdateEmail(const backend::ProfileData& a_profile) = 0;
     virtual void ProfileSettings() = 0;

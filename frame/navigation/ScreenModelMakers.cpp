@@ -361,7 +361,8 @@ ModelMaker<home::ZVKProfileMainViewModel> Profile(INavigator& a_navigator) {
     };
 }
 
-ModelMaker<home::ZVKProfileEditViewModel> ProfileEdit(INavigator& a_navigator, const backend::ProfileData& a_profile) {
+ModelMaker<home::ZVKProfileEditViewModel> ProfileEdit(INavigator& a_navigator,
+                                                      const std::optional<backend::ProfileData>& a_profile) {
     return [&a_navigator, a_profile](IScreenServices& a_services) {
         IScreenFactory& make = a_services.Factory();
         return std::make_unique<home::ZVKProfileEditViewModel>(

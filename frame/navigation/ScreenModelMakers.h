@@ -153,8 +153,8 @@ FinishedParticipation(INavigator& a_navigator, const backend::FinishedParticipat
 
 // Profile and the rest
 [[nodiscard]] ModelMaker<home::ZVKProfileMainViewModel> Profile(INavigator& a_navigator);
-[[nodiscard]] ModelMaker<home::ZVKProfileEditViewModel> ProfileEdit(INavigator& a_navigator,
-                                                                    const backend::ProfileData& a_profile);
+[[nodiscard]] ModelMaker<home::ZVKProfileEditViewModel>
+ProfileEdit(INavigator& a_navigator, const std::optional<backend::ProfileData>& a_profile);
 [[nodiscard]] ModelMaker<home::ZVKProfileSettingsViewModel> ProfileSettings(INavigator& a_navigator);
 [[nodiscard]] ModelMaker<home::ClosetViewModel> Closet(INavigator& a_navigator);
 [[nodiscard]] ModelMaker<home::ZVKAchievementsModel> Achievements(INavigator& a_navigator);

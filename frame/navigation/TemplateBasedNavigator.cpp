@@ -345,7 +345,7 @@ void TemplateBasedNavigator::ArcadeMap() {
 void TemplateBasedNavigator::Profile() {
     Open(routes::PROFILE_MAIN, Reload::No, makers::Profile(*this));
 }
-void TemplateBasedNavigator::ProfileEdit(const backend::ProfileData& a_profile) {
+void TemplateBasedNavigator::ProfileEdit(const std::optional<backend::ProfileData>& a_profile) {
     Open("ProfileEdit", Reload::No, makers::ProfileEdit(*this, a_profile));
 }
 void TemplateBasedNavigator::UpdatePassword(const backend::ProfileData& a_profile) {

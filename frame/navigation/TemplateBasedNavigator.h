@@ -103,7 +103,7 @@ public:
 
     // Profile, store and the rest
     void Profile() override;
-    void ProfileEdit(const backend::ProfileData& a_profile) override;
+    void ProfileEdit(const std::optional<backend::ProfileData>& a_profile) override;
     void UpdatePassword(const backend::ProfileData& a_profile) override;
     void UpdateEmail(const backend::ProfileData& a_profile) override;
     void ProfileSettings() override;

@@ -8,7 +8,8 @@ class INavigator;
 
 namespace services {
 class IAuthenticationManager;
-}
+class IPlayerManager;
+} // namespace services
 
 namespace home {
 
@@ -21,5 +22,10 @@ namespace home {
 // Welcome. Main thread only.
 void LogOutToWelcome(services::IAuthenticationManager& a_session, frame::INavigator& a_navigator,
                      std::string_view a_owner);
+
+// The account removal the profile screens offer: once the server removed the account, the settings'
+// analytics event goes out and the session ends as LogOutToWelcome does; a failure is only logged.
+void RemoveAccountAndLogOut(services::IPlayerManager& a_playerManager, services::IAuthenticationManager& a_session,
+                            frame::INavigator& a_navigator, std::string_view a_owner);
 
 } // namespace home

@@ -57,8 +57,7 @@ void ZVKProfileMainViewModel::InitializePublicProfile(tournament::PublicProfileU
 }
 
 void ZVKProfileMainViewModel::EditProfile() {
-    // The edit screen starts from the logged player, as it does when opened with no profile.
-    Navigator().ProfileEdit(backend::ProfileData(m_loggedPlayer.value_or(backend::AuthenticatedPlayer())));
+    Navigator().ProfileEdit(std::nullopt);
 }
 
 void ZVKProfileMainViewModel::LogOut() {

@@ -112,13 +112,7 @@ void ZVKProfileSettingsViewModel::Logout() {
 }
 
 void ZVKProfileSettingsViewModel::RemoveAccount() {
-    m_playerManager->RemoveAccount(
-        engine::BindToLifetime(GetLifetime(),
-                               [this] {
-                                   frame::MyAnalytics::Settings()[frame::SettingsAction::DeleAccount].Send();
-                                   Logout();
-                               }),
-        [](const std::string& a_error) { LogError("the account was not removed", a_error); });
+    RemoveAccountAndLogOut(*m_playerManager, m_authenticationManager, Navigator(), "ZVKProfileSettingsViewModel");
 }
 
 } // namespace home

@@ -33,6 +33,8 @@ void MenuUIComponent::Init(const std::vector<std::optional<MenuOption>>& a_optio
             continue;
         }
         engine::SceneObject& clone = engine::Instantiate(*templates[type], &parent);
+        // Named by its option, so that scripts and tests find each button.
+        clone.SetName(option->key);
         if (clone.ChildCount() > 0)
             if (auto* label = clone.GetChild(0).GetComponent<Localize>()) label->SetTerm(option->key);
         if (auto* button = clone.GetComponent<engine::ui::Button>())

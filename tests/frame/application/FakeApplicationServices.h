@@ -21,6 +21,7 @@
 #include "backend/dto/wallet/WalletDTO.h"
 #include "backend/dto/wallet/WalletTransaction.h"
 #include "backend/gateways/IFiscalDataGateway.h"
+#include "engine/json/Json.h"
 #include "backend/gateways/IWalletGateway.h"
 #include "backend/gateways/PlayerGateway.h"
 #include "backend/gateways/StoreGateway.h"
@@ -147,7 +148,16 @@ public:
     template <typename... Value> using Success = backend::Success<Value...>;
     using TextFailure = backend::TextFailure;
 
-    void GetData(Success<backend::FiscalDataDTO>, TextFailure) override {}
+    // The answer to the latest GetData, a record of only that status; nothing without a request.
+    void AnswerData(store::FiscalDataStatus a_status) const {
+        if (!m_dataSuccess) return;
+        m_dataSuccess(engine::json::FromJson<backend::FiscalDataDTO>(
+            engine::json::Parse(R"({"fiscalDataStatus": )" + std::to_string(static_cast<int>(a_status)) + "}")));
+    }
+
+    void GetData(Success<backend::FiscalDataDTO> a_success, TextFailure) override {
+        m_dataSuccess = std::move(a_success);
+    }
     void UpdateData(backend::FiscalDataDTO, Success<store::FiscalDataStatus>, TextFailure) override {}
     void GetFiscalDataNotification(Success<std::optional<services::ZVKFiscalDataValidationEventData>>,
                                    TextFailure) override {}
@@ -155,6 +165,9 @@ public:
     void UpdatePlayerDniPhotos(backend::PlayerFiscalDataDTO, std::vector<ImageBytes>,
                                Success<backend::PlayerFiscalDataDTO>, TextFailure) override {}
     void CheckPaypalAccountFree(std::string, Success<bool>, TextFailure) override {}
+
+private:
+    Success<backend::FiscalDataDTO> m_dataSuccess{};
 };
 
 class FakeAuthenticationManager final : public services::IAuthenticationManager {

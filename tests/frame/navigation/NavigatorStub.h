@@ -141,7 +141,7 @@ public:
 
     // Profile, store and the rest
     void Profile() override { Open("Profile"); }
-    void ProfileEdit(const backend::ProfileData&) override { Open("ProfileEdit"); }
+    void ProfileEdit(const std::optional<backend::ProfileData>&) override { Open("ProfileEdit"); }
     void UpdatePassword(const backend::ProfileData&) override { Open("UpdatePassword"); }
     void UpdateEmail(const backend::ProfileData&) override { Open("UpdateEmail"); }
     void ProfileSettings() override { Open("ProfileSettings"); }
