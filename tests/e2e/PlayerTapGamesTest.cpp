@@ -2,6 +2,7 @@
 // intro to the arcade's result screen.
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,11 @@
 namespace tests {
 namespace {
 
+// The character jumps to a random spot after each tap: the same draws in every run keep it in view.
+const std::vector<std::string> CHARACTER_DRAWS{"--seed", "11"};
+
 TEST(PlayerTapGamesTest, TheClassicGameScoresEveryTapOnTheCharacterAsItJumpsAndEndsAfterAMinute) {
-    const PlayerRun run = PlayerProcess::RunScript("classic_game.pimbo");
+    const PlayerRun run = PlayerProcess::RunScript("classic_game.pimbo", CHARACTER_DRAWS);
 
     for (const char* line : {"expect: ok text ScoreText \"0\"", "expect: ok text ScoreText \"1\"",
                              "expect: ok text TimeLeftText \"00:59\"", "expect: ok text ScoreText \"10\""})
@@ -24,7 +28,7 @@ TEST(PlayerTapGamesTest, TheClassicGameScoresEveryTapOnTheCharacterAsItJumpsAndE
 }
 
 TEST(PlayerTapGamesTest, TheBoosterGameShowsTheTapSpeedAndEndsAfterTwentySeconds) {
-    const PlayerRun run = PlayerProcess::RunScript("booster_game.pimbo");
+    const PlayerRun run = PlayerProcess::RunScript("booster_game.pimbo", CHARACTER_DRAWS);
 
     EXPECT_TRUE(run.Contains("expect: ok text ScoreText \"20\"")) << run.Text();
     // Ten taps a second: the lines and the border show, the bar charges; a second and a half later the
@@ -59,7 +63,7 @@ TEST(PlayerTapGamesTest, TapObjectFailsForAnObjectTheCameraCannotShow) {
 }
 
 TEST(PlayerTapGamesTest, FaceNeedsAGyroscopeWithoutAttitude) {
-    const PlayerRun run = PlayerProcess::RunScript("face_with_attitude.pimbo");
+    const PlayerRun run = PlayerProcess::RunScript("face_with_attitude.pimbo", CHARACTER_DRAWS);
 
     EXPECT_TRUE(run.Contains("error: line 6: face turns a phone whose gyroscope gives no attitude; start the script "
                              "with \"gyro attitude none\" (usage: face PATH)"))
