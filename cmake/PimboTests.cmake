@@ -20,8 +20,13 @@ include(GoogleTest)
 # One test binary over the given folders. SUITES runs each test suite in one process (its tests share
 # the process, in their order); otherwise every test runs in a process of its own.
 function(pimbo_test_binary name)
-  cmake_parse_arguments(ARG "SUITES" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "SUITES;LOG_GUARD" "" "DIRS;LINKS" ${ARGN})
   pimbo_sources(sources ${ARG_DIRS})
+  # LOG_GUARD fails a test on an error-level log line that the test did not collect itself.
+  if(ARG_LOG_GUARD)
+    list(APPEND sources "${CMAKE_SOURCE_DIR}/tests/support/ErrorLogGuard.cpp")
+    list(REMOVE_DUPLICATES sources)
+  endif()
   add_executable(${name} ${sources})
   pimbo_warnings(${name})
   # Test helpers are included from the source root, as "tests/…"; the older form from tests/ still builds
@@ -55,8 +60,9 @@ function(pimbo_discover_suites target)
 endfunction()
 
 set(PIMBO_TEST_FRAMEWORK GTest::gtest GTest::gmock GTest::gtest_main)
-pimbo_test_binary(pimbo_engine_tests SUITES DIRS ${PIMBO_ENGINE_TEST_DIRS}
+pimbo_test_binary(pimbo_engine_tests SUITES LOG_GUARD DIRS ${PIMBO_ENGINE_TEST_DIRS}
   LINKS pimbo_platform pimbo_bundle_sources ${PIMBO_TEST_FRAMEWORK} PkgConfig::HTTPLIB ZLIB::ZLIB)
+# The end-to-end tests read what the player prints; their binary links no engine and logs nothing of its own.
 pimbo_test_binary(pimbo_e2e_tests DIRS ${PIMBO_E2E_TEST_DIRS} LINKS ${PIMBO_TEST_FRAMEWORK})
-pimbo_test_binary(pimbo_game_tests SUITES DIRS ${PIMBO_GAME_TEST_DIRS}
+pimbo_test_binary(pimbo_game_tests SUITES LOG_GUARD DIRS ${PIMBO_GAME_TEST_DIRS}
   LINKS pimbo_game pimbo_localbackend pimbo_bundle_sources ${PIMBO_TEST_FRAMEWORK} PkgConfig::HTTPLIB ZLIB::ZLIB)

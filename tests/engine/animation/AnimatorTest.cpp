@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kController = R"({"name":"Box","parameters":[{"name":"Go","type":3}],
+constexpr std::string_view CONTROLLER = R"({"name":"Box","parameters":[{"name":"Go","type":3}],
   "layers":[{"name":"Base","states":[
     {"name":"Idle","length":1,"loop":true,"behaviours":["Finder"],"events":[{"time":0.5,"functionName":"Step"}],
      "transitions":[{"destination":"Run","conditions":[{"mode":0,"parameter":"Go"}],"duration":0}]},
@@ -61,7 +61,7 @@ protected:
     }
 
     Animator& AddAnimator(SceneObject& a_object) {
-        return a_object.AddComponent<Animator>(AnimatorController::Parse(kController), m_registry);
+        return a_object.AddComponent<Animator>(AnimatorController::Parse(CONTROLLER), m_registry);
     }
     [[nodiscard]] static float Time(const Animator& a_animator) {
         return a_animator.GetCurrentAnimatorStateInfo(0).NormalizedTime();
@@ -101,10 +101,12 @@ TEST_F(AnimatorTest, ADisabledAnimatorHoldsStillAndGoesOnWhenEnabled) {
 }
 
 TEST_F(AnimatorTest, ParametersSetInAFrameStepPlayInTheSameFrame) {
+    engine::LogCapture expectedErrors;
     Animator& animator = AddAnimator(m_box);
     AddRecorder(m_box).On("OnFrame", [&] { animator.SetTrigger("Go"); });
     m_runtime.Step(0.1);
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Run"));
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "broken behaviour"));
 }
 
 TEST_F(AnimatorTest, DeactivationReturnsToTheEntryUnlessTheStateIsKept) {
@@ -164,6 +166,7 @@ TEST_F(AnimatorTest, AClipEventWithoutAReceiverIsAWarning) {
 }
 
 TEST_F(AnimatorTest, ACopyHasTheControllerAndSettingsAndStartsAfresh) {
+    engine::LogCapture expectedErrors;
     Animator& animator = AddAnimator(m_box);
     m_box.AddComponent<StepReceiver>();
     animator.SetSpeed(2.0f);
@@ -176,6 +179,7 @@ TEST_F(AnimatorTest, ACopyHasTheControllerAndSettingsAndStartsAfresh) {
     EXPECT_FALSE(copy.GetBool("Go"));
     m_runtime.Step(0.3);
     EXPECT_EQ(copy.Object().GetComponent<StepReceiver>()->m_steps, 1) << "the copy's events go to the copy's object";
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "broken behaviour"));
 }
 
 } // namespace

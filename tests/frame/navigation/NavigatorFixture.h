@@ -16,6 +16,7 @@
 #include "frame/analytics/AnalyticManager.h"
 #include "frame/application/GameComponents.h"
 #include "frame/navigation/TemplateBasedNavigator.h"
+#include "platform/nativeedit/NativeEditPluginSystem.h"
 #include "tests/support/DeviceRuntimeFixture.h"
 #include "tests/support/InstalledPreferences.h"
 #include "tests/frame/application/FakeApplicationServices.h"
@@ -76,6 +77,9 @@ protected:
 
     RecordingAnalytics* m_analytics{};
     std::unique_ptr<IAnalyticsManager> m_previousAnalytics;
+    // As on the phone, the native text-edit plug-in is there, so that the screens' text fields find it.
+    platform::nativeedit::NativeEditPluginSystem& m_edits{
+        platform::nativeedit::NativeEditPluginSystem::AddTo(m_runtime)};
 };
 
 } // namespace frame::test

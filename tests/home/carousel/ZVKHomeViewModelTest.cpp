@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "backend/dto/tapper/CurrentTapperStatus.h"
 #include "frame/reactive/Listener.h"
 #include "tests/home/carousel/HomeModelFixture.h"
@@ -102,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(ZVKHomeViewModelTest, AnUnknownStatusKeepsTheLastStateAndReachesLaterSubscribers) {
+    engine::LogCapture expectedErrors;
     auto model = NewModel();
     Publish(StateOf("T1", CurrentTapperStatus::onGoing, 3));
     Listen(*model);
@@ -115,6 +117,7 @@ TEST_F(ZVKHomeViewModelTest, AnUnknownStatusKeepsTheLastStateAndReachesLaterSubs
     EXPECT_EQ(model->Tapper()->CurrentTapper().TapperId(), "T1");
     EXPECT_TRUE(m_homeInfo.m_heard.empty()) << "the unreadable state is not published";
     EXPECT_EQ(later.m_heard, std::vector<int>{5}) << "the card, subscribed after the model, still hears of it";
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "the home state could not be read"));
 }
 
 struct ActionCase {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "tests/frame/analytics/InstalledAnalytics.h"
 #include "tests/home/widgets/HomeWidgetScene.h"
@@ -56,10 +57,12 @@ TEST_F(RateAppViewPartTest, LaterSendsTheRequestOpensNothingAndGoes) {
 }
 
 TEST_F(RateAppViewPartTest, AFailedRequestIsOnlyLoggedAfterThePromptWent) {
+    engine::LogCapture expectedErrors;
     Click(FindIn(m_object, "Window/Yes"));
     ASSERT_FALSE(m_handle);
     EXPECT_NO_THROW(m_player.FailRate("timeout"));
     EXPECT_EQ(Intents().size(), 1U) << "the store page opened anyway";
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "the answer to the rate prompt was not sent"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "tests/services/assetbundles/AssetBundleTestSupport.h"
 
@@ -41,12 +42,14 @@ TEST_F(AssetBundleAudioClipLoaderTest, DeliversTheNamedClipOfTheBundleLater) {
 }
 
 TEST_F(AssetBundleAudioClipLoaderTest, AnswersNullForAMissingClipOrBundle) {
+    engine::LogCapture expectedErrors;
     m_loader.LoadAudioClip("itemsounds", "NoSuchClip", Recorder());
     m_loader.LoadAudioClip("nosuchbundle", "Sparkle", Recorder());
     StepUntilAnswered();
 
     EXPECT_EQ(m_delivered, (std::vector<std::string>{"null", "null"}));
     EXPECT_EQ(RequestObjectsLeft(), 0);
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "Could not load asset 'itemsounds' -> 'NoSuchClip'"));
 }
 
 TEST_F(AssetBundleAudioClipLoaderTest, NeedsAManager) {

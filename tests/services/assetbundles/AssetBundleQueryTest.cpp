@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "tests/services/assetbundles/AssetBundleTestSupport.h"
 
@@ -48,6 +49,7 @@ TEST_F(AssetBundleQueryTest, AbsorbedEndCallbacksRunAfterTheAbsorbingQuerysOwn) 
 }
 
 TEST_F(AssetBundleQueryTest, EndsAQueryHoldingARequestOfAMissingBundle) {
+    engine::LogCapture expectedErrors;
     const auto query = m_manager.LoadUncoordinated(EndRecorder("end"));
     query->AddRequest(Swatch("sb_c3_s2", "present")).AddRequest(Swatch("sb_c9_s9", "missing"));
     query->Start();
@@ -55,6 +57,7 @@ TEST_F(AssetBundleQueryTest, EndsAQueryHoldingARequestOfAMissingBundle) {
 
     EXPECT_EQ(m_delivered, (std::vector<std::string>{"missing (null)", "present", "end"}));
     EXPECT_EQ(RequestObjectsLeft(), 0);
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "Asset bundle \"sb_c9_s9\" was not loaded"));
 }
 
 TEST_F(AssetBundleQueryTest, LetsGoOfAStartedQueryWhoseLoadWasDestroyedBeforeItAnswered) {

@@ -222,6 +222,7 @@ TEST_F(AuthenticationManagerTest, ARecoveredRegistrationWithoutAStepToResumeSays
 }
 
 TEST_F(AuthenticationManagerTest, AFailedReLoginAtThePendingInvitationStepOpensTheWelcome) {
+    engine::LogCapture expectedErrors;
     StoreTrain(RegisterFromFlowType::UserInvitation);
     m_gateway->StorePlayer("pimbofan");
 
@@ -230,6 +231,7 @@ TEST_F(AuthenticationManagerTest, AFailedReLoginAtThePendingInvitationStepOpensT
 
     EXPECT_THAT(m_navigator.Opened(), ElementsAre("Welcome"));
     EXPECT_THAT(m_journal.Entries(), ElementsAre("logged failure [ ]"));
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "refused"));
 }
 
 TEST_F(AuthenticationManagerTest, AThrowingReLoginAtThePendingInvitationStepOpensTheWelcome) {
@@ -245,6 +247,7 @@ TEST_F(AuthenticationManagerTest, AThrowingReLoginAtThePendingInvitationStepOpen
 }
 
 TEST_F(AuthenticationManagerTest, ARejectedReLoginOfAStoredPlayerKeepsTheHome) {
+    engine::LogCapture expectedErrors;
     m_gateway->StorePlayer("pimbofan");
 
     m_manager.OnApplicationStart(m_network);
@@ -253,6 +256,7 @@ TEST_F(AuthenticationManagerTest, ARejectedReLoginOfAStoredPlayerKeepsTheHome) {
     EXPECT_THAT(m_navigator.Opened(), ElementsAre("Home"));
     EXPECT_THAT(m_journal.Entries(), ElementsAre("logged failure [ Home ]"));
     EXPECT_TRUE(m_manager.WhoIsLogged().has_value());
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "refused"));
 }
 
 TEST_F(AuthenticationManagerTest, AnUnreadableStoredRegistrationIsDroppedAndTheStartGoesOn) {
@@ -358,10 +362,12 @@ TEST_F(AuthenticationManagerTest, RegisterSavesThePendingStepBeforeItsListenersH
 }
 
 TEST_F(AuthenticationManagerTest, ARefusedLoginRaisesTheFailureEventBeforeTheCallersFailure) {
+    engine::LogCapture expectedErrors;
     m_manager.Login("pimbofan", "wrong", m_journal.Success(), m_journal.Failure());
     m_gateway->Fail();
 
     EXPECT_THAT(m_journal.Entries(), ElementsAre("logged failure [ ]", "failure Generic [ ]"));
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "refused"));
 }
 
 TEST_F(AuthenticationManagerTest, LoginWithAnEmptyPasswordFailsAsGenericWithoutSendingAnything) {
@@ -373,6 +379,7 @@ TEST_F(AuthenticationManagerTest, LoginWithAnEmptyPasswordFailsAsGenericWithoutS
 }
 
 TEST_F(AuthenticationManagerTest, ReconnectRaisesOnlyTheReconnectedEventsAndLeavesThePendingStep) {
+    engine::LogCapture expectedErrors;
     m_manager.Register("newbie", {}, {});
     m_gateway->Succeed("newbie");
 
@@ -386,6 +393,7 @@ TEST_F(AuthenticationManagerTest, ReconnectRaisesOnlyTheReconnectedEventsAndLeav
     EXPECT_THAT(m_journal.Entries(),
                 ElementsAre("static logged [ ]", "reconnected [ ]", "reconnected failure [ ]", "logged [ ]"));
     EXPECT_EQ(PendingStep(), "CODE");
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "refused"));
 }
 
 TEST_F(AuthenticationManagerTest, AThrowingReconnectRaisesTheReconnectedFailure) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/AssetResolver.h"
 #include "engine/device/DeviceSystem.h"
 #include "engine/device/Intent.h"
@@ -69,11 +70,13 @@ TEST_F(LivesViewpartTest, NoLivesAreWrittenInRedAndAShortPriceListLeavesThePackW
 }
 
 TEST_F(LivesViewpartTest, AFailedRequestKeepsTheWaitingIndicators) {
+    engine::LogCapture expectedErrors;
     OpenPanel(FromView::Home);
     m_player.FailLives("timeout");
     m_runtime.Step();
     EXPECT_TRUE(Shown(Panel("Lives/Spinner")));
     EXPECT_EQ(Text(Panel("Lives")), "");
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "timeout"));
 }
 
 // The countdown ------------------------------------------------------------------------------------------------

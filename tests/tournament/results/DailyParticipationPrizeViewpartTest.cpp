@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "tests/frame/analytics/InstalledAnalytics.h"
 #include "tests/tournament/support/TournamentPartScene.h"
@@ -84,9 +85,11 @@ TEST_F(DailyParticipationPrizeViewpartTest, ALaterDayShowsTheStreakThePrizesIcon
 }
 
 TEST_F(DailyParticipationPrizeViewpartTest, AMissingIconLeavesTheSpinnerTurning) {
+    engine::LogCapture expectedErrors;
     Open(2, 2, 42, 1);
     EXPECT_TRUE(At("Window/Progress/Spinner").ActiveSelf());
     EXPECT_FALSE(At("Window/Progress/Prize").ActiveSelf());
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "Could not load asset 'tb_c2_icons'"));
 }
 
 struct DotsCase {
