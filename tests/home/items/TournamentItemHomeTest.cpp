@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Objects.h"
 #include "home/items/TournamentItemModel.h"
@@ -77,24 +78,29 @@ struct LookCase {
     bool m_active;
     bool m_activeShown;
     bool m_closedShown;
+    // An unknown status is logged as an unreadable state.
+    bool m_unreadable;
 };
 
 class TournamentItemHomeLookTest : public TournamentItemHomeTest, public testing::WithParamInterface<LookCase> {};
 
 TEST_P(TournamentItemHomeLookTest, ShowsTheLookOfTheState) {
     const LookCase& row = GetParam();
+    engine::LogCapture expectedErrors;
     m_runtime.Step();
     Publish(Running(3'600'000, 3, 0.0));
     Publish(StateOf("T2", row.m_status));
     EXPECT_EQ(m_card->IsActive(), row.m_active);
     EXPECT_EQ(ShownAt("Canvas/Active"), row.m_activeShown);
     EXPECT_EQ(ShownAt("Canvas/Closed"), row.m_closedShown);
+    EXPECT_EQ(expectedErrors.Contains(engine::LogLevel::Error, "the home state could not be read"), row.m_unreadable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TournamentItemHomeLookTest,
-                         testing::Values(LookCase{"Played", 1, true, true, false},
-                                         LookCase{"WaitingResultsHidesOnlyTheRunningLook", 2, false, false, false},
-                                         LookCase{"UnknownKeepsTheLastLook", 9, true, true, false}),
+                         testing::Values(LookCase{"Played", 1, true, true, false, false},
+                                         LookCase{"WaitingResultsHidesOnlyTheRunningLook", 2, false, false, false,
+                                                  false},
+                                         LookCase{"UnknownKeepsTheLastLook", 9, true, true, false, true}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(TournamentItemHomeTest, ARunningStateShowsThePrizeAndCountsDown) {

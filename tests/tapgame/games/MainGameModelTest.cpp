@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/dto/tapper/ParticipationReport.h"
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "services/managers/ITapperManager.h"
 #include "services/assetbundles/AssetBundleManager.h"
@@ -108,6 +109,7 @@ TEST_F(MainGameModelTest, TheAssetsLoadInOneQueryPowerUpsFirstThenThePartsAreIni
 }
 
 TEST_F(MainGameModelTest, AMissingBundleLeavesThePartWithoutItsAssetAndTheGameGoesOnToIntro) {
+    engine::LogCapture expectedErrors;
     m_defences = std::make_unique<DefenseManager>(std::make_unique<MissingAssetDefense>(m_calls), nullptr, nullptr);
     m_assets = std::make_unique<services::AssetBundleManager>();
     const auto model = Tournament(PowerUpGroup());
@@ -115,6 +117,7 @@ TEST_F(MainGameModelTest, AMissingBundleLeavesThePartWithoutItsAssetAndTheGameGo
         m_runtime.Step(FRAME);
     EXPECT_EQ(model->GameState().Value(), MainGameState::Intro) << "not held behind closed doors";
     EXPECT_EQ(Take(), (test::Calls{"no asset", "Ink.Initialize"}));
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "geb_c3_s9_i99"));
 }
 
 TEST_F(MainGameModelTest, TheDefencesRunOnlyInPlay) {
@@ -131,6 +134,7 @@ TEST_F(MainGameModelTest, TheDefencesRunOnlyInPlay) {
 }
 
 TEST_F(MainGameModelTest, EveryAssignmentOfTheScoreSendsOneScoreHitAndNoneBefore) {
+    engine::LogCapture expectedErrors;
     const auto model = Tournament(PowerUpGroup());
     EXPECT_TRUE(m_calls.empty());
     Play(*model);
@@ -140,6 +144,7 @@ TEST_F(MainGameModelTest, EveryAssignmentOfTheScoreSendsOneScoreHitAndNoneBefore
     EXPECT_EQ(Take(), (test::Calls{"ScoreHit", "ScoreHit", "ScoreHit", "ScoreHit"}));
     m_tapper->m_scoreHitFailures.at(0)(R"({"error":"down"})");
     EXPECT_EQ(model->GameState().Value(), MainGameState::Game) << "a failed score hit is only logged";
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, R"({"error":"down"})"));
 }
 
 TEST_F(MainGameModelTest, ThePowerUpsRunOnlyWhileWaitingForTheFirstHitAndInPlay) {
@@ -190,6 +195,7 @@ TEST_F(MainGameModelTest, TheServersResultIsStoredAndTheEndOpensTheSummaryWithIt
 }
 
 TEST_F(MainGameModelTest, AFailedReportIsShownAndARetrySendsTheSameReportWithTheSameIdDeliveringOneResult) {
+    engine::LogCapture expectedErrors;
     const auto model = Tournament(PowerUpGroup());
     Play(*model);
     model->GameState().SetValue(MainGameState::End);
@@ -215,9 +221,11 @@ TEST_F(MainGameModelTest, AFailedReportIsShownAndARetrySendsTheSameReportWithThe
     EXPECT_EQ(model->ReportState().Value(), ParticipationReportState::Delivered);
     model->RetryParticipationReport();
     EXPECT_EQ(m_tapper->m_reports.size(), 2u) << "nothing to retry once delivered";
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, R"({"error":"not available"})"));
 }
 
 TEST_F(MainGameModelTest, AFailedReportCanBeLeftForHomeAndOnlyThen) {
+    engine::LogCapture expectedErrors;
     const auto model = Tournament(PowerUpGroup());
     Play(*model);
     model->GameState().SetValue(MainGameState::End);
@@ -226,6 +234,7 @@ TEST_F(MainGameModelTest, AFailedReportCanBeLeftForHomeAndOnlyThen) {
     m_tapper->m_reports.at(0).m_failure(R"({"error":"not available"})");
     model->LeaveWithoutResult();
     EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"Home"});
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, R"({"error":"not available"})"));
 }
 
 TEST_F(MainGameModelTest, AnAnswerAfterTheModelIsGoneRunsNothing) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/input/InputSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -163,6 +164,7 @@ TEST_F(MainGameViewTest, ALeagueTheTableDoesNotKnowKeepsTheBurstsOwnMaterial) {
 }
 
 TEST_F(MainGameViewTest, AFailedReportOffersARetryOfTheSameReportAndAWayHome) {
+    engine::LogCapture expectedErrors;
     (void)OpenTournament();
     RunUntil(INTRO_END);
     TapPimbo();
@@ -186,9 +188,11 @@ TEST_F(MainGameViewTest, AFailedReportOffersARetryOfTheSameReportAndAWayHome) {
     RunUntil(m_opened + STEP);
     Click(bottom.ExitButton()->Object());
     EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"Home"});
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, R"({"error":"not available"})"));
 }
 
 TEST_F(MainGameViewTest, TheBackKeyLeavesOnlyAFailedReport) {
+    engine::LogCapture expectedErrors;
     (void)OpenTournament();
     RunUntil(INTRO_END);
     m_view->BackButtonAction();
@@ -199,6 +203,7 @@ TEST_F(MainGameViewTest, TheBackKeyLeavesOnlyAFailedReport) {
     m_tapper->m_reports.at(0).m_failure(R"({"error":"not available"})");
     m_view->BackButtonAction();
     EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"Home"});
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, R"({"error":"not available"})"));
 }
 
 TEST_F(MainGameViewTest, ATryOutsExitLeavesAtAnyStateOncePerClick) {

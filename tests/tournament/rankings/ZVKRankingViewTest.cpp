@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "frame/application/ZVKApplicationConfiguration.h"
 #include "home/widgets/AvatarUIComponent.h"
@@ -158,6 +159,7 @@ TEST_F(ZVKRankingViewTest, NoRunningTournamentEndsOnTheLastOne) {
 }
 
 TEST_F(ZVKRankingViewTest, AnyOtherFailureOfTheRunningTournamentEmptiesTheListAndHidesTheOverlay) {
+    engine::LogCapture expectedErrors;
     Open();
     test::ScriptedCalls::Take(m_calls->m_activeRanking)
         .second(backend::ZVKException("Unexpected", backend::ZVKError::Unexpected, nullptr));
@@ -167,6 +169,7 @@ TEST_F(ZVKRankingViewTest, AnyOtherFailureOfTheRunningTournamentEmptiesTheListAn
     EXPECT_EQ(Text("Header/League"), "");
     Arrow("Right");
     EXPECT_EQ(m_calls->m_sent.back(), "GetLastTapperRanking") << "the arrows work again";
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "the running tournament's ranking failed"));
 }
 
 TEST_F(ZVKRankingViewTest, OneRowFillsOnlyTheFirstPlaceAndNoneShowsTheEmptyText) {

@@ -210,6 +210,7 @@ TEST_F(ZVKResultGameViewTest, NoPendingResultLeadsHome) {
 }
 
 TEST_F(ZVKResultGameViewTest, AFailedResultTellsThePlayerAndItsButtonLeadsHome) {
+    engine::LogCapture expectedErrors;
     Open();
     test::ScriptedCalls::Take(m_calls->m_pendingResult).second(R"({"error":"broken"})");
     m_runtime.Step();
@@ -218,17 +219,21 @@ TEST_F(ZVKResultGameViewTest, AFailedResultTellsThePlayerAndItsButtonLeadsHome) 
     EXPECT_EQ(FindIn(panel, "Window/Title").GetComponent<engine::ui::Label>()->Text(), "Oops!");
     Click(FindIn(panel, "Window/Buttons/TextButton"));
     EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"Home"});
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "could not be fetched"));
 }
 
 TEST_F(ZVKResultGameViewTest, ATimedOutResultWaitsForTheGatewaysNextAnswer) {
+    engine::LogCapture expectedErrors;
     Open();
     test::ScriptedCalls::Take(m_calls->m_pendingResult).second(R"({"error":"timeout"})");
     m_runtime.Step();
     EXPECT_EQ(m_popUpCanvas->ChildCount(), 0u);
     EXPECT_TRUE(m_navigator.Opened().empty());
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "could not be fetched"));
 }
 
 TEST_F(ZVKResultGameViewTest, FailedAccessoriesStillSpinAnUndressedPimboIn) {
+    engine::LogCapture expectedErrors;
     Open();
     test::ScriptedCalls::Take(m_calls->m_pendingResult).first(Result({{"prize", 1}}));
     test::ScriptedCalls::Take(m_calls->m_dressedAccessories).second("no accessories");
@@ -236,6 +241,7 @@ TEST_F(ZVKResultGameViewTest, FailedAccessoriesStillSpinAnUndressedPimboIn) {
     EXPECT_NE(m_view->ShownPimbo(), nullptr);
     EXPECT_EQ(m_calls->m_sent.back(), "LoadOutfit - - -");
     EXPECT_EQ(Alpha("Content/Presentation"), 1.0f);
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "the dressed accessories could not be fetched"));
 }
 
 // Where play again and claim lead for a prize, and whether they first ask about the rate prompt.
@@ -254,6 +260,7 @@ class ZVKResultGameRateTest : public ZVKResultGameViewTest, public testing::With
 
 TEST_P(ZVKResultGameRateTest, LeadsOnOrShowsThePrompt) {
     const RateCase& row = GetParam();
+    engine::LogCapture expectedErrors;
     Open();
     Answer(Result({{"prize", row.m_prize}}));
     Click(At(row.m_button));
@@ -265,6 +272,7 @@ TEST_P(ZVKResultGameRateTest, LeadsOnOrShowsThePrompt) {
     EXPECT_EQ(m_navigator.Opened(), row.m_opened);
     EXPECT_EQ(m_view->Object().GetComponentInChildren<home::RateAppViewPart>(engine::IncludeInactive::Yes) != nullptr,
               row.m_promptShown);
+    EXPECT_EQ(expectedErrors.Contains(engine::LogLevel::Error, "the rate question failed"), row.m_answer == "fail");
 }
 
 INSTANTIATE_TEST_SUITE_P(
