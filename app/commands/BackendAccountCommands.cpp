@@ -8,11 +8,13 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandRegistry.h"
 #include "app/LocalBackendSystem.h"
 #include "app/PlayerSession.h"
+#include "engine/core/Concatenate.h"
 #include "localbackend/EmbeddedBackend.h"
 #include "localbackend/EmbeddedBackendService.h"
 #include "localbackend/Money.h"
@@ -33,8 +35,10 @@ std::string SignedInPlayer(localbackend::EmbeddedBackend& a_backend) {
 
 std::string Euros(localbackend::Cents a_cents) {
     const std::string digits = std::to_string(a_cents < 0 ? -a_cents : a_cents);
-    const std::string padded = std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
-    return (a_cents < 0 ? "-" : "") + padded.substr(0, padded.size() - 2) + "." + padded.substr(padded.size() - 2);
+    const std::string padded = engine::Concatenate(std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0'), digits);
+    const std::string_view whole(padded);
+    return engine::Concatenate(a_cents < 0 ? "-" : "", whole.substr(0, whole.size() - 2), ".",
+                               whole.substr(whole.size() - 2));
 }
 
 const CommandRegistration MONEY_COMMAND{

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/Concatenate.h"
 #include "engine/core/Objects.h"
 #include "engine/math/Color32.h"
 #include "engine/tween/Sequence.h"
@@ -25,7 +26,7 @@ std::string Number(float a_value) {
 } // namespace
 
 template <typename TSelf> std::string GameFlyer<TSelf>::TextFor(float a_value) {
-    return (a_value > 0.0f ? "+" : "") + Number(a_value) + std::string(TSelf::SUFFIX);
+    return engine::Concatenate(a_value > 0.0f ? "+" : "", Number(a_value), TSelf::SUFFIX);
 }
 
 template <typename TSelf> void GameFlyer<TSelf>::Throw(float a_value) {

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Concatenate.h"
 #include "engine/render/ImageCodec.h"
 #include "tools/bundle/BundleSources.h"
 #include "tools/bundle/SourceFiles.h"
@@ -40,13 +41,14 @@ struct CatalogueItem {
 
 // The item naming rules, as the game's item nomenclature writes them.
 std::string Ids(int a_category, int a_subcategory, int a_item) {
-    return "c" + std::to_string(a_category) + "_s" + std::to_string(a_subcategory) + "_i" + std::to_string(a_item);
+    return engine::Concatenate("c", std::to_string(a_category), "_s", std::to_string(a_subcategory), "_i",
+                               std::to_string(a_item));
 }
 std::string ItemName(const CatalogueItem& a_item) {
-    return "sa_" + Ids(a_item.m_category, a_item.m_subcategory, a_item.m_item);
+    return engine::Concatenate("sa_", Ids(a_item.m_category, a_item.m_subcategory, a_item.m_item));
 }
 std::string SubcategoryName(int a_category, int a_subcategory) {
-    return "c" + std::to_string(a_category) + "_s" + std::to_string(a_subcategory);
+    return engine::Concatenate("c", std::to_string(a_category), "_s", std::to_string(a_subcategory));
 }
 
 int RequirePositiveId(const Json& a_row, const char* a_key, const fs::path& a_file, std::size_t a_index) {
