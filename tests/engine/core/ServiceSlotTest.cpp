@@ -11,6 +11,7 @@ namespace {
 
 // A service that leaves the slot when it ends, as the engine's installed services do.
 struct Service {
+    explicit Service(int a_value) : m_value(a_value) {}
     ~Service() { ServiceSlot<Service>::Forget(*this); }
     int m_value{};
 };

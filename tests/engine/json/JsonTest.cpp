@@ -121,7 +121,7 @@ void PrintTo(const InvalidTextCase& a_case, std::ostream* a_stream) {
 class JsonInvalidTextTest : public testing::TestWithParam<InvalidTextCase> {};
 
 TEST_P(JsonInvalidTextTest, ThrowsJsonErrorSayingWhatFailed) {
-    const std::string message = ErrorOf([this] { static_cast<void>(Deserialize<Medals>(GetParam().m_text)); });
+    const std::string message = ErrorOf([] { static_cast<void>(Deserialize<Medals>(GetParam().m_text)); });
     EXPECT_NE(message.find(GetParam().m_expected), std::string::npos) << message;
 }
 
