@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/AssetResolver.h"
 #include "engine/json/Json.h"
 #include "engine/render/Light.h"
@@ -202,6 +203,7 @@ class ZVKResultGameViewOldRateTest : public ZVKResultGameViewOldTest,
 
 TEST_P(ZVKResultGameViewOldRateTest, AsksFirstThenLeadsOnOrShowsThePrompt) {
     const OldRateCase& row = GetParam();
+    engine::LogCapture expectedErrors;
     Open();
     Answer(0.1f);
     Click(At(row.m_button));
@@ -211,6 +213,7 @@ TEST_P(ZVKResultGameViewOldRateTest, AsksFirstThenLeadsOnOrShowsThePrompt) {
     EXPECT_EQ(m_navigator.Opened(), row.m_opened);
     EXPECT_EQ(m_view->Object().GetComponentInChildren<home::RateAppViewPart>(engine::IncludeInactive::Yes) != nullptr,
               row.m_promptShown);
+    EXPECT_EQ(expectedErrors.Contains(engine::LogLevel::Error, "the rate question failed"), row.m_answer == "fail");
 }
 
 INSTANTIATE_TEST_SUITE_P(
