@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "tests/home/profile/ProfileEditScene.h"
@@ -155,6 +156,7 @@ TEST_F(ZVKProfileEditViewModelTest, RemovingThePhotoSendsEmptyIdsWithoutAnUpload
 }
 
 TEST_F(ZVKProfileEditViewModelTest, AFailedProfileUpdateLeavesTheChangesUnsavedAndSaysSo) {
+    engine::LogCapture expectedErrors;
     const auto model = NewModel();
     Listen(*model);
     model->Gender().SetValue(Gender::Male);
@@ -163,9 +165,11 @@ TEST_F(ZVKProfileEditViewModelTest, AFailedProfileUpdateLeavesTheChangesUnsavedA
     EXPECT_TRUE(model->AbleToContinue().Value()) << "Save works again";
     EXPECT_EQ(m_raised, 1);
     EXPECT_TRUE(m_analytics.Lines().empty());
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "the profile was not saved: timeout"));
 }
 
 TEST_F(ZVKProfileEditViewModelTest, AFailedUploadKeepsThePhotoToSendAgain) {
+    engine::LogCapture expectedErrors;
     const auto model = NewModel();
     Listen(*model);
     model->ChangeAvatarPhoto(Photo());
@@ -176,6 +180,7 @@ TEST_F(ZVKProfileEditViewModelTest, AFailedUploadKeepsThePhotoToSendAgain) {
     model->OnClickSave();
     EXPECT_EQ(m_players->Calls(), (std::vector<std::string>{"UpdatePlayerPhoto", "UpdatePlayerPhoto"}))
         << "the photo is sent again, not forgotten";
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "the photo was not uploaded: upload refused"));
 }
 
 struct FiscalCase {

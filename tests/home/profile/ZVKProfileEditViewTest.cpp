@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Label.h"
 #include "home/widgets/AvatarUIComponent.h"
@@ -125,6 +126,7 @@ TEST_F(ZVKProfileEditViewTest, SaveTurnsTheButtonOffAndShowsTheSavedNotice) {
 }
 
 TEST_F(ZVKProfileEditViewTest, AFailedSaveSaysSoAndLetsThePlayerSaveAgain) {
+    engine::LogCapture expectedErrors;
     Open();
     Click(At("Gender/Male"));
     Click(At("BtnSave"));
@@ -132,6 +134,7 @@ TEST_F(ZVKProfileEditViewTest, AFailedSaveSaysSoAndLetsThePlayerSaveAgain) {
     m_runtime.Step();
     EXPECT_TRUE(Showing("Not saved"));
     EXPECT_TRUE(SaveEnabled());
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "the profile was not saved: timeout"));
 }
 
 TEST_F(ZVKProfileEditViewTest, AGalleryPictureGoesThroughTheCropOntoTheAvatarAndIsUploaded) {
