@@ -1,5 +1,6 @@
-// End-to-end: the lives panel walked on its own controls over the local backend, a pack bought in the app
-// store and credited once, also when the backend was down at the confirmation and the app restarted.
+// End-to-end: the lives panel walked on its own controls over the local backend: its details, arrows, a pack
+// paid from the prize wallet and close; a pack bought in the app store and credited once, also when the
+// backend was down at the confirmation and the app restarted.
 
 #include <string>
 #include <vector>
@@ -28,6 +29,28 @@ TEST(PlayerLivesTest, TheSecondPackBoughtInTheAppStoreIsCreditedAndCounted) {
                             "expect: ok text LivesCanvas/LivesViewpart(Clone)/Window/Lives \"6\""})
             .empty())
         << run.Text();
+}
+
+TEST(PlayerLivesTest, TheDetailsArrowsWalletAndCloseWorkOnThePanelsOwnControls) {
+    const PlayerRun run = PlayerProcess::RunScript("lives_panel.pimbo", LIVES_SCENE);
+
+    EXPECT_EQ(run.m_exitCode, 0) << run.Text();
+    EXPECT_FALSE(run.Contains("expect: FAILED")) << run.Text();
+    EXPECT_TRUE(
+        run.MissingInOrder(
+               {"analytics: event category=\"Corazón Vidas Home\" action=\"BotonVerDetallesVidas\" value=0",
+                "expect: ok text LivesCanvas/InfoLivesUIComponent(Clone)/Window/Free/Count \"2/3\"",
+                "analytics: event category=\"Corazón Vidas Home\" action=\"BotonInvitarVidas\" value=0",
+                "expect: ok text LivesCanvas/BuyLivesViewpart(Clone)/Window/Name \"10 lives\"",
+                "expect: ok text LivesCanvas/BuyLivesViewpart(Clone)/Window/Name \"1 life\"",
+                "analytics: event category=\"Corazón Vidas Home\" action=\"BotonWalletcomprarVidas\" value=0",
+                "expect: ok text LivesCanvas/LivesViewpart(Clone)/Window/Money \"4.01€\"", "log: lives panel: closed"})
+            .empty())
+        << run.Text();
+    // The invitation is shared with the player's code.
+    EXPECT_NE(run.Text().find("Sign up with the code liver"), std::string::npos) << run.Text();
+    // The wallet pays without the app store.
+    EXPECT_EQ(run.Text().find("log: Purchasing product asychronously"), std::string::npos) << run.Text();
 }
 
 TEST(PlayerLivesTest, ACreditLostWhileTheBackendWasDownIsGivenOnceAfterARestart) {
