@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/math/Random.h"
 #include "engine/render/Sprite.h"
+#include "frame/ui/OptionalControls.h"
 #include "frame/ui/ReferenceRecordKind.h"
 
 namespace frame {
@@ -16,10 +17,6 @@ namespace {
 
 constexpr float MIN_VOICE = 0.9f;
 constexpr float MAX_VOICE = 1.1f;
-
-void SetShown(const engine::Ref<engine::SceneObject>& a_object, bool a_shown) {
-    if (engine::SceneObject* object = a_object.Get()) object->SetActive(a_shown);
-}
 
 void SetShown(const NotificationPanelUIComponent::ButtonGroup& a_group, bool a_shown) {
     if (engine::ui::Button* button = a_group.Button()) button->Object().SetActive(a_shown);

@@ -5,14 +5,11 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "frame/ui/OptionalControls.h"
 #include "frame/ui/ReferenceRecordKind.h"
 
 namespace frame {
 namespace {
-
-void SetText(const engine::Ref<engine::ui::Label>& a_label, const std::string& a_text) {
-    if (engine::ui::Label* label = a_label.Get()) label->SetText(a_text);
-}
 
 void SetLabelEnabled(const engine::Ref<engine::ui::Label>& a_label, bool a_enabled) {
     if (engine::ui::Label* label = a_label.Get()) label->SetEnabled(a_enabled);

@@ -11,6 +11,7 @@
 #include "frame/reactive/ZVKReactivePropertyExtensions.h"
 #include "frame/utils/NumberText.h"
 #include "store/lives/WaitingIndicator.h"
+#include "frame/ui/OptionalControls.h"
 
 namespace store {
 namespace {
@@ -22,48 +23,38 @@ constexpr std::array<CorazonVidasHomeAction, 3> PACK_ACTIONS{CorazonVidasHomeAct
                                                              CorazonVidasHomeAction::ComprasPack5vidas,
                                                              CorazonVidasHomeAction::ComprasPack10vidas};
 
-void SetText(const engine::Ref<engine::ui::Label>& a_label, const std::string& a_text) {
-    if (engine::ui::Label* label = a_label.Get()) label->SetText(a_text);
-}
-
 } // namespace
 
 void BuyLivesViewpart::OnFirstRun() {
     const backend::BuyLivesDTO& lives = Model().BuyLivesData();
-    SetText(m_moneyCount, frame::NumberText::Culture(lives.MoneyPending()) + "€");
-    SetText(m_livesCount, std::to_string(lives.TotalLives()));
+    frame::SetText(m_moneyCount, frame::NumberText::Culture(lives.MoneyPending()) + "€");
+    frame::SetText(m_livesCount, std::to_string(lives.TotalLives()));
     ShowWaitingIndicator(m_moneyCount, false);
     ShowWaitingIndicator(m_livesCount, false);
     ShowPack();
-    if (engine::ui::Button* exit = m_exitButton.Get())
-        exit->OnClick().AddListener(GetLifetime(), [this] {
-            if (const auto& onBack = Model().OnBackBtn()) onBack();
-        });
+    frame::BindClick(m_exitButton.Get(), engine::Delegate<>::Bind<&BuyLivesViewpart::Back>(*this));
     frame::ZVKReactivePropertyExtensions::AddTo(
         Model().PayingMode().Subscribe(frame::Listener<PayMode>::Bind<&BuyLivesViewpart::OnPayingMode>(*this),
                                        frame::NotifyOnSubscribe::Yes),
         Disposables());
-    if (engine::ui::Button* wallet = m_btnWallet.Button())
-        wallet->OnClick().AddListener(engine::Delegate<>::Bind<&BuyLivesViewpart::ChooseWallet>(*this));
-    if (engine::ui::Button* market = m_btnMarket.Button())
-        market->OnClick().AddListener(engine::Delegate<>::Bind<&BuyLivesViewpart::ChooseMarket>(*this));
+    frame::BindClick(m_btnWallet.Button(), engine::Delegate<>::Bind<&BuyLivesViewpart::ChooseWallet>(*this));
+    frame::BindClick(m_btnMarket.Button(), engine::Delegate<>::Bind<&BuyLivesViewpart::ChooseMarket>(*this));
     m_btnMarket.WriteMarketInfo();
-    if (engine::ui::Button* next = m_continueButton.Button())
-        next->OnClick().AddListener(engine::Delegate<>::Bind<&BuyLivesViewpart::Purchase>(*this));
+    frame::BindClick(m_continueButton.Button(), engine::Delegate<>::Bind<&BuyLivesViewpart::Purchase>(*this));
 }
 
 void BuyLivesViewpart::ShowPack() {
     const auto pack = static_cast<std::size_t>(Model().ProductId());
-    SetText(m_name, pack < LIVE_PRODUCT_KEYS.size()
-                        ? frame::ZVKLocalizationService::GetTextByKey(LIVE_PRODUCT_KEYS[pack])
-                        : std::string());
+    frame::SetText(m_name, pack < LIVE_PRODUCT_KEYS.size()
+                               ? frame::ZVKLocalizationService::GetTextByKey(LIVE_PRODUCT_KEYS[pack])
+                               : std::string());
     if (engine::ui::RawImage* image = m_productImage.Get()) {
         if (pack < m_productSprite.size() && m_productSprite[pack]) image->SetTexture(m_productSprite[pack]->Texture());
         if (image->Object().ChildCount() != 0) image->Object().GetChild(0).SetActive(false);
     }
     // A pack the data names no price for shows none and cannot be bought either way.
     const std::optional<float> price = Model().Price();
-    SetText(m_price, price ? frame::NumberText::Culture(*price) + "€" : std::string());
+    frame::SetText(m_price, price ? frame::NumberText::Culture(*price) + "€" : std::string());
     m_btnWallet.DrawAffordable(Model().CanPayFromWallet(), Looks());
     if (engine::ui::Button* market = m_btnMarket.Button()) market->SetInteractable(price.has_value());
 }
@@ -77,6 +68,11 @@ void BuyLivesViewpart::OnPayingMode(const PayMode& a_mode) {
 PayModeLooks BuyLivesViewpart::Looks() const {
     return {m_buttonSelectedColor,    m_buttonUnselectedColor,   m_buttonSelectedSprite,
             m_buttonUnselectedSprite, m_buttonCanContinueSprite, m_buttonCanNotContinueSprite};
+}
+
+void BuyLivesViewpart::Back() {
+    // Read when tapped: the opener may hand a new back action.
+    if (const auto& onBack = Model().OnBackBtn()) onBack();
 }
 
 void BuyLivesViewpart::ChooseWallet() {
@@ -117,7 +113,7 @@ void BuyLivesViewpart::OnFailed() {
 }
 
 void BuyLivesViewpart::ShowLoading(bool a_shown) const {
-    if (engine::SceneObject* loading = m_loadingScreen.Get()) loading->SetActive(a_shown);
+    frame::SetShown(m_loadingScreen, a_shown);
 }
 
 void BuyLivesViewpart::AfterPurchase() {

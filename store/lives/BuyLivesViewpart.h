@@ -77,6 +77,7 @@ private:
     void ShowPack();
     void OnPayingMode(const services::PayMode& a_mode);
     [[nodiscard]] PayModeLooks Looks() const;
+    void Back();
     void ChooseWallet();
     void ChooseMarket();
     void Purchase();

@@ -7,12 +7,12 @@
 #include "engine/core/SceneObject.h"
 #include "frame/analytics/MyAnalytics.h"
 #include "frame/device/MobileUtilities.h"
+#include "frame/ui/OptionalControls.h"
 
 namespace store {
 
 void InfoLivesUIComponent::OnFirstRun() {
-    if (engine::ui::Button* back = m_backBtn.Get())
-        back->OnClick().AddListener(engine::Delegate<>::Bind<&InfoLivesUIComponent::Close>(*this));
+    frame::BindClick(m_backBtn.Get(), engine::Delegate<>::Bind<&InfoLivesUIComponent::Close>(*this));
 }
 
 void InfoLivesUIComponent::Close() {

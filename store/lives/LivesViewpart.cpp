@@ -26,17 +26,10 @@
 #include "store/lives/InfoLivesUIComponent.h"
 #include "store/lives/LivesCountdown.h"
 #include "store/lives/WaitingIndicator.h"
+#include "frame/ui/OptionalControls.h"
 
 namespace store {
 namespace {
-
-void SetText(const engine::Ref<engine::ui::Label>& a_label, std::string a_text) {
-    if (engine::ui::Label* label = a_label.Get()) label->SetText(std::move(a_text));
-}
-
-void SetInteractable(const engine::Ref<engine::ui::Button>& a_button, bool a_interactable) {
-    if (engine::ui::Button* button = a_button.Get()) button->SetInteractable(a_interactable);
-}
 
 std::string Euros(float a_amount) {
     return frame::NumberText::Culture(a_amount) + "€";
@@ -46,16 +39,11 @@ std::string Euros(float a_amount) {
 
 void LivesViewpart::OnFirstRun() {
     m_nextLiveText = frame::ZVKLocalizationService::GetTextByKey(NEXT_LIFE_KEY);
-    if (engine::ui::Button* close = m_closeBtn.Get())
-        close->OnClick().AddListener(engine::Delegate<>::Bind<&LivesViewpart::OnClose>(*this));
-    if (engine::ui::Button* details = m_showDetails.Get())
-        details->OnClick().AddListener(engine::Delegate<>::Bind<&LivesViewpart::ShowDetails>(*this));
-    if (engine::ui::Button* left = m_goLeftBtn.Get())
-        left->OnClick().AddListener(engine::Delegate<>::Bind<&LivesViewpart::OnGoLeft>(*this));
-    if (engine::ui::Button* right = m_goRightBtn.Get())
-        right->OnClick().AddListener(engine::Delegate<>::Bind<&LivesViewpart::OnGoRight>(*this));
-    if (engine::ui::Button* buy = m_buyLivesBtn.Get())
-        buy->OnClick().AddListener(engine::Delegate<>::Bind<&LivesViewpart::OpenBuyLives>(*this));
+    frame::BindClick(m_closeBtn.Get(), engine::Delegate<>::Bind<&LivesViewpart::OnClose>(*this));
+    frame::BindClick(m_showDetails.Get(), engine::Delegate<>::Bind<&LivesViewpart::ShowDetails>(*this));
+    frame::BindClick(m_goLeftBtn.Get(), engine::Delegate<>::Bind<&LivesViewpart::OnGoLeft>(*this));
+    frame::BindClick(m_goRightBtn.Get(), engine::Delegate<>::Bind<&LivesViewpart::OnGoRight>(*this));
+    frame::BindClick(m_buyLivesBtn.Get(), engine::Delegate<>::Bind<&LivesViewpart::OpenBuyLives>(*this));
     // The purchase dialog lives beside the panel and may outlast it.
     Model().OnBack = engine::BindToLifetime(GetLifetime(), [this] { CloseBuyLives(); });
     Model().OnBuyConfirmed = engine::BindToLifetime(GetLifetime(), [this] { OnBuyConfirmed(); });
@@ -90,8 +78,8 @@ void LivesViewpart::OnLives(const std::optional<backend::BuyLivesDTO>& a_lives) 
     if (!a_lives) return;
     m_buyLivesDTO = *a_lives;
     const backend::BuyLivesDTO& lives = *m_buyLivesDTO;
-    SetText(m_moneyCount, Euros(lives.MoneyPending()));
-    SetText(m_livesCount, std::to_string(lives.TotalLives()));
+    frame::SetText(m_moneyCount, Euros(lives.MoneyPending()));
+    frame::SetText(m_livesCount, std::to_string(lives.TotalLives()));
     ShowWaitingIndicator(m_moneyCount, false);
     ShowWaitingIndicator(m_livesCount, false);
     if (engine::ui::Label* count = m_livesCount.Get())
@@ -105,11 +93,11 @@ void LivesViewpart::OnLives(const std::optional<backend::BuyLivesDTO>& a_lives) 
     } else {
         // No life to wait for (or only the one that just came): nothing may count on.
         m_onCountDown = false;
-        SetText(m_timeToNextLive, {});
+        frame::SetText(m_timeToNextLive, {});
     }
     const std::vector<float>& prices = lives.LivesPrices();
     for (std::size_t pack = 0; pack < m_packPrice.size(); ++pack)
-        SetText(m_packPrice[pack], pack < prices.size() ? Euros(prices[pack]) : std::string());
+        frame::SetText(m_packPrice[pack], pack < prices.size() ? Euros(prices[pack]) : std::string());
     if (InfoLivesUIComponent* info = m_currentInfoLives.Get()) {
         engine::Destroy(info->Object());
         ShowDetails();
@@ -123,13 +111,13 @@ void LivesViewpart::CountDown() {
     const auto whole = static_cast<std::int64_t>(std::trunc(seconds));
     if (m_shownSecond != whole) {
         m_shownSecond = whole;
-        SetText(m_timeToNextLive, m_nextLiveText + " " + LivesCountdownText(seconds));
+        frame::SetText(m_timeToNextLive, m_nextLiveText + " " + LivesCountdownText(seconds));
     }
     if (seconds > 1.0) return;
     m_onCountDown = false;
     if (m_buyLivesDTO) m_endedTimerLives = m_buyLivesDTO->TimerLives();
-    SetText(m_livesCount, {});
-    SetText(m_timeToNextLive, {});
+    frame::SetText(m_livesCount, {});
+    frame::SetText(m_timeToNextLive, {});
     ShowWaitingIndicator(m_livesCount, true);
     StartRoutine(AddNewLiveAndRefresh());
 }
@@ -181,12 +169,12 @@ void LivesViewpart::OnPaged(int a_page) const {
 }
 
 void LivesViewpart::SetArrowsInteractable(bool a_interactable) const {
-    SetInteractable(m_goLeftBtn, a_interactable);
-    SetInteractable(m_goRightBtn, a_interactable);
+    frame::SetInteractable(m_goLeftBtn, a_interactable);
+    frame::SetInteractable(m_goRightBtn, a_interactable);
 }
 
 void LivesViewpart::SetDragLocks(bool a_locked) const {
-    SetInteractable(m_closeBtn, !a_locked);
+    frame::SetInteractable(m_closeBtn, !a_locked);
     SetArrowsInteractable(!a_locked);
 }
 
@@ -272,8 +260,8 @@ void LivesViewpart::OnBuyConfirmed() {
         return;
     case FromView::TournamentIntro:
         CloseBuyLives();
-        SetText(m_moneyCount, {});
-        SetText(m_livesCount, {});
+        frame::SetText(m_moneyCount, {});
+        frame::SetText(m_livesCount, {});
         ShowWaitingIndicator(m_moneyCount, true);
         ShowWaitingIndicator(m_livesCount, true);
         StartRoutine(AddNewLiveAndRefresh());

@@ -6,6 +6,7 @@
 #include "frame/reactive/ZVKReactivePropertyExtensions.h"
 #include "frame/utils/NumberText.h"
 #include "store/items/dialogs/DialogTexts.h"
+#include "frame/ui/OptionalControls.h"
 
 namespace store {
 
@@ -21,17 +22,17 @@ void BuyDudidViewpart::OnFirstRun() {
         Model().PayingMode().Subscribe(frame::Listener<PayMode>::Bind<&BuyDudidViewpart::OnPayingMode>(*this),
                                        frame::NotifyOnSubscribe::Yes),
         Disposables());
-    BindClick(m_btnWallet.Button(), engine::Delegate<>::Bind<&BuyDudidViewpart::ChooseWallet>(*this));
-    BindClick(m_btnMarket.Button(), engine::Delegate<>::Bind<&BuyDudidViewpart::ChooseMarket>(*this));
-    BindClick(m_continueButton.Button(), engine::Delegate<>::Bind<&BuyDudidViewpart::Continue>(*this));
-    BindClick(m_exitButton.Get(), engine::Delegate<>::Bind<&BuyDudidViewpart::Back>(*this));
+    frame::BindClick(m_btnWallet.Button(), engine::Delegate<>::Bind<&BuyDudidViewpart::ChooseWallet>(*this));
+    frame::BindClick(m_btnMarket.Button(), engine::Delegate<>::Bind<&BuyDudidViewpart::ChooseMarket>(*this));
+    frame::BindClick(m_continueButton.Button(), engine::Delegate<>::Bind<&BuyDudidViewpart::Continue>(*this));
+    frame::BindClick(m_exitButton.Get(), engine::Delegate<>::Bind<&BuyDudidViewpart::Back>(*this));
     m_btnMarket.WriteMarketInfo();
 }
 
 void BuyDudidViewpart::OnItem(const std::shared_ptr<backend::StoreItemLux>& a_item) {
     if (!a_item) return;
-    SetText(m_name, ItemNameText(*a_item));
-    SetText(m_price, frame::NumberText::Culture(a_item->Price()) + "€");
+    frame::SetText(m_name, ItemNameText(*a_item));
+    frame::SetText(m_price, frame::NumberText::Culture(a_item->Price()) + "€");
     m_btnWallet.DrawAffordable(Model().WalletCanPay(), Looks());
 }
 

@@ -8,6 +8,7 @@
 #include "frame/utils/NumberText.h"
 #include "frame/utils/StringExtensions.h"
 #include "store/items/dialogs/DialogTexts.h"
+#include "frame/ui/OptionalControls.h"
 
 namespace store {
 
@@ -21,24 +22,24 @@ void BuyPowerUpsViewpart::OnFirstRun() {
         Model().AmountToBuy().Subscribe(frame::Listener<int>::Bind<&BuyPowerUpsViewpart::OnAmount>(*this),
                                         frame::NotifyOnSubscribe::Yes),
         Disposables());
-    BindClick(m_buttonExit.Get(), engine::Delegate<>::Bind<&BuyPowerUpsViewpart::Exit>(*this));
-    BindClick(m_buttonContinue.Get(), engine::Delegate<>::Bind<&BuyPowerUpsViewpart::Continue>(*this));
-    BindClick(m_buttonAddAmount.Get(), engine::Delegate<>::Bind<&BuyPowerUpsViewpart::Increase>(*this));
-    BindClick(m_buttonRemoveAmount.Get(), engine::Delegate<>::Bind<&BuyPowerUpsViewpart::Decrease>(*this));
+    frame::BindClick(m_buttonExit.Get(), engine::Delegate<>::Bind<&BuyPowerUpsViewpart::Exit>(*this));
+    frame::BindClick(m_buttonContinue.Get(), engine::Delegate<>::Bind<&BuyPowerUpsViewpart::Continue>(*this));
+    frame::BindClick(m_buttonAddAmount.Get(), engine::Delegate<>::Bind<&BuyPowerUpsViewpart::Increase>(*this));
+    frame::BindClick(m_buttonRemoveAmount.Get(), engine::Delegate<>::Bind<&BuyPowerUpsViewpart::Decrease>(*this));
 }
 
 void BuyPowerUpsViewpart::OnPowerUp(const std::shared_ptr<backend::StoreItemPowerUp>& a_powerUp) {
     if (!a_powerUp) return;
-    SetText(m_nameText, ItemNameText(*a_powerUp));
-    SetText(m_amountNowText,
-            frame::StringExtensions::Replace(frame::ZVKLocalizationService::GetTextByKey("Shop_PowerUp_Have"), "*",
-                                             std::to_string(a_powerUp->Amount())));
-    SetText(m_priceText, frame::NumberText::Invariant(a_powerUp->Price()));
+    frame::SetText(m_nameText, ItemNameText(*a_powerUp));
+    frame::SetText(m_amountNowText,
+                   frame::StringExtensions::Replace(frame::ZVKLocalizationService::GetTextByKey("Shop_PowerUp_Have"),
+                                                    "*", std::to_string(a_powerUp->Amount())));
+    frame::SetText(m_priceText, frame::NumberText::Invariant(a_powerUp->Price()));
 }
 
 void BuyPowerUpsViewpart::OnAmount(const int& a_amount) {
-    SetText(m_amountToBuyText, std::to_string(a_amount));
-    SetText(m_buttonText, frame::NumberText::Invariant(Model().AmountToExpend()));
+    frame::SetText(m_amountToBuyText, std::to_string(a_amount));
+    frame::SetText(m_buttonText, frame::NumberText::Invariant(Model().AmountToExpend()));
     if (engine::ui::Label* total = m_buttonText.Get())
         total->SetColor(Model().CanAfford() ? AFFORDABLE_TOTAL_COLOR : UNAFFORDABLE_TOTAL_COLOR);
 }

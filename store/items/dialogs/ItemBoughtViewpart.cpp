@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/core/SceneObject.h"
 #include "frame/localization/ZVKLocalizationService.h"
 #include "frame/reactive/Listener.h"
 #include "frame/reactive/ZVKReactivePropertyExtensions.h"
 #include "store/items/dialogs/DialogTexts.h"
+#include "frame/ui/OptionalControls.h"
 
 namespace store {
 
@@ -21,22 +21,18 @@ void ItemBoughtViewpart::OnFirstRun() {
             frame::Listener<std::optional<ItemBoughQuantityPair>>::Bind<&ItemBoughtViewpart::OnQuantityPair>(*this),
             frame::NotifyOnSubscribe::Yes),
         Disposables());
-    BindClick(m_okButton.Get(), engine::Delegate<>::Bind<&ItemBoughtViewpart::Ok>(*this));
+    frame::BindClick(m_okButton.Get(), engine::Delegate<>::Bind<&ItemBoughtViewpart::Ok>(*this));
 }
 
 void ItemBoughtViewpart::OnItem(const std::shared_ptr<backend::StoreItem>& a_item) {
     if (!a_item) return;
-    SetText(m_itemName, ItemNameText(*a_item));
+    frame::SetText(m_itemName, ItemNameText(*a_item));
 }
 
 void ItemBoughtViewpart::OnQuantityPair(const std::optional<ItemBoughQuantityPair>& a_pair) {
-    engine::SceneObject* zone = m_quantityZone.Get();
-    if (!a_pair) {
-        if (zone != nullptr) zone->SetActive(false);
-        return;
-    }
-    if (zone != nullptr) zone->SetActive(true);
-    SetText(m_quantityAmount, std::to_string(a_pair->Amount));
+    frame::SetShown(m_quantityZone, a_pair.has_value());
+    if (!a_pair) return;
+    frame::SetText(m_quantityAmount, std::to_string(a_pair->Amount));
     if (a_pair->Sprite)
         if (engine::ui::Image* image = m_quantityImage.Get()) image->SetSprite(a_pair->Sprite);
 }

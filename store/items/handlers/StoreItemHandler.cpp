@@ -29,6 +29,7 @@
 #include "store/items/StoreViewModel.h"
 #include "store/items/viewer/IStoreScreen.h"
 #include "store/items/viewer/StoreItemViewer.h"
+#include "frame/ui/OptionalControls.h"
 #include "tapgame/pimbo/Pimbo.h"
 
 namespace store {
@@ -48,10 +49,6 @@ std::string Localised(std::string_view a_key) {
     return frame::ZVKLocalizationService::GetTextByKey(a_key);
 }
 
-void SetShown(const engine::Ref<engine::SceneObject>& a_object, bool a_shown) {
-    if (engine::SceneObject* object = a_object.Get()) object->SetActive(a_shown);
-}
-
 } // namespace
 
 StoreItemHandlerBase::StoreItemHandlerBase(StoreItemViewer& a_viewer, std::shared_ptr<backend::StoreItem> a_item,
@@ -61,7 +58,7 @@ StoreItemHandlerBase::StoreItemHandlerBase(StoreItemViewer& a_viewer, std::share
 void StoreItemHandlerBase::Start() {
     const backend::StoreItemIdentifier identifier(*m_item);
     const std::string name = ItemNomenclature::GetItemName(identifier);
-    if (engine::ui::Label* title = m_viewer.m_title.Get()) title->SetText(Localised(name));
+    frame::SetText(m_viewer.m_title, Localised(name));
     m_viewer.LoadingItemImage(true);
     if (engine::ui::RawImage* image = m_viewer.m_itemImage.Get()) image->SetColor(engine::Color::White());
     m_viewer.ItemPriceText(Price());
@@ -82,7 +79,7 @@ void StoreItemHandlerBase::Start() {
             });
     }
     DrawBuyButton(m_viewer.m_buttonSpriteBuy.Shared(), engine::Color::White(), {}, engine::Color::White());
-    SetShown(m_viewer.m_viewerButtonLoadingBtn, true);
+    frame::SetShown(m_viewer.m_viewerButtonLoadingBtn, true);
 
     const std::shared_ptr<services::AssetBundleQuery> query = m_model.AssetBundleManager().LoadCoordinated(nullptr);
     query->AddRequest(services::AssetBundleRequest<engine::Template>(
@@ -150,7 +147,7 @@ void StoreItemHandlerBase::OnItemModel(const std::shared_ptr<const engine::Templ
 
 void StoreItemHandlerBase::OnChangeProfileData(const std::optional<backend::MyProfileDTO>& a_profile) {
     if (!a_profile) return;
-    SetShown(m_viewer.m_viewerButtonLoadingBtn, false);
+    frame::SetShown(m_viewer.m_viewerButtonLoadingBtn, false);
     if (engine::ui::Label* price = m_viewer.m_itemPrice.Get()) {
         if (BuyCondition(*a_profile)) {
             const frame::ItemBackground* background = m_viewer.BackgroundProperty().Value().Get();

@@ -27,15 +27,12 @@
 #include "store/items/handlers/LuxItemHandler.h"
 #include "store/items/handlers/PowerUpItemHandler.h"
 #include "store/items/viewer/IStoreScreen.h"
+#include "frame/ui/OptionalControls.h"
 #include "tapgame/pimbo/Pimbo.h"
 #include "tapgame/pimbo/PimboModel.h"
 
 namespace store {
 namespace {
-
-void SetShown(const engine::Ref<engine::SceneObject>& a_object, bool a_shown) {
-    if (engine::SceneObject* object = a_object.Get()) object->SetActive(a_shown);
-}
 
 // The box that holds every bounds given, or nothing for none.
 std::optional<engine::Bounds> CalculateAdditiveBounds(const std::vector<frame::StoreViewerBounds*>& a_bounds) {
@@ -144,8 +141,8 @@ void StoreItemViewer::OnChangeItemAccesory(const std::shared_ptr<backend::StoreI
 }
 
 void StoreItemViewer::OnCurrentItemChanged(const std::shared_ptr<backend::StoreItem>& a_item) {
-    SetShown(m_itemViewerContent, a_item != nullptr);
-    SetShown(m_containerLoadingImage, a_item == nullptr);
+    frame::SetShown(m_itemViewerContent, a_item != nullptr);
+    frame::SetShown(m_containerLoadingImage, a_item == nullptr);
 }
 
 void StoreItemViewer::OnCurrentSubcategoryItemCountChanged(const int& a_count) {
@@ -158,19 +155,19 @@ void StoreItemViewer::OnCurrentSubcategoryItemCountChanged(const int& a_count) {
 void StoreItemViewer::LoadingItemImage(bool a_loading) {
     m_loadingItemSequence.Kill();
     if (!a_loading) {
-        SetShown(m_loadingItemImage, false);
+        frame::SetShown(m_loadingItemImage, false);
         return;
     }
     m_loadingItemSequence = engine::tween::TweenEngine::Shared()
                                 .NewSequence()
                                 .AppendInterval(LOADING_SPINNER_DELAY)
-                                .AppendCallback([this] { SetShown(m_loadingItemImage, true); })
+                                .AppendCallback([this] { frame::SetShown(m_loadingItemImage, true); })
                                 .SetLiveness(m_lifetime.Token());
 }
 
 void StoreItemViewer::ItemPriceText(const std::string& a_text) {
-    if (engine::ui::Label* price = m_itemPrice.Get()) price->SetText(a_text);
-    SetShown(m_luxQuantityGroup, a_text != "0");
+    frame::SetText(m_itemPrice, a_text);
+    frame::SetShown(m_luxQuantityGroup, a_text != "0");
 }
 
 void StoreItemViewer::QuantityText(int a_amount) {
@@ -182,13 +179,13 @@ void StoreItemViewer::QuantityText(int a_amount) {
 }
 
 void StoreItemViewer::DescriptionText(const std::string& a_text) {
-    if (engine::ui::Label* description = m_descriptionText.Get()) description->SetText(a_text);
-    SetShown(m_descriptionGroup, !a_text.empty());
+    frame::SetText(m_descriptionText, a_text);
+    frame::SetShown(m_descriptionGroup, !a_text.empty());
 }
 
 void StoreItemViewer::SetTryAction(const std::string& a_text, std::function<void()> a_action) {
     const bool shown = !a_text.empty() && a_action;
-    SetShown(m_testButtonGroup, shown);
+    frame::SetShown(m_testButtonGroup, shown);
     if (!shown) return;
     if (engine::ui::Label* text = m_testButton.Text()) text->SetText(a_text);
     if (engine::ui::Button* button = m_testButton.Button()) {
