@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
+#include "frame/ui/OptionalControls.h"
 #include "frame/utils/InvalidOperationError.h"
 #include "tapgame/frame/TapperModel.h"
 #include "tapgame/games/MainGameModel.h"
@@ -22,10 +23,6 @@ namespace {
 
 constexpr float MIN_TAP_SOUND_DRAW = 0.9f;
 constexpr float MAX_TAP_SOUND_DRAW = 1.1f;
-
-void SetShown(const engine::Ref<engine::SceneObject>& a_piece, bool a_shown) {
-    if (engine::SceneObject* piece = a_piece.Get()) piece->SetActive(a_shown);
-}
 
 // Takes a worn piece off: hidden at once, destroyed at the end of the frame.
 template <typename Part> void DestroyPart(engine::Ref<Part>& a_part) {
@@ -160,9 +157,9 @@ engine::SceneObject& Pimbo::ParentOf(const engine::Ref<engine::SceneObject>& a_b
 void Pimbo::DressTop(const PimboOutfit& a_outfit, EmptySlots a_emptySlots) {
     const OutfitAsset<OutfitTop>& top = a_outfit.Top();
     if (IsLocked(m_actualTop) || (!top && a_emptySlots == EmptySlots::Keep)) return;
-    SetShown(m_originalTop, !top || top->HatType() == OutfitTop::Type::Hat);
-    SetShown(m_originalEars, !top || !top->CustomEars());
-    SetShown(m_originalEyes, !top || !top->CustomEyes());
+    frame::SetShown(m_originalTop, !top || top->HatType() == OutfitTop::Type::Hat);
+    frame::SetShown(m_originalEars, !top || !top->CustomEars());
+    frame::SetShown(m_originalEyes, !top || !top->CustomEyes());
     DestroyPart(m_actualTop);
     if (top) m_actualTop = top.Instantiate(ParentOf(m_originalTop));
 }
@@ -170,8 +167,8 @@ void Pimbo::DressTop(const PimboOutfit& a_outfit, EmptySlots a_emptySlots) {
 void Pimbo::DressBottom(const PimboOutfit& a_outfit, EmptySlots a_emptySlots) {
     const OutfitAsset<OutfitBottom>& bottom = a_outfit.Bottom();
     if (IsLocked(m_actualBottom) || (!bottom && a_emptySlots == EmptySlots::Keep)) return;
-    SetShown(m_originalBottom, !bottom || !bottom->CustomBottom());
-    SetShown(m_originalMouth, !bottom || !bottom->CustomMouth());
+    frame::SetShown(m_originalBottom, !bottom || !bottom->CustomBottom());
+    frame::SetShown(m_originalMouth, !bottom || !bottom->CustomMouth());
     DestroyPart(m_actualBottom);
     if (bottom) m_actualBottom = bottom.Instantiate(ParentOf(m_originalBottom));
 }
