@@ -8,6 +8,8 @@
 #include "home/photo/PhotoSettings.h"
 #include "home/photo/TakePhotoUIComponent.h"
 #include "home/photo/ZVKCropUIComponent.h"
+#include "home/tutorial/AppTutorialEnviroment.h"
+#include "home/tutorial/TutorialMarker.h"
 #include "home/widgets/AvatarUIComponent.h"
 #include "home/widgets/GameIntroductionUIComponent.h"
 #include "home/widgets/InfoMoveToExploreUIComponent.h"
@@ -23,6 +25,7 @@ namespace home {
 
 void RegisterHomeWidgets() {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<AppTutorialEnviroment>("AppTutorialEnviroment");
     ComponentRegistry::Register<AvatarUIComponent>("AvatarUIComponent");
     ComponentRegistry::Register<GalleryUIComponent>("GalleryUIComponent");
     ComponentRegistry::Register<GameIntroductionUIComponent>("GameIntroductionUIComponent");
@@ -33,6 +36,8 @@ void RegisterHomeWidgets() {
     ComponentRegistry::Register<PhotoSettingsProfileCrop>("PhotoSettingsProfileCrop");
     ComponentRegistry::Register<RateAppViewPart>("RateAppViewPart");
     ComponentRegistry::Register<TakePhotoUIComponent>("TakePhotoUIComponent");
+    ComponentRegistry::Register<Tutorial2DMarker>("Tutorial2DMarker");
+    ComponentRegistry::Register<Tutorial3DMarker>("Tutorial3DMarker");
     ComponentRegistry::Register<ZVKCropUIComponent>("ZVKCropUIComponent");
     ComponentRegistry::Register<ZVKGameStateUIComponent>("ZVKGameStateUIComponent");
     ComponentRegistry::Register<ZVKGameTutorial>("ZVKGameTutorial");
