@@ -79,7 +79,13 @@ public:
         m_removeAccount = {std::move(a_success), std::move(a_failure)};
     }
     void RateUsWon(backend::Success<bool>, backend::TextFailure) override { Record("RateUsWon"); }
-    void RateUsWalletBack(backend::Success<bool>, backend::TextFailure) override { Record("RateUsWalletBack"); }
+    void RateUsWalletBack(backend::Success<bool> a_success, backend::TextFailure a_failure) override {
+        Record("RateUsWalletBack");
+        m_rateWalletBack = {std::move(a_success), std::move(a_failure)};
+    }
+    // Answers the latest wallet-back question.
+    void AnswerRateUsWalletBack(bool a_ask) const { m_rateWalletBack.first(a_ask); }
+    void FailRateUsWalletBack(const std::string& a_error) const { m_rateWalletBack.second(a_error); }
     void GetDressedAccessories(backend::Success<std::vector<backend::StoreItemIdentifier>> a_success,
                                backend::TextFailure a_failure) override {
         Record("GetDressedAccessories");
@@ -163,6 +169,7 @@ private:
     std::pair<backend::Success<backend::ProfilePlayerData>, backend::TextFailure> m_updatePhoto{};
     std::deque<std::pair<backend::Success<bool>, backend::TextFailure>> m_push{};
     std::pair<backend::Success<>, backend::TextFailure> m_removeAccount{};
+    std::pair<backend::Success<bool>, backend::TextFailure> m_rateWalletBack{};
 };
 
 } // namespace home::test
