@@ -4,6 +4,7 @@
 #include "home/carousel/ZVKHomeView.h"
 #include "home/items/HomeItems.h"
 #include "home/items/TournamentItemHome.h"
+#include "home/legacy/PimboCustomRotate.h"
 #include "home/placeholders/ClosetView.h"
 #include "home/placeholders/ZVKAchievementsView.h"
 #include "home/placeholders/ZVKFriendsView.h"
@@ -20,6 +21,7 @@ void RegisterHomeScreens() {
     ComponentRegistry::Register<ClosetView>("ClosetView");
     ComponentRegistry::Register<DonationsItemHome>("DonationsItemHome");
     ComponentRegistry::Register<MerchanItemHome>("MerchanItemHome");
+    ComponentRegistry::Register<PimboCustomRotate>("PimboCustomRotate");
     ComponentRegistry::Register<StoreItemHome>("StoreItemHome");
     ComponentRegistry::Register<TournamentItemHome>("TournamentItemHome");
     ComponentRegistry::Register<ZVKAchievementsView>("ZVKAchievementsView");

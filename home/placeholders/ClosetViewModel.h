@@ -1,12 +1,12 @@
 #pragma once
 
-#include "frame/mvvm/ZVKViewModelBase.h"
+#include "home/placeholders/ZVKBackHomeModel.h"
 
 namespace home {
 
-class ClosetViewModel final : public frame::ZVKViewModelBase {
+class ClosetViewModel final : public ZVKBackHomeModel {
 public:
-    using ZVKViewModelBase::ZVKViewModelBase;
+    using ZVKBackHomeModel::ZVKBackHomeModel;
 };
 
 } // namespace home

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "frame/mvvm/ZVKPlainView.h"
 #include "home/placeholders/ZVKAchievementsModel.h"
+#include "home/placeholders/ZVKPlaceholderView.h"
 
 namespace home {
 
-class ZVKAchievementsView final : public frame::ZVKPlainView<ZVKAchievementsView, ZVKAchievementsModel> {};
+// The achievements screen ("Archivements"), without content yet.
+class ZVKAchievementsView final : public ZVKPlaceholderView<ZVKAchievementsView, ZVKAchievementsModel> {};
 
 } // namespace home

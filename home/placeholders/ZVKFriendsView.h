@@ -1,10 +1,11 @@
 #pragma once
 
-#include "frame/mvvm/ZVKPlainView.h"
 #include "home/placeholders/ZVKFriendsViewModel.h"
+#include "home/placeholders/ZVKPlaceholderView.h"
 
 namespace home {
 
-class ZVKFriendsView final : public frame::ZVKPlainView<ZVKFriendsView, ZVKFriendsViewModel> {};
+// The friends screen ("Friends"), without content yet.
+class ZVKFriendsView final : public ZVKPlaceholderView<ZVKFriendsView, ZVKFriendsViewModel> {};
 
 } // namespace home

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "frame/mvvm/ZVKViewModelBase.h"
+#include "home/placeholders/ZVKBackHomeModel.h"
 
 namespace home {
 
-class ZVKFriendsViewModel final : public frame::ZVKViewModelBase {
+class ZVKFriendsViewModel final : public ZVKBackHomeModel {
 public:
-    using ZVKViewModelBase::ZVKViewModelBase;
+    using ZVKBackHomeModel::ZVKBackHomeModel;
 };
 
 } // namespace home
