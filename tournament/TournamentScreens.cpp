@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "tournament/lobby/TournamentAttackView.h"
 #include "tournament/lobby/TournamentDefenseView.h"
+#include "tournament/lobby/RewardPanel.h"
 #include "tournament/lobby/TournamentIntroView.h"
 #include "tournament/rankings/ZVKRankingView.h"
 #include "tournament/results/BoxAnimator.h"
@@ -23,6 +24,7 @@ void RegisterTournamentScreens() {
     ComponentRegistry::Register<TournamentAttackView>("TournamentAttackView");
     ComponentRegistry::Register<TournamentIntroView>("TournamentIntroView");
     ComponentRegistry::Register<TournamentDefenseView>("TournamentDefenseView");
+    ComponentRegistry::Register<RewardPanel>("RewardPanel");
     ComponentRegistry::Register<FinishedParticipationView>("FinishedParticipationView");
     ComponentRegistry::Register<ZVKRankingView>("ZVKRankingView");
     ComponentRegistry::Register<ZVKResultGameView>("ZVKResultGameView");

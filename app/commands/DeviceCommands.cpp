@@ -1,6 +1,6 @@
-// The device as the system sets it: `device gyro on|off`, `device language NAME`, `network on|off|carrier`,
-// `focus on|off` and `pause on|off`. Focus and pause changes reach the game's OnFocus and OnPause at the
-// next frame's input stage, as a device reports them; the other settings hold at once.
+// The device as the system sets it: `device gyro on|off`, `device camera on|off`, `device language NAME`,
+// `network on|off|carrier`, `focus on|off` and `pause on|off`. Focus and pause changes reach the game's OnFocus and
+// OnPause at the next frame's input stage, as a device reports them; the other settings hold at once.
 
 #include <optional>
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/device/SystemLanguage.h"
 #include "engine/input/InputSystem.h"
 #include "engine/systems/EngineSystems.h"
+#include "platform/nativeplugins/NativePermissions.h"
 
 namespace app {
 namespace {
@@ -30,6 +31,16 @@ const CommandRegistration s_gyro{
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          const bool present = IsOn(a_arguments);
          engine::EngineSystems::Of(a_session.GetRuntime()).m_input.State().Gyro().SetPresent(present);
+     }}};
+
+const CommandRegistration s_camera{
+    {"device camera", "device camera on|off",
+     "grants the app the camera permission or takes it away, as the system's settings do",
+     [](const CommandArguments& a_arguments, PlayerSession&) {
+         using platform::nativeplugins::NativePermissions;
+         NativePermissions::SetAnswer(platform::nativeplugins::NativePermission::Camera,
+                                      IsOn(a_arguments) ? platform::nativeplugins::PermissionState::Granted
+                                                        : platform::nativeplugins::PermissionState::Denied);
      }}};
 
 const CommandRegistration s_language{

@@ -1,5 +1,6 @@
-// `tap X Y`, `tap-object PATH`, `drag X1 Y1 X2 Y2 SECONDS` and `click PATH`: the primary touch, through the engine's
-// input and the UI's event system. Each runs the frames it needs, so its effects are there for the next line.
+// `tap X Y`, `tap-object PATH`, `drag X1 Y1 X2 Y2 SECONDS`, `drag-object FROM TO SECONDS` and `click PATH`: the primary
+// touch, through the engine's input and the UI's event system. Each runs the frames it needs, so its effects are there
+// for the next line.
 
 #include <charconv>
 #include <cmath>
@@ -36,6 +37,22 @@ engine::Vector2 ScreenPoint(const CommandArguments& a_arguments, PlayerSession& 
 void Tap(PlayerSession& a_session, engine::Vector2 a_point) {
     ScriptedTouches(a_session).Tap(PRIMARY_FINGER, a_point);
     a_session.GetRuntime().RunFrames(TAP_FRAMES);
+}
+
+void Drag(PlayerSession& a_session, engine::Vector2 a_from, engine::Vector2 a_to, double a_seconds) {
+    if (a_seconds > MAX_DRAG_SECONDS) throw CommandError("SECONDS must be at most a minute");
+    (void)CurrentEventSystem();
+    const int moves = std::max(1, static_cast<int>(std::lround(a_seconds * a_session.Options().m_fps)));
+    ScriptedTouches(a_session).Drag(PRIMARY_FINGER, a_from, a_to, moves);
+    // The press, the moves, and the lift.
+    a_session.GetRuntime().RunFrames(moves + TAP_FRAMES);
+}
+
+// The centre of an object as the screen shows it; fails for one that is not on the screen.
+engine::Vector2 CentreOnScreen(const engine::SceneObject& a_target) {
+    if (!a_target.ActiveInHierarchy())
+        throw CommandError("\"" + a_target.Path() + "\" is not active, so it is not on the screen");
+    return ScreenRectangleOf(a_target).Center();
 }
 
 // Where the centre of an object's collider shows on the screen; fails for an object no camera shows there.
@@ -83,13 +100,18 @@ const CommandRegistration DRAG_COMMAND{
          a_arguments.RequireAtMost(5);
          const engine::Vector2 from = ScreenPoint(a_arguments, a_session, 0, "X1", "Y1");
          const engine::Vector2 to = ScreenPoint(a_arguments, a_session, 2, "X2", "Y2");
-         const double seconds = a_arguments.Seconds(4, "SECONDS");
-         if (seconds > MAX_DRAG_SECONDS) throw CommandError("SECONDS must be at most a minute");
-         (void)CurrentEventSystem();
-         const int moves = std::max(1, static_cast<int>(std::lround(seconds * a_session.Options().m_fps)));
-         ScriptedTouches(a_session).Drag(PRIMARY_FINGER, from, to, moves);
-         // The press, the moves, and the lift.
-         a_session.GetRuntime().RunFrames(moves + TAP_FRAMES);
+         Drag(a_session, from, to, a_arguments.Seconds(4, "SECONDS"));
+     }}};
+
+const CommandRegistration DRAG_OBJECT_COMMAND{
+    {"drag-object", "drag-object FROM TO SECONDS",
+     "touches the centre of one object (by path or unique name) as the screen shows it, moves to the centre of "
+     "another over SECONDS, a step each frame, and lifts",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         a_arguments.RequireAtMost(3);
+         const engine::Vector2 from = CentreOnScreen(FindObjectForScript(a_session, a_arguments.Word(0, "FROM")));
+         const engine::Vector2 to = CentreOnScreen(FindObjectForScript(a_session, a_arguments.Word(1, "TO")));
+         Drag(a_session, from, to, a_arguments.Seconds(2, "SECONDS"));
      }}};
 
 const CommandRegistration CLICK_COMMAND{
@@ -102,9 +124,7 @@ const CommandRegistration CLICK_COMMAND{
          if (target.GetComponent<engine::ui::Button>() == nullptr &&
              target.GetComponent<engine::ui::Selectable>() == nullptr)
              throw CommandError("\"" + target.Path() + "\" has no button or other control to click");
-         if (!target.ActiveInHierarchy())
-             throw CommandError("\"" + target.Path() + "\" is not active, so it is not on the screen");
-         Tap(a_session, ScreenRectangleOf(target).Center());
+         Tap(a_session, CentreOnScreen(target));
      }}};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/ui/UiLookup.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,8 +19,65 @@
 
 namespace app {
 
+namespace {
+
+// One step of a path: a name and which of the siblings of that name, the first by default.
+struct PathStep {
+    std::string_view m_name;
+    std::size_t m_index{};
+};
+
+PathStep ReadStep(std::string_view a_step, std::string_view a_path) {
+    const std::size_t mark = a_step.rfind('#');
+    if (mark == std::string_view::npos) return {a_step, 0};
+    std::size_t index = 0;
+    const std::string_view digits = a_step.substr(mark + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        throw CommandError("the step \"" + std::string(a_step) + "\" of \"" + std::string(a_path) +
+                           "\" must end in #N, N a number from 0");
+    return {a_step.substr(0, mark), index};
+}
+
+// The a_index-th of the candidates named a_name, or null.
+template <typename Count, typename At> engine::SceneObject* Nth(Count a_count, At a_at, const PathStep& a_step) {
+    std::size_t seen = 0;
+    for (std::size_t index = 0; index < a_count; ++index) {
+        engine::SceneObject& candidate = a_at(index);
+        if (candidate.Name() == a_step.m_name && seen++ == a_step.m_index) return &candidate;
+    }
+    return nullptr;
+}
+
+engine::SceneObject* FindIndexedPath(const engine::Scene& a_scene, std::string_view a_path) {
+    engine::SceneObject* current = nullptr;
+    std::size_t start = 0;
+    while (start <= a_path.size()) {
+        const std::size_t slash = a_path.find('/', start);
+        const std::string_view text =
+            a_path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const PathStep step = ReadStep(text, a_path);
+        current = current == nullptr
+                      ? Nth(
+                            a_scene.RootCount(),
+                            [&](std::size_t a_i) -> engine::SceneObject& { return a_scene.GetRoot(a_i); }, step)
+                      : Nth(
+                            current->ChildCount(),
+                            [&](std::size_t a_i) -> engine::SceneObject& { return current->GetChild(a_i); }, step);
+        if (current == nullptr || slash == std::string_view::npos) return current;
+        start = slash + 1;
+    }
+    return current;
+}
+
+} // namespace
+
 engine::SceneObject& FindObjectForScript(PlayerSession& a_session, std::string_view a_pathOrName) {
     const engine::Scene& scene = a_session.GetRuntime().ActiveScene();
+    if (a_pathOrName.find('#') != std::string_view::npos) {
+        if (engine::SceneObject* found = FindIndexedPath(scene, a_pathOrName)) return *found;
+        throw CommandError("no object at the path \"" + std::string(a_pathOrName) + "\"");
+    }
     if (a_pathOrName.find('/') != std::string_view::npos) {
         if (engine::SceneObject* found = scene.FindObject(a_pathOrName, engine::IncludeInactive::Yes)) return *found;
         throw CommandError("no object at the path \"" + std::string(a_pathOrName) + "\"");

@@ -28,7 +28,8 @@ namespace app {
 class PlayerSession;
 
 // A path from a scene root ("Canvas/Menu/Play"), or the name of exactly one object of the active scene;
-// inactive objects included.
+// inactive objects included. A step of a path may end in "#N" to take the N-th (from 0) of the siblings
+// that bear its name: "Canvas/List/Content/Entry(Clone)#3".
 [[nodiscard]] engine::SceneObject& FindObjectForScript(PlayerSession& a_session, std::string_view a_pathOrName);
 // The touches the player scripts, through the engine's input system.
 [[nodiscard]] engine::ScriptedInput& ScriptedTouches(PlayerSession& a_session);
