@@ -26,14 +26,14 @@ engine::DeviceState& DeviceOf(PlayerSession& a_session) {
     return engine::EngineSystems::Of(a_session.GetRuntime()).m_device.State();
 }
 
-const CommandRegistration s_gyro{
+const CommandRegistration GYRO_COMMAND{
     {"device gyro", "device gyro on|off", "gives the device a gyroscope or takes it away (off: every reading is zero)",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          const bool present = IsOn(a_arguments);
          engine::EngineSystems::Of(a_session.GetRuntime()).m_input.State().Gyro().SetPresent(present);
      }}};
 
-const CommandRegistration s_camera{
+const CommandRegistration CAMERA_COMMAND{
     {"device camera", "device camera on|off",
      "grants the app the camera permission or takes it away, as the system's settings do",
      [](const CommandArguments& a_arguments, PlayerSession&) {
@@ -43,7 +43,7 @@ const CommandRegistration s_camera{
                                                         : platform::nativeplugins::PermissionState::Denied);
      }}};
 
-const CommandRegistration s_language{
+const CommandRegistration LANGUAGE_COMMAND{
     {"device language", "device language NAME", "sets the system language (English, Spanish, Catalan, …, or Unknown)",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          a_arguments.RequireAtMost(1);
@@ -55,7 +55,7 @@ const CommandRegistration s_language{
          DeviceOf(a_session).Info().m_language = *language;
      }}};
 
-const CommandRegistration s_network{
+const CommandRegistration NETWORK_COMMAND{
     {"network", "network on|off|carrier",
      "sets the internet reachability: on (local area network), off, carrier (mobile data)",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
@@ -67,17 +67,17 @@ const CommandRegistration s_network{
          DeviceOf(a_session).SetInternetReachability(reachability);
      }}};
 
-const CommandRegistration s_focus{{"focus", "focus on|off",
-                                   "the application gains or loses the focus (OnFocus in the next frame)",
-                                   [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                       DeviceOf(a_session).Application().QueueFocus(IsOn(a_arguments));
-                                   }}};
+const CommandRegistration FOCUS_COMMAND{{"focus", "focus on|off",
+                                         "the application gains or loses the focus (OnFocus in the next frame)",
+                                         [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                             DeviceOf(a_session).Application().QueueFocus(IsOn(a_arguments));
+                                         }}};
 
-const CommandRegistration s_pause{{"pause", "pause on|off",
-                                   "the application is paused or resumed (OnPause in the next frame)",
-                                   [](const CommandArguments& a_arguments, PlayerSession& a_session) {
-                                       DeviceOf(a_session).Application().QueuePause(IsOn(a_arguments));
-                                   }}};
+const CommandRegistration PAUSE_COMMAND{{"pause", "pause on|off",
+                                         "the application is paused or resumed (OnPause in the next frame)",
+                                         [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                             DeviceOf(a_session).Application().QueuePause(IsOn(a_arguments));
+                                         }}};
 
 } // namespace
 } // namespace app

@@ -148,7 +148,10 @@ void TournamentAttackView::InstatiatePimbo(const std::optional<backend::PimboOpo
     tapgame::Pimbo* pimbo = ShownPimbo::Make(m_pimboTemplate, Object(), at, model.DressingManager());
     if (pimbo != nullptr) {
         m_pimbo = *pimbo;
-        model.DressPimbo(ShownPimbo::SlotsOf(a_opponent->DressedAccessories()), *pimbo);
+        model.DressPimbo(ShownPimbo::SlotsOf(a_opponent->DressedAccessories()),
+                         [shown = engine::Ref<tapgame::Pimbo>(*pimbo)](const tapgame::PimboOutfit& a_outfit) {
+                             if (shown) shown->DressUp(a_outfit);
+                         });
     }
     SetOponentDefense(a_opponent->DressedAccessories());
     if (pimbo != nullptr) Entrance(*pimbo);

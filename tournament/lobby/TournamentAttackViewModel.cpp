@@ -10,7 +10,6 @@
 #include "frame/device/MobileUtilities.h"
 #include "frame/navigation/INavigator.h"
 #include "frame/reactive/Listener.h"
-#include "tapgame/pimbo/Pimbo.h"
 #include "tapgame/powerups/PowerUpGroup.h"
 #include "tournament/lobby/PlayRefusal.h"
 
@@ -85,12 +84,14 @@ void TournamentAttackViewModel::InitializeTapper(const std::optional<backend::Ho
     if (state == home::ZVKGameState::WaitingResults) Navigator().ResultGame(a_state->CurrentTapper().TapperId());
 }
 
-void TournamentAttackViewModel::DressPimbo(const ShownPimbo::Slots& a_slots, tapgame::Pimbo& a_pimbo) {
-    ShownPimbo::Dress(*m_dressingManager, a_slots, a_pimbo,
-                      engine::BindToLifetime(GetLifetime(), [this](const tapgame::PimboOutfit& a_outfit) {
-                          m_outfit = a_outfit;
-                          RefreshPlayReady();
-                      }));
+void TournamentAttackViewModel::DressPimbo(const ShownPimbo::Slots& a_slots, ShownPimbo::OnDressed a_dressUp) {
+    m_dressingManager->LoadOutfit(a_slots.m_pet, a_slots.m_top, a_slots.m_bottom,
+                                  engine::BindToLifetime(GetLifetime(), [this, dressUp = std::move(a_dressUp)](
+                                                                            const tapgame::PimboOutfit& a_outfit) {
+                                      m_outfit = a_outfit;
+                                      RefreshPlayReady();
+                                      if (dressUp) dressUp(a_outfit);
+                                  }));
 }
 
 void TournamentAttackViewModel::PreparePowerUps(const Slots& a_slots) {

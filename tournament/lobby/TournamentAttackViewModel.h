@@ -25,10 +25,6 @@
 #include "tournament/lobby/PlayRefusal.h"
 #include "tournament/lobby/ShownPimbo.h"
 
-namespace tapgame {
-class Pimbo;
-}
-
 namespace tournament {
 
 // The attack set-up's model ("TournamentAttack"): the opponent the server picks for this device, its
@@ -59,8 +55,8 @@ public:
     void GetEnemyAccessories();
     void UpdateGameState();
     void InitializeTapper(const std::optional<backend::HomeViewDTO>& a_state);
-    // Loads the opponent's outfit, keeps it for the game and dresses the shown Pimbo with it.
-    void DressPimbo(const ShownPimbo::Slots& a_slots, tapgame::Pimbo& a_pimbo);
+    // Loads the opponent's outfit and keeps it for the game; a_dressUp then dresses the shown Pimbo with it.
+    void DressPimbo(const ShownPimbo::Slots& a_slots, ShownPimbo::OnDressed a_dressUp);
     void PreparePowerUps(const Slots& a_slots);
 
     // Play

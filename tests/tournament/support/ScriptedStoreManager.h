@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/dto/store/PimboAccessories.h"
 #include "backend/dto/store/StoreCategoryDTO.h"
 #include "backend/dto/store/StoreItem.h"
 #include "services/managers/IStoreManager.h"
@@ -34,6 +35,14 @@ public:
                                                                store::StoreItemAccessoryState a_state) {
         return {3, a_subcategory, a_item, 100, a_state};
     }
+
+    // What the defence set-up sends, oldest first, with its callbacks.
+    struct DressCall {
+        backend::PimboAccessories m_accessories;
+        backend::Success<bool> m_success;
+        backend::TextFailure m_failure;
+    };
+    [[nodiscard]] std::vector<DressCall>& DressCalls() noexcept { return m_dressCalls; }
 
     // Answers.
     void AnswerPowerUpCategory(const std::vector<int>& a_subcategoryIds) {
@@ -97,8 +106,9 @@ public:
                       backend::TextFailure) override {
         ADD_FAILURE() << "the trunk buys nothing";
     }
-    void DressAccessories(const backend::PimboAccessories&, backend::Success<bool>, backend::TextFailure) override {
-        ADD_FAILURE() << "the trunk dresses nobody";
+    void DressAccessories(const backend::PimboAccessories& a_accessories, backend::Success<bool> a_success,
+                          backend::TextFailure a_failure) override {
+        m_dressCalls.push_back({a_accessories, std::move(a_success), std::move(a_failure)});
     }
     void GetCurrentPowerUps(backend::Success<std::vector<backend::TournamentPowerUp>>, backend::TextFailure) override {
         ADD_FAILURE() << "the trunk lists the store's power-ups";
@@ -123,6 +133,7 @@ private:
         return keys;
     }
 
+    std::vector<DressCall> m_dressCalls;
     std::vector<Pending<backend::StoreCategoryDTO<backend::StoreItemPowerUp>>> m_powerUpCategory;
     std::map<int, std::vector<Pending<backend::StoreSubcategoryDTO<backend::StoreItemPowerUp>>>> m_powerUpSubcategories;
     std::map<int, std::vector<Pending<backend::StoreSubcategoryDTO<backend::StoreItemAccessory>>>>
