@@ -1,8 +1,8 @@
 #pragma once
 // Test helper: a tapper gateway that sends nothing. Each home-state call waits in a queue the test keeps,
-// and the test answers the oldest one when it chooses, as the backend would, later. The result and ranking
-// reads are counted and never answered. The other operations are not scripted: calling one throws
-// std::logic_error, so that a test sees a call it did not expect.
+// and the test answers the oldest one when it chooses, as the backend would, later. The reads the result,
+// ranking and lobby screens make when they open are counted and never answered. The other operations are not scripted:
+// calling one throws std::logic_error, so that a test sees a call it did not expect.
 
 #include <deque>
 #include <memory>
@@ -52,11 +52,9 @@ public:
     void CanPlayToTapper(std::vector<TournamentPowerUp>, Success<bool>, TextFailure) override {
         Unscripted("CanPlayToTapper");
     }
-    void GetPimboOponent(std::string, Success<PimboOponentDTO>, ExceptionFailure) override {
-        Unscripted("GetPimboOponent");
-    }
-    // The reads the result and ranking screens make when they open are left unanswered, so that the
+    // The reads the result, ranking and lobby screens make when they open are left unanswered, so that the
     // screens open and wait.
+    void GetPimboOponent(std::string, Success<PimboOponentDTO>, ExceptionFailure) override { ++m_calls->m_unanswered; }
     void GetActiveTapperRanking(Success<RankingDTO>, ExceptionFailure) override { ++m_calls->m_unanswered; }
     void SendParticipationReport(ParticipationReport, std::string, Success<FinishedParticipationDTO>,
                                  TextFailure) override {
@@ -68,11 +66,9 @@ public:
         ++m_calls->m_unanswered;
     }
     void GetPimboInfoAttackAndDefense(Success<PimboInfoAttackDefenseDTO>, TextFailure) override {
-        Unscripted("GetPimboInfoAttackAndDefense");
+        ++m_calls->m_unanswered;
     }
-    void CheckIfTapperInFirstDeathTime(Success<bool>, TextFailure) override {
-        Unscripted("CheckIfTapperInFirstDeathTime");
-    }
+    void CheckIfTapperInFirstDeathTime(Success<bool>, TextFailure) override { ++m_calls->m_unanswered; }
     void ScoreHit(TextFailure) override { Unscripted("ScoreHit"); }
 
 private:

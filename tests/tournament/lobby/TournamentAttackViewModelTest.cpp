@@ -9,6 +9,7 @@
 
 #include "backend/dto/tapper/CurrentTapperStatus.h"
 #include "backend/dto/tapper/HomeViewDTO.h"
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "platform/nativeplugins/NativePermissions.h"
 #include "services/assetbundles/AssetBundleManager.h"
@@ -21,7 +22,7 @@
 #include "tests/support/EngineRuntimeFixture.h"
 #include "tests/support/InstalledPreferences.h"
 #include "tests/tournament/support/ScriptedStoreManager.h"
-#include "tests/tournament/support/ScriptedTapperGateway.h"
+#include "tests/tournament/support/ScriptedRoadGateway.h"
 
 namespace tournament {
 namespace {
@@ -82,7 +83,7 @@ protected:
     frame::test::FakeAuthenticationManager m_session{m_record, [this]() -> frame::INavigator& { return m_navigator; }};
     frame::GameStateListener m_listener{std::make_shared<backend::test::FakeTapperGateway>(
         std::make_shared<backend::test::FakeTapperGateway::Calls>())};
-    std::shared_ptr<test::ScriptedTapperGateway> m_gateway{std::make_shared<test::ScriptedTapperGateway>()};
+    std::shared_ptr<test::ScriptedRoadGateway> m_gateway{std::make_shared<test::ScriptedRoadGateway>()};
     test::ScriptedDressingManager* m_dressing{};
     std::unique_ptr<TournamentAttackViewModel> m_model;
     std::vector<std::string> m_raised{};
@@ -152,6 +153,7 @@ struct FailureCase {
     std::string_view m_errors;
     std::string_view m_raised; // empty: nothing raised
     bool m_stillWaiting;
+    std::string_view m_loggedError; // empty: none
 };
 
 class TournamentAttackMayPlayFailureTest : public TournamentAttackViewModelTest,
@@ -159,9 +161,13 @@ class TournamentAttackMayPlayFailureTest : public TournamentAttackViewModelTest,
 
 TEST_P(TournamentAttackMayPlayFailureTest, TakesTheRoadOfItsCodeAndLeavesPlayUsableUnlessItTimedOut) {
     const FailureCase& row = GetParam();
+    const engine::LogCapture log;
     MakeReady();
     m_model->PlayActualGame();
     m_gateway->MayPlay().front().m_failure(std::string(row.m_errors));
+    if (!row.m_loggedError.empty()) {
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, row.m_loggedError));
+    }
     EXPECT_EQ(m_raised,
               row.m_raised.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(row.m_raised)});
     EXPECT_EQ(m_model->WaitingForPlayedConfirmation(), row.m_stillWaiting);
@@ -173,17 +179,18 @@ TEST_P(TournamentAttackMayPlayFailureTest, TakesTheRoadOfItsCodeAndLeavesPlayUsa
 INSTANTIATE_TEST_SUITE_P(
     Table, TournamentAttackMayPlayFailureTest,
     testing::Values(
-        FailureCase{"TimeOut", R"({"error":"timeout"})", "", true},
-        FailureCase{"DeathTime", R"({"error":{"code":"TapperIsInDeathTime","data":{}}})", "SecondDeathTime", false},
+        FailureCase{"TimeOut", R"({"error":"timeout"})", "", true, ""},
+        FailureCase{"DeathTime", R"({"error":{"code":"TapperIsInDeathTime","data":{}}})", "SecondDeathTime", false, ""},
         FailureCase{"InactiveTapper", R"({"error":{"code":"PlayerCanNotPlayToTapperByInactiveTapper","data":{}}})",
-                    "InactiveTapper", false},
+                    "InactiveTapper", false, ""},
         FailureCase{"DeviceAlreadyPlayed",
                     R"({"error":{"code":"PlayerCanNotPlayToTapperByDeviceAlreadyPlayed","data":{}}})",
-                    "DeviceAlreadyPlayed", false},
+                    "DeviceAlreadyPlayed", false, ""},
         FailureCase{"ZeroRetries", R"({"error":{"code":"PlayerCanNotPlayToTapperByZeroRetries","data":{}}})",
-                    "PlayRequestFailed", false},
-        FailureCase{"PlainError", R"({"powerUps":"not a list of power-ups"})", "PlayRequestFailed", false},
-        FailureCase{"NotJson", "the answer could not be read", "PlayRequestFailed", false}),
+                    "PlayRequestFailed", false, ""},
+        FailureCase{"PlainError", R"({"powerUps":"not a list of power-ups"})", "PlayRequestFailed", false,
+                    "the error answer holds neither an error object nor a known special case"},
+        FailureCase{"NotJson", "the answer could not be read", "PlayRequestFailed", false, ""}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 struct OpponentFailureCase {

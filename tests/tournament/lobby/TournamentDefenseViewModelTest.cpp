@@ -15,7 +15,7 @@
 #include "tests/home/widgets/RecordingPlayerManager.h"
 #include "tests/support/InstalledPreferences.h"
 #include "tests/tournament/support/ScriptedStoreManager.h"
-#include "tests/tournament/support/ScriptedTapperGateway.h"
+#include "tests/tournament/support/ScriptedRoadGateway.h"
 
 namespace tournament {
 namespace {
@@ -45,7 +45,7 @@ protected:
     frame::test::Record m_record;
     frame::test::NavigatorStub m_navigator;
     frame::test::FakeAuthenticationManager m_session{m_record, [this]() -> frame::INavigator& { return m_navigator; }};
-    std::shared_ptr<test::ScriptedTapperGateway> m_gateway{std::make_shared<test::ScriptedTapperGateway>()};
+    std::shared_ptr<test::ScriptedRoadGateway> m_gateway{std::make_shared<test::ScriptedRoadGateway>()};
     test::ScriptedStoreManager* m_store{};
     home::test::RecordingPlayerManager* m_player{};
     test::ScriptedDressingManager* m_dressing{};

@@ -13,7 +13,7 @@
 #include "tests/home/widgets/RecordingPlayerManager.h"
 #include "tests/support/InstalledPreferences.h"
 #include "tests/tournament/support/ScriptedStoreManager.h"
-#include "tests/tournament/support/ScriptedTapperGateway.h"
+#include "tests/tournament/support/ScriptedRoadGateway.h"
 
 namespace tournament {
 namespace {
@@ -30,7 +30,7 @@ protected:
     frame::test::NavigatorStub m_navigator;
     frame::GameStateListener m_listener{std::make_shared<backend::test::FakeTapperGateway>(
         std::make_shared<backend::test::FakeTapperGateway::Calls>())};
-    std::shared_ptr<test::ScriptedTapperGateway> m_gateway{std::make_shared<test::ScriptedTapperGateway>()};
+    std::shared_ptr<test::ScriptedRoadGateway> m_gateway{std::make_shared<test::ScriptedRoadGateway>()};
     std::unique_ptr<TournamentIntroViewModel> m_model;
 };
 

@@ -119,7 +119,7 @@ TEST_F(ZVKRankingViewTest, OpensOnTheRunningTournamentWithItsTitleAndTheLeaguesH
     EXPECT_TRUE(Shown("Loading"));
     AnswerNow(Ranking({Row("p-ann", "ann", true, 50, 2, 7)}));
     EXPECT_FALSE(Shown("Loading"));
-    EXPECT_EQ(Text("Header/League"), "Gold league") << "Tournament_AttackSection_Ligue03 for the first row's gold";
+    EXPECT_EQ(Text("Header/League"), "Gold") << "Tournament_AttackSection_Ligue03 for the first row's gold";
     EXPECT_EQ(m_analytics.Lines().front(), R"(analytics: event category="Ranking" action="VisualiRanking" value=0)");
 }
 

@@ -2,7 +2,7 @@
 // Test helper: the tournament gateway of the road's screens, whose requests wait until the test answers
 // them, oldest first, as the backend would, later. Requests the road's screens do not make fail the test.
 //
-//   ScriptedTapperGateway gateway;
+//   ScriptedRoadGateway gateway;
 //   model.PlayActualGame();                          // gateway.MayPlay().size() == 1
 //   gateway.MayPlay().front().m_success(true);
 
@@ -26,7 +26,7 @@
 
 namespace tournament::test {
 
-class ScriptedTapperGateway final : public backend::ITapperGateway {
+class ScriptedRoadGateway final : public backend::ITapperGateway {
 public:
     struct MayPlayCall {
         std::vector<backend::TournamentPowerUp> m_items;
