@@ -20,7 +20,7 @@ using services::ItemNomenclature;
 ItemDetailModel::ItemDetailModel(StoreViewModel& a_viewModel, std::shared_ptr<backend::StoreItemAccessory> a_accessory,
                                  StoreItemViewer& a_viewer)
     : m_viewModel(a_viewModel), m_viewer(a_viewer), m_profileData(a_viewModel.ProfileData()),
-      m_backgroundRP(a_viewer.BackgroundProperty()) {
+      m_backgroundRP(a_viewer.BackgroundProperty()), m_viewerAlive(a_viewer.LifetimeToken()) {
     m_viewer.ItemDetailModel = this;
     ChangeAccessory(a_accessory);
 }
@@ -78,7 +78,8 @@ void ItemDetailModel::OnClickRight() {
 }
 
 void ItemDetailModel::UniqueDisposing() {
-    if (m_viewer.ItemDetailModel == this) m_viewer.ItemDetailModel = nullptr;
+    // The screen may be torn down with its viewer before the panel under it.
+    if (!m_viewerAlive.expired() && m_viewer.ItemDetailModel == this) m_viewer.ItemDetailModel = nullptr;
 }
 
 } // namespace store::Store

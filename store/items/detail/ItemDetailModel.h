@@ -88,6 +88,7 @@ private:
     StoreItemViewer& m_viewer;
     ProfileProperty& m_profileData;
     BackgroundProperty& m_backgroundRP;
+    std::weak_ptr<const void> m_viewerAlive{};
     std::shared_ptr<backend::StoreItemAccessory> m_actualAccessory{};
     frame::ZVKReactiveProperty<DetailStruct> m_info{};
 };

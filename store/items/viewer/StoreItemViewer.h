@@ -116,6 +116,8 @@ public:
         return m_audioLoader;
     }
     [[nodiscard]] const IStoreItemHandler* Handler() const noexcept { return m_handler.get(); }
+    // Expires when the viewer goes, for parts that may outlive it while the screen is torn down.
+    [[nodiscard]] std::weak_ptr<const void> LifetimeToken() const { return m_lifetime.Token(); }
 
     // References set in the template
     engine::TemplateRef m_itemDetailTemplate{};

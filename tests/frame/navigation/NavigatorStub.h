@@ -2,12 +2,14 @@
 // Test helper: a navigator that opens nothing. It records each screen operation by its name and answers
 // the active-screen queries from the view and route it is given.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "backend/dto/store/StoreItem.h"
 #include "backend/dto/tapper/FinishedParticipationDTO.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -31,6 +33,14 @@ public:
     // before the first.
     [[nodiscard]] std::optional<NavigateFrom> LastFrom() const noexcept { return m_lastFrom; }
     [[nodiscard]] std::optional<float> LastMusicTime() const noexcept { return m_lastMusicTime; }
+    // The return action of the last try game; empty before the first.
+    [[nodiscard]] const std::function<void()>& LastTryReturn() const noexcept { return m_lastTryReturn; }
+    // Where the last store was opened from and the ids of the item it preselects; nothing before the first.
+    struct StoreCall {
+        NavigateFrom m_from{NavigateFrom::Undefined};
+        std::optional<std::array<int, 3>> m_item{};
+    };
+    [[nodiscard]] const std::optional<StoreCall>& LastStore() const noexcept { return m_lastStore; }
     // What the last arcade result screen was opened with; nothing before the first.
     struct MinigameEndCall {
         int m_world{};
@@ -126,7 +136,9 @@ public:
     void MinigameMain(const tapgame::PimboOutfit&, const tapgame::PowerUpGroup&, const std::string&) override {
         Open("MinigameMain");
     }
-    void MinigameMainTry(const tapgame::PimboOutfit&, const tapgame::PowerUpGroup&, std::function<void()>) override {
+    void MinigameMainTry(const tapgame::PimboOutfit&, const tapgame::PowerUpGroup&,
+                         std::function<void()> a_returnAction) override {
+        m_lastTryReturn = std::move(a_returnAction);
         Open("MinigameMainTry");
     }
     void MinigameMachinegun() override { Open("MinigameMachinegun"); }
@@ -149,7 +161,13 @@ public:
     void Closet() override { Open("Closet"); }
     void Archievements() override { Open("Archievements"); }
     void Merchandising() override { Open("Merchandising"); }
-    void Store(NavigateFrom, const backend::StoreItem*) override { Open("Store"); }
+    void Store(NavigateFrom a_from, const backend::StoreItem* a_item) override {
+        m_lastStore =
+            StoreCall{a_from, a_item != nullptr ? std::optional<std::array<int, 3>>(std::array<int, 3>{
+                                                      a_item->CategoryId(), a_item->SubcategoryId(), a_item->ItemId()})
+                                                : std::nullopt};
+        Open("Store");
+    }
     void GameRules() override { Open("GameRules"); }
     void AboutPimbo() override { Open("AboutPimbo"); }
 
@@ -160,6 +178,8 @@ private:
     engine::Ref<ZVKViewBase<>> m_activeView{};
     std::string m_activeRoute{};
     std::vector<std::string> m_opened{};
+    std::function<void()> m_lastTryReturn{};
+    std::optional<StoreCall> m_lastStore{};
     std::optional<NavigateFrom> m_lastWalletFrom{};
     std::optional<NavigateFrom> m_lastFrom{};
     std::optional<float> m_lastMusicTime{};

@@ -72,6 +72,7 @@ protected:
         auto player = std::make_unique<home::test::RecordingPlayerManager>();
         m_store = store.get();
         m_player = player.get();
+        m_borrowed = nullptr;
         m_model = std::make_unique<StoreViewModel>(
             m_navigator, std::move(store), std::make_unique<services::AssetBundleManager>(), std::move(player),
             std::make_unique<tapgame::DressingManager>(std::make_unique<services::AssetBundleManager>(), std::nullopt),
@@ -80,8 +81,14 @@ protected:
     }
 
     [[nodiscard]] StoreViewModel& Model() {
+        if (m_borrowed != nullptr) return *m_borrowed;
         if (!m_model) MakeModel();
         return *m_model;
+    }
+    // Hands the model to a screen, which owns it from then on; Model() reaches it while the screen lives.
+    [[nodiscard]] std::unique_ptr<StoreViewModel> ReleaseModel() {
+        m_borrowed = m_model.get();
+        return std::move(m_model);
     }
     [[nodiscard]] ScriptedStoreManager& Store() {
         static_cast<void>(Model());
@@ -101,6 +108,7 @@ private:
     ScriptedStoreManager* m_store{};
     home::test::RecordingPlayerManager* m_player{};
     std::unique_ptr<StoreViewModel> m_model{};
+    StoreViewModel* m_borrowed{};
 };
 
 class StoreScreenFixture : public testing::Test, protected StoreScreenParts {};
