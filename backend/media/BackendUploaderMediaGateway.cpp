@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/web/WebClient.h"
+#include "engine/render/ImageCodec.h"
 #include "platform/backendsdk/BackendAnswer.h"
 #include "platform/backendsdk/BackendError.h"
 #include "platform/backendsdk/BackendMessages.h"
@@ -22,7 +23,14 @@ namespace backend {
 namespace {
 
 constexpr std::string_view FORM_FIELD{"file"};
-constexpr std::string_view CONTENT_TYPE{"image/png"};
+constexpr std::string_view PNG_TYPE{"image/png"};
+constexpr std::string_view JPEG_TYPE{"image/jpeg"};
+
+// The type the bytes are: the profile photo goes up as JPEG, the identity documents as PNG.
+[[nodiscard]] std::string ContentType(const std::vector<std::uint8_t>& a_bytes) {
+    const bool jpeg = engine::DetectImageFormat(a_bytes.data(), a_bytes.size()) == engine::ImageFormat::Jpeg;
+    return std::string(jpeg ? JPEG_TYPE : PNG_TYPE);
+}
 
 // The reason to refuse a batch before anything is sent, or nothing.
 [[nodiscard]] std::optional<std::string_view> Refusal(const std::vector<UploadResource>& a_resources) {
@@ -155,7 +163,7 @@ void BackendUploaderMediaGateway::UploadFiles() {
         batch.m_posts.push_back(m_web.PostForm(
             pending.m_url,
             engine::WebFormFile{std::string(FORM_FIELD), pending.m_resource.Key(), pending.m_resource.Binary(),
-                                std::string(CONTENT_TYPE)},
+                                ContentType(pending.m_resource.Binary())},
             engine::BindAnswerToLifetime(
                 m_lifetime, "BackendUploaderMediaGateway: the post of \"" + pending.m_resource.Key() + "\"",
                 [this, batchId](const engine::WebResponse& a_response) { OnPosted(batchId, a_response); }),

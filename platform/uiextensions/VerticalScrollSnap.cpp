@@ -27,7 +27,8 @@ void VerticalScrollSnap::OnFirstRun() {
 }
 
 void VerticalScrollSnap::AddChild(engine::SceneObject& a_entry) {
-    if (engine::ui::RectTransform* content = m_content.Get()) a_entry.SetParent(&content->Object());
+    if (engine::ui::RectTransform* content = m_content.Get())
+        a_entry.SetParent(&content->Object(), engine::WorldPositionStays::No);
     m_entries.emplace_back(a_entry);
     a_entry.SetActive(m_entries.size() - 1 == m_currentPage);
 }

@@ -103,6 +103,18 @@ TEST_F(BackendUploaderMediaGatewayTest, PostsEachFileToItsOwnUrlAndSucceedsOnceE
     EXPECT_FALSE(m_uploader->IsUploading());
 }
 
+TEST_F(BackendUploaderMediaGatewayTest, AJpegImageIsPostedAsJpegAndAnythingElseAsPng) {
+    // The profile photo goes up as JPEG; a receiver that checks the bytes against the type refuses a
+    // JPEG called PNG.
+    const UploadResource photo{"messageTemporalRenderedImage", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10}};
+    m_caller.Start(*m_uploader, {photo, BACK});
+    ASSERT_TRUE(PumpUntilPosted(2));
+    std::vector<MediaTestServer::ReceivedPost> posts = m_server.Posts();
+    std::ranges::sort(posts, {}, &MediaTestServer::ReceivedPost::m_path);
+    EXPECT_EQ(posts[0].m_contentType, "image/jpeg");
+    EXPECT_EQ(posts[1].m_contentType, "image/png");
+}
+
 TEST_F(BackendUploaderMediaGatewayTest, IgnoresMessagesAboutOtherFilesAndRepeatsOfItsOwn) {
     m_caller.Start(*m_uploader, {FRONT, BACK});
     ASSERT_TRUE(PumpUntilPosted(2));
