@@ -85,17 +85,25 @@ void MainGameModel::OnGameStateChanged(const MainGameState& a_state) {
 void MainGameModel::CleanUpMatch() {
     if (m_cleanedUp) return;
     m_cleanedUp = true;
+    DestroyCharacters();
+    RestartDefenses();
+    if (m_powerUpManager)
+        for (const std::shared_ptr<IPowerUp>& powerUp : m_powerUpManager->PowerUps())
+            if (powerUp) powerUp->KillAndRestart();
+}
+
+void MainGameModel::DestroyCharacters() {
     // Destroying a character may take it out of the list.
     for (const std::shared_ptr<MainGamePimboModel>& pimbo : PimboSnapshot()) {
         pimbo->DestroySceneObject()();
         PimboList().Remove(pimbo);
     }
-    if (m_defenseManager)
-        for (const std::unique_ptr<IDefense>& defense : *m_defenseManager)
-            if (defense) defense->KillAndRestart();
-    if (m_powerUpManager)
-        for (const std::shared_ptr<IPowerUp>& powerUp : m_powerUpManager->PowerUps())
-            if (powerUp) powerUp->KillAndRestart();
+}
+
+void MainGameModel::RestartDefenses() {
+    if (!m_defenseManager) return;
+    for (const std::unique_ptr<IDefense>& defense : *m_defenseManager)
+        if (defense) defense->KillAndRestart();
 }
 
 void MainGameModel::SendReport() {

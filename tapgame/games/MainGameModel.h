@@ -80,6 +80,10 @@ public:
     void RetryParticipationReport();
     // After a failed report: home, without the result.
     void LeaveWithoutResult();
+    // Every live character goes, through its destroy callback, and leaves PimboList.
+    void DestroyCharacters();
+    // Every defence is killed and restarted, in the manager's order.
+    void RestartDefenses();
 
     // Reading --------------------------------------------------------------------------------------------------
     // The mode; null only in tests of single parts.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "tapgame/powerups/IPowerUp.h"
 
 namespace tapgame {
@@ -18,6 +19,8 @@ public:
     [[nodiscard]] frame::ZVKReactiveProperty<bool>& SetLocked() final { return m_locked; }
     void Pause(bool a_doPause) final { m_paused = a_doPause; }
     [[nodiscard]] bool IsPaused() const noexcept { return m_paused; }
+    // Asset callbacks and the timelines the power-up starts reach it only while it lives.
+    [[nodiscard]] const engine::Lifetime& GetLifetime() const noexcept { return m_lifetime; }
 
 protected:
     PowerUp() = default;
@@ -26,6 +29,7 @@ private:
     frame::ZVKReactiveProperty<float> m_cooldown{1.0f};
     frame::ZVKReactiveProperty<bool> m_locked{false};
     bool m_paused{};
+    engine::Lifetime m_lifetime;
 };
 
 // A weapon acts on touches for the whole game; its button does nothing and its cooldown stays full.

@@ -6,13 +6,14 @@
 #include "services/assetbundles/AssetBundleQuery.h"
 #include "tapgame/powerups/CooldownPowerUp.h"
 #include "tapgame/powerups/PowerUp.h"
+#include "tapgame/powerups/PowerUpFrozenTime.h"
+#include "tapgame/powerups/PowerUpNuke.h"
 
 namespace tapgame {
 namespace {
 
 // Seconds of a full recharge of each cooldown power-up.
 constexpr float SAMURAI_COOLDOWN_TIME = 47.5f;
-constexpr float FROZEN_TIME_COOLDOWN_TIME = 28.75f;
 constexpr float MINES_COOLDOWN_TIME = 12.0f;
 constexpr float BOOMERANG_COOLDOWN_TIME = 3.0f;
 
@@ -68,12 +69,13 @@ std::shared_ptr<IPowerUp> PowerUpTranslator::Translator(PowerUps a_powerUp) {
     case PowerUps::PowerUpSword:
         return std::make_shared<WeaponCharge>(a_powerUp);
     case PowerUps::PowerUpNuke:
+        return std::make_shared<PowerUpNuke>();
     case PowerUps::PowerUpDance:
         return std::make_shared<SingleUseCharge>(a_powerUp);
     case PowerUps::PowerUpSamurai:
         return std::make_shared<CooldownCharge>(a_powerUp, SAMURAI_COOLDOWN_TIME);
     case PowerUps::PowerUpFrozenTime:
-        return std::make_shared<CooldownCharge>(a_powerUp, FROZEN_TIME_COOLDOWN_TIME);
+        return std::make_shared<PowerUpFrozenTime>();
     case PowerUps::PowerUpMines:
         return std::make_shared<CooldownCharge>(a_powerUp, MINES_COOLDOWN_TIME);
     case PowerUps::Boomerang:
