@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Lifetime.h"
@@ -32,8 +33,12 @@ public:
     [[nodiscard]] bool IsBound() const noexcept { return m_function && !m_owner.expired(); }
 
     Result operator()(Args... a_args) const {
-        if (!IsBound()) return Result{};
-        return m_function(std::forward<Args>(a_args)...);
+        if constexpr (std::is_void_v<Result>) {
+            if (IsBound()) m_function(std::forward<Args>(a_args)...);
+        } else {
+            if (!IsBound()) return Result{};
+            return m_function(std::forward<Args>(a_args)...);
+        }
     }
 
 private:
