@@ -9,6 +9,8 @@
 #include "store/items/dialogs/StoreDialogs.h"
 #include "store/items/subcategories/StoreScrollerSubcategoryEntry.h"
 #include "store/merchandise/ZVKMerchandisingView.h"
+#include "store/wallet/ClaimMoneyViewpart.h"
+#include "store/wallet/WalletHistoryUIComponent.h"
 #include "store/wallet/ZVKWalletView.h"
 
 namespace store {
@@ -17,6 +19,8 @@ void RegisterStoreScreens() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<PowerUpView>("PowerUpView");
     ComponentRegistry::Register<ZVKWalletView>("ZVKWalletView");
+    ComponentRegistry::Register<WalletHistoryUIComponent>("WalletHistoryUIComponent");
+    ComponentRegistry::Register<ClaimMoneyViewpart>("ClaimMoneyViewpart");
     ComponentRegistry::Register<ZVKFiscalDataView>("ZVKFiscalDataView");
     ComponentRegistry::Register<ZVKMerchandisingView>("ZVKMerchandisingView");
     ComponentRegistry::Register<StoreView>("StoreView");

@@ -6,42 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/dto/player/AuthenticatedPlayer.h"
 #include "engine/core/Log.h"
 #include "store/wallet/ClaimMoneyModel.h"
-#include "tests/frame/analytics/InstalledAnalytics.h"
-#include "tests/frame/application/FakeApplicationServices.h"
-#include "tests/frame/navigation/NavigatorStub.h"
-#include "tests/support/InstalledPreferences.h"
-#include "tests/home/widgets/RecordingPlayerManager.h"
-#include "tests/store/wallet/ScriptedWalletGateway.h"
+#include "tests/store/wallet/WalletModelServices.h"
 
 namespace store {
 namespace {
 
 using test::ScriptedWalletGateway;
 
-class ZVKWalletViewModelTest : public testing::Test {
+class ZVKWalletViewModelTest : public testing::Test, protected test::WalletModelServices {
 protected:
-    ZVKWalletViewModelTest() {
-        backend::AuthenticatedPlayer player;
-        player.SetEmail("ana@example.org");
-        m_session.m_logged = player;
-        auto players = std::make_unique<home::test::RecordingPlayerManager>();
-        m_players = players.get();
-        m_model = std::make_unique<ZVKWalletViewModel>(frame::NavigateFrom::Home, m_navigator, m_session, m_wallet,
-                                                       std::make_shared<frame::test::FakeFiscalDataGateway>(),
-                                                       std::move(players));
-    }
-
-    tests::InstalledPreferences m_preferences;
-    frame::test::NavigatorStub m_navigator;
-    frame::test::Record m_record;
-    frame::test::FakeAuthenticationManager m_session{m_record, [this]() -> frame::INavigator& { return m_navigator; }};
-    frame::test::InstalledAnalytics m_analytics;
-    std::shared_ptr<ScriptedWalletGateway> m_wallet{std::make_shared<ScriptedWalletGateway>()};
-    home::test::RecordingPlayerManager* m_players{};
-    std::unique_ptr<ZVKWalletViewModel> m_model;
+    std::unique_ptr<ZVKWalletViewModel> m_model{NewModel()};
 };
 
 TEST_F(ZVKWalletViewModelTest, AsksOneHistoryPageAtATimeAndStopsAfterAFailure) {
