@@ -12,11 +12,12 @@ namespace app {
 namespace {
 
 // The start-up order: each step may rely on what the steps above it have set up.
-constexpr std::array<std::string_view, 12> STEP_ORDER{
+constexpr std::array<std::string_view, 13> STEP_ORDER{
     "engine",       // the engine's systems: device, storage, input, web and the rest
     "localisation", // the game's text tables, before anything looks a text up
     "analytics",    // where the analytics hits are printed
     "appstore",     // the app store's ledger in the data folder, before the backend checks receipts with it
+    "hostedshop",   // the hosted shop's catalogue and its photo server, before the app sets its client up
     "localbackend", // the backend SDK, answered by the embedded backend
     "nativeedit",   // the native text-edit plug-in
     "ar",           // the AR camera SDK, which the scene's rig and the navigator's AR manager use

@@ -8,7 +8,7 @@
 #include "store/items/detail/ItemDetail.h"
 #include "store/items/dialogs/StoreDialogs.h"
 #include "store/items/subcategories/StoreScrollerSubcategoryEntry.h"
-#include "store/merchandise/ZVKMerchandisingView.h"
+#include "store/merchandise/MerchandisingViews.h"
 #include "store/wallet/ClaimMoneyViewpart.h"
 #include "store/wallet/WalletHistoryUIComponent.h"
 #include "store/wallet/ZVKWalletView.h"
@@ -22,11 +22,11 @@ void RegisterStoreScreens() {
     ComponentRegistry::Register<WalletHistoryUIComponent>("WalletHistoryUIComponent");
     ComponentRegistry::Register<ClaimMoneyViewpart>("ClaimMoneyViewpart");
     ComponentRegistry::Register<ZVKFiscalDataView>("ZVKFiscalDataView");
-    ComponentRegistry::Register<ZVKMerchandisingView>("ZVKMerchandisingView");
     ComponentRegistry::Register<StoreView>("StoreView");
     ComponentRegistry::Register<StoreScrollerSubcategoryEntry>("StoreScrollerSubcategoryEntry");
     ComponentRegistry::Register<Store::ItemDetail>("Store::ItemDetail");
     RegisterStoreDialogs();
+    RegisterMerchandisingViews();
     StoreClips::Install();
 }
 

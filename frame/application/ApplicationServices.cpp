@@ -12,12 +12,13 @@
 #include "backend/gateways/WalletGateway.h"
 #include "backend/gateways/authentication/AuthenticationGateway.h"
 #include "backend/media/BackendUploaderMediaGateway.h"
-#include "engine/core/Log.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/tween/TweenEngine.h"
 #include "frame/application/ZVKApplicationConfiguration.h"
 #include "frame/device/CustomInput.h"
 #include "frame/storage/ComplexLocalStorage.h"
+#include "platform/hostedshop/HostedShopSdk.h"
 #include "platform/purchasing/AppStore.h"
 #include "services/ar/ARManager.h"
 #include "services/assetbundles/AssetBundleManager.h"
@@ -33,6 +34,7 @@
 #include "services/purchases/Purchaser.h"
 #include "services/session/AuthenticationManager.h"
 #include "store/lives/LivesChecker.h"
+#include "store/merchandise/HostedShopManager.h"
 #include "tapgame/defences/DefenseManager.h"
 #include "tapgame/games/IMainGameModeManager.h"
 #include "tapgame/games/TournamentGameManager.h"
@@ -47,9 +49,14 @@ ApplicationServices::ApplicationServices(platform::backendsdk::BackendSdk& a_sdk
                                          engine::MainThreadQueue& a_mainThread,
                                          std::filesystem::path a_credentialsFolder)
     : m_sdk(a_sdk), m_pushes(a_pushes), m_backend(a_sdk), m_web(a_mainThread),
-      m_credentials(std::move(a_credentialsFolder)) {}
+      m_credentials(std::move(a_credentialsFolder)) {
+    // The shop's photos are downloaded through the app's web client.
+    engine::ServiceSlot<engine::WebClient>::Install(m_web);
+}
 
-ApplicationServices::~ApplicationServices() = default;
+ApplicationServices::~ApplicationServices() {
+    engine::ServiceSlot<engine::WebClient>::Forget(m_web);
+}
 
 // ---- Long-lived services
 
@@ -102,9 +109,7 @@ ApplicationServices::NewPurchaser(services::IAuthenticationManager& a_authentica
 }
 
 std::shared_ptr<store::HostedShopManager> ApplicationServices::NewHostedShopManager() {
-    engine::Log::Message(
-        "ApplicationServices: no hosted shop manager is built yet; the merchandising screen gets none");
-    return nullptr;
+    return std::make_shared<store::HostedShopManager>(platform::hostedshop::HostedShopSdk::Shared());
 }
 
 // ---- Session-wide events and gates

@@ -50,6 +50,10 @@ public:
     static constexpr int COMPILATION_NUMBER = 29;
     static constexpr std::string_view TESTER_1_USERNAME{"qolvex"};
     static constexpr std::string_view TESTER_2_USERNAME{"brisk"};
+    // The hosted shop's client: its storefront access token (meant to ship with the app: it opens only the
+    // shop's public catalogue and checkout) and the shop's domain on the hosted service.
+    static constexpr std::string_view HOSTED_SHOP_ACCESS_TOKEN{"a7c3b09e2f6d4a81c5e0b7f93d2a6c14"};
+    static constexpr std::string_view HOSTED_SHOP_DOMAIN{"pimbo-merch.shop.example"};
     // The gateways' request time limit, in milliseconds.
     static constexpr int DefaultMaxResponseTimeInSeconds = 10000;
 

@@ -1,22 +1,38 @@
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <optional>
 
 #include "frame/mvvm/ZVKViewModelBase.h"
+#include "frame/reactive/ZVKReactiveProperty.h"
+#include "store/merchandise/HostedShopManager.h"
 
 namespace store {
 
-class HostedShopManager;
-
-// Keeps the application's shop client, which outlives the screen.
+// The merchandise screen's model ("Merchandising"): the catalogue once it has loaded, and the app's one shop
+// client, which outlives the screen.
+//
+//   model.Start();                      // asks for the catalogue and empties the cart
+//   model.Products().Value();           // nothing until the catalogue has arrived
+//
+// A screen given no shop client waits with nothing, as after a failed catalogue. Main thread only.
 class ZVKMerchandisingViewModel final : public frame::ZVKViewModelBase {
 public:
-    ZVKMerchandisingViewModel(frame::INavigator& a_navigator, std::shared_ptr<HostedShopManager> a_shop)
-        : ZVKViewModelBase(a_navigator), m_shop(std::move(a_shop)) {}
+    using ProductList = store::HostedShopManager::Products;
+
+    ZVKMerchandisingViewModel(frame::INavigator& a_navigator, std::shared_ptr<HostedShopManager> a_shop);
+
+    // Loads the catalogue into Products, then starts an empty cart.
+    void Start();
+    void AddToCart(const platform::hostedshop::ShopVariant& a_variant);
+
+    [[nodiscard]] frame::ZVKReactiveProperty<std::optional<ProductList>>& Products() noexcept { return m_products; }
+    // Null for a screen opened without a shop client.
+    [[nodiscard]] const std::shared_ptr<store::HostedShopManager>& HostedShopManager() const noexcept { return m_shop; }
 
 private:
-    std::shared_ptr<HostedShopManager> m_shop;
+    std::shared_ptr<store::HostedShopManager> m_shop;
+    frame::ZVKReactiveProperty<std::optional<ProductList>> m_products{};
 };
 
 } // namespace store

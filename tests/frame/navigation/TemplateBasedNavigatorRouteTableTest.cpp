@@ -80,7 +80,7 @@
 #include "store/items/PowerUpViewModel.h"
 #include "store/items/StoreView.h"
 #include "store/items/StoreViewModel.h"
-#include "store/merchandise/ZVKMerchandisingView.h"
+#include "store/merchandise/MerchandisingView.h"
 #include "store/merchandise/ZVKMerchandisingViewModel.h"
 #include "store/wallet/ZVKWalletView.h"
 #include "store/wallet/ZVKWalletViewModel.h"
@@ -378,7 +378,7 @@ const std::vector<RouteCase>& Routes() {
         {"Merchandising",
          [](N& a_n) { a_n.Merchandising(); },
          "Merchandising",
-         Shows<store::ZVKMerchandisingView, store::ZVKMerchandisingViewModel>(),
+         Shows<store::MerchandisingView, store::ZVKMerchandisingViewModel>(),
          {},
          Reload::No},
         {"Store",
