@@ -4,8 +4,14 @@
 #include "arcade/effects/MaterialTransition.h"
 #include "arcade/effects/PaintMask.h"
 #include "arcade/effects/TextureOffset.h"
+#include "arcade/map/ArcadeMapAssets.h"
+#include "arcade/map/InfoArcadeMapAchievementViewPart.h"
+#include "arcade/map/InfoArcadeMapBlockedLevelPanelUIComponent.h"
+#include "arcade/map/InfoMedalAchievedViewPart.h"
 #include "arcade/map/ZVKArcadeMapView.h"
 #include "arcade/map/ZVKInfoMiniGameEndView.h"
+#include "arcade/map/ZVKInfoMiniGameViewPart.h"
+#include "arcade/map/ZVKInfoPreviousGameUIComponent.h"
 #include "arcade/protector/ProtectCollections.h"
 #include "arcade/protector/ZVKProtectorGameView.h"
 #include "arcade/recycle/RecycleCollections.h"
@@ -18,11 +24,18 @@ namespace arcade {
 
 void RegisterArcadeScreens() {
     using engine::ComponentRegistry;
+    ArcadeMapAssets::Install();
     ComponentRegistry::Register<ZVKArcadeMapView>("ZVKArcadeMapView");
     ComponentRegistry::Register<ZVKInfoMiniGameEndView>("ZVKInfoMiniGameEndView");
     ComponentRegistry::Register<ZVKShooterGameView>("ZVKShooterGameView");
     ComponentRegistry::Register<ZVKRecycleGameView>("ZVKRecycleGameView");
     ComponentRegistry::Register<ZVKProtectorGameView>("ZVKProtectorGameView");
+
+    ComponentRegistry::Register<ZVKInfoMiniGameViewPart>("ZVKInfoMiniGameViewPart");
+    ComponentRegistry::Register<ZVKInfoPreviousGameUIComponent>("ZVKInfoPreviousGameUIComponent");
+    ComponentRegistry::Register<InfoArcadeMapAchievementViewPart>("InfoArcadeMapAchievementViewPart");
+    ComponentRegistry::Register<InfoArcadeMapBlockedLevelPanelUIComponent>("InfoArcadeMapBlockedLevelPanelUIComponent");
+    ComponentRegistry::Register<InfoMedalAchievedViewPart>("InfoMedalAchievedViewPart");
 
     ComponentRegistry::Register<PaintMask>("PaintMask");
     ComponentRegistry::Register<AnimationCanvas>("AnimationCanvas");
