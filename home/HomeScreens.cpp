@@ -4,6 +4,9 @@
 #include "home/carousel/ZVKHomeView.h"
 #include "home/items/HomeItems.h"
 #include "home/items/TournamentItemHome.h"
+#include "home/legacy/LegacyHomeClips.h"
+#include "home/legacy/LegacyHomeItems.h"
+#include "home/legacy/OldZVKHomeView.h"
 #include "home/legacy/PimboCustomRotate.h"
 #include "home/placeholders/ClosetView.h"
 #include "home/placeholders/ZVKAchievementsView.h"
@@ -17,11 +20,16 @@ namespace home {
 
 void RegisterHomeScreens() {
     using engine::ComponentRegistry;
+    LegacyHomeClips::Install();
     ComponentRegistry::Register<ArcadeItemHome>("ArcadeItemHome");
     ComponentRegistry::Register<ClosetView>("ClosetView");
     ComponentRegistry::Register<DonationsItemHome>("DonationsItemHome");
     ComponentRegistry::Register<MerchanItemHome>("MerchanItemHome");
+    ComponentRegistry::Register<HistoryItemHome>("HistoryItemHome");
+    ComponentRegistry::Register<HouseItemHome>("HouseItemHome");
+    ComponentRegistry::Register<OldZVKHomeView>("OldZVKHomeView");
     ComponentRegistry::Register<PimboCustomRotate>("PimboCustomRotate");
+    ComponentRegistry::Register<PodiumItemHome>("PodiumItemHome");
     ComponentRegistry::Register<StoreItemHome>("StoreItemHome");
     ComponentRegistry::Register<TournamentItemHome>("TournamentItemHome");
     ComponentRegistry::Register<ZVKAchievementsView>("ZVKAchievementsView");

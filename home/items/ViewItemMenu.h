@@ -53,6 +53,8 @@ public:
     [[nodiscard]] engine::Transform& GetTransform() override { return this->Object().GetTransform(); }
     [[nodiscard]] const Action& GetExtraAction() const override { return m_extraAction; }
     [[nodiscard]] const Action& GetMainAction() const override { return m_mainAction; }
+    // The button on the item itself, which the screens in the AR scene bind to the item's tap.
+    [[nodiscard]] engine::ui::Button* Btn() const { return m_btn.Get(); }
 
 protected:
     ViewItemMenu() = default;

@@ -95,16 +95,23 @@ public:
     void GetLoserPrize(backend::Success<backend::LoserPrizeNotificationDTO>, backend::TextFailure) override {
         Record("GetLoserPrize");
     }
-    void GetLoserPrizeNotification(backend::Success<std::optional<backend::LoserPrizeNotificationDTO>>,
+    void GetLoserPrizeNotification(backend::Success<std::optional<backend::LoserPrizeNotificationDTO>> a_success,
                                    backend::TextFailure) override {
         Record("GetLoserPrizeNotification");
+        m_loserPrizeSuccess = std::move(a_success);
+    }
+    void AnswerLoserPrize(const std::optional<backend::LoserPrizeNotificationDTO>& a_prize) const {
+        m_loserPrizeSuccess(a_prize);
     }
     void LoserPrizeNotificationRead(backend::Success<>, backend::TextFailure) override {
         Record("LoserPrizeNotificationRead");
     }
-    void GetMyHomePodium(backend::Success<backend::HomePodiumDTO>, backend::TextFailure) override {
+    void GetMyHomePodium(backend::Success<backend::HomePodiumDTO> a_success, backend::TextFailure a_failure) override {
         Record("GetMyHomePodium");
+        m_podium = {std::move(a_success), std::move(a_failure)};
     }
+    void AnswerPodium(const backend::HomePodiumDTO& a_podium) const { m_podium.first(a_podium); }
+    void FailPodium(const std::string& a_error) const { m_podium.second(a_error); }
     void GetMyArcadeProfile(backend::Success<backend::MyArcadeProfileDTO>, backend::TextFailure) override {
         Record("GetMyArcadeProfile");
     }
@@ -170,6 +177,8 @@ private:
     std::deque<std::pair<backend::Success<bool>, backend::TextFailure>> m_push{};
     std::pair<backend::Success<>, backend::TextFailure> m_removeAccount{};
     std::pair<backend::Success<bool>, backend::TextFailure> m_rateWalletBack{};
+    backend::Success<std::optional<backend::LoserPrizeNotificationDTO>> m_loserPrizeSuccess{};
+    std::pair<backend::Success<backend::HomePodiumDTO>, backend::TextFailure> m_podium{};
 };
 
 } // namespace home::test
