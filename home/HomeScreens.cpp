@@ -4,6 +4,8 @@
 #include "home/carousel/ZVKHomeView.h"
 #include "home/items/HomeItems.h"
 #include "home/items/TournamentItemHome.h"
+#include "home/house/HouseItems.h"
+#include "home/house/ZVKHouseView.h"
 #include "home/legacy/LegacyHomeClips.h"
 #include "home/legacy/LegacyHomeItems.h"
 #include "home/legacy/OldZVKHomeView.h"
@@ -25,11 +27,19 @@ void RegisterHomeScreens() {
     ComponentRegistry::Register<ClosetView>("ClosetView");
     ComponentRegistry::Register<DonationsItemHome>("DonationsItemHome");
     ComponentRegistry::Register<MerchanItemHome>("MerchanItemHome");
+    ComponentRegistry::Register<ArchievementsItemHouse>("ArchievementsItemHouse");
+    ComponentRegistry::Register<ClosetItemHouse>("ClosetItemHouse");
+    ComponentRegistry::Register<DiplomaItemHouse>("DiplomaItemHouse");
+    ComponentRegistry::Register<FriendsItemHouse>("FriendsItemHouse");
     ComponentRegistry::Register<HistoryItemHome>("HistoryItemHome");
     ComponentRegistry::Register<HouseItemHome>("HouseItemHome");
     ComponentRegistry::Register<OldZVKHomeView>("OldZVKHomeView");
     ComponentRegistry::Register<PimboCustomRotate>("PimboCustomRotate");
     ComponentRegistry::Register<PodiumItemHome>("PodiumItemHome");
+    ComponentRegistry::Register<PowerUpsItemHouse>("PowerUpsItemHouse");
+    ComponentRegistry::Register<ProfileItemHouse>("ProfileItemHouse");
+    ComponentRegistry::Register<WalletItemHouse>("WalletItemHouse");
+    ComponentRegistry::Register<ZVKHouseView>("ZVKHouseView");
     ComponentRegistry::Register<StoreItemHome>("StoreItemHome");
     ComponentRegistry::Register<TournamentItemHome>("TournamentItemHome");
     ComponentRegistry::Register<ZVKAchievementsView>("ZVKAchievementsView");

@@ -15,7 +15,7 @@
 #include "frame/device/MobileUtilities.h"
 #include "frame/reactive/Listener.h"
 #include "frame/ui/ZVKNoCameraPermision.h"
-#include "home/legacy/PimboCustomRotate.h"
+#include "home/legacy/MascotPlacement.h"
 #include "home/legacy/PimboDressing.h"
 #include "home/tutorial/AppTutorialEnviroment.h"
 #include "home/widgets/InfoDudidViewPart.h"
@@ -33,11 +33,6 @@ namespace home {
 namespace {
 
 constexpr engine::Vector3 CENTRE{0.0f, 0.0f, 0.0f};
-
-// a_distance straight ahead turned by a_degrees about the vertical.
-engine::Vector3 OnCircle(float a_degrees, float a_distance) {
-    return engine::Quaternion::Euler(0.0f, a_degrees, 0.0f) * engine::Vector3{0.0f, 0.0f, a_distance};
-}
 
 template <typename T> T* ComponentOf(const engine::Ref<engine::SceneObject>& a_object) {
     engine::SceneObject* object = a_object.Get();
@@ -304,24 +299,9 @@ void OldZVKHomeView::SetPimboDress(const OldZVKHomeViewModel::Dress& a_dress) {
     pimbo->Construct(Model().PimboModel());
     DressPimbo(Model().DressingManager(), PimboAccessorySlots::FirstOf(*a_dress), *pimbo);
 
-    engine::Transform& transform = character.GetTransform();
-    transform.SetPosition(OnCircle(PIMBO_ANGLE, PIMBO_DISTANCE) + engine::Vector3{0.0f, -PIMBO_DROP, 0.0f});
-    transform.SetLocalScale({PIMBO_SCALE, PIMBO_SCALE, PIMBO_SCALE});
-    transform.LookAt(CENTRE);
-    transform.Rotate({0.0f, 180.0f, 0.0f});
-
-    engine::SceneObject& parent = engine::CreateObject("HomePimboCustomParent");
-    engine::Transform& parentTransform = parent.GetTransform();
-    const engine::Vector3 placed = transform.Position();
-    parentTransform.LookAt(engine::Vector3{placed.x, 0.0f, placed.z}, engine::Vector3::Up());
     const float turn = engine::Random::Shared().Value() < 0.5f ? PIMBO_TURN_LEFT : PIMBO_TURN_RIGHT;
-    parentTransform.Rotate({0.0f, turn, 0.0f});
-    parentTransform.SetParent(&GetTransform());
-    transform.SetParent(&parentTransform);
-    if (engine::Camera* camera = m_camera.Get())
-        parent.AddComponent<PimboCustomRotate>().SetTarget(&camera->Object().GetTransform());
-    else
-        engine::Log::Warning("OldZVKHomeView: without the camera permission the mascot does not follow the view");
+    (void)PlaceMascot(character.GetTransform(), MascotPlace{PIMBO_ANGLE, PIMBO_DISTANCE, PIMBO_DROP, PIMBO_SCALE},
+                      "HomePimboCustomParent", turn, GetTransform(), m_camera.Get());
 }
 
 // ---- The consolation prize

@@ -201,7 +201,8 @@ TEST_F(OldZVKHomeViewTest, WithoutTheCameraPermissionThePanelShowsAndTheMascotDo
     ASSERT_NE(m_view->PlacedPimbo(), nullptr);
     EXPECT_EQ(m_view->PlacedPimbo()->Object().GetTransform().Parent()->Object().GetComponent<PimboCustomRotate>(),
               nullptr);
-    EXPECT_TRUE(warnings.Contains(engine::LogLevel::Warning, "the mascot does not follow the view"));
+    EXPECT_TRUE(warnings.Contains(engine::LogLevel::Warning,
+                                  "without the camera permission the mascot does not follow the view"));
 }
 
 // ---- The consolation prize
