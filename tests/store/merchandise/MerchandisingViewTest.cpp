@@ -162,6 +162,30 @@ TEST_F(MerchandisingViewTest, ASecondProductReusesWhatTheFirstMadeAndHidesTheRes
     EXPECT_FALSE(Interactable(std::string(BODY) + "Buy"));
 }
 
+TEST_F(MerchandisingViewTest, AProductWithoutPhotosOrVariantsShowsTheBrokenImageAndNoPriceOrBuy) {
+    MerchandisingView& view = Open();
+    view.OpenDetail(m_shop->LoadedProducts()->at(2));
+
+    const auto broken =
+        engine::AssetResolver::Resolve<engine::Sprite>(std::string(MERCHANDISE_SPRITE_FOLDER) + "BrokenImage");
+    EXPECT_EQ(At("Detail/Content/Images/Strip/Photo").GetComponent<engine::ui::Image>()->GetSprite(), broken);
+    EXPECT_EQ(Text(std::string(BODY) + "Price"), "");
+    EXPECT_TRUE(CopiesUnder(std::string(BODY) + "Variants", "SizeBtn(Clone)").empty());
+    EXPECT_FALSE(Interactable(std::string(BODY) + "Buy"));
+}
+
+TEST_F(MerchandisingViewTest, PhotosOfAProductNoLongerOpenAreDropped) {
+    MerchandisingView& view = Open();
+    view.OpenDetail(m_shop->LoadedProducts()->at(0));
+    view.OpenDetail(m_shop->LoadedProducts()->at(1));
+    ASSERT_TRUE(PumpUntilPhotosArrived());
+    ASSERT_TRUE(PumpUntil([&] { return view.PendingLoads() == 0 && WebImageLoading::DownloadsInFlight() == 0; }));
+
+    const auto cap = WebImageLoading::Cached(m_shop->LoadedProducts()->at(1).m_images[0].m_transformedSrc);
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(At("Detail/Content/Images/Strip/Photo").GetComponent<engine::ui::Image>()->GetSprite(), cap);
+}
+
 TEST_F(MerchandisingViewTest, TheCartCountsKeepsAtLeastOneAndEmptiesOnDelete) {
     Open();
     ClickAt("Mosaic/Content/Tile(Clone)");
