@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSystem.h"
 #include "engine/math/Vector3.h"
+#include "tests/support/EngineRuntimeFixture.h"
 
 namespace arcade {
 namespace {
@@ -33,6 +35,19 @@ INSTANTIATE_TEST_SUITE_P(Table, MobilePositionTest,
                                          PostureCase{"YOnTheBound", {0.0f, -0.8f, 0.0f}, 0.2f, false},
                                          PostureCase{"ZOnTheBound", {0.0f, -1.0f, -0.2f}, 0.2f, false}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
+
+class MobilePositionInputTest : public tests::EngineRuntimeFixture {};
+
+TEST_F(MobilePositionInputTest, ReadsTheDevicesAccelerometer) {
+    engine::InputState& input = m_systems.m_input.State();
+    input.SetRestingAcceleration({0.05f, -0.98f, 0.1f});
+    m_runtime.Step();
+    EXPECT_TRUE(MobilePosition::MobileIsStanding(0.33f));
+    EXPECT_TRUE(MobilePosition::MobileIsStanding(0.2f));
+    input.SetRestingAcceleration({0.0f, 0.0f, -1.0f});
+    m_runtime.Step();
+    EXPECT_FALSE(MobilePosition::MobileIsStanding(0.33f)) << "lying flat on a table";
+}
 
 } // namespace
 } // namespace arcade
