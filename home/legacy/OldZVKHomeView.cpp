@@ -11,12 +11,15 @@
 #include "engine/device/Device.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "frame/analytics/MyAnalytics.h"
 #include "frame/device/MobileUtilities.h"
 #include "frame/reactive/Listener.h"
 #include "frame/ui/ZVKNoCameraPermision.h"
 #include "home/legacy/MascotPlacement.h"
 #include "home/legacy/PimboDressing.h"
+#include "home/legacy/TutorialHomeBehaviour.h"
 #include "home/tutorial/AppTutorialEnviroment.h"
 #include "home/widgets/InfoDudidViewPart.h"
 #include "home/widgets/InfoDudidViewPartModel.h"
@@ -59,6 +62,7 @@ void OldZVKHomeView::OnFirstRun() {
     if (!IsConstructed()) return;
     OldZVKHomeViewModel& model = Model();
     SetAbleToMoveView(true);
+    m_tutorialHomeBehaviour = std::make_shared<TutorialHomeBehaviour>(*this, model.ArManager());
     if (frame::MobileUtilities::HasNativeCameraPermission())
         m_camera = model.ArManager().GetCamera();
     else
@@ -214,6 +218,11 @@ home::AppTutorialEnviroment* OldZVKHomeView::AppTutorialEnviroment() {
     if (m_appTutorialEnviroment || !m_tutorialTemplate) return m_appTutorialEnviroment.Get();
     engine::SceneObject& overlay = engine::Instantiate(*m_tutorialTemplate, &Object());
     overlay.GetTransform().SetLocalPosition(TUTORIAL_POSITION);
+    // The home's root is in the 3D scene: the overlay is a screen of its own there.
+    if (overlay.GetComponent<engine::ui::Canvas>() == nullptr) {
+        overlay.AddComponent<engine::ui::Canvas>();
+        overlay.AddComponent<engine::ui::GraphicRaycaster>();
+    }
     m_appTutorialEnviroment = overlay.GetComponent<home::AppTutorialEnviroment>();
     if (!m_appTutorialEnviroment)
         engine::Log::Error("OldZVKHomeView: the tutorial overlay's template has no AppTutorialEnviroment");

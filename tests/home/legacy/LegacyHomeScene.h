@@ -22,6 +22,8 @@ public:
     struct Calls {
         std::vector<engine::Vector3> m_lookAt;
         std::vector<bool> m_paused;
+        // Where the phone points, as the rig reads it from the gyroscope.
+        engine::Quaternion m_phoneRotation{engine::Quaternion::Identity()};
     };
 
     RecordingARManager(engine::Camera* a_camera, Calls& a_calls) : m_camera(a_camera), m_calls(a_calls) {}
@@ -32,9 +34,7 @@ public:
     [[nodiscard]] engine::Camera* GetCamera() const override { return m_camera; }
     void PauseARRotation(bool a_pause) override { m_calls.m_paused.push_back(a_pause); }
     void SetOffsetToLookAt(engine::Vector3 a_target) override { m_calls.m_lookAt.push_back(a_target); }
-    [[nodiscard]] engine::Quaternion GetCameraRotation() const override {
-        return m_camera != nullptr ? m_camera->GetTransform().Rotation() : engine::Quaternion::Identity();
-    }
+    [[nodiscard]] engine::Quaternion GetCameraRotation() const override { return m_calls.m_phoneRotation; }
     [[nodiscard]] engine::Quaternion TranslateLookAt(engine::Vector3 a_direction) const override {
         return engine::Quaternion::LookRotation(a_direction);
     }
