@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -116,6 +117,18 @@ void Texture2D::SetPixels32(std::span<const Color32> a_colors) {
 
 void Texture2D::Apply() {
     m_applied = m_pixels;
+}
+
+void Texture2D::Apply(int a_x, int a_y, int a_width, int a_height) {
+    CheckBlock("Apply", a_x, a_y, a_width, a_height);
+    if (m_applied.size() != m_pixels.size()) {
+        m_applied = m_pixels;
+        return;
+    }
+    for (int y = a_y; y < a_y + a_height; ++y) {
+        const auto row = static_cast<std::ptrdiff_t>(Index(a_x, y));
+        std::copy(m_pixels.begin() + row, m_pixels.begin() + row + a_width, m_applied.begin() + row);
+    }
 }
 
 void Texture2D::Reinitialize(int a_width, int a_height) {

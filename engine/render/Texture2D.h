@@ -33,7 +33,7 @@ enum class TextureMipChain { Without, With };
 
 class Texture2D {
 public:
-    static constexpr int kDefaultJpegQuality = 75;
+    static constexpr int DEFAULT_JPEG_QUALITY = 75;
 
     // Sides 1..TextureSize::kMaxSide, otherwise std::invalid_argument. Starts transparent black (opaque for
     // RGB24), applied.
@@ -65,8 +65,11 @@ public:
     [[nodiscard]] std::vector<Color32> GetPixels32() const { return m_pixels; }
     void SetPixels32(std::span<const Color32> a_colors);
 
-    // The renderer's copy: what cameras, materials and blits read. Apply() copies the CPU buffer into it.
+    // The renderer's copy: what cameras, materials and blits read. Apply() copies the CPU buffer into it;
+    // the block form copies only that block, for a texture changed in one place (a brush stroke), and
+    // throws std::out_of_range for a block outside the texture.
     void Apply();
+    void Apply(int a_x, int a_y, int a_width, int a_height);
     [[nodiscard]] std::span<const Color32> AppliedPixels32() const { return m_applied; }
 
     // A new size (and format), cleared like a new texture; the same size rule as the constructor.
@@ -76,7 +79,7 @@ public:
     // Image files. The encoders return no bytes (and log an error) only if the codec itself fails.
     [[nodiscard]] std::vector<std::uint8_t> EncodeToPNG() const;
     // Quality 1–100.
-    [[nodiscard]] std::vector<std::uint8_t> EncodeToJPG(int a_quality = kDefaultJpegQuality) const;
+    [[nodiscard]] std::vector<std::uint8_t> EncodeToJPG(int a_quality = DEFAULT_JPEG_QUALITY) const;
     // Decodes a PNG or JPEG and takes its size, with format RGBA32 for PNG and RGB24 for JPEG, applied.
     // Unreadable bytes log a warning with the reason, return false and leave the texture as it was.
     [[nodiscard]] bool LoadImage(std::span<const std::uint8_t> a_bytes);

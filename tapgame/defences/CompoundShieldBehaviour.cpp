@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "frame/reactive/IDisposable.h"
 #include "tapgame/defences/CompoundShieldHat.h"
 #include "tapgame/defences/CompoundShieldPartModel.h"
 #include "tapgame/defences/DefenseCompoundShield.h"
@@ -18,6 +19,7 @@
 #include "tapgame/pimbo/OutfitPart.h"
 #include "tapgame/pimbo/Pimbo.h"
 #include "tapgame/pimbo/PimboBehaviourManager.h"
+#include "tapgame/powerups/PowerUpDance.h"
 
 namespace tapgame {
 namespace {
@@ -45,7 +47,9 @@ CompoundShieldBehaviour::CompoundShieldBehaviour(AccessoryType a_type, std::shar
                                                  DefenseLink<DefenseCompoundShield> a_defenseCompoundShield)
     : m_type(a_type), m_shieldTemplate(std::move(a_shield)), m_defenseCompoundShield(a_defenseCompoundShield) {}
 
-CompoundShieldBehaviour::~CompoundShieldBehaviour() = default;
+CompoundShieldBehaviour::~CompoundShieldBehaviour() {
+    if (m_danceListener) m_danceListener->Dispose();
+}
 
 CompoundShieldHat* CompoundShieldBehaviour::FindHat() const {
     const Pimbo* pimbo = Stack().GetPimbo();
@@ -58,6 +62,9 @@ CompoundShieldHat* CompoundShieldBehaviour::FindHat() const {
 }
 
 void CompoundShieldBehaviour::OnAdd() {
+    m_danceListener = PowerUpDance::GenerateListener(Stack().PimboTransform(),
+                                                     engine::BindToLifetime(GetLifetime(), [this] { OnDance(); }),
+                                                     engine::BindToLifetime(GetLifetime(), [this] { OnEndDance(); }));
     CompoundShieldHat* hat = FindHat();
     engine::Transform* pimbo = Stack().PimboTransform();
     if (hat == nullptr || pimbo == nullptr) {
@@ -92,9 +99,10 @@ void CompoundShieldBehaviour::OnShootingEnded() {
 
 void CompoundShieldBehaviour::NonInterrumptingUpdate() {
     std::erase_if(m_orbitingParts, [](const OrbitingPart& a_part) { return a_part.m_alive.expired(); });
-    m_angleTime += engine::Time::DeltaTime() * MainGameModel::SlowdownSpeed();
-    if (m_angleTime / TURN_SECONDS > 1.0f) m_angleTime = std::fmod(m_angleTime, TURN_SECONDS);
-    m_rotationOffset = m_angleTime / TURN_SECONDS * FULL_TURN;
+    if (m_dancing)
+        DanceRotation();
+    else
+        RegularRotation();
     const std::size_t count = m_orbitingParts.size();
     if (count == 0) return;
     const engine::Quaternion facing = Stack().LookAtCamera() * engine::Quaternion::Euler(RING_TILT, 0.0f, 0.0f);
@@ -103,6 +111,37 @@ void CompoundShieldBehaviour::NonInterrumptingUpdate() {
         m_orbitingParts[index].m_model->SetTargetSphericalMovement(
             SphericalMovement(RING_DISTANCE, facing * engine::Quaternion::Euler(0.0f, around, 0.0f)));
     }
+}
+
+void CompoundShieldBehaviour::RegularRotation() {
+    m_angleTime += engine::Time::DeltaTime() * MainGameModel::SlowdownSpeed();
+    if (m_angleTime / TURN_SECONDS > 1.0f) m_angleTime = std::fmod(m_angleTime, TURN_SECONDS);
+    m_rotationOffset = m_angleTime / TURN_SECONDS * FULL_TURN;
+}
+
+// A quarter turn, then a rest, again and again, each step starting where the last one ended; the world's
+// speed factor slows it as it slows everything else.
+void CompoundShieldBehaviour::DanceRotation() {
+    if (m_danceTime < 0.0f) {
+        m_danceTime = 0.0f;
+        m_danceStartOffset = m_rotationOffset;
+    } else {
+        m_danceTime += engine::Time::DeltaTime() * MainGameModel::SlowdownSpeed();
+    }
+    constexpr float CYCLE = DANCE_TIME_TO_SPIN + DANCE_TIME_TO_PUNCH;
+    const float steps = std::floor(m_danceTime / CYCLE);
+    const float spin = std::min((m_danceTime - steps * CYCLE) / DANCE_TIME_TO_SPIN, 1.0f);
+    m_rotationOffset = m_danceStartOffset + DANCE_STEP * (steps + spin);
+}
+
+void CompoundShieldBehaviour::OnDance() {
+    m_dancing = true;
+}
+
+// The regular turn resumes from its own time, which did not run during the dance.
+void CompoundShieldBehaviour::OnEndDance() {
+    m_dancing = false;
+    m_danceTime = -1.0f;
 }
 
 void CompoundShieldBehaviour::OnPartRemoved(CompoundShieldPartModel& a_part) {
@@ -119,6 +158,8 @@ void CompoundShieldBehaviour::OnPartRemoved(CompoundShieldPartModel& a_part) {
 void CompoundShieldBehaviour::Break() {
     if (m_ended) return;
     m_ended = true;
+    if (m_danceListener) m_danceListener->Dispose();
+    m_danceListener = nullptr;
     if (DefenseCompoundShield* defense = m_defenseCompoundShield.Get()) defense->ShieldDestroyed(*this);
     Kill();
 }
@@ -129,6 +170,8 @@ std::shared_ptr<IPimboBehaviour> CompoundShieldBehaviour::CloneOnDuplicate() {
 }
 
 void CompoundShieldBehaviour::OnPimboDestroyed() {
+    if (m_danceListener) m_danceListener->Dispose();
+    m_danceListener = nullptr;
     const std::vector<OrbitingPart> parts = std::move(m_orbitingParts);
     m_orbitingParts.clear();
     for (const OrbitingPart& part : parts)

@@ -13,6 +13,10 @@ class SceneObject;
 class Template;
 } // namespace engine
 
+namespace frame {
+class IDisposable;
+}
+
 namespace tapgame {
 
 class CompoundShieldHat;
@@ -21,7 +25,8 @@ class DefenseCompoundShield;
 
 // Raises the compound shield around its character: the hat it wears launches six parts, 0.15 s apart,
 // which then orbit the character in a ring of radius 1.5 facing the player, turning once every 5 s; the
-// shield closes when the launches are over. The character cannot be hit until every part is hit.
+// shield closes when the launches are over. The character cannot be hit until every part is hit. While
+// a Dance runs the ring turns in steps of 90 degrees every 2.7 s instead.
 //
 // Main thread only; identity type.
 class CompoundShieldBehaviour final : public PimboBehaviour {
@@ -30,6 +35,10 @@ public:
     // The ring's radius, and the seconds of one turn.
     static constexpr float RING_DISTANCE = 1.5f;
     static constexpr float TURN_SECONDS = 5.0f;
+    // The dance turn: a quarter turn in DANCE_TIME_TO_SPIN, then a rest of DANCE_TIME_TO_PUNCH.
+    static constexpr float DANCE_TIME_TO_SPIN = 0.9f;
+    static constexpr float DANCE_TIME_TO_PUNCH = 1.8f;
+    static constexpr float DANCE_STEP = 90.0f;
 
     CompoundShieldBehaviour(AccessoryType a_type, std::shared_ptr<const engine::Template> a_shield,
                             DefenseLink<DefenseCompoundShield> a_defenseCompoundShield);
@@ -53,6 +62,7 @@ public:
     [[nodiscard]] bool Shooting() const noexcept { return m_shooting; }
     [[nodiscard]] engine::SceneObject* Shield() const noexcept { return m_shield.Get(); }
     [[nodiscard]] float RotationOffset() const noexcept { return m_rotationOffset; }
+    [[nodiscard]] bool Dancing() const noexcept { return m_dancing; }
 
 private:
     // A launched part, while its model lives.
@@ -63,6 +73,11 @@ private:
 
     [[nodiscard]] CompoundShieldHat* FindHat() const;
     void Break();
+    void OnDance();
+    void OnEndDance();
+    // The ring's turn of this frame: the regular one, or the dance's while a Dance runs.
+    void RegularRotation();
+    void DanceRotation();
 
     AccessoryType m_type;
     std::shared_ptr<const engine::Template> m_shieldTemplate;
@@ -73,6 +88,11 @@ private:
     float m_angleTime{};
     float m_rotationOffset{};
     bool m_ended{};
+    bool m_dancing{};
+    // The dance turn's start and its time so far; below 0 until the first dancing frame.
+    float m_danceStartOffset{};
+    float m_danceTime{-1.0f};
+    std::shared_ptr<frame::IDisposable> m_danceListener{};
 };
 
 } // namespace tapgame

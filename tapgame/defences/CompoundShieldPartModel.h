@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/TemplateRef.h"
+#include "engine/tween/Sequence.h"
 #include "frame/mvvm/ZVKViewPartModel.h"
 #include "frame/reactive/ZVKReactiveProperty.h"
 #include "tapgame/frame/DamageType.h"
@@ -71,6 +72,11 @@ class CompoundShieldPartGameModel final : public CompoundShieldPartModel {
 public:
     // Seconds the hit effect stays.
     static constexpr double EXPLOSION_SECONDS = 0.5;
+    // While a Dance runs the part waits DANCE_WAIT, then punches its rotation about z for DANCE_PUNCH.
+    static constexpr float DANCE_WAIT = 0.9f;
+    static constexpr float DANCE_PUNCH = 1.8f;
+    static constexpr float DANCE_PUNCH_DEGREES = 90.0f;
+    static constexpr int DANCE_PUNCH_VIBRATO = 5;
 
     CompoundShieldPartGameModel(const std::shared_ptr<InteractuableList>& a_interactuableList,
                                 engine::Collider& a_collider, engine::TemplateRef a_explosionParticle);
@@ -79,9 +85,15 @@ public:
     // Taken only while Active: the hit is reported and the effect shows for half a second.
     bool OnHit(DamageType a_type);
 
+    [[nodiscard]] bool Dancing() const { return m_dancingMovement.IsActive(); }
+
 private:
+    void OnBeginDance();
+    void OnEndDance();
+
     engine::Ref<engine::Transform> m_transform{};
     engine::TemplateRef m_explosionParticle;
+    engine::tween::Sequence m_dancingMovement{};
 };
 
 } // namespace tapgame

@@ -6,49 +6,16 @@
 #include "tapgame/defences/Defense.h"
 #include "tapgame/defences/DefenseBite.h"
 #include "tapgame/defences/DefenseCompoundShield.h"
+#include "tapgame/defences/DefenseInk.h"
 #include "tapgame/defences/DefenseMatrioshka.h"
+#include "tapgame/defences/DefenseReverseCamera.h"
 #include "tapgame/defences/DefenseRubberDuck.h"
 #include "tapgame/defences/DefenseScaleDown.h"
 #include "tapgame/defences/DefenseVelocityUp.h"
 #include "tapgame/defences/DefenseZigZag.h"
 #include "tapgame/defences/DefenseZombie.h"
-#include "tapgame/defences/TimedDefense.h"
 
 namespace tapgame {
-namespace {
-
-// Seconds of game time of each timed defence: first activation, time between activations, duration.
-struct Timing {
-    float m_firstActivation{};
-    float m_timeBetweenActivations{};
-    float m_duration{};
-};
-constexpr Timing REVERSE_TIMING{10.0f, 27.0f, 12.0f};
-constexpr Timing INK_TIMING{10.0f, 25.0f, 0.0f};
-
-// A defence of the frame with its id and its timer, whose effect comes with the defence's own class: it
-// needs no assets and changes no character, so that a game counts, pauses and restarts it like any
-// other. Each defence's class takes its row below when it is built.
-class TimedDefenseOfTheFrame final : public TimedDefense {
-public:
-    TimedDefenseOfTheFrame(DefenseType a_type, Timing a_timing)
-        : TimedDefense(a_timing.m_firstActivation, a_timing.m_timeBetweenActivations, a_timing.m_duration),
-          m_type(a_type) {}
-    [[nodiscard]] DefenseType WhatDefense() const override { return m_type; }
-    void KillAndRestart() override {
-        SetAccumulatedTime(0.0f);
-        SetActive(false);
-    }
-
-protected:
-    void OnActivate() override {}
-    void OnDeactivate() override {}
-
-private:
-    DefenseType m_type;
-};
-
-} // namespace
 
 std::unique_ptr<IDefense> DefenseTranslator::Translate(DefenseType a_type) {
     switch (a_type) {
@@ -69,9 +36,9 @@ std::unique_ptr<IDefense> DefenseTranslator::Translate(DefenseType a_type) {
     case DefenseType::Matrioshka:
         return std::make_unique<DefenseMatrioshka>();
     case DefenseType::Reverse:
-        return std::make_unique<TimedDefenseOfTheFrame>(a_type, REVERSE_TIMING);
+        return std::make_unique<DefenseReverseCamera>();
     case DefenseType::Ink:
-        return std::make_unique<TimedDefenseOfTheFrame>(a_type, INK_TIMING);
+        return std::make_unique<DefenseInk>();
     case DefenseType::ZigZag:
         return std::make_unique<DefenseZigZag>();
     }

@@ -7,6 +7,7 @@
 #include "tapgame/pimbo/OutfitPart.h"
 #include "tapgame/pimbo/Pimbo.h"
 #include "tapgame/pimbo/PimboAnimatorHooks.h"
+#include "tapgame/powerups/PowerUpComponents.h"
 
 namespace tapgame {
 
@@ -19,6 +20,8 @@ void RegisterPimboComponents() {
     ComponentRegistry::Register<OutfitPet>("OutfitPet");
     // The accessories carry their defences' parts: the shield's hat, the biting pet.
     RegisterDefenseComponents();
+    // The power-ups' effects carry theirs: the sword's cut, the mines.
+    RegisterPowerUpComponents();
     // The character's tap effects carry it.
     ComponentRegistry::Register<ParticleFlipper>("ParticleFlipper");
     engine::AnimatorBehaviourRegistry& hooks = engine::AnimatorBehaviourRegistry::Shared();

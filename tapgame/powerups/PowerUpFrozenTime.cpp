@@ -8,7 +8,6 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -37,9 +36,6 @@ constexpr float CUBE_RISE = 4.0f;
 constexpr float CUBE_START_SCALE = 0.003f;
 constexpr float CUBE_END_SCALE = 0.001f;
 constexpr float CUBE_SHRINK_TIME = 0.55f;
-// Degrees per second of the cube's spin about its own x axis and its own downward y axis.
-constexpr float CUBE_SPIN_X = 1000.0f;
-constexpr float CUBE_SPIN_DOWN = 250.0f;
 constexpr double BURST_LIFE = 1.0;
 constexpr engine::Vector3 SNOW_PLACE{0.0f, 0.0f, 3.0f};
 // The frame plays its ending a second before it goes.
@@ -100,12 +96,7 @@ void PowerUpFrozenTime::ThrowCube(engine::Vector3 a_target) {
 }
 
 void PowerUpFrozenTime::CustomUpdate() {
-    engine::SceneObject* cube = m_iceCube.Get();
-    if (cube == nullptr) return;
-    const float frameTime = engine::Time::DeltaTime();
-    engine::Transform& transform = cube->GetTransform();
-    transform.Rotate(engine::Vector3::Right(), CUBE_SPIN_X * frameTime);
-    transform.Rotate(engine::Vector3::Down(), CUBE_SPIN_DOWN * frameTime);
+    if (engine::SceneObject* cube = m_iceCube.Get()) PowerUpPlacement::SpinThrown(cube->GetTransform());
 }
 
 void PowerUpFrozenTime::Burst(engine::Vector3 a_target) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Vector3.h"
 #include "tapgame/pimbo/SphericalMovement.h"
 
@@ -29,16 +31,21 @@ public:
     // a_distance along the camera's view direction, its roll dropped.
     [[nodiscard]] static SphericalMovement ViewAhead(const engine::Camera* a_camera, float a_distance);
 
-    // A copy of the template under the parent (a root without one), placed as the template is and
-    // destroyed after a_lifeSeconds; null when the template never arrived.
-    static engine::SceneObject* Spawn(const engine::Template* a_template, engine::Transform* a_parent,
-                                      double a_lifeSeconds);
+    // Seconds until a copy is destroyed; none keeps it until its owner destroys it.
+    using Life = std::optional<double>;
+
+    // A copy of the template under the parent (a root without one), placed as the template is; null when
+    // the template never arrived.
+    static engine::SceneObject* Spawn(const engine::Template* a_template, engine::Transform* a_parent, Life a_life);
     // The same at a world position.
     static engine::SceneObject* SpawnAt(const engine::Template* a_template, engine::Transform* a_parent,
-                                        engine::Vector3 a_position, double a_lifeSeconds);
+                                        engine::Vector3 a_position, Life a_life);
     // A copy under the transform with its local placement reset and then moved to a_localPosition.
     static engine::SceneObject* SpawnLocal(const engine::Template* a_template, engine::Transform* a_parent,
-                                           engine::Vector3 a_localPosition, double a_lifeSeconds);
+                                           engine::Vector3 a_localPosition, Life a_life);
+
+    // The spin of a thrown cube or mine over this frame: about its own x axis, then its own downward y.
+    static void SpinThrown(engine::Transform& a_thrown);
 };
 
 } // namespace tapgame

@@ -6,15 +6,18 @@
 #include "services/assetbundles/AssetBundleQuery.h"
 #include "tapgame/powerups/CooldownPowerUp.h"
 #include "tapgame/powerups/PowerUp.h"
+#include "tapgame/powerups/PowerUpBazooka.h"
+#include "tapgame/powerups/PowerUpDance.h"
 #include "tapgame/powerups/PowerUpFrozenTime.h"
+#include "tapgame/powerups/PowerUpMines.h"
 #include "tapgame/powerups/PowerUpNuke.h"
+#include "tapgame/powerups/PowerUpSword.h"
 
 namespace tapgame {
 namespace {
 
 // Seconds of a full recharge of each cooldown power-up.
 constexpr float SAMURAI_COOLDOWN_TIME = 47.5f;
-constexpr float MINES_COOLDOWN_TIME = 12.0f;
 constexpr float BOOMERANG_COOLDOWN_TIME = 3.0f;
 
 // A power-up of the frame with its id, its kind and its recharge, whose effect comes with the power-up's
@@ -37,19 +40,6 @@ private:
     MainGameModel* m_mainGameModel{};
 };
 
-class WeaponCharge final : public PowerUpCharge<WeaponPowerUp> {
-public:
-    using PowerUpCharge::PowerUpCharge;
-    void Update() override {}
-};
-
-class SingleUseCharge final : public PowerUpCharge<SingleUsePowerUp> {
-public:
-    using PowerUpCharge::PowerUpCharge;
-    void Activate() override { GetCooldown().SetValue(0.0f); }
-    void Update() override {}
-};
-
 class CooldownCharge final : public PowerUpCharge<CooldownPowerUp> {
 public:
     using PowerUpCharge::PowerUpCharge;
@@ -66,18 +56,19 @@ std::shared_ptr<IPowerUp> PowerUpTranslator::Translator(PowerUps a_powerUp) {
     case PowerUps::None:
         return nullptr;
     case PowerUps::PowerUpBazooka:
+        return std::make_shared<PowerUpBazooka>();
     case PowerUps::PowerUpSword:
-        return std::make_shared<WeaponCharge>(a_powerUp);
+        return std::make_shared<PowerUpSword>();
     case PowerUps::PowerUpNuke:
         return std::make_shared<PowerUpNuke>();
     case PowerUps::PowerUpDance:
-        return std::make_shared<SingleUseCharge>(a_powerUp);
+        return std::make_shared<PowerUpDance>();
     case PowerUps::PowerUpSamurai:
         return std::make_shared<CooldownCharge>(a_powerUp, SAMURAI_COOLDOWN_TIME);
     case PowerUps::PowerUpFrozenTime:
         return std::make_shared<PowerUpFrozenTime>();
     case PowerUps::PowerUpMines:
-        return std::make_shared<CooldownCharge>(a_powerUp, MINES_COOLDOWN_TIME);
+        return std::make_shared<PowerUpMines>();
     case PowerUps::Boomerang:
         return std::make_shared<CooldownCharge>(a_powerUp, BOOMERANG_COOLDOWN_TIME);
     }

@@ -161,7 +161,7 @@ TEST_P(Texture2DBilinearTest, SamplesBetweenTexelCentres) {
     EXPECT_NEAR(sample.a, 1.0f, 1e-6f);
 }
 
-constexpr float kSixth = 1.0f / 6.0f;
+constexpr float SIXTH = 1.0f / 6.0f;
 INSTANTIATE_TEST_SUITE_P(
     Table, Texture2DBilinearTest,
     testing::Values(BilinearCase{"ClampBottomLeftCorner", TextureWrapMode::Clamp, 0.0f, 0.0f, 0.0f, 0.0f},
@@ -169,11 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BilinearCase{"ClampTopLeftCorner", TextureWrapMode::Clamp, 0.0f, 1.0f, 0.0f, 1.0f},
                     BilinearCase{"ClampCentre", TextureWrapMode::Clamp, 0.5f, 0.5f, 0.5f, 0.5f},
                     BilinearCase{"ClampTexelCentre", TextureWrapMode::Clamp, 0.125f, 0.375f, 0.0f, 1.0f / 3.0f},
-                    BilinearCase{"ClampHalfwayBetweenTexels", TextureWrapMode::Clamp, 0.25f, 0.125f, kSixth, 0.0f},
+                    BilinearCase{"ClampHalfwayBetweenTexels", TextureWrapMode::Clamp, 0.25f, 0.125f, SIXTH, 0.0f},
                     BilinearCase{"ClampBeyondTheEdge", TextureWrapMode::Clamp, 3.0f, -2.0f, 1.0f, 0.0f},
                     BilinearCase{"RepeatCornerBlendsOppositeEdges", TextureWrapMode::Repeat, 0.0f, 0.0f, 0.5f, 0.5f},
                     BilinearCase{"RepeatCentre", TextureWrapMode::Repeat, 0.5f, 0.5f, 0.5f, 0.5f},
-                    BilinearCase{"RepeatWrapsPastOne", TextureWrapMode::Repeat, 1.25f, 0.125f, kSixth, 0.0f},
+                    BilinearCase{"RepeatWrapsPastOne", TextureWrapMode::Repeat, 1.25f, 0.125f, SIXTH, 0.0f},
                     BilinearCase{"NotANumberReadsAsZero", TextureWrapMode::Clamp, std::nanf(""), 0.0f, 0.0f, 0.0f}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
@@ -184,6 +184,19 @@ TEST(Texture2DTest, ApplyPublishesChangesToTheRenderersCopy) {
 
     texture.Apply();
     EXPECT_EQ(texture.AppliedPixels32()[0], Color32(255, 0, 0, 255));
+}
+
+TEST(Texture2DTest, ApplyingABlockPublishesThatBlockAlone) {
+    Texture2D texture(4, 3);
+    texture.SetPixels(std::vector<Color>(12, Color::Red()));
+    texture.Apply(1, 1, 2, 2);
+    const std::span<const Color32> applied = texture.AppliedPixels32();
+    const Color32 red(255, 0, 0, 255);
+    const Color32 clear(0, 0, 0, 0);
+    EXPECT_EQ(std::vector<Color32>(applied.begin(), applied.end()),
+              (std::vector<Color32>{clear, clear, clear, clear, clear, red, red, clear, clear, red, red, clear}));
+    EXPECT_THROW(texture.Apply(3, 0, 2, 1), std::out_of_range);
+    EXPECT_THROW(texture.Apply(0, -1, 1, 1), std::out_of_range);
 }
 
 TEST(Texture2DTest, PngRoundTripIsExactAndFilesListTheTopRowFirst) {

@@ -1,13 +1,20 @@
 #pragma once
 // Test helpers for the power-ups in a whole main game: the game's own asset query over bundles of the
 // fixture's streaming-assets folder, its view open, its sounds on sources of the fixture, characters
-// made by the game's hook, and frames of a twentieth of a second with the game's step after each.
+// made by the game's hook, balls that note the hits they take, and frames of a twentieth of a second
+// with the game's step after each.
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "frame/reactive/ZVKCompositeDisposable.h"
+#include "tapgame/frame/InteractuableObject.h"
 #include "services/ar/ARManager.h"
 #include "services/assetbundles/AssetBundleManager.h"
 #include "tapgame/games/MainGameModel.h"
@@ -61,8 +68,34 @@ protected:
         return count;
     }
 
+    // A registered ball of the game that notes each hit as "NAME Regular|Slash|Explosive".
+    engine::SceneObject& Ball(MainGameModel& a_game, const std::string& a_name, engine::Vector3 a_position,
+                              float a_radius = 0.5f) {
+        engine::SceneObject& object = ActiveScene().CreateObject(a_name);
+        object.GetTransform().SetPosition(a_position);
+        engine::SphereCollider& collider = object.AddComponent<engine::SphereCollider>();
+        collider.SetRadius(a_radius);
+        (void)InteractuableObject::Create(
+            a_game.InteractuablesList(),
+            [this, a_name](DamageType a_type) {
+                static constexpr const char* NAMES[] = {"Regular", "Slash", "Explosive"};
+                m_hits.push_back(a_name + " " + NAMES[static_cast<int>(a_type)]);
+                return true;
+            },
+            collider, m_balls);
+        return object;
+    }
+    // The screen point of a world point through the rig's camera.
+    [[nodiscard]] engine::Vector2 ScreenOf(MainGameModel& a_game, engine::Vector3 a_world) const {
+        const engine::Vector3 screen = a_game.ARManager().GetCamera()->WorldToScreenPoint(a_world);
+        return {screen.x, screen.y};
+    }
+    std::vector<std::string> Hits() { return std::exchange(m_hits, {}); }
+
     engine::SceneObject& m_gameView{ActiveScene().CreateObject("MainGameView")};
     double m_gameClock{};
+    frame::ZVKCompositeDisposable m_balls;
+    std::vector<std::string> m_hits;
 };
 
 } // namespace tapgame::test
