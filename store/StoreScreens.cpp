@@ -1,7 +1,7 @@
 #include "store/StoreScreens.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "store/fiscaldata/ZVKFiscalDataView.h"
+#include "store/fiscaldata/FiscalDataComponents.h"
 #include "store/items/PowerUpView.h"
 #include "store/items/StoreClips.h"
 #include "store/items/StoreView.h"
@@ -21,12 +21,12 @@ void RegisterStoreScreens() {
     ComponentRegistry::Register<ZVKWalletView>("ZVKWalletView");
     ComponentRegistry::Register<WalletHistoryUIComponent>("WalletHistoryUIComponent");
     ComponentRegistry::Register<ClaimMoneyViewpart>("ClaimMoneyViewpart");
-    ComponentRegistry::Register<ZVKFiscalDataView>("ZVKFiscalDataView");
     ComponentRegistry::Register<StoreView>("StoreView");
     ComponentRegistry::Register<StoreScrollerSubcategoryEntry>("StoreScrollerSubcategoryEntry");
     ComponentRegistry::Register<Store::ItemDetail>("Store::ItemDetail");
     RegisterStoreDialogs();
     RegisterMerchandisingViews();
+    RegisterFiscalDataComponents();
     StoreClips::Install();
 }
 

@@ -4,6 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/json/FieldList.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "frame/ui/ZVKFormStateStyle.h"
@@ -29,6 +32,14 @@ namespace frame {
 class SimpleTexureField : public engine::CopyableComponent<SimpleTexureField> {
 public:
     SimpleTexureField() = default;
+
+    static auto SerializedFields() {
+        using engine::json::Field;
+        using Self = SimpleTexureField;
+        return engine::json::FieldList(Field("m_border", &Self::m_border), Field("m_checkImage", &Self::m_checkImage),
+                                       Field("m_baseSpr", &Self::m_baseSpr), Field("m_fillSpr", &Self::m_fillSpr),
+                                       Field("m_errorSpr", &Self::m_errorSpr));
+    }
 
     // Template settings: the border, the icon and its three sprites (empty, filled, wrong).
     void SetParts(engine::ui::Image* a_border, engine::ui::Image* a_checkImage,

@@ -179,6 +179,8 @@ public:
     std::optional<backend::AuthenticatedPlayer> m_logged{};
     bool m_storedPlayer{};
     bool m_logoutSucceeds{true};
+    // The answer of a PayPal check, at once; none leaves the check unanswered.
+    std::optional<bool> m_paypalAccountFree{};
     std::function<void()> m_onApplicationStart{};
     void RaiseLogged(const backend::ApplicationDTO& a_dto) { m_loggedEvent.Raise(a_dto); }
     void RaiseReconnected(const backend::ApplicationDTO& a_dto) { m_reconnected.Raise(a_dto); }
@@ -244,8 +246,9 @@ public:
     void GetOtherPlayer(std::string_view, std::function<void(const backend::OtherPlayer&)>, TextFailure) override {
         m_record.push_back("auth.GetOtherPlayer");
     }
-    void CheckPaypalAccountFree(std::string_view, std::function<void(const bool&)>, TextFailure) override {
+    void CheckPaypalAccountFree(std::string_view, std::function<void(const bool&)> a_success, TextFailure) override {
         m_record.push_back("auth.CheckPaypalAccountFree");
+        if (m_paypalAccountFree) a_success(*m_paypalAccountFree);
     }
     void SendDeviceModel(std::string_view, std::string_view, Done, ExceptionFailure) override {
         m_record.push_back("auth.SendDeviceModel");

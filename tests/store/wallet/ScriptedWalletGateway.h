@@ -19,6 +19,7 @@
 #include "backend/dto/wallet/WalletTransaction.h"
 #include "backend/gateways/IWalletGateway.h"
 #include "engine/json/Json.h"
+#include "tests/store/wallet/TakeOldest.h"
 
 namespace store::test {
 
@@ -50,14 +51,14 @@ public:
     }
 
     // Answers
-    void AnswerWallet(const backend::WalletDTO& a_wallet) { Take(m_wallet, "wallet").first(a_wallet); }
-    void FailWallet(const std::string& a_error) { Take(m_wallet, "wallet").second(a_error); }
+    void AnswerWallet(const backend::WalletDTO& a_wallet) { TakeOldest(m_wallet, "wallet").first(a_wallet); }
+    void FailWallet(const std::string& a_error) { TakeOldest(m_wallet, "wallet").second(a_error); }
     void AnswerHistory(const backend::WalletTransactionsHistoryDTO& a_page) {
-        Take(m_history, "history").first(a_page);
+        TakeOldest(m_history, "history").first(a_page);
     }
-    void FailHistory(const std::string& a_error) { Take(m_history, "history").second(a_error); }
-    void AnswerClaim() { Take(m_claims, "claim").first(backend::MoneyClaimedDTO()); }
-    void FailClaim(const std::string& a_error) { Take(m_claims, "claim").second(a_error); }
+    void FailHistory(const std::string& a_error) { TakeOldest(m_history, "history").second(a_error); }
+    void AnswerClaim() { TakeOldest(m_claims, "claim").first(backend::MoneyClaimedDTO()); }
+    void FailClaim(const std::string& a_error) { TakeOldest(m_claims, "claim").second(a_error); }
 
     // What was asked
     [[nodiscard]] const std::vector<std::int32_t>& HistoryPages() const noexcept { return m_historyPages; }
@@ -83,14 +84,6 @@ public:
 
 private:
     template <typename T> using Pending = std::deque<std::pair<Success<T>, TextFailure>>;
-
-    // The oldest request's callbacks, taken out: answering may end the screen that asked.
-    template <typename T> static std::pair<Success<T>, TextFailure> Take(Pending<T>& a_pending, const char* a_what) {
-        if (a_pending.empty()) throw std::logic_error(std::string("no ") + a_what + " request to answer");
-        auto callbacks = std::move(a_pending.front());
-        a_pending.pop_front();
-        return callbacks;
-    }
 
     Pending<backend::WalletDTO> m_wallet;
     Pending<backend::WalletTransactionsHistoryDTO> m_history;
