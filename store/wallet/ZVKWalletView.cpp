@@ -161,6 +161,10 @@ void ZVKWalletView::OnConstruct() {
         .SetLiveness(GetLifetime().Token());
 }
 
+void ZVKWalletView::OnFocus(bool a_hasFocus) {
+    if (a_hasFocus && IsConstructed()) Model().TryToGetClaimedMoney();
+}
+
 void ZVKWalletView::EnableButtons(bool a_enabled) {
     const frame::Activation look = a_enabled ? frame::Activation::Active : frame::Activation::Inactive;
     for (const auto& toggle : m_activableChangingColorResources)

@@ -108,6 +108,8 @@ public:
 protected:
     void OnCreate() override;
     void OnConstruct() override;
+    // Back in the app: a claim made on the web, if one was started, is taken.
+    void OnFocus(bool a_hasFocus) override;
 
 private:
     // Wallet
