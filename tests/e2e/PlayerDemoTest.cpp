@@ -1,0 +1,77 @@
+// End-to-end: `pimbo demo` plays the whole game through its own screens against the local backend, and
+// the same road still completes when every answer of the backend comes late.
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/PlayerProcess.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace tests {
+namespace {
+
+// The road, one line per screen as it opens.
+const std::vector<std::string> ROAD{
+    "screen: Welcome",
+    "screen: RegisterName",
+    "screen: RegisterPasswordConfirm",
+    "screen: RegisterEmail",
+    "screen: RegisterTermsAndConditions",
+    "screen: CodeInvitation",
+    "screen: Congratulations",
+    "screen: Home",
+    "screen: TournamentDefense",
+    "screen: TournamentIntro",
+    "screen: TournamentAttack",
+    "screen: Game-Main",
+    "screen: Game-FinishedParticipation",
+};
+
+std::vector<std::string> ScreenLines(const PlayerRun& a_run) {
+    std::vector<std::string> screens;
+    for (const std::string& line : a_run.m_lines)
+        if (line.starts_with("screen: ")) screens.push_back(line);
+    return screens;
+}
+
+std::string DemoScript() {
+    std::ifstream file(std::filesystem::path(PIMBO_SOURCE_DIR) / "app/scripts/demo.pimbo", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void ExpectTheWholeRoad(const PlayerRun& a_run) {
+    EXPECT_EQ(ScreenLines(a_run), ROAD) << a_run.Text();
+    EXPECT_EQ(a_run.Text().find("expect: FAILED"), std::string::npos) << a_run.Text();
+    EXPECT_EQ(a_run.m_exitCode, 0) << a_run.Text();
+}
+
+TEST(PlayerDemoTest, TheDemoWalksTheRoadThroughItsScreensInOrder) {
+    const PlayerRun run = PlayerProcess::Run({"demo"});
+
+    ExpectTheWholeRoad(run);
+    // The tournament game was played for real: the taps scored, and the score won tickets.
+    EXPECT_TRUE(
+        run.Contains("expect: ok text Game-FinishedParticipationUIView(Clone)/Canvas/Description \"Tickets won\""))
+        << run.Text();
+}
+
+TEST(PlayerDemoTest, TheSameRoadCompletesWhenEveryBackendAnswerComesLate) {
+    const TemporaryFolder folder;
+    const std::filesystem::path script = folder.Path() / "slow_demo.pimbo";
+    std::ofstream(script, std::ios::binary) << "backend slow 300\n" << DemoScript();
+
+    const PlayerRun run = PlayerProcess::Run({"run", script.string()});
+
+    ExpectTheWholeRoad(run);
+}
+
+} // namespace
+} // namespace tests
