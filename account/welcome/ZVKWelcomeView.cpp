@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "account/common/ScreenButtons.h"
+#include "engine/core/InstantiatePart.h"
 #include "engine/core/Log.h"
 #include "backend/dto/tapper/HomeViewDTO.h"
 #include "backend/dto/tapper/ZVKGameState.h"
@@ -23,14 +24,10 @@ void ZVKWelcomeView::OnConstruct() {
         engine::Log::Error("ZVKWelcomeView: the game-state panel's templates are not set; set them in the template");
         return;
     }
-    engine::SceneObject& object = engine::Instantiate(*m_gameStatePanelTemplate, &Object());
-    auto* panel = object.GetComponent<home::ZVKGameStateUIComponent>();
-    if (panel == nullptr) {
-        engine::Log::Error("ZVKWelcomeView: the game-state panel's template has no ZVKGameStateUIComponent");
-        engine::Destroy(object);
-        return;
-    }
-    object.SetName(PANEL_NAME);
+    auto* panel = engine::InstantiatePart<home::ZVKGameStateUIComponent>(*m_gameStatePanelTemplate, &Object(),
+                                                                         "ZVKWelcomeView", "game-state panel");
+    if (panel == nullptr) return;
+    panel->Object().SetName(PANEL_NAME);
     m_gameStatePanel = *panel;
     panel->Construct(std::make_shared<home::ZVKGameStateUIComponentModel>(panel->Header()));
     panel->OnMiniPimboButtonClick = [] {};
@@ -61,14 +58,9 @@ void ZVKWelcomeView::BtnRegister() {
     }
     home::ZVKGameStateUIComponent* panel = m_gameStatePanel.Get();
     engine::SceneObject* parent = panel != nullptr && panel->Canvas() != nullptr ? &panel->Canvas()->Object() : nullptr;
-    engine::SceneObject& question =
-        engine::Instantiate(*m_preRegisterAgeValidationViewpart, parent ? parent : &Object());
-    auto* part = question.GetComponent<PreRegisterAgeValidationViewpart>();
-    if (part == nullptr) {
-        engine::Log::Error("ZVKWelcomeView: the age question's template has no PreRegisterAgeValidationViewpart");
-        engine::Destroy(question);
-        return;
-    }
+    auto* part = engine::InstantiatePart<PreRegisterAgeValidationViewpart>(
+        *m_preRegisterAgeValidationViewpart, parent ? parent : &Object(), "ZVKWelcomeView", "age question");
+    if (part == nullptr) return;
     m_ageValidationViewpart = *part;
     part->Construct(std::make_shared<PreRegisterAgeValidationViewpartModel>());
     WireClick<&ZVKWelcomeView::OnOldEnough>(engine::Ref<engine::ui::Button>(part->YesBtn()), *this);

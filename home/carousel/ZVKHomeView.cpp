@@ -10,6 +10,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/InstantiatePart.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
@@ -157,13 +158,8 @@ TItem* ZVKHomeView::Generate(engine::Ref<TItem>& a_field, const engine::Template
         engine::Log::Error("ZVKHomeView: an item's template is not set; set every item template on the home");
         return nullptr;
     }
-    engine::SceneObject& object = engine::Instantiate(*a_template, m_itemsParent.Get());
-    TItem* item = object.GetComponent<TItem>();
-    if (item == nullptr) {
-        engine::Log::Error("ZVKHomeView: the item template " + object.Name() + " lacks its item component");
-        engine::Destroy(object);
-        return nullptr;
-    }
+    TItem* item = engine::InstantiatePart<TItem>(*a_template, m_itemsParent.Get(), "ZVKHomeView", "carousel item");
+    if (item == nullptr) return nullptr;
     a_field = *item;
     return item;
 }
@@ -527,14 +523,10 @@ void ZVKHomeView::OpenInfoDudid() {
         engine::Log::Error("ZVKHomeView: InfoDudidTemplate is not set; set the Dudid panel's template on the home");
         return;
     }
-    engine::SceneObject& panel = engine::Instantiate(*m_infoDudidTemplate, m_myCanvas.Get());
-    auto* part = panel.GetComponent<InfoDudidViewPart>();
-    if (part == nullptr) {
-        engine::Log::Error("ZVKHomeView: the Dudid panel's template has no InfoDudidViewPart");
-        engine::Destroy(panel);
-        return;
-    }
-    m_infoDudidView = panel;
+    auto* part = engine::InstantiatePart<InfoDudidViewPart>(*m_infoDudidTemplate, m_myCanvas.Get(), "ZVKHomeView",
+                                                            "Dudid panel");
+    if (part == nullptr) return;
+    m_infoDudidView = part->Object();
     m_infoDudidModel = Model().InfoDudidLogic();
     m_infoDudidModel->OnDestroy().Add(engine::Delegate<>::Bind<&ZVKHomeView::OnInfoDudidClosed>(*this));
     part->Construct(m_infoDudidModel);
@@ -581,13 +573,9 @@ void ZVKHomeView::LoadProfileData(const std::optional<backend::MyProfileDTO>& a_
 
 void ZVKHomeView::OpenPublicProfile() {
     if (!m_publicProfileTemplate || !m_profile) return;
-    engine::SceneObject& card = engine::Instantiate(*m_publicProfileTemplate, m_myCanvas.Get());
-    auto* profile = card.GetComponent<tournament::PublicProfileUIComponent>();
-    if (profile == nullptr) {
-        engine::Log::Error("ZVKHomeView: the profile card's template has no PublicProfileUIComponent");
-        engine::Destroy(card);
-        return;
-    }
+    auto* profile = engine::InstantiatePart<tournament::PublicProfileUIComponent>(
+        *m_publicProfileTemplate, m_myCanvas.Get(), "ZVKHomeView", "profile card");
+    if (profile == nullptr) return;
     const std::string userName = Model().InitializePublicProfile(*profile);
     profile->SetProfileData(userName, userName, m_profile->MoneyWon(), m_profile->MoneyDonated(),
                             static_cast<int>(m_profile->League()), m_profile->TappersPlayed(), m_profile->Difficulty(),
@@ -597,12 +585,10 @@ void ZVKHomeView::OpenPublicProfile() {
 void ZVKHomeView::OnNotUpToDateTermsOfService() {
     if (!m_notificationTemplate) return;
     engine::SceneObject* popUpCanvas = engine::FindObject("PopUpCanvas");
-    engine::SceneObject& panel = engine::Instantiate(*m_notificationTemplate, popUpCanvas);
-    auto* notification = panel.GetComponent<frame::NotificationPanelUIComponent>();
-    if (notification == nullptr) {
-        engine::Destroy(panel);
-        return;
-    }
+    auto* notification = engine::InstantiatePart<frame::NotificationPanelUIComponent>(
+        *m_notificationTemplate, popUpCanvas, "ZVKHomeView", "terms pop-up");
+    if (notification == nullptr) return;
+    engine::SceneObject& panel = notification->Object();
     const std::vector<frame::NotificationPanelUIComponent::TapRequest> ticks{
         frame::NotificationPanelUIComponent::TapRequest(Text("Home_MustAcceptTerms_Tap0")),
         frame::NotificationPanelUIComponent::TapRequest(Text("Home_MustAcceptTerms_Tap1"))};

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "backend/dto/tapper/HomeViewDTO.h"
+#include "engine/core/InstantiatePart.h"
 #include "engine/core/Component.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
@@ -104,12 +105,9 @@ private:
 };
 
 template <typename T> T* ZVKGameStateUIComponent::InstanciateSubView(const engine::Template& a_template) {
-    engine::SceneObject& object = engine::Instantiate(a_template, m_subviewsRoot ? m_subviewsRoot.Get() : &Object());
-    T* subview = object.GetComponent<T>();
-    if (subview == nullptr) {
-        engine::Destroy(object);
-        return nullptr;
-    }
+    T* subview = engine::InstantiatePart<T>(a_template, m_subviewsRoot ? m_subviewsRoot.Get() : &Object(),
+                                            "ZVKGameStateUIComponent", "sub-view");
+    if (subview == nullptr) return nullptr;
     subview->Hide();
     if (engine::SceneObject* placeHolder = m_placeHolder.Get()) placeHolder->SetAsLastSibling();
     return subview;

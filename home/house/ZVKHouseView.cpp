@@ -6,6 +6,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/InstantiatePart.h"
 #include "engine/device/Device.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
@@ -22,14 +23,6 @@
 #include "tapgame/pimbo/PimboModel.h"
 
 namespace home {
-namespace {
-
-template <typename T> T* ComponentOf(const engine::Ref<engine::SceneObject>& a_object) {
-    engine::SceneObject* object = a_object.Get();
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
-} // namespace
 
 std::optional<frame::ARViewConfig> ZVKHouseView::ARView() const {
     frame::ARViewConfig config;
@@ -49,7 +42,7 @@ void ZVKHouseView::OnFirstRun() {
     else
         frame::ZVKNoCameraPermision::ShowIfPermissionMissing(m_noCameraTemplate, Object());
     if (!model.LookAroundHasBeenWatched() && m_infoMoveTemplate) {
-        (void)engine::Instantiate(*m_infoMoveTemplate, m_anchor ? &m_anchor->Object() : nullptr);
+        (void)engine::Instantiate(*m_infoMoveTemplate, Anchor());
         model.SetLookAroundAsWatched();
     }
     InitializeStates();
@@ -57,7 +50,7 @@ void ZVKHouseView::OnFirstRun() {
         frame::Listener<ZVKHouseViewModel::Dress>::Bind<&ZVKHouseView::SetPimboDress>(*this)));
     model.GetPimboCustomDress();
     Disposables().Add(model.MyProfileDTO().Subscribe(
-        frame::Listener<std::optional<backend::MyProfileDTO>>::Bind<&ZVKHouseView::UpdateProfile>(*this)));
+        frame::Listener<std::optional<backend::MyProfileDTO>>::Bind<&LuxMoneyDisplay::UpdateProfile>(m_display)));
     model.GetMyProfileDTO();
 }
 
@@ -70,14 +63,9 @@ TItem* ZVKHouseView::PlaceItem(engine::Ref<TItem>& a_field, const engine::Templa
         engine::Log::Error("ZVKHouseView: an item's template is not set; set every item template on the house");
         return nullptr;
     }
-    engine::SceneObject& object = engine::Instantiate(*a_template, &Object());
-    TItem* item = object.GetComponent<TItem>();
-    if (item == nullptr) {
-        engine::Log::Error("ZVKHouseView: the item template " + object.Name() + " lacks its item component");
-        engine::Destroy(object);
-        return nullptr;
-    }
-    engine::Transform& transform = object.GetTransform();
+    TItem* item = engine::InstantiatePart<TItem>(*a_template, &Object(), "ZVKHouseView", "house item");
+    if (item == nullptr) return nullptr;
+    engine::Transform& transform = item->GetTransform();
     transform.SetPosition(OnCircle(m_heading + a_offset, ITEM_DISTANCE));
     transform.LookAt(engine::Vector3{0.0f, 0.0f, 0.0f});
     item->Construct(std::move(a_model));
@@ -127,71 +115,27 @@ void ZVKHouseView::InitializeStates() {
 
 // ---- The display and the Dudid panel
 
-ZVKLuxMoneyViewpart* ZVKHouseView::LuxMoneyView() const {
-    return ComponentOf<ZVKLuxMoneyViewpart>(m_luxMoneyView);
-}
-
-InfoDudidViewPart* ZVKHouseView::InfoDudidView() const {
-    return ComponentOf<InfoDudidViewPart>(m_infoDudidView);
+engine::SceneObject* ZVKHouseView::Anchor() const {
+    return m_anchor ? &m_anchor->Object() : nullptr;
 }
 
 void ZVKHouseView::InitializeHUD() {
-    if (!m_luxMoneyTemplate) return;
-    engine::SceneObject& display = engine::Instantiate(*m_luxMoneyTemplate, m_anchor ? &m_anchor->Object() : nullptr);
-    auto* part = display.GetComponent<ZVKLuxMoneyViewpart>();
-    if (part == nullptr) {
-        engine::Log::Error("ZVKHouseView: the display's template has no ZVKLuxMoneyViewpart");
-        engine::Destroy(display);
-        return;
-    }
-    m_luxMoneyView = display;
-    m_luxMoneyModel = std::make_shared<ZVKLuxMoneyViewpartModel>();
-    part->Construct(m_luxMoneyModel);
-    if (engine::ui::Button* money = part->MoneyBtn()) {
-        money->OnClick().AddListener(GetLifetime(), [this] { Model().NavigateWallet(); });
-        money->Object().SetActive(true);
-    }
-    if (engine::ui::Button* dudid = part->LuxBtn()) {
-        dudid->OnClick().AddListener(engine::Delegate<>::Bind<&ZVKHouseView::OpenInfoDudid>(*this));
-        dudid->Object().SetActive(true);
-    }
+    m_display.Build(
+        m_luxMoneyTemplate, Anchor(), std::make_shared<ZVKLuxMoneyViewpartModel>(), GetLifetime(),
+        [this] { Model().NavigateWallet(); }, engine::Delegate<>::Bind<&ZVKHouseView::OpenInfoDudid>(*this));
 }
 
 void ZVKHouseView::OpenInfoDudid() {
-    if (!m_infoDudidTemplate) {
-        engine::Log::Error("ZVKHouseView: the Dudid panel's template is not set; set it on the house");
-        return;
-    }
-    engine::SceneObject& panel = engine::Instantiate(*m_infoDudidTemplate, m_anchor ? &m_anchor->Object() : nullptr);
-    auto* part = panel.GetComponent<InfoDudidViewPart>();
-    if (part == nullptr) {
-        engine::Log::Error("ZVKHouseView: the Dudid panel's template has no InfoDudidViewPart");
-        engine::Destroy(panel);
-        return;
-    }
-    m_infoDudidView = panel;
-    m_infoDudidModel = Model().InfoDudidLogic();
-    part->Construct(m_infoDudidModel);
-    if (m_profile) m_infoDudidModel->UpdateInfo(m_profile->Dudid());
-}
-
-void ZVKHouseView::UpdateProfile(const std::optional<backend::MyProfileDTO>& a_profile) {
-    if (!a_profile) return;
-    m_profile = a_profile;
-    if (m_luxMoneyModel) m_luxMoneyModel->UpdateInfo(a_profile->Dudid(), a_profile->MoneyPending());
+    m_display.OpenDudidPanel(m_infoDudidTemplate, Anchor(), Model().InfoDudidLogic());
 }
 
 // ---- The mascot
 
 void ZVKHouseView::SetPimboDress(const ZVKHouseViewModel::Dress& a_dress) {
     if (!a_dress || m_pimbo || !m_pimboTemplate) return;
-    engine::SceneObject& character = engine::Instantiate(*m_pimboTemplate, &Object());
-    auto* pimbo = character.GetComponent<tapgame::Pimbo>();
-    if (pimbo == nullptr) {
-        engine::Log::Error("ZVKHouseView: the character's template has no Pimbo");
-        engine::Destroy(character);
-        return;
-    }
+    auto* pimbo = engine::InstantiatePart<tapgame::Pimbo>(*m_pimboTemplate, &Object(), "ZVKHouseView", "character");
+    if (pimbo == nullptr) return;
+    engine::SceneObject& character = pimbo->Object();
     m_pimbo = *pimbo;
     ZVKHouseViewModel& model = Model();
     pimbo->Construct(model.PimboModel());

@@ -14,14 +14,10 @@
 #include "frame/mvvm/ZVKViewBase.h"
 #include "home/house/HouseItems.h"
 #include "home/house/ZVKHouseViewModel.h"
+#include "home/widgets/LuxMoneyDisplay.h"
 #include "tapgame/pimbo/Pimbo.h"
 
 namespace home {
-
-class InfoDudidViewPart;
-class InfoDudidViewPartModel;
-class ZVKLuxMoneyViewpart;
-class ZVKLuxMoneyViewpartModel;
 
 // The mascot's house in the AR scene: the house mesh around the player, and ahead of the player's heading
 // at entry the profile item, the diploma with the donated money and the wallet item; the dressed mascot
@@ -67,8 +63,8 @@ public:
     [[nodiscard]] DiplomaItemHouse* DiplomaItem() const { return m_diplomaItemHouse.Get(); }
     [[nodiscard]] WalletItemHouse* WalletItem() const { return m_walletItemHouse.Get(); }
     [[nodiscard]] tapgame::Pimbo* PlacedPimbo() const { return m_pimbo.Get(); }
-    [[nodiscard]] ZVKLuxMoneyViewpart* LuxMoneyView() const;
-    [[nodiscard]] InfoDudidViewPart* InfoDudidView() const;
+    [[nodiscard]] ZVKLuxMoneyViewpart* LuxMoneyView() const { return m_display.View(); }
+    [[nodiscard]] InfoDudidViewPart* InfoDudidView() const { return m_display.DudidPanel(); }
 
 protected:
     void OnFirstRun() override;
@@ -78,9 +74,9 @@ private:
     template <typename TItem, typename TModel>
     TItem* PlaceItem(engine::Ref<TItem>& a_field, const engine::TemplateRef& a_template, float a_offset,
                      std::shared_ptr<TModel> a_model, void (ZVKHouseViewModel::*a_tap)());
+    [[nodiscard]] engine::SceneObject* Anchor() const;
     void InitializeHUD();
     void OpenInfoDudid();
-    void UpdateProfile(const std::optional<backend::MyProfileDTO>& a_profile);
     void SetPimboDress(const ZVKHouseViewModel::Dress& a_dress);
 
     // Serialised
@@ -104,14 +100,10 @@ private:
     engine::Ref<ProfileItemHouse> m_profileItemHouse;
     engine::Ref<DiplomaItemHouse> m_diplomaItemHouse;
     engine::Ref<WalletItemHouse> m_walletItemHouse;
-    engine::Ref<engine::SceneObject> m_luxMoneyView;
-    std::shared_ptr<ZVKLuxMoneyViewpartModel> m_luxMoneyModel{};
-    engine::Ref<engine::SceneObject> m_infoDudidView;
-    std::shared_ptr<InfoDudidViewPartModel> m_infoDudidModel{};
+    LuxMoneyDisplay m_display{"ZVKHouseView"};
     engine::Ref<engine::Camera> m_camera;
     // The camera's heading when the house was laid out, in degrees.
     float m_heading{};
-    std::optional<backend::MyProfileDTO> m_profile{};
 };
 
 } // namespace home

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backend/dto/tapper/ZVKGameState.h"
+#include "engine/core/InstantiatePart.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
@@ -238,14 +239,10 @@ void TournamentItemHome::OpenLivesViewpart() {
         engine::Log::Error("TournamentItemHome: LivesViewpart is not set; set the lives panel's template on the card");
         return;
     }
-    engine::SceneObject& panel = engine::Instantiate(*m_livesViewpart, m_canvas.Get());
-    auto* lives = panel.GetComponent<store::LivesViewpart>();
-    if (lives == nullptr) {
-        engine::Log::Error("TournamentItemHome: the lives panel's template has no LivesViewpart");
-        engine::Destroy(panel);
-        return;
-    }
-    m_currentLivesViewpart = panel;
+    auto* lives = engine::InstantiatePart<store::LivesViewpart>(*m_livesViewpart, m_canvas.Get(), "TournamentItemHome",
+                                                                "lives panel");
+    if (lives == nullptr) return;
+    m_currentLivesViewpart = lives->Object();
     lives->Construct(Model().LivesModel());
     Model().InteractuableHome();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/InstantiatePart.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/math/Quaternion.h"
@@ -89,7 +90,7 @@ void OldZVKHomeView::OnFirstRun() {
         frame::Listener<OldZVKHomeViewModel::Dress>::Bind<&OldZVKHomeView::SetPimboDress>(*this)));
     model.GetPimboCustomDress();
     Disposables().Add(model.MyProfileDTO().Subscribe(
-        frame::Listener<std::optional<backend::MyProfileDTO>>::Bind<&OldZVKHomeView::UpdateProfile>(*this),
+        frame::Listener<std::optional<backend::MyProfileDTO>>::Bind<&LuxMoneyDisplay::UpdateProfile>(m_display),
         frame::NotifyOnSubscribe::Yes));
     model.GetMyProfileDTO();
     if (tapgame::ParticleFlipper* flipper = m_particleFlipper.Get()) flipper->Rotate(model.ArManager());
@@ -108,14 +109,9 @@ TItem* OldZVKHomeView::Generate(engine::Ref<TItem>& a_field, const engine::Templ
         engine::Log::Error("OldZVKHomeView: an item's template is not set; set every item template on the home");
         return nullptr;
     }
-    engine::SceneObject& object = engine::Instantiate(*a_template, &Object());
-    TItem* item = object.GetComponent<TItem>();
-    if (item == nullptr) {
-        engine::Log::Error("OldZVKHomeView: the item template " + object.Name() + " lacks its item component");
-        engine::Destroy(object);
-        return nullptr;
-    }
-    engine::Transform& transform = object.GetTransform();
+    TItem* item = engine::InstantiatePart<TItem>(*a_template, &Object(), "OldZVKHomeView", "home item");
+    if (item == nullptr) return nullptr;
+    engine::Transform& transform = item->GetTransform();
     transform.SetPosition(OnCircle(a_angle, a_distance));
     transform.LookAt(CENTRE);
     a_field = *item;
@@ -236,74 +232,27 @@ void OldZVKHomeView::SetAbleToMoveView(bool a_able) {
 
 // ---- The display and the Dudid panel
 
-ZVKLuxMoneyViewpart* OldZVKHomeView::LuxMoneyView() const {
-    return ComponentOf<ZVKLuxMoneyViewpart>(m_luxMoneyView);
-}
-
-InfoDudidViewPart* OldZVKHomeView::InfoDudidView() const {
-    return ComponentOf<InfoDudidViewPart>(m_infoDudidView);
+engine::SceneObject* OldZVKHomeView::Anchor() const {
+    return m_anchor ? &m_anchor->Object() : nullptr;
 }
 
 void OldZVKHomeView::InitializeHUD() {
-    if (!m_luxMoneyView && m_luxMoneyTemplate) {
-        engine::SceneObject& display =
-            engine::Instantiate(*m_luxMoneyTemplate, m_anchor ? &m_anchor->Object() : nullptr);
-        if (auto* part = display.GetComponent<ZVKLuxMoneyViewpart>()) {
-            m_luxMoneyView = display;
-            m_luxMoneyModel = Model().LuxMoneyLogic();
-            part->Construct(m_luxMoneyModel);
-            if (engine::ui::Button* money = part->MoneyBtn())
-                money->OnClick().AddListener(GetLifetime(), [this] { Model().OnClickMoney(); });
-            if (engine::ui::Button* dudid = part->LuxBtn())
-                dudid->OnClick().AddListener(engine::Delegate<>::Bind<&OldZVKHomeView::OpenInfoDudid>(*this));
-            m_dudid = part->GetDudidText();
-        } else {
-            engine::Log::Error("OldZVKHomeView: the display's template has no ZVKLuxMoneyViewpart");
-            engine::Destroy(display);
-        }
-    }
-    if (ZVKLuxMoneyViewpart* part = LuxMoneyView()) {
-        if (engine::ui::Button* dudid = part->LuxBtn()) dudid->Object().SetActive(true);
-        if (engine::ui::Button* money = part->MoneyBtn()) money->Object().SetActive(true);
-    }
-    UpdateProfile(m_profile);
+    m_display.Build(
+        m_luxMoneyTemplate, Anchor(), Model().LuxMoneyLogic(), GetLifetime(), [this] { Model().OnClickMoney(); },
+        engine::Delegate<>::Bind<&OldZVKHomeView::OpenInfoDudid>(*this));
 }
 
 void OldZVKHomeView::OpenInfoDudid() {
-    if (!m_infoDudidTemplate) {
-        engine::Log::Error("OldZVKHomeView: the Dudid panel's template is not set; set it on the home");
-        return;
-    }
-    engine::SceneObject& panel = engine::Instantiate(*m_infoDudidTemplate, m_anchor ? &m_anchor->Object() : nullptr);
-    auto* part = panel.GetComponent<InfoDudidViewPart>();
-    if (part == nullptr) {
-        engine::Log::Error("OldZVKHomeView: the Dudid panel's template has no InfoDudidViewPart");
-        engine::Destroy(panel);
-        return;
-    }
-    m_infoDudidView = panel;
-    m_infoDudidModel = Model().InfoDudidLogic();
-    part->Construct(m_infoDudidModel);
-    if (m_profile) m_infoDudidModel->UpdateInfo(m_profile->Dudid());
-}
-
-void OldZVKHomeView::UpdateProfile(const std::optional<backend::MyProfileDTO>& a_profile) {
-    if (!a_profile) return;
-    m_profile = a_profile;
-    if (m_luxMoneyModel) m_luxMoneyModel->UpdateInfo(a_profile->Dudid(), a_profile->MoneyPending());
+    m_display.OpenDudidPanel(m_infoDudidTemplate, Anchor(), Model().InfoDudidLogic());
 }
 
 // ---- The mascot
 
 void OldZVKHomeView::SetPimboDress(const OldZVKHomeViewModel::Dress& a_dress) {
     if (!a_dress || m_pimbo || !m_pimboTemplate) return;
-    engine::SceneObject& character = engine::Instantiate(*m_pimboTemplate, &Object());
-    auto* pimbo = character.GetComponent<tapgame::Pimbo>();
-    if (pimbo == nullptr) {
-        engine::Log::Error("OldZVKHomeView: the character's template has no Pimbo");
-        engine::Destroy(character);
-        return;
-    }
+    auto* pimbo = engine::InstantiatePart<tapgame::Pimbo>(*m_pimboTemplate, &Object(), "OldZVKHomeView", "character");
+    if (pimbo == nullptr) return;
+    engine::SceneObject& character = pimbo->Object();
     m_pimbo = *pimbo;
     pimbo->Construct(Model().PimboModel());
     DressPimbo(Model().DressingManager(), PimboAccessorySlots::FirstOf(*a_dress), *pimbo);
@@ -322,13 +271,10 @@ tournament::ZVKSelectedChestAchievedViewPart* OldZVKHomeView::LoserPrizeNotifica
 void OldZVKHomeView::ShowLoserPrize(const std::optional<backend::LoserPrizeNotificationDTO>& a_prize) {
     if (!a_prize || !m_selectedChestTemplate) return;
     const int prizeId = tournament::StateLost::PrizeIdOf(*a_prize);
-    engine::SceneObject& panel = engine::Instantiate(*m_selectedChestTemplate, m_myCanvas.Get());
-    auto* chest = panel.GetComponent<tournament::ZVKSelectedChestAchievedViewPart>();
-    if (chest == nullptr) {
-        engine::Log::Error("OldZVKHomeView: the prize panel's template has no ZVKSelectedChestAchievedViewPart");
-        engine::Destroy(panel);
-        return;
-    }
+    auto* chest = engine::InstantiatePart<tournament::ZVKSelectedChestAchievedViewPart>(
+        *m_selectedChestTemplate, m_myCanvas.Get(), "OldZVKHomeView", "prize panel");
+    if (chest == nullptr) return;
+    engine::SceneObject& panel = chest->Object();
     m_loserPrizeNotification = panel;
     chest->LightIntensity(PRIZE_LIGHT_INTENSITY);
     const engine::Ref<engine::SceneObject> shown(panel);

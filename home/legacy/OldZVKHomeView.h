@@ -13,13 +13,13 @@
 #include "engine/json/FieldList.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/mvvm/ZVKViewBase.h"
 #include "home/items/HomeItems.h"
 #include "home/items/TournamentItemHome.h"
 #include "home/legacy/LegacyHomeItems.h"
 #include "home/legacy/OldZVKHomeViewModel.h"
+#include "home/widgets/LuxMoneyDisplay.h"
 #include "tapgame/games/ParticleFlipper.h"
 #include "tapgame/pimbo/Pimbo.h"
 
@@ -30,11 +30,7 @@ class ZVKSelectedChestAchievedViewPart;
 namespace home {
 
 class AppTutorialEnviroment;
-class InfoDudidViewPart;
-class InfoDudidViewPartModel;
 class TutorialHomeBehaviour;
-class ZVKLuxMoneyViewpart;
-class ZVKLuxMoneyViewpartModel;
 
 // The older home: the menu items stand on a circle around the player in the AR scene and are found by
 // turning the phone; the Dudid and money display, the dressed mascot that follows the player's view, the
@@ -105,7 +101,7 @@ public:
     void SetAbleToMoveView(bool a_able);
     void CanSwipeCamera(bool a_able) { SetAbleToMoveView(a_able); }
     [[nodiscard]] engine::Camera* Camera() const { return m_camera.Get(); }
-    [[nodiscard]] ZVKLuxMoneyViewpart* LuxMoneyView() const;
+    [[nodiscard]] ZVKLuxMoneyViewpart* LuxMoneyView() const { return m_display.View(); }
     [[nodiscard]] ArcadeItemHome* ArcadeItem() const { return m_arcadeItem.Get(); }
     [[nodiscard]] TournamentItemHome* TournamentItem() const { return m_tournamentItem.Get(); }
     [[nodiscard]] StoreItemHome* StoreItem() const { return m_storeItem.Get(); }
@@ -113,7 +109,7 @@ public:
     [[nodiscard]] PodiumItemHome* PodiumItem() const { return m_podiumItem.Get(); }
     [[nodiscard]] HistoryItemHome* HistoryItem() const { return m_historyItem.Get(); }
     [[nodiscard]] tapgame::Pimbo* PlacedPimbo() const { return m_pimbo.Get(); }
-    [[nodiscard]] InfoDudidViewPart* InfoDudidView() const;
+    [[nodiscard]] InfoDudidViewPart* InfoDudidView() const { return m_display.DudidPanel(); }
     [[nodiscard]] tournament::ZVKSelectedChestAchievedViewPart* LoserPrizeNotification() const;
     [[nodiscard]] TutorialHomeBehaviour* GetTutorialHomeBehaviour() const { return m_tutorialHomeBehaviour.get(); }
     void GenerateArcadeItem(bool a_animate);
@@ -140,9 +136,9 @@ private:
     [[nodiscard]] engine::Transform* LookAtTarget() const;
 
     // The display and the Dudid panel
+    [[nodiscard]] engine::SceneObject* Anchor() const;
     void InitializeHUD();
     void OpenInfoDudid();
-    void UpdateProfile(const std::optional<backend::MyProfileDTO>& a_profile);
 
     // The mascot, the prize and the ambience
     void SetPimboDress(const OldZVKHomeViewModel::Dress& a_dress);
@@ -187,12 +183,7 @@ private:
     float m_nextSoundTime{};
     engine::Ref<engine::SceneObject> m_loserPrizeNotification;
     engine::Ref<engine::Camera> m_camera;
-    engine::Ref<engine::SceneObject> m_luxMoneyView;
-    std::shared_ptr<ZVKLuxMoneyViewpartModel> m_luxMoneyModel{};
-    engine::Ref<engine::ui::Label> m_dudid;
-    engine::Ref<engine::SceneObject> m_infoDudidView;
-    std::shared_ptr<InfoDudidViewPartModel> m_infoDudidModel{};
-    std::optional<backend::MyProfileDTO> m_profile{};
+    LuxMoneyDisplay m_display{"OldZVKHomeView"};
 };
 
 } // namespace home

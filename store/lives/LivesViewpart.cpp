@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/InstantiatePart.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
@@ -214,13 +215,9 @@ void LivesViewpart::ShowDetails() {
         return;
     }
     frame::MyAnalytics::CorazonVidasHome()[frame::CorazonVidasHomeAction::BotonVerDetallesVidas].Send();
-    engine::SceneObject& copy = engine::Instantiate(m_infoLives, Object().Parent());
-    auto* info = copy.GetComponent<InfoLivesUIComponent>();
-    if (info == nullptr) {
-        engine::Log::Error("LivesViewpart: the details template has no InfoLivesUIComponent");
-        engine::Destroy(copy);
-        return;
-    }
+    auto* info =
+        engine::InstantiatePart<InfoLivesUIComponent>(m_infoLives, Object().Parent(), "LivesViewpart", "details");
+    if (info == nullptr) return;
     m_currentInfoLives = *info;
     const backend::BuyLivesDTO& lives = *m_buyLivesDTO;
     if (engine::ui::Label* title = info->TitleLiveCount())
@@ -238,13 +235,9 @@ void LivesViewpart::OpenBuyLives() {
         engine::Log::Error("LivesViewpart: the panel's template gives no purchase dialog (m_buyLives)");
         return;
     }
-    engine::SceneObject& copy = engine::Instantiate(m_buyLives, Object().Parent());
-    auto* dialog = copy.GetComponent<BuyLivesViewpart>();
-    if (dialog == nullptr) {
-        engine::Log::Error("LivesViewpart: the purchase dialog's template has no BuyLivesViewpart");
-        engine::Destroy(copy);
-        return;
-    }
+    auto* dialog =
+        engine::InstantiatePart<BuyLivesViewpart>(m_buyLives, Object().Parent(), "LivesViewpart", "purchase dialog");
+    if (dialog == nullptr) return;
     m_currentBuyLives = *dialog;
     dialog->Construct(Model().BuyLivesModel());
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/InstantiatePart.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
@@ -33,14 +34,9 @@ tapgame::Pimbo* ShownPimbo::Make(const engine::TemplateRef& a_template, engine::
         engine::Log::Error(a_parent.Name() + ": no Pimbo template is set; the screen shows no character");
         return nullptr;
     }
-    engine::SceneObject& copy = engine::Instantiate(a_template, &a_parent);
-    auto* pimbo = copy.GetComponent<tapgame::Pimbo>();
-    if (pimbo == nullptr) {
-        engine::Log::Error(a_parent.Name() + ": the Pimbo template " + copy.Name() + " lacks its character");
-        engine::Destroy(copy);
-        return nullptr;
-    }
-    copy.GetTransform().SetPosition(a_position);
+    auto* pimbo = engine::InstantiatePart<tapgame::Pimbo>(a_template, &a_parent, a_parent.Name(), "Pimbo");
+    if (pimbo == nullptr) return nullptr;
+    pimbo->GetTransform().SetPosition(a_position);
     pimbo->Construct(std::make_shared<tapgame::OffGamePimboModel>(&a_dressing));
     return pimbo;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backend/dto/player/AuthenticatedPlayer.h"
+#include "engine/core/InstantiatePart.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -67,13 +68,9 @@ void ZVKRetryInvitationCodeNotificationData::BuildPopUp(const ZVKRetryInvitation
     // Added before the pop-up's own handler, so the notice is done before the pop-up goes.
     m_model->OnClose().Add(frame::ZVKPopUpRetryModel::CloseHandler::Bind<&Self::Finished>(*this));
 
-    engine::SceneObject& object = engine::Instantiate(*popUpTemplate, canvas);
-    auto* popUp = object.GetComponent<frame::ZVKMonoPopUpRetry>();
-    if (popUp == nullptr) {
-        engine::Log::Error("ZVKRetryInvitationCodeNotificationData: the pop-up template has no ZVKMonoPopUpRetry");
-        engine::Destroy(object);
-        return;
-    }
+    auto* popUp = engine::InstantiatePart<frame::ZVKMonoPopUpRetry>(*popUpTemplate, canvas,
+                                                                    "ZVKRetryInvitationCodeNotificationData", "pop-up");
+    if (popUp == nullptr) return;
     m_component = *popUp;
     popUp->Construct(m_model);
     if (std::shared_ptr<const Self> self = weak_from_this().lock()) popUp->KeepWhileOpen(std::move(self));
