@@ -16,6 +16,8 @@
 #include "arcade/protector/ZVKProtectorGameView.h"
 #include "arcade/recycle/RecycleCollections.h"
 #include "arcade/recycle/ZVKRecycleGameView.h"
+#include "arcade/shooter/BigLaser.h"
+#include "arcade/shooter/LaserShoot.h"
 #include "arcade/shooter/ShooterCollections.h"
 #include "arcade/shooter/ZVKShooterGameView.h"
 #include "engine/core/ComponentRegistry.h"
@@ -43,6 +45,8 @@ void RegisterArcadeScreens() {
     ComponentRegistry::Register<TextureOffset>("TextureOffset");
     ComponentRegistry::Register<ShooterMusicCollection>("ShooterMusicCollection");
     ComponentRegistry::Register<ShooterSoundCollection>("ShooterSoundCollection");
+    ComponentRegistry::Register<LaserShoot>("LaserShoot");
+    ComponentRegistry::Register<BigLaser>("BigLaser");
     ComponentRegistry::Register<ProtectMusicCollection>("ProtectMusicCollection");
     ComponentRegistry::Register<ProtectSoundCollection>("ProtectSoundCollection");
     ComponentRegistry::Register<RecycleMusicCollection>("RecycleMusicCollection");
