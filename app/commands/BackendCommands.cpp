@@ -3,11 +3,16 @@
 // a lost connection ends it) and up brings it back; slow delays every answer; timeout applies the next
 // request of EVENT and drops its answer, so that the client's time limit and re-send run; malform applies it
 // and sends its answer with values of the wrong kinds; unauthorise ends the session, so that the next
-// requests are answered NOTAUTHORIZED until the player signs in again.
+// requests are answered NOTAUTHORIZED until the player signs in again. `backend account NAME` prints what the
+// backend holds of a player's games, lives, Dudid and wallet, so that a fault's effect on them can be seen.
+
+#include <optional>
+#include <string>
 
 #include "app/CommandRegistry.h"
 #include "app/LocalBackendSystem.h"
 #include "app/PlayerSession.h"
+#include "localbackend/EmbeddedBackend.h"
 #include "localbackend/EmbeddedBackendService.h"
 
 namespace app {
@@ -72,6 +77,23 @@ const CommandRegistration UNAUTHORISE_COMMAND{
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          NoArguments(a_arguments);
          ServiceOf(a_session).Unauthorise();
+     }}};
+
+// Read without a session: a fault may just have ended it.
+const CommandRegistration ACCOUNT_COMMAND{
+    {"backend account", "backend account NAME",
+     "prints the named player's games, lives, Dudid and wallet as the local backend holds them",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         a_arguments.RequireAtMost(1);
+         const std::string& userName = a_arguments.Word(0, "NAME");
+         const std::optional<localbackend::Account> account = ServiceOf(a_session).Backend().AccountOf(userName);
+         if (!account) throw CommandError("the local backend has no player \"" + userName + "\"");
+         a_session.Output().Line("backend", userName + ": " + std::to_string(account->m_gamesPlayed) +
+                                                " games entered, " + std::to_string(account->m_tappersPlayed) +
+                                                " tournaments reported, " + std::to_string(account->m_extraLives) +
+                                                " extra lives, " + std::to_string(account->m_dudid) + " Dudid, " +
+                                                std::to_string(account->m_moneyPendingCents) + " cents pending, " +
+                                                std::to_string(account->m_moneyOnHoldCents) + " cents on hold");
      }}};
 
 } // namespace

@@ -30,6 +30,9 @@ enum class IfMissing {
     // A missing key (or a value of another kind) gives the fallback: false, 0, or no record. An answer
     // without "scriptData" still throws, and so does a record that is there but cannot be read.
     FallsBack,
+    // As FallsBack for a missing key, but a value of another kind throws: an answer that says something
+    // unreadable is not taken for one that says nothing.
+    FallsBackOnlyWhenAbsent,
     // As FallsBack, and an answer without "scriptData" gives the fallback too (an empty list for lists).
     FallsBackWithoutScriptData,
     // As FallsBackWithoutScriptData, and every fallback that a failure caused is written to the log first;
@@ -70,24 +73,28 @@ template <typename T> [[nodiscard]] T Read(const engine::json::Json& a_member, s
 template <frame::FixedString Key, typename T, IfMissing Missing = IfMissing::Fails>
 class ValueResponse : public platform::backendsdk::BackendAnswer {
 public:
-    static constexpr std::string_view s_answerKey{Key.View()};
+    static constexpr std::string_view ANSWER_KEY{Key.View()};
 
     explicit ValueResponse(platform::backendsdk::BackendAnswer a_answer) : BackendAnswer(std::move(a_answer)) {}
 
     [[nodiscard]] T Deserialize() const {
         const engine::json::Json* member = nullptr;
         try {
-            member = detail::ScriptDataMember(*this, s_answerKey);
+            member = detail::ScriptDataMember(*this, ANSWER_KEY);
         } catch (const AnswerReadError& error) {
-            if constexpr (Missing == IfMissing::Fails || Missing == IfMissing::FallsBack) throw;
+            if constexpr (Missing == IfMissing::Fails || Missing == IfMissing::FallsBack ||
+                          Missing == IfMissing::FallsBackOnlyWhenAbsent)
+                throw;
             if constexpr (Missing == IfMissing::FallsBackAndLogs) detail::LogFallback(error.what());
             return T{};
         }
         if (member != nullptr)
             if (const std::optional<T> value = detail::TryRead<T>(*member)) return *value;
         if constexpr (Missing == IfMissing::Fails) {
-            if (member == nullptr) detail::ThrowMissing(s_answerKey);
-            detail::ThrowUnreadable(s_answerKey, "it is not of the event's kind");
+            if (member == nullptr) detail::ThrowMissing(ANSWER_KEY);
+        }
+        if constexpr (Missing == IfMissing::Fails || Missing == IfMissing::FallsBackOnlyWhenAbsent) {
+            if (member != nullptr) detail::ThrowUnreadable(ANSWER_KEY, "it is not of the event's kind");
         }
         return T{};
     }
@@ -97,7 +104,7 @@ public:
 template <frame::FixedString Key, engine::json::Record T, IfMissing Missing = IfMissing::Fails>
 class RecordResponse : public platform::backendsdk::BackendAnswer {
 public:
-    static constexpr std::string_view s_answerKey{Key.View()};
+    static constexpr std::string_view ANSWER_KEY{Key.View()};
     using Value = std::conditional_t<Missing == IfMissing::Fails, T, std::optional<T>>;
 
     explicit RecordResponse(platform::backendsdk::BackendAnswer a_answer) : BackendAnswer(std::move(a_answer)) {}
@@ -115,17 +122,17 @@ public:
         } else {
             if constexpr (Missing == IfMissing::FallsBackWithoutScriptData)
                 if (!HasScriptData()) return std::nullopt;
-            const engine::json::Json* member = detail::ScriptDataMember(*this, s_answerKey);
+            const engine::json::Json* member = detail::ScriptDataMember(*this, ANSWER_KEY);
             if (member == nullptr) return std::nullopt;
-            return detail::Read<T>(*member, s_answerKey);
+            return detail::Read<T>(*member, ANSWER_KEY);
         }
     }
 
 private:
     [[nodiscard]] T ReadPresent() const {
-        const engine::json::Json* member = detail::ScriptDataMember(*this, s_answerKey);
-        if (member == nullptr) detail::ThrowMissing(s_answerKey);
-        return detail::Read<T>(*member, s_answerKey);
+        const engine::json::Json* member = detail::ScriptDataMember(*this, ANSWER_KEY);
+        if (member == nullptr) detail::ThrowMissing(ANSWER_KEY);
+        return detail::Read<T>(*member, ANSWER_KEY);
     }
 };
 
@@ -137,16 +144,16 @@ class ListResponse : public platform::backendsdk::BackendAnswer {
                   "lists either expect their key or fall back only without scriptData");
 
 public:
-    static constexpr std::string_view s_answerKey{Key.View()};
+    static constexpr std::string_view ANSWER_KEY{Key.View()};
 
     explicit ListResponse(platform::backendsdk::BackendAnswer a_answer) : BackendAnswer(std::move(a_answer)) {}
 
     [[nodiscard]] std::vector<T> Deserialize() const {
         if constexpr (Missing == IfMissing::FallsBackWithoutScriptData)
             if (!HasScriptData()) return {};
-        const engine::json::Json* member = detail::ScriptDataMember(*this, s_answerKey);
-        if (member == nullptr) detail::ThrowMissing(s_answerKey);
-        return detail::Read<std::vector<T>>(*member, s_answerKey);
+        const engine::json::Json* member = detail::ScriptDataMember(*this, ANSWER_KEY);
+        if (member == nullptr) detail::ThrowMissing(ANSWER_KEY);
+        return detail::Read<std::vector<T>>(*member, ANSWER_KEY);
     }
 };
 

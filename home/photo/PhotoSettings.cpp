@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Concatenate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -12,9 +13,10 @@
 namespace home {
 namespace {
 
+// Joined in one piece: g++ 12 at -O3 takes the chain of "(" + … for overlapping copies.
 std::string Text(engine::Vector3 a_vector) {
-    return "(" + std::to_string(a_vector.x) + ", " + std::to_string(a_vector.y) + ", " + std::to_string(a_vector.z) +
-           ")";
+    return engine::Concatenate("(", std::to_string(a_vector.x), ", ", std::to_string(a_vector.y), ", ",
+                               std::to_string(a_vector.z), ")");
 }
 
 } // namespace

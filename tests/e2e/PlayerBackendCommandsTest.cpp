@@ -26,5 +26,17 @@ TEST(PlayerBackendCommandsTest, PutFaultsOnTheLocalBackendAndRefuseBadArguments)
     EXPECT_EQ(run.Text().find(R"(serves no request "Tapper_ScoreHit" yet)"), std::string::npos) << run.Text();
 }
 
+TEST(PlayerBackendCommandsTest, TheAccountReadOutShowsANamedPlayerWithoutASessionAndRefusesAnUnknownOne) {
+    const PlayerRun run =
+        PlayerProcess::Run({"shell"}, "frames 10\nregister tester secret123\nbackend money 2.5\nbackend unauthorise\n"
+                                      "backend account tester\nbackend account nobody\n");
+    EXPECT_TRUE(run.Contains("backend: tester: 0 games entered, 0 tournaments reported, 0 extra lives, 0 Dudid, "
+                             "250 cents pending, 0 cents on hold"))
+        << run.Text();
+    EXPECT_TRUE(
+        run.Contains(R"(error: line 6: the local backend has no player "nobody" (usage: backend account NAME))"))
+        << run.Text();
+}
+
 } // namespace
 } // namespace tests

@@ -20,20 +20,62 @@ enum class Start { Fresh, StoredPlayer };
 
 struct RoadStep {
     Start m_start;
-    // What leads to the step before the fault is put on it.
-    std::string_view m_before;
+    // What leads to the step before the fault is put on it, in parts.
+    std::vector<std::string_view> m_before;
     // What brings the step about, after the fault is in place, and what takes it again once it is gone.
     std::string_view m_action;
     std::string_view m_again;
 };
 
+// A fresh player signs in on the login screen, accepts the terms and reads the introduction, sends a
+// defence from the tournament card and starts an attack from the lobby: the attack set-up, ready to play.
+constexpr std::string_view TO_THE_ATTACK_SET_UP{
+    "click WelcomeUIView(Clone)/GameStatePanel/Subview/Login\nframes 10\n"
+    "click LoginUIView(Clone)/Form/Name\ntype tester\nclick LoginUIView(Clone)/Form/Password\ntype secret123\n"
+    "click LoginUIView(Clone)/Form/Submit\nframes 60\n"
+    "tap 540 990\ntap 540 870\nclick PopUpCanvas/NotificationPanelUIComponent(Clone)/Window/Buttons/TextButton\n"
+    "frames 30\n"
+    "click HomeUIView(Clone)/Canvas/GameIntroductionUIComponent(Clone)/Window/Button\nframes 5\n"
+    "click HomeUIView(Clone)/Canvas/GameIntroductionUIComponent(Clone)/Window/Button\nframes 5\n"
+    "click HomeUIView(Clone)/Canvas/GameIntroductionUIComponent(Clone)/Window/Button\nframes 5\n"
+    "click HomeUIView(Clone)/MainButton\nframes 30\nwait 6\n"
+    "click TournamentDefenseUIView(Clone)/Canvas/Info/Ok\nframes 20\n"
+    "click TournamentDefenseUIView(Clone)/Canvas/Main/Trunk\nframes 60\n"
+    "drag-object TournamentDefenseUIView(Clone)/Canvas/TrunkViewpart(Clone)/Window/List/Content/EntryBase(Clone)#3 "
+    "TournamentDefenseUIView(Clone)/Canvas/TrunkViewpart(Clone)/Window/Slots/SlotBase(Clone)#0 0.3\nframes 5\n"
+    "click TournamentDefenseUIView(Clone)/Canvas/TrunkViewpart(Clone)/Window/Continue\nframes 30\n"
+    "click TournamentDefenseUIView(Clone)/Canvas/Main/Send\nwait 3\n"
+    "click TournamentDefenseUIView(Clone)/Canvas/Bye/Confirm\nframes 30\nwait 2\n"
+    "click TournamentIntroUIView(Clone)/Canvas/InfoAttack/Ok\nframes 5\n"
+    "click TournamentIntroUIView(Clone)/Canvas/Content/Main/Attack/Start\nwait 2\nwait 8\n"
+    "expect screen TournamentAttack\n"};
+// Play without power-ups, confirmed on its question.
+constexpr std::string_view PLAY{
+    "click TournamentAttackUIView(Clone)/Canvas/Main/Play\nframes 5\n"
+    "click TournamentAttackUIView(Clone)/Canvas/NotificationPanelUIComponent(Clone)/Window/Buttons/YesButton\n"};
+constexpr std::string_view CLOSE_ATTACK_POP_UP{
+    "click TournamentAttackUIView(Clone)/Canvas/NotificationPanelUIComponent(Clone)/Window/Buttons/TextButton\n"
+    "frames 5\n"};
+// Time for a lost connection to come back.
+constexpr std::string_view RECONNECT{"wait 5\n"};
+
 // Sign-in: the player signs in from the welcome screen.
-constexpr RoadStep SIGN_IN{Start::Fresh, "", "login tester secret123\nframes 600\n", "login tester secret123\n"};
+const RoadStep SIGN_IN{Start::Fresh, {}, "login tester secret123\nframes 600\n", "login tester secret123\n"};
 // Home state: the silent re-login of a stored player, and the home state it refreshes.
-constexpr RoadStep HOME_STATE{Start::StoredPlayer, "", "frames 1200\n", "frames 600\n"};
+const RoadStep HOME_STATE{Start::StoredPlayer, {}, "frames 1200\n", "frames 600\n"};
 // Profile: the signed-in player opens the profile hub, whose card asks for the player's profile.
-constexpr RoadStep PROFILE{Start::Fresh, "login tester secret123\nframes 10\n", "open Profile\nframes 600\n",
-                           "login tester secret123\nopen Profile\nframes 60\n"};
+const RoadStep PROFILE{Start::Fresh,
+                       {"login tester secret123\nframes 10\n"},
+                       "open Profile\nframes 600\n",
+                       "login tester secret123\nopen Profile\nframes 60\n"};
+// May-play: Play on the attack set-up asks whether the game may start; the server spends a life on it.
+const std::string PLAY_AND_WAIT = std::string(PLAY) + "wait 15\n";
+const std::string PLAY_AGAIN = std::string(RECONNECT) + std::string(PLAY) + "wait 5\n";
+const std::string MALFORMED_PLAY_AGAIN =
+    "expect text TournamentAttackUIView(Clone)/Canvas/NotificationPanelUIComponent(Clone)/Window/Desc0 Something went "
+    "wrong; try again.\n" +
+    std::string(CLOSE_ATTACK_POP_UP) + PLAY_AGAIN;
+const RoadStep MAY_PLAY{Start::Fresh, {TO_THE_ATTACK_SET_UP}, PLAY_AND_WAIT, PLAY_AGAIN};
 
 struct FaultCase {
     std::string_view m_name;
@@ -43,6 +85,8 @@ struct FaultCase {
     std::string_view m_screen;
     // Lines the run must print, in any order.
     std::vector<std::string_view> m_lines;
+    // When set, what takes the step again in place of the step's own.
+    std::string_view m_again{};
 
     friend void PrintTo(const FaultCase& a_row, std::ostream* a_out) { *a_out << a_row.m_name; }
 };
@@ -54,12 +98,14 @@ protected:
     // The row's script: the fault, the step, the fault lifted, the step again, and the stated screen.
     [[nodiscard]] static std::string Script(const FaultCase& a_row) {
         std::string script = a_row.m_step->m_start == Start::Fresh ? "frames 10\nregister tester secret123\n" : "";
-        script += a_row.m_step->m_before;
+        for (const std::string_view part : a_row.m_step->m_before)
+            script += part;
         script += a_row.m_fault;
         script += a_row.m_step->m_action;
         script += LIFT_FAULTS;
-        script += a_row.m_step->m_again;
-        return script + "expect screen " + std::string(a_row.m_screen) + "\n";
+        script += a_row.m_again.empty() ? a_row.m_step->m_again : a_row.m_again;
+        // What the backend holds of the player afterwards: a step counted twice or lost shows there.
+        return script + "expect screen " + std::string(a_row.m_screen) + "\nbackend account tester\n";
     }
 
     const TemporaryFolder m_data;
@@ -83,6 +129,13 @@ const std::string_view LOGIN_TIMED_OUT{
 const std::string_view PROFILE_TIMED_OUT{
     R"(error: ZVKProfileMainViewModel: the profile could not be fetched: {"error":"timeout"})"};
 const std::string_view NOT_AUTHENTICATED{"log: -------------- AbstractGateway.OnNotAuthenticated"};
+const std::string_view ONE_GAME_ENTERED{
+    "backend: tester: 1 games entered, 0 tournaments reported, 0 extra lives, 0 Dudid, 0 cents pending, 0 cents on "
+    "hold"};
+const std::string_view NO_GAME_ENTERED{
+    "backend: tester: 0 games entered, 0 tournaments reported, 0 extra lives, 0 Dudid, 0 cents pending, 0 cents on "
+    "hold"};
+const std::string_view GAME_STARTED{"screen: Game-Main"};
 
 INSTANTIATE_TEST_SUITE_P(
     Road, PlayerFaultMatrixTest,
@@ -155,7 +208,45 @@ INSTANTIATE_TEST_SUITE_P(
             "backend malform Player_GetMyProfile\n",
             "ProfileMain",
             {"log: LocalBackend: the answer to Player_GetMyProfile is malformed on purpose",
-             R"(error: ZVKProfileMainViewModel: the profile could not be fetched: {"error":"unreadable answer"})"}}),
+             R"(error: ZVKProfileMainViewModel: the profile could not be fetched: {"error":"unreadable answer"})"}},
+        // Play is held back while the connection is lost; once it is back, Play opens the game.
+        FaultCase{"MayPlayBackendDown",
+                  &MAY_PLAY,
+                  "backend down\n",
+                  "Game-Main",
+                  {"log: ********** NetworkConnnectionService_OnLostNetworkConnection", ONE_GAME_ENTERED}},
+        FaultCase{"MayPlayBackendSlow",
+                  &MAY_PLAY,
+                  "backend slow 3000\n",
+                  "Game-Main",
+                  {GAME_STARTED, ONE_GAME_ENTERED},
+                  RECONNECT},
+        // The re-sent request is answered once: one life, one game.
+        FaultCase{"MayPlayTimedOut",
+                  &MAY_PLAY,
+                  "backend timeout Tapper_CanPlayToTapper\n",
+                  "Game-Main",
+                  {"log: LocalBackend: the answer to Tapper_CanPlayToTapper is lost on purpose",
+                   "log: *RB RetryOrder: Tapper_CanPlayToTapper_Request 1", GAME_STARTED, ONE_GAME_ENTERED},
+                  RECONNECT},
+        // The refused request leads to the welcome screen and spends nothing; the player signs in again.
+        FaultCase{"MayPlayUnauthorised",
+                  &MAY_PLAY,
+                  "backend unauthorise\n",
+                  "Welcome",
+                  {NOT_AUTHENTICATED, "session: logged in tester", NO_GAME_ENTERED},
+                  "login tester secret123\n"},
+        // An answer the client cannot read is not "no time left": the set-up says something went wrong, and
+        // Play works again.
+        FaultCase{"MayPlayMalformed",
+                  &MAY_PLAY,
+                  "backend malform Tapper_CanPlayToTapper\n",
+                  "Game-Main",
+                  {"log: LocalBackend: the answer to Tapper_CanPlayToTapper is malformed on purpose",
+                   "expect: ok text TournamentAttackUIView(Clone)/Canvas/NotificationPanelUIComponent(Clone)/Window/"
+                   "Desc0 \"Something went wrong; try again.\"",
+                   GAME_STARTED},
+                  MALFORMED_PLAY_AGAIN}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace

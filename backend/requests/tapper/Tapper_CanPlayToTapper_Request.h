@@ -7,8 +7,9 @@
 namespace backend {
 
 // "Tapper_CanPlayToTapper": whether the player may play the tournament with these power-ups. Sent by
-// TapperGateway::CanPlayToTapper.
-using Tapper_CanPlayToTapper_Response = ValueResponse<"response", bool, IfMissing::FallsBack>;
+// TapperGateway::CanPlayToTapper. An unreadable value is a failure, not false: false tells the player the
+// tournament has no time left, and the server may well have let the game in.
+using Tapper_CanPlayToTapper_Response = ValueResponse<"response", bool, IfMissing::FallsBackOnlyWhenAbsent>;
 
 class Tapper_CanPlayToTapper_Request final
     : public ZVKEventRequest<Tapper_CanPlayToTapper_Request, Tapper_CanPlayToTapper_Response,

@@ -190,6 +190,16 @@ TEST_F(TapperGatewayTest, APendingResultThatCannotBeReadIsNoneAfterALogLine) {
     EXPECT_TRUE(m_log.Contains(engine::LogLevel::Log, "tapperResults"));
 }
 
+// The server may have let the game in: an answer it cannot read must not tell the player there is no time.
+TEST_F(TapperGatewayTest, AMayPlayAnswerOfAnotherKindFailsAsUnreadableInsteadOfReadingFalse) {
+    for (const std::string_view value : {R"("true")", "1", R"({"response":true})"})
+        Answer("Tapper_CanPlayToTapper", R"({"response":)" + std::string(value) + "}");
+    for (int call = 0; call < 3; ++call)
+        m_gateway->CanPlayToTapper({}, m_outcomes.Ok<bool>(), m_outcomes.Error());
+    m_harness.Dispatch();
+    EXPECT_EQ(m_outcomes.Seen(), std::vector<std::string>(3, R"(error {"error":"unreadable answer"})"));
+}
+
 TEST_F(TapperGatewayTest, AnOperationWithoutCallbacksIsSentAndFinished) {
     Answer("Tapper_CheckIfTapperInFirstDeathTime", R"({"tapperInFirstDeathTime":true})");
     Answer("Tapper_GetPimboInfoAttackAndDefense", R"({"pimboInfoAttackAndDefense":{}})");
