@@ -20,12 +20,14 @@ constexpr int MAX_STEP_NOTIFICATIONS_PER_MOVE = 64;
 // rounding of the division that counts the ends: loops longer than the margin, positions below this one.
 constexpr double LEAN_MARGIN = 2.0 * TIME_TOLERANCE;
 constexpr double MAX_LEAN_POSITION = 1e9;
+// The hooks' names in log lines, in the order of Hook.
+constexpr std::array<std::string_view, HOOK_COUNT> HOOK_NAMES{"OnStart", "OnUpdate", "OnStepComplete", "OnComplete",
+                                                              "OnKill"};
 
 } // namespace
 
-TweenNode::TweenNode(TweenEngine& a_engine, float a_duration, Ease a_ease)
-    : m_engine(a_engine), m_duration(std::max(0.0, static_cast<double>(a_duration))), m_ease(a_ease) {
-    if (!(a_duration >= 0.0f)) m_duration = 0.0; // NaN
+TweenNode::TweenNode(TweenEngine& a_engine, float a_duration, Ease a_ease) : m_ease(a_ease), m_engine(a_engine) {
+    SetDuration(a_duration >= 0.0f ? a_duration : 0.0); // NaN counts as none
 }
 
 const TweenNode& TweenNode::Root() const {
@@ -68,24 +70,12 @@ void TweenNode::SetDelay(float a_seconds) {
     m_delayComplete = m_delay <= 0.0;
 }
 
-TweenNode::Callback& TweenNode::HookSlot(Hook a_hook) {
-    switch (a_hook) {
-    case Hook::Start:
-        return m_onStart;
-    case Hook::Update:
-        return m_onUpdate;
-    case Hook::StepComplete:
-        return m_onStepComplete;
-    case Hook::Complete:
-        return m_onComplete;
-    case Hook::Kill:
-        break;
-    }
-    return m_onKill;
-}
-
 void TweenNode::SetHook(Hook a_hook, Callback a_callback) {
-    HookSlot(a_hook) = std::move(a_callback);
+    if (!m_hooks) {
+        if (!a_callback) return;
+        m_hooks = std::make_unique<std::array<Callback, HOOK_COUNT>>();
+    }
+    (*m_hooks)[static_cast<std::size_t>(a_hook)] = std::move(a_callback);
 }
 
 bool TweenNode::MakeFrom(ValueMode) {
@@ -130,6 +120,12 @@ double TweenNode::LeanLimit() const {
     return loopEnd <= MAX_LEAN_POSITION ? loopEnd - LEAN_MARGIN : none;
 }
 
+void TweenNode::Notify(Hook a_hook) {
+    // The slots stay put once made, so the slot outlives a callback that sets hooks.
+    const auto index = static_cast<std::size_t>(a_hook);
+    if (m_hooks) Notify((*m_hooks)[index], HOOK_NAMES[index]);
+}
+
 void TweenNode::Notify(Callback& a_callback, std::string_view a_name) {
     if (!a_callback || TargetGone()) return;
     Callback running = std::move(a_callback);
@@ -160,7 +156,7 @@ bool TweenNode::MoveTo(double a_position, const Pass& a_pass, int a_cycles) {
     if (!m_placed && !CaptureStart()) return !a_pass.Interrupted();
     if (a_pass.RunsCallbacks() && !m_startNotified) {
         m_startNotified = true;
-        Notify(m_onStart, "OnStart");
+        Notify(Hook::Start);
         if (a_pass.Interrupted()) return false;
     }
     const double from = m_position;
@@ -171,11 +167,11 @@ bool TweenNode::MoveTo(double a_position, const Pass& a_pass, int a_cycles) {
     const bool ended = to >= full;
     const int stepsAfter = m_duration <= 0.0 ? 1 : EndsPassedAtPosition();
     if (a_pass.RunsCallbacks()) {
-        Notify(m_onUpdate, "OnUpdate");
+        Notify(Hook::Update);
         if (a_pass.Interrupted()) return false;
         const int steps = std::min(stepsAfter - stepsBefore, MAX_STEP_NOTIFICATIONS_PER_MOVE);
         for (int step = 0; step < steps; ++step) {
-            Notify(m_onStepComplete, "OnStepComplete");
+            Notify(Hook::StepComplete);
             if (a_pass.Interrupted()) return false;
         }
     }
@@ -186,20 +182,18 @@ bool TweenNode::MoveTo(double a_position, const Pass& a_pass, int a_cycles) {
     if (m_complete) return true;
     m_complete = true;
     if (a_pass.RunsCallbacks()) {
-        Notify(m_onComplete, "OnComplete");
+        Notify(Hook::Complete);
         if (a_pass.Interrupted()) return false;
     }
     return true;
 }
 
-void TweenNode::Advance(double a_scaledDelta, double a_unscaledDelta) {
-    if (m_killed || !m_playing || m_complete) return;
+void TweenNode::AdvanceFully(double a_scaledDelta, double a_unscaledDelta) {
     if (TargetGone()) {
         m_engine.Retire(*this, Callbacks::Skip);
         return;
     }
-    double delta = (m_updateType == UpdateType::Scaled ? a_scaledDelta : a_unscaledDelta) * m_timeScale;
-    if (!(delta > 0.0)) delta = 0.0; // a negative or NaN step holds the tween still
+    double delta = StepDelta(a_scaledDelta, a_unscaledDelta);
     if (!m_delayComplete) {
         m_elapsedDelay += delta;
         if (m_elapsedDelay < m_delay - TIME_TOLERANCE) return;
@@ -224,8 +218,8 @@ void TweenNode::LeanStep(double a_to) {
     const double from = m_position;
     m_position = a_to; // in the same loop: its ends and lean limit stand
     if (!Place(from, a_to, pass, 0) || pass.Interrupted()) return;
-    if (m_onUpdate) {
-        Notify(m_onUpdate, "OnUpdate");
+    if (HasHook(Hook::Update)) {
+        Notify(Hook::Update);
         if (pass.Interrupted()) return;
     }
     if (TargetGone()) m_engine.Retire(*this, Callbacks::Skip);
@@ -242,7 +236,7 @@ Pass TweenNode::OpenJump() {
 }
 
 void TweenNode::FinishJump(const Pass& a_pass) {
-    Notify(m_onComplete, "OnComplete");
+    Notify(Hook::Complete);
     if (a_pass.Interrupted()) return;
     m_engine.Retire(*this, TargetGone() ? Callbacks::Skip : Callbacks::Run);
 }

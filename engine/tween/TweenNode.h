@@ -9,6 +9,8 @@
 // Main thread only. Nodes belong to their TweenEngine, which frees them only between its own operations, so a
 // callback may kill any tween, its own included, without pulling the node from under the code that runs it.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -34,6 +36,7 @@ enum class Callbacks { Run, Skip };
 
 // The callbacks a tween can be given; one of each.
 enum class Hook { Start, Update, StepComplete, Complete, Kill };
+inline constexpr std::size_t HOOK_COUNT = 5;
 
 // Times closer than this count as the same moment, so that sums of frame deltas meet the times they aim at.
 inline constexpr double TIME_TOLERANCE = 1e-5;
@@ -113,7 +116,18 @@ public:
     [[nodiscard]] int CompletedLoops() const { return EndsPassedAtPosition(); }
 
     // Control of a root tween. The engine calls these inside one of its operations.
-    void Advance(double a_scaledDelta, double a_unscaledDelta);
+    // Advance is inline for its common case, a playing tween's step clear of its loop's end (LeanStep).
+    void Advance(double a_scaledDelta, double a_unscaledDelta) {
+        if (m_killed || !m_playing || m_complete) return;
+        if (m_delayComplete && m_placed && m_startNotified && !TargetGone()) {
+            const double to = m_position + StepDelta(a_scaledDelta, a_unscaledDelta);
+            if (to < m_leanLimit) {
+                LeanStep(to);
+                return;
+            }
+        }
+        AdvanceFully(a_scaledDelta, a_unscaledDelta);
+    }
     void Play();
     void Pause() { m_playing = false; }
     void Goto(double a_position);
@@ -125,7 +139,7 @@ public:
     bool MoveTo(double a_position, const Pass& a_pass, int a_cycles);
     // Puts back the values of position 0 without callbacks (a restarting loop, Restart). Untouched tweens stay so.
     virtual void Rewind(int a_cycles) = 0;
-    void NotifyKill() { Notify(m_onKill, "OnKill"); }
+    void NotifyKill() { Notify(Hook::Kill); }
 
 protected:
     // Reads what the tween starts from, at its first placement; false when it cannot run.
@@ -135,6 +149,8 @@ protected:
 
     // Runs a user callback of this tween unless the tween is gone; a throw is logged and the tween carries on.
     // The callback may replace itself while it runs.
+    // Runs the hook's callback if it has one; a throw is logged and the tween carries on.
+    void Notify(Hook a_hook);
     void Notify(Callback& a_callback, std::string_view a_name);
     // Runs a getter or setter; a throw is logged and the tween is treated as gone from then on.
     template <typename Fn> bool Guard(std::string_view a_name, Fn&& a_fn) {
@@ -158,9 +174,11 @@ protected:
     }
     [[nodiscard]] int EndsPassed(double a_position) const;
     // The eased fraction of the change at a time inside one loop.
+    // The fraction multiplies by the loop's inverse length, kept with it: a divide here was the step's slowest part.
     [[nodiscard]] float EasedFraction(double a_time) const {
-        return Easing::Evaluate(m_ease, static_cast<float>(a_time), static_cast<float>(m_duration), m_easeAmplitude,
-                                m_easePeriod);
+        if (!(m_duration > 0.0)) return 1.0f;
+        const float fraction = a_time >= m_duration ? 1.0f : static_cast<float>(a_time) * m_inverseDuration;
+        return Easing::Evaluate(m_ease, fraction, m_easeAmplitude, m_easePeriod);
     }
     [[nodiscard]] LoopType GetLoopType() const { return m_loopType; }
     [[nodiscard]] bool IsLinear() const { return m_ease == Ease::Linear; }
@@ -170,7 +188,7 @@ protected:
         return a_parentCycles + (m_loopType == LoopType::Incremental ? a_loop : 0);
     }
     void SetLoopDuration(double a_seconds) {
-        m_duration = a_seconds;
+        SetDuration(a_seconds);
         SetPosition(m_position);
     }
     void ResetPlacement() {
@@ -179,6 +197,10 @@ protected:
     }
 
 private:
+    void SetDuration(double a_seconds) {
+        m_duration = a_seconds;
+        m_inverseDuration = a_seconds > 0.0 ? 1.0f / static_cast<float>(a_seconds) : 0.0f;
+    }
     // The position, with the loop ends passed there worked out once, as every step reads them several times.
     void SetPosition(double a_position) {
         m_position = a_position;
@@ -190,6 +212,13 @@ private:
     [[nodiscard]] double LeanLimit() const;
     // Advance's step when it stays below the lean limit, with the same values and callbacks as MoveTo.
     void LeanStep(double a_to);
+    // Every other step: the delay, a gone target, passing a loop's end, completing.
+    void AdvanceFully(double a_scaledDelta, double a_unscaledDelta);
+    // This update's step along the timeline; a negative or NaN step holds the tween still.
+    [[nodiscard]] double StepDelta(double a_scaledDelta, double a_unscaledDelta) const {
+        const double delta = (m_updateType == UpdateType::Scaled ? a_scaledDelta : a_unscaledDelta) * m_timeScale;
+        return delta > 0.0 ? delta : 0.0;
+    }
     // Without a duration the ends follow the completion instead, which changes apart from the position.
     [[nodiscard]] int EndsPassedAtPosition() const {
         return m_duration > 0.0 ? m_positionEnds : EndsPassed(m_position);
@@ -198,43 +227,42 @@ private:
     Pass OpenJump();
     void FinishJump(const Pass& a_pass);
     void ReportBroken(std::string_view a_name, std::string_view a_error);
-    [[nodiscard]] Callback& HookSlot(Hook a_hook);
+    [[nodiscard]] bool HasHook(Hook a_hook) const {
+        return m_hooks != nullptr && static_cast<bool>((*m_hooks)[static_cast<std::size_t>(a_hook)]);
+    }
 
-    TweenEngine& m_engine;
-    TweenId m_id{};
-    SequenceNode* m_parent{};
-    const void* m_target{};
-    std::weak_ptr<const void> m_liveness;
-    bool m_hasLiveness{};
+    // What every step reads comes first, so that a playing tween's step touches few cache lines; the hooks
+    // live apart, made on the first one set.
+    bool m_killed{};
+    bool m_playing{true};
+    bool m_complete{};
     bool m_broken{};
-
-    double m_duration{};
-    double m_delay{};
-    double m_elapsedDelay{};
+    bool m_hasLiveness{};
     bool m_delayComplete{true};
-    int m_loops{1};
+    bool m_placed{};
+    bool m_startNotified{};
+    UpdateType m_updateType{UpdateType::Scaled};
     LoopType m_loopType{LoopType::Restart};
     Ease m_ease{Ease::OutQuad};
     float m_easeAmplitude{Easing::DEFAULT_PARAMETER};
     float m_easePeriod{Easing::DEFAULT_PARAMETER};
+    float m_inverseDuration{};
     double m_timeScale{1.0};
-    UpdateType m_updateType{UpdateType::Scaled};
-
     double m_position{};
-    int m_positionEnds{};
     double m_leanLimit{-std::numeric_limits<double>::infinity()};
-    bool m_placed{};
-    bool m_startNotified{};
-    bool m_playing{true};
-    bool m_complete{};
-    bool m_killed{};
+    double m_duration{};
+    int m_positionEnds{};
+    int m_loops{1};
     std::uint32_t m_jumps{};
+    SequenceNode* m_parent{};
+    std::unique_ptr<std::array<Callback, HOOK_COUNT>> m_hooks;
 
-    Callback m_onStart;
-    Callback m_onUpdate;
-    Callback m_onStepComplete;
-    Callback m_onComplete;
-    Callback m_onKill;
+    TweenEngine& m_engine;
+    TweenId m_id{};
+    const void* m_target{};
+    std::weak_ptr<const void> m_liveness;
+    double m_delay{};
+    double m_elapsedDelay{};
 };
 
 inline bool Pass::Interrupted() const {

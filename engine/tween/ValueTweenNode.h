@@ -24,8 +24,8 @@ public:
 
     ValueTweenNode(TweenEngine& a_engine, Plugin a_plugin, Getter a_getter, Setter a_setter, Value a_end,
                    float a_duration, Ease a_ease)
-        : TweenNode(a_engine, a_duration, a_ease), m_plugin(std::move(a_plugin)), m_getter(std::move(a_getter)),
-          m_setter(std::move(a_setter)), m_end(std::move(a_end)) {}
+        : TweenNode(a_engine, a_duration, a_ease), m_plugin(std::move(a_plugin)), m_setter(std::move(a_setter)),
+          m_end(std::move(a_end)), m_getter(std::move(a_getter)) {}
 
     // The end value given at creation becomes the start (added to the current value when relative), the current
     // value becomes the end, and the start is shown at once.
@@ -84,14 +84,15 @@ private:
         if (!TargetGone()) Guard("setter", [&] { m_setter(a_value); });
     }
 
+    // A step reads the setter and the values; the getter only at the start.
     Plugin m_plugin;
-    Getter m_getter;
     Setter m_setter;
     Value m_start{};
     Value m_end{};
     Value m_change{};
     bool m_startKnown{};
     bool m_relative{};
+    Getter m_getter;
 };
 
 } // namespace engine::tween::detail
