@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/json/Json.h"
 #include "engine/math/Color32.h"
 #include "engine/render/EnabledRegistry.h"
 #include "engine/render/RenderSurface.h"
@@ -118,6 +119,22 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     Cameras().Remove(*this);
+}
+
+void FieldKind<CameraLens>::Read(const Json& a_json, CameraLens& a_value, const JsonPath& a_path,
+                                 FieldReadContext& a_context) {
+    if (!a_json.is_object())
+        detail::ThrowFieldError(a_path,
+                                std::string("expected an object of lens settings, found ") + a_json.type_name());
+    for (const auto& item : a_json.items()) {
+        const std::string& key = item.key();
+        float* setting = key == "m_fieldOfView"     ? &a_value.m_fieldOfView
+                         : key == "m_nearClipPlane" ? &a_value.m_nearClipPlane
+                         : key == "m_farClipPlane"  ? &a_value.m_farClipPlane
+                                                    : nullptr;
+        if (setting == nullptr) detail::ThrowFieldError(a_path.Member(key), "no such setting");
+        FieldKind<float>::Read(item.value(), *setting, a_path.Member(key), a_context);
+    }
 }
 
 } // namespace engine

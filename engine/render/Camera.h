@@ -17,6 +17,7 @@
 #include <span>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldKind.h"
 #include "engine/core/Layers.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -28,8 +29,18 @@ class RenderTexture;
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
+// A template gives a lens as {"m_fieldOfView": …, "m_nearClipPlane": …, "m_farClipPlane": …}, each optional;
+// the aspect follows the pixel rectangle and is not a template's to set.
+template <> struct FieldKind<CameraLens> {
+    static void Read(const Json& a_json, CameraLens& a_value, const JsonPath& a_path, FieldReadContext& a_context);
+};
+
 class Camera : public CopyableComponent<Camera> {
 public:
+    static constexpr auto SerializedFields() {
+        return json::FieldList(json::Field("m_lens", &Camera::m_lens), json::Field("m_depth", &Camera::m_depth));
+    }
+
     [[nodiscard]] static Camera* Main();
     // The enabled cameras, in the order they were enabled.
     [[nodiscard]] static std::span<Camera* const> AllCameras();

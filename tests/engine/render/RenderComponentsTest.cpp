@@ -13,6 +13,7 @@
 #include "engine/core/TemplateError.h"
 #include "engine/core/TemplateReader.h"
 #include "engine/json/Json.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -50,6 +51,19 @@ TEST_F(RenderComponentsTest, ReadsSharedMaterialsByAssetPathAndTheLocalBox) {
     EXPECT_EQ(renderer.GetSharedMaterials()[1], nullptr);
     EXPECT_EQ(renderer.LocalBounds().center, (Vector3{0, 1, 0}));
     EXPECT_EQ(renderer.LocalBounds().Size(), (Vector3{2, 2, 2}));
+}
+
+TEST_F(RenderComponentsTest, ReadsACamerasLensAndDepthAndKeepsTheAspectFollowingItsRectangle) {
+    const auto tree = Read(R"({"components": [{"type": "Camera", "fields": {
+        "m_lens": {"m_fieldOfView": 40, "m_nearClipPlane": 1, "m_farClipPlane": 21}, "m_depth": 3}}]})");
+    const Camera& camera = *tree->GetComponent<Camera>();
+    EXPECT_EQ(camera.FieldOfView(), 40.0f);
+    EXPECT_EQ(camera.NearClipPlane(), 1.0f);
+    EXPECT_EQ(camera.FarClipPlane(), 21.0f);
+    EXPECT_EQ(camera.Depth(), 3.0f);
+    EXPECT_THROW((void)Read(R"({"components": [{"type": "Camera", "fields": {"m_lens": {"m_aspect": 2}}}]})"),
+                 TemplateError)
+        << "the aspect is not a template's to set";
 }
 
 TEST_F(RenderComponentsTest, GivesTheTemplatesOwnRendererAndItsCopiesTheirOwnMaterials) {
