@@ -9,6 +9,11 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "tapgame/powerups/SamuraiParts.h"
+#include "tapgame/powerups/ZVKItemSelectPowerUpViewPart.h"
+#include "tapgame/powerups/ZVKSelectPowerUpsViewpart.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace tapgame {
 
@@ -19,6 +24,8 @@ void RegisterPowerUpComponents() {
     ComponentRegistry::Register<MinePart>("MinePart");
     ComponentRegistry::Register<SakuraPetal>("SakuraPetal");
     ComponentRegistry::Register<SamuraiSlashParticle>("SamuraiSlashParticle");
+    ComponentRegistry::Register<ZVKItemSelectPowerUpViewPart>("ZVKItemSelectPowerUpViewPart");
+    ComponentRegistry::Register<ZVKSelectPowerUpsViewpart>("ZVKSelectPowerUpsViewpart");
 }
 
 } // namespace tapgame

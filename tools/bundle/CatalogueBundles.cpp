@@ -25,6 +25,7 @@ constexpr std::uint64_t CLIP_FREQUENCY = 44100;
 constexpr std::uint64_t CLIP_CHANNELS = 1;
 // An accessory's sub-category is its slot: Pet 1, Top 2, Bottom 3.
 constexpr std::array<std::string_view, 3> SLOT_MODELS{"pet", "top", "bottom"};
+constexpr std::string_view EFFECTS_FOLDER = "effects";
 
 namespace fs = std::filesystem;
 using engine::AssetKind;
@@ -196,10 +197,17 @@ private:
         const PowerUpAssets& powerUp = PowerUpOf(a_item, name);
         AddClips(Bundle(audio), powerUp.m_sounds);
         BundleWriter& effects = Bundle("geb_" + Ids(a_item.m_category, a_item.m_subcategory, a_item.m_item));
-        // An empty object is a template of one bare object, named after its asset when loaded.
         for (const std::string& effect : powerUp.m_templates)
-            effects.Add(effect, AssetKind::Template, std::vector<std::uint8_t>{'{', '}'});
+            effects.Add(effect, AssetKind::Template, EffectTemplate(effect));
         AddClips(effects, powerUp.m_clips);
+    }
+
+    // The effect's own template from items/effects/ when it has one; otherwise an empty object, a
+    // template of one bare object named after its asset when loaded.
+    std::vector<std::uint8_t> EffectTemplate(const std::string& a_effect) const {
+        const fs::path source = m_sources.m_items / EFFECTS_FOLDER / (a_effect + ".json");
+        if (fs::is_regular_file(source)) return TemplateBytes(source);
+        return std::vector<std::uint8_t>{'{', '}'};
     }
 
     fs::path SlotTemplate(const CatalogueItem& a_item, const std::string& a_name) const {

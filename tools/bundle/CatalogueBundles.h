@@ -18,7 +18,8 @@
 //   geb_c2_s<s>_i1         a power-up's effects: the templates and clips items/powerups.json lists
 // Power-up entries of items/powerups.json are keyed by sub-category:
 //   {"1": {"templates": [...], "clips": [...], "sounds": [...]}}
-// Effects are minimal templates and one-second clips under the names the game asks for. Bundles come
+// Effects are one-second clips and templates under the names the game asks for: an effect's template is
+// items/effects/<asset>.json when there is one, a bare object otherwise. Bundles come
 // out sorted by name, assets in a fixed order, so the same sources make the same bytes. Throws
 // BundleSourceError naming the file and the problem.
 

@@ -57,8 +57,7 @@ TEST_P(CooldownRechargeTest, RechargesFromZeroInItsCooldownTimeEndingExactlyAtOn
 INSTANTIATE_TEST_SUITE_P(Table, CooldownRechargeTest,
                          testing::Values(RechargeCase{"Samurai", PowerUps::PowerUpSamurai, 47.5f},
                                          RechargeCase{"FrozenTime", PowerUps::PowerUpFrozenTime, 28.75f},
-                                         RechargeCase{"Mines", PowerUps::PowerUpMines, 12.0f},
-                                         RechargeCase{"Boomerang", PowerUps::Boomerang, 3.0f}),
+                                         RechargeCase{"Mines", PowerUps::PowerUpMines, 12.0f}),
                          [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 class CooldownPowerUpTest : public engine::test::RuntimeFixture {

@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/StreamingAssets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "tapgame/powerups/Boomerang.h"
 #include "tapgame/powerups/BoomerangModel.h"
 #include "tapgame/powerups/PowerUpGroup.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/tapgame/powerups/PowerUpGameSupport.h"
 
 namespace tapgame::test {
@@ -28,9 +31,16 @@ constexpr std::string_view BOOMERANG = R"({"components": [
 // A game holding the Boomerang, its bundles shipped, in play.
 class PowerUpBoomerangTest : public PowerUpGameFixture {
 protected:
-    PowerUpBoomerangTest() {
-        WriteBundleOf("geb_c2_s8_i1", {{"boomerang", BOOMERANG}, {"boomerang_impact", EMPTY}}, {"boomerang_pickup"});
-        WriteBundle("ab_c2_s8_i1", {}, {"boomerang"});
+    enum class Bundles { Test, Shipped };
+
+    explicit PowerUpBoomerangTest(Bundles a_bundles = Bundles::Test) {
+        if (a_bundles == Bundles::Shipped) {
+            engine::StreamingAssets::SetRoot(PIMBO_STREAMING_ASSETS_DIR);
+        } else {
+            WriteBundleOf("geb_c2_s8_i1", {{"boomerang", BOOMERANG}, {"boomerang_impact", EMPTY}},
+                          {"boomerang_pickup"});
+            WriteBundle("ab_c2_s8_i1", {}, {"boomerang"});
+        }
         m_game = LoadedGame(PowerUpGroup(PowerUps::Boomerang, PowerUps::None, PowerUps::None, PowerUps::None));
         m_game->GameState().SetValue(MainGameState::Game);
     }
@@ -151,6 +161,25 @@ TEST_F(PowerUpBoomerangTest, ItStrikesTheCharacterAheadShowsTheHitAndARestartInF
     EXPECT_TRUE(PowerUp().AllowRecharge());
     PlayGame(*m_game, 3.1);
     EXPECT_EQ(PowerUp().GetCooldown().Value(), 1.0f);
+}
+
+// The boomerang as the build ships it.
+class ShippedBoomerangTest : public PowerUpBoomerangTest {
+protected:
+    ShippedBoomerangTest() : PowerUpBoomerangTest(Bundles::Shipped) {}
+};
+
+TEST_F(ShippedBoomerangTest, TheShippedBoomerangIsGrabbedThrownHumsAndComesBack) {
+    InHand();
+    ASSERT_NE(PowerUp().ActiveBoomerang(), nullptr) << "the shipped template carries its boomerang";
+    Swing(300.0f, 4);
+    ASSERT_EQ(PowerUp().GetState(), PowerUpBoomerang::State::Throwing);
+    ASSERT_NE(PowerUp().ActiveBoomerang()->WindSound(), nullptr);
+    EXPECT_TRUE(PowerUp().ActiveBoomerang()->WindSound()->IsPlaying());
+    for (int frame = 0; frame < 200 && PowerUp().GetState() == PowerUpBoomerang::State::Throwing; ++frame)
+        PlayGame(*m_game, GAME_FRAME);
+    EXPECT_EQ(PowerUp().GetState(), PowerUpBoomerang::State::Waiting);
+    EXPECT_EQ(Heard("boomerang_pickup"), 1);
 }
 
 struct Counter {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/StreamingAssets.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -41,16 +42,14 @@ constexpr float MARK = PowerUpSamurai::MARK_CAMERA_DISTANCE;
 // A game holding the Samurai beside a weapon that notes its steps, the Samurai's bundle shipped, in play.
 class PowerUpSamuraiTest : public PowerUpGameFixture {
 protected:
-    PowerUpSamuraiTest() {
+    enum class Bundles { Test, Shipped };
+
+    explicit PowerUpSamuraiTest(Bundles a_bundles = Bundles::Test) {
         engine::Resources::SetRoot(PIMBO_SOURCE_DIR);
-        std::vector<NamedTemplate> templates{
-            {"gea_info_slash", EMPTY}, {"SamuraiMarkTrail", EMPTY}, {"PS_Sakura_Petal", PETALS}};
-        for (const std::string_view effect :
-             {"Slash_01", "Slash_02", "Slash_03", "Slash_05", "Slash_06", "Slash_07", "Slash_08", "Slash_09"})
-            templates.push_back({effect, SLASH});
-        WriteBundleOf("geb_c2_s4_i1", templates,
-                      {"Samurai_music_snippet", "Samurai_hits_ 1", "Samurai_hits_ 2", "Samurai_hits_ 3",
-                       "Samurai_hits_ 4", "Samurai_hits_ 5", "Samurai_hits_ 6"});
+        if (a_bundles == Bundles::Shipped)
+            engine::StreamingAssets::SetRoot(PIMBO_STREAMING_ASSETS_DIR);
+        else
+            WriteSamuraiBundle();
         m_game = LoadedGame(PowerUpGroup(std::make_shared<PowerUpSamurai>(),
                                          std::make_shared<RecordingWeapon>(m_calls, "Sword", PowerUps::PowerUpSword),
                                          nullptr, nullptr));
@@ -62,6 +61,17 @@ protected:
                                    [this](float, engine::Vector2, int a_vibrato) { m_shakes.push_back(a_vibrato); });
     }
     ~PowerUpSamuraiTest() override { engine::Resources::SetRoot({}); }
+
+    void WriteSamuraiBundle() {
+        std::vector<NamedTemplate> templates{
+            {"gea_info_slash", EMPTY}, {"SamuraiMarkTrail", EMPTY}, {"PS_Sakura_Petal", PETALS}};
+        for (const std::string_view effect :
+             {"Slash_01", "Slash_02", "Slash_03", "Slash_05", "Slash_06", "Slash_07", "Slash_08", "Slash_09"})
+            templates.push_back({effect, SLASH});
+        WriteBundleOf("geb_c2_s4_i1", templates,
+                      {"Samurai_music_snippet", "Samurai_hits_ 1", "Samurai_hits_ 2", "Samurai_hits_ 3",
+                       "Samurai_hits_ 4", "Samurai_hits_ 5", "Samurai_hits_ 6"});
+    }
 
     [[nodiscard]] PowerUpSamurai& Samurai() const {
         return static_cast<PowerUpSamurai&>(*m_game->PowerUpManager()->PowerUps().PowerUp0());
@@ -251,6 +261,25 @@ TEST_F(PowerUpSamuraiTest, TheButtonIsReadyAgainFortySevenAndAHalfSecondsAfterTh
     EXPECT_LT(Samurai().GetCooldown().Value(), 1.0f);
     PlayGame(*m_game, 0.2);
     EXPECT_EQ(Samurai().GetCooldown().Value(), 1.0f);
+}
+
+// The Samurai as the build ships it.
+class ShippedSamuraiTest : public PowerUpSamuraiTest {
+protected:
+    ShippedSamuraiTest() : PowerUpSamuraiTest(Bundles::Shipped) {}
+};
+
+TEST_F(ShippedSamuraiTest, TheShippedSamuraiCutsAStrokeWithItsSlashEffectAlongIt) {
+    ASSERT_NE(Samurai().Petals(), nullptr) << "the shipped petals carry their camera";
+    ASSERT_NE(Samurai().Flash(), nullptr);
+    Ball(*m_game, "Front", {0.0f, 0.0f, 4.0f}, 0.3f);
+    Samurai().Activate();
+    Stroke(0.0f);
+    ASSERT_EQ(Samurai().Slashes().size(), 1u);
+    PlayGame(*m_game, 3.5 - 6 * GAME_FRAME + 0.7);
+    EXPECT_EQ(Hits(), std::vector<std::string>{"Front Slash"});
+    ASSERT_EQ(Effects(), 1);
+    EXPECT_EQ(Heard("Samurai_hits_ "), 1);
 }
 
 TEST_F(PowerUpSamuraiTest, TheTranslatorMakesTheSamuraiForItsId) {
