@@ -136,6 +136,8 @@ void PowerUpSamurai::BuildFlash(engine::Transform* a_view) {
     engine::ui::Canvas* canvas = copy != nullptr ? copy->GetComponent<engine::ui::Canvas>() : nullptr;
     if (canvas == nullptr) return;
     canvas->SetEnabled(false);
+    // Over the whole game view, whose canvas it sits under.
+    canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(FLASH_SORTING_ORDER);
     m_flash = *canvas;
 }

@@ -119,6 +119,7 @@ TEST_F(PowerUpSamuraiTest, ActivatedItFreezesTheWorldPausesTheWeaponsAndGreysThe
     ASSERT_NE(Samurai().Flash(), nullptr) << "the app's full-screen flash";
     EXPECT_FALSE(Samurai().Flash()->IsEnabled());
     EXPECT_EQ(Samurai().Flash()->SortingOrder(), 4000);
+    EXPECT_TRUE(Samurai().Flash()->OverrideSorting()) << "over the game view it sits under";
     ASSERT_NE(Samurai().Petals(), nullptr);
     EXPECT_FALSE(Samurai().Petals()->Object().ActiveSelf());
 
