@@ -18,6 +18,7 @@
 #include "arcade/recycle/ZVKRecycleGameView.h"
 #include "arcade/shooter/BigLaser.h"
 #include "arcade/shooter/LaserShoot.h"
+#include "arcade/shooter/MeteorMarker.h"
 #include "arcade/shooter/ShooterCollections.h"
 #include "arcade/shooter/ZVKShooterGameView.h"
 #include "engine/core/ComponentRegistry.h"
@@ -47,6 +48,7 @@ void RegisterArcadeScreens() {
     ComponentRegistry::Register<ShooterSoundCollection>("ShooterSoundCollection");
     ComponentRegistry::Register<LaserShoot>("LaserShoot");
     ComponentRegistry::Register<BigLaser>("BigLaser");
+    ComponentRegistry::Register<MeteorMarker>("MeteorMarker");
     ComponentRegistry::Register<ProtectMusicCollection>("ProtectMusicCollection");
     ComponentRegistry::Register<ProtectSoundCollection>("ProtectSoundCollection");
     ComponentRegistry::Register<RecycleMusicCollection>("RecycleMusicCollection");
