@@ -19,6 +19,9 @@
 #include "arcade/shooter/BigLaser.h"
 #include "arcade/shooter/LaserShoot.h"
 #include "arcade/shooter/MeteorMarker.h"
+#include "arcade/shooter/MinorSpaceEnemy.h"
+#include "arcade/shooter/SpaceEnemyAnimatorStates.h"
+#include "engine/animation/AnimatorBehaviourRegistry.h"
 #include "arcade/shooter/ShooterCollections.h"
 #include "arcade/shooter/ZVKShooterGameView.h"
 #include "engine/core/ComponentRegistry.h"
@@ -49,6 +52,10 @@ void RegisterArcadeScreens() {
     ComponentRegistry::Register<LaserShoot>("LaserShoot");
     ComponentRegistry::Register<BigLaser>("BigLaser");
     ComponentRegistry::Register<MeteorMarker>("MeteorMarker");
+    ComponentRegistry::Register<MinorSpaceEnemy>("MinorSpaceEnemy");
+    ComponentRegistry::Register<GiantSpaceEnemy>("GiantSpaceEnemy");
+    engine::AnimatorBehaviourRegistry::Shared().Register<SpaceEnemyHit>("SpaceEnemyHit");
+    engine::AnimatorBehaviourRegistry::Shared().Register<SpaceEnemyIdle>("SpaceEnemyIdle");
     ComponentRegistry::Register<ProtectMusicCollection>("ProtectMusicCollection");
     ComponentRegistry::Register<ProtectSoundCollection>("ProtectSoundCollection");
     ComponentRegistry::Register<RecycleMusicCollection>("RecycleMusicCollection");
