@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "arcade/ArcadeScreens.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/EngineComponents.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
@@ -186,6 +188,63 @@ TEST_F(GiantSpaceEnemyTest, TheGiantWalksAtOnceAndIsGoneAtOnceWhenDestroyed) {
     m_model->Damage(500.0f);
     EXPECT_FALSE(m_view->Object().ActiveSelf());
     EXPECT_FALSE(m_model->ConfigurationSet().Value());
+}
+
+// The robot's controller as the game expects it: a looping idle, and a hit state entered through "Hit"
+// that plays for 0.4 s and returns to the idle.
+constexpr std::string_view ROBOT_CONTROLLER = R"({"name": "Robot",
+  "parameters": [{"name": "Hit", "type": 2}, {"name": "HitAnim", "type": 1}],
+  "layers": [{"name": "Base", "defaultState": "Idle",
+    "states": [
+      {"name": "Idle", "length": 1, "loop": true, "behaviours": ["SpaceEnemyIdle"],
+       "transitions": [{"destination": "Hit", "duration": 0, "conditions": [{"mode": 0, "parameter": "Hit"}]}]},
+      {"name": "Hit", "length": 0.4, "behaviours": ["SpaceEnemyHit"],
+       "transitions": [{"destination": "Idle", "hasExitTime": true, "exitTime": 1, "duration": 0}]}]}]})";
+
+class AnimatedSpaceEnemyTest : public tests::EngineRuntimeFixture {
+protected:
+    AnimatedSpaceEnemyTest() {
+        engine::RegisterEngineComponents();
+        RegisterArcadeScreens();
+        m_template = ReadTemplate(R"({
+            "active": false,
+            "components": [{"type": "MinorSpaceEnemy", "fields": {"m_animator": {"path": "Robot", "component": "Animator"},
+                                                                  "m_parent": "Robot"}}],
+            "children": [{"name": "Robot", "components": [{"type": "Animator"}]}]
+        })");
+        m_view = engine::Instantiate(*m_template).GetComponent<MinorSpaceEnemy>();
+        m_animator = m_view->Object().FindChild("Robot")->GetComponent<engine::Animator>();
+        m_animator->SetController(engine::AnimatorController::Parse(ROBOT_CONTROLLER));
+        m_view->Construct(m_model);
+        m_view->Object().SetActive(true);
+        m_model->Initialize({0.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 0.3f}, SpaceEnemyType::Generic);
+        for (int frame = 0; frame < 20; ++frame)
+            m_runtime.Step(0.05);
+    }
+
+    std::unique_ptr<engine::SceneObject> m_template;
+    MinorSpaceEnemy* m_view{};
+    engine::Animator* m_animator{};
+    std::shared_ptr<MinorSpaceEnemyModel> m_model{
+        std::make_shared<MinorSpaceEnemyModel>(nullptr, ClipList{}, engine::AssetRef<engine::AudioClip>{})};
+};
+
+TEST_F(AnimatedSpaceEnemyTest, AHitEnemyStopsUntilItsHitAnimationIsOverThenWalksOn) {
+    ASSERT_EQ(m_model->State().Value(), State::Walking);
+    m_model->Damage(1.0f);
+    m_runtime.Step(0.05);
+    EXPECT_FALSE(m_animator->GetBool("Hit")) << "the hit state takes the flag back";
+    EXPECT_GE(m_animator->GetInteger("HitAnim"), 0);
+    EXPECT_LT(m_animator->GetInteger("HitAnim"), 3);
+    const float stoppedAt = m_view->GetTransform().Position().z;
+    m_runtime.Step(0.05);
+    m_runtime.Step(0.05);
+    EXPECT_EQ(m_model->State().Value(), State::GettingHit);
+    EXPECT_FLOAT_EQ(m_view->GetTransform().Position().z, stoppedAt);
+    for (int frame = 0; frame < 10; ++frame)
+        m_runtime.Step(0.05);
+    EXPECT_EQ(m_model->State().Value(), State::Walking);
+    EXPECT_LT(m_view->GetTransform().Position().z, stoppedAt);
 }
 
 } // namespace
