@@ -61,22 +61,19 @@ ZVKHomeViewModel::~ZVKHomeViewModel() = default;
 
 void ZVKHomeViewModel::ChangeHomeViewDTO(const State& a_state) {
     if (!a_state) return;
-    if (m_gameState == ZVKGameState::Undefined || !m_tapper || !a_state->SameAs(*m_tapper)) {
-        ZVKGameState state{};
-        try {
-            state = a_state->Status();
-        } catch (const std::exception& a_error) {
-            // The card, subscribed after the model, still hears of this state and shows its lives.
-            LogError("the home state could not be read, keeping the last one", a_error.what());
-            return;
-        }
-        m_tapper = a_state;
-        m_gameState = state;
-        m_homeInfo.SetValue(m_tapper);
+    switch (m_held.Take(*a_state)) {
+    case HeldHomeState::Taken::Unreadable:
+        // The card, subscribed after the model, still hears of this state and shows its lives.
+        return;
+    case HeldHomeState::Taken::New:
+        m_homeInfo.SetValue(m_held.Tapper());
         // The result screen comes home when it has no result (left to show); sending the player back to it
         // would bounce between the two screens until the next tournament opens.
-        if (m_gameState == ZVKGameState::WaitingResults && m_from != frame::NavigateFrom::Tournament)
+        if (m_held.GameState() == ZVKGameState::WaitingResults && m_from != frame::NavigateFrom::Tournament)
             Navigator().ResultGame(a_state->CurrentTapper().TapperId());
+        break;
+    case HeldHomeState::Taken::Same:
+        break;
     }
     m_homeInfo.SetValue(a_state);
 }

@@ -12,6 +12,7 @@
 #include "backend/dto/tapper/HomeViewDTO.h"
 #include "backend/dto/tapper/ZVKGameState.h"
 #include "frame/mvvm/ZVKViewModelBase.h"
+#include "home/gamestate/HeldHomeState.h"
 #include "frame/navigation/NavigateFrom.h"
 #include "frame/reactive/ZVKReactiveProperty.h"
 #include "frame/storage/ComplexLocalStorage.h"
@@ -74,9 +75,9 @@ public:
 
     // State
     [[nodiscard]] frame::NavigateFrom From() const noexcept { return m_from; }
-    [[nodiscard]] ZVKGameState GameState() const noexcept { return m_gameState; }
+    [[nodiscard]] ZVKGameState GameState() const noexcept { return m_held.GameState(); }
     // The last state accepted as a change; none before the first.
-    [[nodiscard]] const State& Tapper() const noexcept { return m_tapper; }
+    [[nodiscard]] const State& Tapper() const noexcept { return m_held.Tapper(); }
     [[nodiscard]] frame::ZVKReactiveProperty<State>& HomeInfo() noexcept { return m_homeInfo; }
     [[nodiscard]] frame::ZVKReactiveProperty<std::optional<backend::MyProfileDTO>>& MyProfileDTO() noexcept {
         return m_myProfileDTO;
@@ -138,8 +139,7 @@ private:
     frame::ZVKReactiveProperty<State> m_homeInfo;
     frame::ZVKReactiveProperty<std::optional<backend::MyProfileDTO>> m_myProfileDTO;
     frame::ZVKReactiveProperty<std::optional<backend::LoserPrizeNotificationDTO>> m_loserPrizeNotificationDTO;
-    State m_tapper{};
-    ZVKGameState m_gameState{ZVKGameState::Undefined};
+    HeldHomeState m_held{"ZVKHomeViewModel"};
     frame::NavigateFrom m_from;
 };
 

@@ -55,17 +55,15 @@ OldZVKHomeViewModel::~OldZVKHomeViewModel() = default;
 
 void OldZVKHomeViewModel::ChangeHomeViewDTO(const State& a_state) {
     if (!a_state) return;
-    if (m_gameState == ZVKGameState::Undefined || !m_tapper || !a_state->SameAs(*m_tapper)) {
-        ZVKGameState state{};
-        try {
-            state = a_state->Status();
-        } catch (const std::exception& a_error) {
-            LogError("the home state could not be read, keeping the last one", a_error.what());
-            return;
-        }
-        m_tapper = a_state;
-        m_gameState = state;
-        if (m_gameState == ZVKGameState::WaitingResults) Navigator().ResultGame(a_state->CurrentTapper().TapperId());
+    switch (m_held.Take(*a_state)) {
+    case HeldHomeState::Taken::Unreadable:
+        return;
+    case HeldHomeState::Taken::New:
+        if (m_held.GameState() == ZVKGameState::WaitingResults)
+            Navigator().ResultGame(a_state->CurrentTapper().TapperId());
+        break;
+    case HeldHomeState::Taken::Same:
+        break;
     }
     m_homeInfo.SetValue(a_state);
 }

@@ -13,6 +13,7 @@
 #include "backend/dto/tapper/ZVKGameState.h"
 #include "engine/math/Vector3.h"
 #include "frame/mvvm/ZVKViewModelBase.h"
+#include "home/gamestate/HeldHomeState.h"
 #include "frame/navigation/NavigateFrom.h"
 #include "frame/reactive/ZVKReactiveProperty.h"
 #include "frame/storage/ComplexLocalStorage.h"
@@ -67,8 +68,8 @@ public:
 
     // State
     [[nodiscard]] frame::NavigateFrom From() const noexcept { return m_from; }
-    [[nodiscard]] ZVKGameState GameState() const noexcept { return m_gameState; }
-    [[nodiscard]] const State& Tapper() const noexcept { return m_tapper; }
+    [[nodiscard]] ZVKGameState GameState() const noexcept { return m_held.GameState(); }
+    [[nodiscard]] const State& Tapper() const noexcept { return m_held.Tapper(); }
     [[nodiscard]] frame::ZVKReactiveProperty<State>& HomeInfo() noexcept { return m_homeInfo; }
     [[nodiscard]] frame::ZVKReactiveProperty<std::optional<backend::MyProfileDTO>>& MyProfileDTO() noexcept {
         return m_myProfileDTO;
@@ -131,8 +132,7 @@ private:
     frame::ZVKReactiveProperty<std::optional<backend::MyProfileDTO>> m_myProfileDTO;
     frame::ZVKReactiveProperty<Dress> m_pimboCustomDressDTO;
     frame::ZVKReactiveProperty<std::optional<backend::LoserPrizeNotificationDTO>> m_loserPrizeNotificationDTO;
-    State m_tapper{};
-    ZVKGameState m_gameState{ZVKGameState::Undefined};
+    HeldHomeState m_held{"OldZVKHomeViewModel"};
     frame::NavigateFrom m_from;
 };
 
