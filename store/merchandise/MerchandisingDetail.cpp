@@ -66,13 +66,18 @@ void MerchandisingDetail::OnCreate() {
     if (ButtonPairImageTextMB* sizeBtn = m_sizeBtn.Get()) sizeBtn->Object().SetActive(false);
     m_variantSubscription = m_actualVariant.Subscribe(
         frame::Listener<std::optional<ShopVariant>>::Bind<&MerchandisingDetail::OnVariantChanged>(*this));
-    OnVariantChanged(std::nullopt);
+    SetBuyable(false);
     if (engine::ui::Button* buy = m_buyButton.Get())
         buy->OnClick().AddListener(engine::Delegate<>::Bind<&MerchandisingDetail::AddToCart>(*this));
 }
 
 void MerchandisingDetail::OnVariantChanged(const std::optional<ShopVariant>& a_variant) {
-    if (engine::ui::Button* buy = m_buyButton.Get()) buy->SetInteractable(a_variant.has_value());
+    SetBuyable(a_variant.has_value());
+}
+
+// A flag rather than an empty variant: g++ 12 at -O3 takes the empty one's strings for uninitialised.
+void MerchandisingDetail::SetBuyable(bool a_buyable) {
+    if (engine::ui::Button* buy = m_buyButton.Get()) buy->SetInteractable(a_buyable);
 }
 
 void MerchandisingDetail::AddToCart() {

@@ -98,6 +98,8 @@ private:
     // Shows the styled text on the label, in the bold font or the regular one.
     void Styling(const StyledText& a_text, engine::ui::Label& a_label) const;
     void OnVariantChanged(const std::optional<platform::hostedshop::ShopVariant>& a_variant);
+    // Buy is usable only once a variant is chosen.
+    void SetBuyable(bool a_buyable);
     void AddToCart();
 
     engine::Ref<engine::ui::RectTransform> m_detailsContent;

@@ -1,5 +1,6 @@
 #include "store/wallet/WalletHistoryUIComponent.h"
 
+#include "engine/core/Concatenate.h"
 #include "frame/utils/NumberText.h"
 
 namespace store {
@@ -26,7 +27,8 @@ void WalletHistoryUIComponent::SetDate(const std::string& a_text) {
 
 void WalletHistoryUIComponent::SetTransaction(float a_value) {
     const bool positive = a_value > 0.0f;
-    Write(m_transaction, (positive ? "+" : "") + RoundedEuros(a_value));
+    // Joined in one piece: g++ 12 at -O3 takes "+" + … for overlapping copies.
+    Write(m_transaction, engine::Concatenate(positive ? "+" : "", RoundedEuros(a_value)));
     if (engine::ui::Label* label = m_transaction.Get()) label->SetColor(positive ? m_positiveValue : m_negativeValue);
 }
 

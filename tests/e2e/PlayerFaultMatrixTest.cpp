@@ -77,6 +77,27 @@ const std::string MALFORMED_PLAY_AGAIN =
     std::string(CLOSE_ATTACK_POP_UP) + PLAY_AGAIN;
 const RoadStep MAY_PLAY{Start::Fresh, {TO_THE_ATTACK_SET_UP}, PLAY_AND_WAIT, PLAY_AGAIN};
 
+// Play, and the first tap on the player's Pimbo, which starts the ninety-second countdown.
+const std::string GAME_STARTED_BY_A_TAP = std::string(PLAY) + "wait 10\ntap-object PimboCharacter(Clone)\nwait 1\n";
+// The game ends and its report is answered with the summary.
+constexpr std::string_view GAME_ENDS{"wait 25\n"};
+// Score hits: three quick taps of the running game, each a score hit, and time for the client's time limit;
+// once the fault is gone, the game runs out.
+constexpr std::string_view THREE_QUICK_TAPS{
+    "tap-object PimboCharacter(Clone)\nwait 1\ntap-object PimboCharacter(Clone)\nwait 1\n"
+    "tap-object PimboCharacter(Clone)\nwait 12\n"};
+const std::string PLAY_OUT = std::string(RECONNECT) + "wait 90\n";
+const RoadStep SCORE_HITS{Start::Fresh, {TO_THE_ATTACK_SET_UP, GAME_STARTED_BY_A_TAP}, THREE_QUICK_TAPS, PLAY_OUT};
+// Report: the end of the game sends the participation report; the gateway's re-sends carry on once the
+// fault is gone.
+constexpr std::string_view NEAR_THE_END{"wait 80\n"};
+const std::string REPORT_AGAIN = std::string(RECONNECT) + "wait 20\n";
+const RoadStep REPORT{
+    Start::Fresh, {TO_THE_ATTACK_SET_UP, GAME_STARTED_BY_A_TAP, NEAR_THE_END}, GAME_ENDS, REPORT_AGAIN};
+// The summary's own retry, where the game shows that its score could not be sent.
+const std::string RETRY_REPORT =
+    std::string(RECONNECT) + "click Game-MainUIView(Clone)/Bottom/InfoEndGame/Retry\nwait 10\n";
+
 struct FaultCase {
     std::string_view m_name;
     const RoadStep* m_step;
@@ -136,6 +157,10 @@ const std::string_view NO_GAME_ENTERED{
     "backend: tester: 0 games entered, 0 tournaments reported, 0 extra lives, 0 Dudid, 0 cents pending, 0 cents on "
     "hold"};
 const std::string_view GAME_STARTED{"screen: Game-Main"};
+const std::string_view ONE_GAME_REPORTED{
+    "backend: tester: 1 games entered, 1 tournaments reported, 0 extra lives, 0 Dudid, 0 cents pending, 0 cents on "
+    "hold"};
+const std::string_view CONNECTION_LOST{"log: ********** NetworkConnnectionService_OnLostNetworkConnection"};
 
 INSTANTIATE_TEST_SUITE_P(
     Road, PlayerFaultMatrixTest,
@@ -246,7 +271,67 @@ INSTANTIATE_TEST_SUITE_P(
                    "expect: ok text TournamentAttackUIView(Clone)/Canvas/NotificationPanelUIComponent(Clone)/Window/"
                    "Desc0 \"Something went wrong; try again.\"",
                    GAME_STARTED},
-                  MALFORMED_PLAY_AGAIN}),
+                  MALFORMED_PLAY_AGAIN},
+        // Score hits lost with the connection are sent again; the game is reported once.
+        FaultCase{"ScoreHitsBackendDown",
+                  &SCORE_HITS,
+                  "backend down\n",
+                  "Game-FinishedParticipation",
+                  {CONNECTION_LOST, ONE_GAME_REPORTED}},
+        FaultCase{"ScoreHitsBackendSlow",
+                  &SCORE_HITS,
+                  "backend slow 3000\n",
+                  "Game-FinishedParticipation",
+                  {ONE_GAME_REPORTED}},
+        FaultCase{"ScoreHitsTimedOut",
+                  &SCORE_HITS,
+                  "backend timeout Tapper_ScoreHit\n",
+                  "Game-FinishedParticipation",
+                  {"log: LocalBackend: the answer to Tapper_ScoreHit is lost on purpose", ONE_GAME_REPORTED}},
+        // The refused hit leads to the welcome screen in the middle of the game, which is left unreported; the
+        // player signs in again.
+        FaultCase{"ScoreHitsUnauthorised",
+                  &SCORE_HITS,
+                  "backend unauthorise\n",
+                  "Welcome",
+                  {NOT_AUTHENTICATED, "session: logged in tester"},
+                  "login tester secret123\n"},
+        // The client does not read a score hit's answer.
+        FaultCase{"ScoreHitsMalformed",
+                  &SCORE_HITS,
+                  "backend malform Tapper_ScoreHit\n",
+                  "Game-FinishedParticipation",
+                  {"log: LocalBackend: the answer to Tapper_ScoreHit is malformed on purpose", ONE_GAME_REPORTED}},
+        // The report is sent again with its id until the connection is back: the server takes it once.
+        FaultCase{
+            "ReportBackendDown",
+            &REPORT,
+            "backend down\n",
+            "Game-FinishedParticipation",
+            {CONNECTION_LOST, "log: *RB RetryOrder: Tapper_SendParticipationReport_Request 1", ONE_GAME_REPORTED}},
+        FaultCase{
+            "ReportBackendSlow", &REPORT, "backend slow 3000\n", "Game-FinishedParticipation", {ONE_GAME_REPORTED}},
+        FaultCase{"ReportTimedOut",
+                  &REPORT,
+                  "backend timeout Tapper_SendParticipationReport\n",
+                  "Game-FinishedParticipation",
+                  {"log: LocalBackend: the answer to Tapper_SendParticipationReport is lost on purpose",
+                   "log: *RB RetryOrder: Tapper_SendParticipationReport_Request 1", ONE_GAME_REPORTED}},
+        // The refused report leads to the welcome screen, and the game stays unreported.
+        FaultCase{"ReportUnauthorised",
+                  &REPORT,
+                  "backend unauthorise\n",
+                  "Welcome",
+                  {NOT_AUTHENTICATED, "session: logged in tester"},
+                  "login tester secret123\n"},
+        // An answer the game cannot read offers the retry, whose report the server answers as the first.
+        FaultCase{"ReportMalformed",
+                  &REPORT,
+                  "backend malform Tapper_SendParticipationReport\n",
+                  "Game-FinishedParticipation",
+                  {"log: LocalBackend: the answer to Tapper_SendParticipationReport is malformed on purpose",
+                   R"(error: {"error":"unreadable answer"})", ONE_GAME_REPORTED},
+                  RETRY_REPORT}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace
