@@ -98,6 +98,21 @@ const RoadStep REPORT{
 const std::string RETRY_REPORT =
     std::string(RECONNECT) + "click Game-MainUIView(Clone)/Bottom/InfoEndGame/Retry\nwait 10\n";
 
+// A stored player opens the store from the home's carousel, after the terms and the introduction, and
+// chooses the 500-Dudid pack in the app store: the purchase waits for the app store's answer.
+constexpr std::string_view TO_THE_DUDID_PURCHASE{
+    "frames 30\ntap 540 990\ntap 540 870\ntap 540 440\nframes 10\n"
+    "click HomeUIView(Clone)/Canvas/GameIntroductionUIComponent(Clone)/Window/Button\n"
+    "click HomeUIView(Clone)/Canvas/GameIntroductionUIComponent(Clone)/Window/Button\n"
+    "click HomeUIView(Clone)/Canvas/GameIntroductionUIComponent(Clone)/Window/Button\nframes 5\n"
+    "click HomeUIView(Clone)/Dots/Dot2\nwait 1\nclick HomeUIView(Clone)/MainButton\nframes 60\nwait 2\n"
+    "click StoreUIView(Clone)/Info/Window/Ok\nframes 5\nclick StoreUIView(Clone)/Viewer/Content/Buy\nframes 5\n"
+    "click StoreUIView(Clone)/BuyDudid/Window/Market\nclick StoreUIView(Clone)/BuyDudid/Window/Continue\nframes 5\n"
+    "expect screen Store\n"};
+// Purchase credit: the app store confirms the payment and the client asks the backend to credit it.
+const RoadStep PURCHASE{
+    Start::StoredPlayer, {TO_THE_DUDID_PURCHASE}, "purchase confirm luxespack1\nwait 15\n", "wait 15\n"};
+
 struct FaultCase {
     std::string_view m_name;
     const RoadStep* m_step;
@@ -160,6 +175,10 @@ const std::string_view GAME_STARTED{"screen: Game-Main"};
 const std::string_view ONE_GAME_REPORTED{
     "backend: tester: 1 games entered, 1 tournaments reported, 0 extra lives, 0 Dudid, 0 cents pending, 0 cents on "
     "hold"};
+const std::string_view PACK_CREDITED_ONCE{
+    "backend: tester: 0 games entered, 0 tournaments reported, 0 extra lives, 500 Dudid, 0 cents pending, 0 cents on "
+    "hold"};
+const std::string_view PACK_CREDITED{"log: Purchaser: the backend credited the purchase of 'luxespack1'"};
 const std::string_view CONNECTION_LOST{"log: ********** NetworkConnnectionService_OnLostNetworkConnection"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,7 +350,37 @@ INSTANTIATE_TEST_SUITE_P(
                   "Game-FinishedParticipation",
                   {"log: LocalBackend: the answer to Tapper_SendParticipationReport is malformed on purpose",
                    R"(error: {"error":"unreadable answer"})", ONE_GAME_REPORTED},
-                  RETRY_REPORT}),
+                  RETRY_REPORT},
+        // The credit is asked for again with the request's id: the pack is credited once.
+        FaultCase{"PurchaseBackendDown",
+                  &PURCHASE,
+                  "backend down\n",
+                  "Store",
+                  {CONNECTION_LOST, PACK_CREDITED, PACK_CREDITED_ONCE}},
+        FaultCase{
+            "PurchaseBackendSlow", &PURCHASE, "backend slow 3000\n", "Store", {PACK_CREDITED, PACK_CREDITED_ONCE}},
+        FaultCase{
+            "PurchaseTimedOut",
+            &PURCHASE,
+            "backend timeout Store_BuyDudid\n",
+            "Store",
+            {"log: LocalBackend: the answer to Store_BuyDudid is lost on purpose", PACK_CREDITED, PACK_CREDITED_ONCE}},
+        // The refused credit leads to the welcome screen; it is asked for again once the buyer signs in.
+        FaultCase{"PurchaseUnauthorised",
+                  &PURCHASE,
+                  "backend unauthorise\n",
+                  "Welcome",
+                  {NOT_AUTHENTICATED,
+                   R"(warning: Purchaser: the backend has not credited the purchase of 'luxespack1' yet )"
+                   R"(({"authentication":"NOTAUTHORIZED"}); it is asked for again when its buyer next signs in)",
+                   "session: logged in tester", PACK_CREDITED, PACK_CREDITED_ONCE},
+                  "login tester secret123\nwait 10\n"},
+        FaultCase{"PurchaseMalformed",
+                  &PURCHASE,
+                  "backend malform Store_BuyDudid\n",
+                  "Store",
+                  {"log: LocalBackend: the answer to Store_BuyDudid is malformed on purpose", PACK_CREDITED,
+                   PACK_CREDITED_ONCE}}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace
