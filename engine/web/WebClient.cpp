@@ -74,13 +74,26 @@ void WebClient::RunWorker() {
             if (m_stopping) return;
             state = std::move(m_waiting.front());
             m_waiting.pop_front();
+            ++m_running;
         }
         // An owner that let go while the request waited gets no transfer at all.
-        if (state->IsAbandoned()) continue;
-        CurlTransfer transfer(state->Description(), [this, &state] { return IsStopping() || state->IsAbandoned(); });
-        WebResponse response = transfer.Run();
-        if (!state->IsAbandoned()) Deliver(std::move(state), std::move(response));
+        if (!state->IsAbandoned()) {
+            CurlTransfer transfer(state->Description(),
+                                  [this, &state] { return IsStopping() || state->IsAbandoned(); });
+            WebResponse response = transfer.Run();
+            if (!state->IsAbandoned()) Deliver(std::move(state), std::move(response));
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            --m_running;
+        }
+        m_idle.notify_all();
     }
+}
+
+bool WebClient::WaitUntilIdle(std::chrono::milliseconds a_limit) {
+    std::unique_lock lock(m_mutex);
+    return m_idle.wait_for(lock, a_limit, [this] { return m_waiting.empty() && m_running == 0; });
 }
 
 bool WebClient::IsStopping() const {

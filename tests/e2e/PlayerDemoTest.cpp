@@ -31,6 +31,15 @@ const std::vector<std::string> ROAD{
     "screen: TournamentAttack",
     "screen: Game-Main",
     "screen: Game-FinishedParticipation",
+    "screen: Home",
+    "screen: ResultGame",
+    "screen: Wallet",
+    "screen: FiscalData",
+    "screen: Wallet",
+    "screen: Home",
+    "screen: Wallet",
+    // The confirmed claim shows the wallet again with the transfer under way.
+    "screen: Wallet",
 };
 
 std::vector<std::string> ScreenLines(const PlayerRun& a_run) {
@@ -57,10 +66,11 @@ TEST(PlayerDemoTest, TheDemoWalksTheRoadThroughItsScreensInOrder) {
     const PlayerRun run = PlayerProcess::Run({"demo"});
 
     ExpectTheWholeRoad(run);
-    // The tournament game was played for real: the taps scored, and the score won tickets.
-    EXPECT_TRUE(
-        run.Contains("expect: ok text Game-FinishedParticipationUIView(Clone)/Canvas/Description \"Tickets won\""))
-        << run.Text();
+    // The prize reached the wallet and left it with the confirmed claim, once it was paid.
+    const std::vector<std::string> wallet{"expect: ok text WalletUIView(Clone)/Main/Balance \"50€\"",
+                                          "backend: pimbofan's transfer paid",
+                                          "expect: ok text WalletUIView(Clone)/Main/Balance \"0€\""};
+    EXPECT_TRUE(run.MissingInOrder(wallet).empty()) << run.Text();
 }
 
 TEST(PlayerDemoTest, TheSameRoadCompletesWhenEveryBackendAnswerComesLate) {

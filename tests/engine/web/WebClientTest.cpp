@@ -1,5 +1,6 @@
 #include "engine/web/WebClient.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -359,6 +360,24 @@ TEST_F(WebClientTest, ShutdownCancelsRunningAndWaitingRequests) {
     EXPECT_EQ(waiting.Response()->m_error, WebError::Cancelled);
     EXPECT_EQ(waiting.Response()->m_errorText, "request cancelled: the web client shut down");
     EXPECT_EQ(CountedHits(), 0);
+}
+
+TEST_F(WebClientTest, WaitUntilIdleHoldsWhileTransfersRunOrWaitAndReturnsOnceTheirAnswersArePosted) {
+    WebClient client(m_queue, 1);
+    EXPECT_TRUE(client.WaitUntilIdle(std::chrono::milliseconds{0})) << "nothing submitted";
+    const WebRequest running = client.Get(Url("/block"));
+    ASSERT_TRUE(m_gate.WaitUntilEntered(1));
+    const WebRequest waiting = client.Get(Url("/counted"));
+
+    EXPECT_FALSE(client.WaitUntilIdle(std::chrono::milliseconds{0}));
+    m_gate.Open();
+    ASSERT_TRUE(client.WaitUntilIdle(std::chrono::duration_cast<std::chrono::milliseconds>(tests::TRANSFER_CAP)));
+
+    // Both answers are in the queue already: one pass of the frame's first step delivers them.
+    m_queue.RunPending();
+    EXPECT_TRUE(running.IsDone());
+    EXPECT_TRUE(waiting.IsDone());
+    EXPECT_EQ(CountedHits(), 1);
 }
 
 TEST_F(WebClientTest, ConcurrencyIsBoundedByTheWorkerCount) {
