@@ -1,6 +1,7 @@
 // End-to-end: `pimbo demo` plays the whole game through its own screens against the local backend, and
 // the same road still completes when every answer of the backend comes late.
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,6 +41,18 @@ const std::vector<std::string> ROAD{
     "screen: Wallet",
     // The confirmed claim shows the wallet again with the transfer under way.
     "screen: Wallet",
+    "screen: Home",
+    "screen: Store",
+    "screen: Home",
+    "screen: ProfileSettings",
+    "screen: Home",
+    "screen: ProfileEdit",
+    "screen: Home",
+    "screen: Ranking",
+    "screen: Home",
+    "screen: Welcome",
+    "screen: Login",
+    "screen: Home",
 };
 
 std::vector<std::string> ScreenLines(const PlayerRun& a_run) {
@@ -71,6 +84,12 @@ TEST(PlayerDemoTest, TheDemoWalksTheRoadThroughItsScreensInOrder) {
                                           "backend: pimbofan's transfer paid",
                                           "expect: ok text WalletUIView(Clone)/Main/Balance \"0€\""};
     EXPECT_TRUE(run.MissingInOrder(wallet).empty()) << run.Text();
+    // The app-store pack was credited once; the settings stored the vibration switched off.
+    std::size_t credits = 0;
+    for (const std::string& line : run.m_lines)
+        credits += line == "log: Purchaser: the backend credited the purchase of 'luxespack1'" ? 1 : 0;
+    EXPECT_EQ(credits, 1u) << run.Text();
+    EXPECT_TRUE(run.Contains("pref: VibrationState = false")) << run.Text();
 }
 
 TEST(PlayerDemoTest, TheSameRoadCompletesWhenEveryBackendAnswerComesLate) {
