@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -89,7 +90,9 @@ std::string PlayerOptions::Usage() {
            "the production accounts)\n"
            "  --calendar UTC-TIME   starts the device's calendar at UTC-TIME (2026-12-27T22:30:00Z, or with .mmm\n"
            "                 milliseconds) and moves it on with the fixed clock (default: the machine's time)\n"
-           "  run SCRIPT     runs the script's commands, one per line; 'help' in a script or the shell lists them\n";
+           "  run SCRIPT     runs the script's commands, one per line; 'help' in a script or the shell lists them\n"
+           "  demo           plays the game's road through its screens (app/scripts/demo.pimbo), with --seed " +
+           std::to_string(DEMO_SEED) + " unless given\n";
 }
 
 std::string PlayerOptions::CalendarProblem(std::string_view a_what, std::string_view a_text) {
@@ -141,6 +144,7 @@ PlayerOptions PlayerOptions::Parse(int a_argc, const char* const* a_argv) {
     }
     if (!mode) throw UsageError("say what to do: run SCRIPT, demo or shell");
     options.m_mode = *mode;
+    if (options.m_mode == PlayerMode::Demo && !options.m_seed) options.m_seed = DEMO_SEED;
     if (options.m_dataFolder.empty()) options.m_dataFolder = DefaultDataFolder();
     if (options.m_resourcesRoot.empty()) options.m_resourcesRoot = BuildSourceFolder();
     if (options.m_streamingAssets.empty()) options.m_streamingAssets = BuildStreamingAssetsFolder();

@@ -33,6 +33,8 @@ struct PlayerOptions {
     static constexpr int DEFAULT_FPS = 60;
     static constexpr int MAX_FPS = 1000;
     static constexpr std::string_view DEFAULT_SCENE = "Testing";
+    // The demo draws the same chances at every run unless --seed says otherwise, so its road is repeatable.
+    static constexpr std::uint64_t DEMO_SEED = 1;
 
     std::filesystem::path m_dataFolder;
     // Default: the build's source folder.

@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view DEFAULT_LIMIT_SECONDS{"20"};
 constexpr double MAX_LIMIT_SECONDS = 300.0;
 
-const CommandRegistration s_webWait{
+const CommandRegistration WEB_WAIT_COMMAND{
     {"web wait", "web wait [SECONDS]",
      "waits in real time, at most SECONDS (default 20), until the game's web transfers have ended; their answers "
      "arrive with the next frame",

@@ -53,6 +53,11 @@ const std::vector<std::string> ROAD{
     "screen: Welcome",
     "screen: Login",
     "screen: Home",
+    "screen: ArcadeMap",
+    "screen: Game-Classic",
+    "screen: InfoMinigameEnd",
+    "screen: ArcadeMap",
+    "screen: Home",
 };
 
 std::vector<std::string> ScreenLines(const PlayerRun& a_run) {
@@ -97,7 +102,8 @@ TEST(PlayerDemoTest, TheSameRoadCompletesWhenEveryBackendAnswerComesLate) {
     const std::filesystem::path script = folder.Path() / "slow_demo.pimbo";
     std::ofstream(script, std::ios::binary) << "backend slow 300\n" << DemoScript();
 
-    const PlayerRun run = PlayerProcess::Run({"run", script.string()});
+    // The demo's own seed, so that the road differs from the demo's only by the backend's delays.
+    const PlayerRun run = PlayerProcess::Run({"--seed", "1", "run", script.string()});
 
     ExpectTheWholeRoad(run);
 }
