@@ -58,6 +58,21 @@ const std::vector<std::string> ROAD{
     "screen: InfoMinigameEnd",
     "screen: ArcadeMap",
     "screen: Home",
+    // Three games spend the day's lives; the lobby then sells one.
+    "screen: TournamentIntro",
+    "screen: TournamentAttack",
+    "screen: Game-Main",
+    "screen: Game-FinishedParticipation",
+    "screen: TournamentIntro",
+    "screen: TournamentAttack",
+    "screen: Game-Main",
+    "screen: Game-FinishedParticipation",
+    "screen: TournamentIntro",
+    "screen: TournamentAttack",
+    "screen: Game-Main",
+    "screen: Game-FinishedParticipation",
+    "screen: TournamentIntro",
+    "screen: Home",
 };
 
 std::vector<std::string> ScreenLines(const PlayerRun& a_run) {
@@ -95,6 +110,7 @@ TEST(PlayerDemoTest, TheDemoWalksTheRoadThroughItsScreensInOrder) {
         credits += line == "log: Purchaser: the backend credited the purchase of 'luxespack1'" ? 1 : 0;
     EXPECT_EQ(credits, 1u) << run.Text();
     EXPECT_TRUE(run.Contains("pref: VibrationState = false")) << run.Text();
+    EXPECT_TRUE(run.Contains("log: Purchaser: the backend credited the purchase of 'livespack1'")) << run.Text();
 }
 
 TEST(PlayerDemoTest, TheSameRoadCompletesWhenEveryBackendAnswerComesLate) {
