@@ -12,8 +12,14 @@
 #include "arcade/map/ZVKInfoMiniGameEndView.h"
 #include "arcade/map/ZVKInfoMiniGameViewPart.h"
 #include "arcade/map/ZVKInfoPreviousGameUIComponent.h"
+#include "arcade/protector/Can.h"
+#include "arcade/protector/Holders.h"
+#include "arcade/protector/OilParticle.h"
+#include "arcade/protector/OilTank.h"
+#include "arcade/protector/PlasticBag.h"
 #include "arcade/protector/ProtectCollections.h"
-#include "arcade/protector/ZVKProtectorGameView.h"
+#include "arcade/protector/ProtectorTarget.h"
+#include "arcade/protector/ProtectorView.h"
 #include "arcade/recycle/RecycleCollections.h"
 #include "arcade/recycle/ZVKRecycleGameView.h"
 #include "arcade/shooter/BigLaser.h"
@@ -24,6 +30,7 @@
 #include "engine/animation/AnimatorBehaviourRegistry.h"
 #include "arcade/shooter/ShooterCollections.h"
 #include "arcade/shooter/ZVKShooterGameView.h"
+#include "engine/animation/AnimatorBehaviourRegistry.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace arcade {
@@ -35,7 +42,7 @@ void RegisterArcadeScreens() {
     ComponentRegistry::Register<ZVKInfoMiniGameEndView>("ZVKInfoMiniGameEndView");
     ComponentRegistry::Register<ZVKShooterGameView>("ZVKShooterGameView");
     ComponentRegistry::Register<ZVKRecycleGameView>("ZVKRecycleGameView");
-    ComponentRegistry::Register<ZVKProtectorGameView>("ZVKProtectorGameView");
+    ComponentRegistry::Register<ProtectorView>("ProtectorView");
 
     ComponentRegistry::Register<ZVKInfoMiniGameViewPart>("ZVKInfoMiniGameViewPart");
     ComponentRegistry::Register<ZVKInfoPreviousGameUIComponent>("ZVKInfoPreviousGameUIComponent");
@@ -60,6 +67,14 @@ void RegisterArcadeScreens() {
     ComponentRegistry::Register<ProtectSoundCollection>("ProtectSoundCollection");
     ComponentRegistry::Register<RecycleMusicCollection>("RecycleMusicCollection");
     ComponentRegistry::Register<RecycleSoundCollection>("RecycleSoundCollection");
+
+    ComponentRegistry::Register<Can>("Can");
+    ComponentRegistry::Register<Holders>("Holders");
+    ComponentRegistry::Register<OilParticle>("OilParticle");
+    ComponentRegistry::Register<OilTank>("OilTank");
+    ComponentRegistry::Register<PlasticBag>("PlasticBag");
+    ComponentRegistry::Register<ProtectorTarget>("ProtectorTarget");
+    engine::AnimatorBehaviourRegistry::Shared().Register<TortugaUnhideBehaviour>("TortugaUnhideBehaviour");
 }
 
 } // namespace arcade

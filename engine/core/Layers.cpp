@@ -16,6 +16,7 @@ constexpr std::array<std::string_view, Layers::COUNT> LAYER_NAMES = [] {
     names[Layers::WATER] = "Water";
     names[Layers::UI] = "UI";
     names[Layers::INTERACTUABLE] = "Interactuable";
+    names[Layers::OIL] = "Oil";
     return names;
 }();
 

@@ -22,6 +22,7 @@ public:
     static constexpr int WATER = 4;
     static constexpr int UI = 5;
     static constexpr int INTERACTUABLE = 9;
+    static constexpr int OIL = 10;
 
     // -1 for a name no layer carries.
     [[nodiscard]] static int NameToLayer(std::string_view a_name);

@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LayersTableTest,
                                          LayerCase{"TransparentFX", "TransparentFX", 1},
                                          LayerCase{"IgnoreRaycast", "Ignore Raycast", 2},
                                          LayerCase{"Water", "Water", 4}, LayerCase{"UI", "UI", 5},
-                                         LayerCase{"Interactuable", "Interactuable", 9}),
+                                         LayerCase{"Interactuable", "Interactuable", 9}, LayerCase{"Oil", "Oil", 10}),
                          [](const testing::TestParamInfo<LayerCase>& a_info) { return a_info.param.m_name; });
 
 TEST(LayersTest, UnknownNamesAndLayers) {

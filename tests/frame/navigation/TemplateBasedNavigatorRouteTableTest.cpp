@@ -43,7 +43,7 @@
 #include "arcade/map/ZVKInfoMiniGameEndModel.h"
 #include "arcade/map/ZVKInfoMiniGameEndView.h"
 #include "arcade/protector/ZVKProtectorGameModel.h"
-#include "arcade/protector/ZVKProtectorGameView.h"
+#include "arcade/protector/ProtectorView.h"
 #include "arcade/recycle/ZVKRecycleGameModel.h"
 #include "arcade/recycle/ZVKRecycleGameView.h"
 #include "arcade/shooter/ZVKShooterGameModel.h"
@@ -342,7 +342,7 @@ const std::vector<RouteCase>& Routes() {
         {"MinigameProtector",
          [](N& a_n) { a_n.MinigameProtector(); },
          "Game-Protector",
-         Shows<arcade::ZVKProtectorGameView, arcade::ZVKProtectorGameModel>(),
+         Shows<arcade::ProtectorView, arcade::ZVKProtectorGameModel>(),
          {"ARManager"},
          Reload::No},
         {"MinigameEnd",

@@ -56,7 +56,9 @@ protected:
         std::unique_ptr<TModel> model = std::move(a_model);
         m_model = model.get();
         view.Construct(std::move(model));
-        m_model->SetTransform(view.GetTransform());
+        // The tap games' models follow their screen's transform; the arcade games' have none.
+        if constexpr (requires { m_model->SetTransform(view.GetTransform()); })
+            m_model->SetTransform(view.GetTransform());
         view.Show();
         m_view = &view;
         m_runtime.Step(STEP);
