@@ -21,14 +21,15 @@
 #include "arcade/protector/ProtectorTarget.h"
 #include "arcade/protector/ProtectorView.h"
 #include "arcade/recycle/RecycleCollections.h"
-#include "arcade/recycle/ZVKRecycleGameView.h"
+#include "arcade/recycle/RecycleView.h"
+#include "arcade/recycle/Trash.h"
+#include "arcade/recycle/TrashCan.h"
 #include "arcade/shooter/BigLaser.h"
 #include "arcade/shooter/LaserShoot.h"
 #include "arcade/shooter/MeteorMarker.h"
 #include "arcade/shooter/MinorSpaceEnemy.h"
-#include "arcade/shooter/SpaceEnemyAnimatorStates.h"
-#include "engine/animation/AnimatorBehaviourRegistry.h"
 #include "arcade/shooter/ShooterCollections.h"
+#include "arcade/shooter/SpaceEnemyAnimatorStates.h"
 #include "arcade/shooter/ZVKShooterGameView.h"
 #include "engine/animation/AnimatorBehaviourRegistry.h"
 #include "engine/core/ComponentRegistry.h"
@@ -41,7 +42,7 @@ void RegisterArcadeScreens() {
     ComponentRegistry::Register<ZVKArcadeMapView>("ZVKArcadeMapView");
     ComponentRegistry::Register<ZVKInfoMiniGameEndView>("ZVKInfoMiniGameEndView");
     ComponentRegistry::Register<ZVKShooterGameView>("ZVKShooterGameView");
-    ComponentRegistry::Register<ZVKRecycleGameView>("ZVKRecycleGameView");
+    ComponentRegistry::Register<RecycleView>("RecycleView");
     ComponentRegistry::Register<ProtectorView>("ProtectorView");
 
     ComponentRegistry::Register<ZVKInfoMiniGameViewPart>("ZVKInfoMiniGameViewPart");
@@ -74,6 +75,8 @@ void RegisterArcadeScreens() {
     ComponentRegistry::Register<OilTank>("OilTank");
     ComponentRegistry::Register<PlasticBag>("PlasticBag");
     ComponentRegistry::Register<ProtectorTarget>("ProtectorTarget");
+    ComponentRegistry::Register<Trash>("Trash");
+    ComponentRegistry::Register<TrashCan>("TrashCan");
     engine::AnimatorBehaviourRegistry::Shared().Register<TortugaUnhideBehaviour>("TortugaUnhideBehaviour");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "arcade/effects/VariedSound.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
@@ -41,8 +42,6 @@ constexpr float HIT_FLASH_SECONDS = 0.025f;
 constexpr float HUD_SHAKE_SECONDS = 1.0f;
 constexpr float HUD_SHAKE_STRENGTH = 50.0f;
 constexpr int HUD_SHAKE_VIBRATO = 100;
-constexpr float VARIATION_MIN = 0.9f;
-constexpr float VARIATION_MAX = 1.1f;
 constexpr const char* OIL_NAME = "Oil";
 constexpr int END_WORLD = 1;
 
@@ -262,7 +261,8 @@ void ProtectorView::WipeOil() {
             wiped = true;
         }
     }
-    if (wiped && m_protectSoundCollection) PlayVaried(m_protectSoundCollection->DestroyElement());
+    if (wiped && m_protectSoundCollection)
+        PlayVaried(AudioSources(), RandomClip(m_protectSoundCollection->DestroyElement()));
 }
 
 void ProtectorView::DropWipedStains() {
@@ -297,6 +297,14 @@ void ProtectorView::Generator() {
     }
 }
 
+std::function<void()> ProtectorView::DissolvedAction() {
+    return engine::BindToLifetime(m_lifetime, [this] {
+        if (m_protectSoundCollection)
+            PlayVaried(AudioSources(), RandomClip(m_protectSoundCollection->DestroyElement()));
+        Model().IncreaseScore(DISSOLVED_SCORE);
+    });
+}
+
 void ProtectorView::ThrowCan() {
     if (!m_can || !m_target) return;
     engine::Random& random = engine::Random::Shared();
@@ -307,11 +315,8 @@ void ProtectorView::ThrowCan() {
     const float up = random.Range(CAN_HEIGHT_MIN, CAN_HEIGHT_MAX);
     const float side = random.Range(-CAN_SIDE, CAN_SIDE);
     can.GetTransform().SetPosition(target.Position() + target.Up() * up + target.Right() * side);
-    if (m_protectSoundCollection) PlayVaried(m_protectSoundCollection->CanThrown());
-    can.SetOnDestroy(engine::BindToLifetime(m_lifetime, [this] {
-        if (m_protectSoundCollection) PlayVaried(m_protectSoundCollection->DestroyElement());
-        Model().IncreaseScore(30);
-    }));
+    if (m_protectSoundCollection) PlayVaried(AudioSources(), RandomClip(m_protectSoundCollection->CanThrown()));
+    can.SetOnDestroy(DissolvedAction());
 }
 
 void ProtectorView::ThrowHolder() {
@@ -329,10 +334,7 @@ void ProtectorView::ThrowHolder() {
     const auto roll = static_cast<float>(random.Range(0.0f, 1.0f) > 0.5f ? angle + 180 : angle);
     holder.Initializate(target, *camera, start, look * engine::Quaternion::AngleAxis(roll, engine::Vector3::Forward()),
                         HOLDER_TIME_TO_REACH);
-    holder.SetOnDestroy(engine::BindToLifetime(m_lifetime, [this] {
-        if (m_protectSoundCollection) PlayVaried(m_protectSoundCollection->DestroyElement());
-        Model().IncreaseScore(30);
-    }));
+    holder.SetOnDestroy(DissolvedAction());
 }
 
 void ProtectorView::ThrowOilTank() {
@@ -391,17 +393,7 @@ void ProtectorView::GenerateOilStain(OilTank& a_tank) {
     stain->Attach(*camera);
     stain->AddOnRemoveParticle(engine::BindToLifetime(m_lifetime, [this] { Model().IncreaseScore(1); }));
     m_oilStains.push_back(stain);
-    if (m_protectSoundCollection) PlayVaried(m_protectSoundCollection->OilRelease());
-}
-
-void ProtectorView::PlayVaried(const ClipList& a_clips) {
-    if (AudioSources() == nullptr) return;
-    const std::shared_ptr<engine::AudioClip> clip = RandomClip(a_clips);
-    if (!clip) return;
-    engine::Random& random = engine::Random::Shared();
-    engine::AudioSource& source = AudioSources()->PlaySound(clip);
-    source.SetPitch(random.Range(VARIATION_MIN, VARIATION_MAX));
-    source.SetVolume(random.Range(VARIATION_MIN, VARIATION_MAX));
+    if (m_protectSoundCollection) PlayVaried(AudioSources(), RandomClip(m_protectSoundCollection->OilRelease()));
 }
 
 void ProtectorView::ClearField() {
@@ -429,7 +421,7 @@ void ProtectorView::OnTrashCollision() {
     engine::tween::Sequence hit = tweens.NewSequence().AppendInterval(HIT_FREEZE_WAIT);
     if (m_flash) hit.Append(engine::tween::Fade(tweens, *m_flash, 1.0f, HIT_FLASH_SECONDS));
     hit.AppendInterval(HIT_FLASH_SECONDS).AppendCallback([this] {
-        if (m_protectSoundCollection) PlayVaried(m_protectSoundCollection->TurtleDamage());
+        if (m_protectSoundCollection) PlayVaried(AudioSources(), RandomClip(m_protectSoundCollection->TurtleDamage()));
         ClearField();
     });
     if (m_flash) hit.Append(engine::tween::Fade(tweens, *m_flash, 0.0f, HIT_FLASH_SECONDS));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
     // the game.
     static constexpr int MAX_OIL_PLACE_DRAWS = 32;
     static constexpr float END_DELAY_SECONDS = 2.0f;
+    static constexpr int DISSOLVED_SCORE = 30;
 
     static auto SerializedFields() {
         using engine::json::Field;
@@ -113,9 +115,10 @@ private:
     void WipeOil();
     void DropWipedStains();
     void ClearField();
+    // What a can or a holder does when it starts to dissolve: its sound and its points.
+    [[nodiscard]] std::function<void()> DissolvedAction();
     [[nodiscard]] engine::Vector3 WorldCanvasPlace() const;
     [[nodiscard]] engine::Vector3 OilPlace(const std::vector<engine::Ref<OilParticle>>& a_placed, float a_step) const;
-    void PlayVaried(const ClipList& a_clips);
 
     engine::Ref<engine::Camera> m_blurCamera{};
     engine::AssetRef<engine::Sprite> m_liveIconFull{};

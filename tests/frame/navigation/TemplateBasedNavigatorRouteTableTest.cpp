@@ -45,7 +45,7 @@
 #include "arcade/protector/ZVKProtectorGameModel.h"
 #include "arcade/protector/ProtectorView.h"
 #include "arcade/recycle/ZVKRecycleGameModel.h"
-#include "arcade/recycle/ZVKRecycleGameView.h"
+#include "arcade/recycle/RecycleView.h"
 #include "arcade/shooter/ZVKShooterGameModel.h"
 #include "arcade/shooter/ZVKShooterGameView.h"
 #include "backend/dto/player/AuthenticatedPlayer.h"
@@ -336,7 +336,7 @@ const std::vector<RouteCase>& Routes() {
         {"MinigameRecycle",
          [](N& a_n) { a_n.MinigameRecycle(); },
          "Game-Recycle",
-         Shows<arcade::ZVKRecycleGameView, arcade::ZVKRecycleGameModel>(),
+         Shows<arcade::RecycleView, arcade::ZVKRecycleGameModel>(),
          {"ARManager"},
          Reload::No},
         {"MinigameProtector",
