@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/systems/EngineSystems.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 namespace app {
 namespace {
@@ -57,13 +58,13 @@ engine::Vector2 CentreOnScreen(const engine::SceneObject& a_target) {
 
 // Where the centre of an object's collider shows on the screen; fails for an object no camera shows there.
 engine::Vector2 ScreenPointOfCollider(PlayerSession& a_session, const engine::SceneObject& a_object) {
-    const engine::Collider* collider = a_object.GetComponent<engine::Collider>();
+    const engine::Collider* collider = a_object.GetComponentInChildren<engine::Collider>();
     if (collider == nullptr) throw CommandError("\"" + a_object.Path() + "\" has no collider to tap");
     if (!a_object.ActiveInHierarchy())
         throw CommandError("\"" + a_object.Path() + "\" is not active, so it is not on the screen");
     const engine::Camera* camera = CameraRendering(a_object);
     if (camera == nullptr) throw CommandError("no camera renders \"" + a_object.Path() + "\"");
-    const engine::Vector3 centre = a_object.GetTransform().TransformPoint(collider->Center());
+    const engine::Vector3 centre = collider->GetTransform().TransformPoint(collider->Center());
     const engine::Vector3 point = camera->WorldToScreenPoint(centre);
     if (point.z <= 0.0f)
         throw CommandError("\"" + a_object.Path() + "\" is behind the camera \"" + camera->Object().Name() + "\"");
@@ -73,6 +74,13 @@ engine::Vector2 ScreenPointOfCollider(PlayerSession& a_session, const engine::Sc
         throw CommandError("\"" + a_object.Path() + "\" is off the screen, at (" +
                            std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y)) + ")");
     return {point.x, point.y};
+}
+
+// Where an object shows: a UI object's rectangle centre, or a scene object's collider centre.
+engine::Vector2 PointOnScreen(PlayerSession& a_session, const engine::SceneObject& a_object) {
+    if (dynamic_cast<const engine::ui::RectTransform*>(&a_object.GetTransform()) != nullptr)
+        return CentreOnScreen(a_object);
+    return ScreenPointOfCollider(a_session, a_object);
 }
 
 // A tap needs no event system: colliders under the point hear it through the main camera too.
@@ -85,11 +93,12 @@ const CommandRegistration TAP_COMMAND{{"tap", "tap X Y",
 
 const CommandRegistration TAP_OBJECT_COMMAND{
     {"tap-object", "tap-object PATH",
-     "taps the screen where the centre of an object's collider shows through the camera that renders it (by object "
-     "path or unique name); fails for an object behind that camera or off the screen",
+     "taps the screen where the centre of an object's collider (or its children's) shows through the camera that "
+     "renders it (by object path, or by name: the first shown of that name, NAME#N the N-th); fails for an object "
+     "behind that camera or off the screen",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          a_arguments.RequireAtMost(1);
-         const engine::SceneObject& target = FindObjectForScript(a_session, a_arguments.Word(0, "PATH"));
+         const engine::SceneObject& target = FindShownObjectForScript(a_session, a_arguments.Word(0, "PATH"));
          Tap(a_session, ScreenPointOfCollider(a_session, target));
      }}};
 
@@ -105,12 +114,15 @@ const CommandRegistration DRAG_COMMAND{
 
 const CommandRegistration DRAG_OBJECT_COMMAND{
     {"drag-object", "drag-object FROM TO SECONDS",
-     "touches the centre of one object (by path or unique name) as the screen shows it, moves to the centre of "
-     "another over SECONDS, a step each frame, and lifts",
+     "touches the centre of one object (by path, or by name: the first shown of that name, NAME#N the N-th) as the "
+     "screen shows it (a UI rectangle, or a scene object's collider), moves to the centre of another over SECONDS, "
+     "a step each frame, and lifts",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          a_arguments.RequireAtMost(3);
-         const engine::Vector2 from = CentreOnScreen(FindObjectForScript(a_session, a_arguments.Word(0, "FROM")));
-         const engine::Vector2 to = CentreOnScreen(FindObjectForScript(a_session, a_arguments.Word(1, "TO")));
+         const engine::Vector2 from =
+             PointOnScreen(a_session, FindShownObjectForScript(a_session, a_arguments.Word(0, "FROM")));
+         const engine::Vector2 to =
+             PointOnScreen(a_session, FindShownObjectForScript(a_session, a_arguments.Word(1, "TO")));
          Drag(a_session, from, to, a_arguments.Seconds(2, "SECONDS"));
      }}};
 

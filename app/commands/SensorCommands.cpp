@@ -120,11 +120,12 @@ float HeadingOf(engine::Vector3 a_direction) {
 const CommandRegistration FACE_COMMAND{
     {"face", "face PATH",
      "turns the phone, as a player following an object does, so that the camera that renders it (by object path or "
-     "unique name) looks at its collider's centre: one frame's turn about the vertical and the tilt for the pitch; "
+     "unique name) looks at its collider's centre (a plain name shared by pooled copies means the first shown): one "
+     "frame's turn about the vertical and the tilt for the pitch; "
      "for a gyroscope without attitude (gyro attitude none)",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          a_arguments.RequireAtMost(1);
-         const engine::SceneObject& target = FindObjectForScript(a_session, a_arguments.Word(0, "PATH"));
+         const engine::SceneObject& target = FindShownObjectForScript(a_session, a_arguments.Word(0, "PATH"));
          const engine::Camera* camera = CameraRendering(target);
          if (camera == nullptr) throw CommandError("no camera renders \"" + target.Path() + "\"");
          const engine::Transform& view = camera->GetTransform();

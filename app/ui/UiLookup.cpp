@@ -95,6 +95,23 @@ engine::SceneObject& FindObjectForScript(PlayerSession& a_session, std::string_v
     return *named.front();
 }
 
+engine::SceneObject& FindShownObjectForScript(PlayerSession& a_session, std::string_view a_pathOrName) {
+    if (a_pathOrName.find('/') == std::string_view::npos) {
+        const PathStep step = ReadStep(a_pathOrName, a_pathOrName);
+        const engine::Scene& scene = a_session.GetRuntime().ActiveScene();
+        engine::SceneObject* found = nullptr;
+        std::size_t seen = 0;
+        for (std::size_t index = 0; index < scene.RootCount() && found == nullptr; ++index)
+            scene.GetRoot(index).VisitDepthFirst(engine::IncludeInactive::No, [&](const engine::SceneObject& a_object) {
+                if (a_object.Name() == step.m_name && seen++ == step.m_index)
+                    found = const_cast<engine::SceneObject*>(&a_object);
+                return found == nullptr;
+            });
+        if (found != nullptr) return *found;
+    }
+    return FindObjectForScript(a_session, a_pathOrName);
+}
+
 engine::ScriptedInput& ScriptedTouches(PlayerSession& a_session) {
     auto* input = a_session.GetRuntime().GetSystem<engine::InputSystem>();
     if (input == nullptr) throw CommandError("the player has no input system");

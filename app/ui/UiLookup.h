@@ -31,6 +31,10 @@ class PlayerSession;
 // inactive objects included. A step of a path may end in "#N" to take the N-th (from 0) of the siblings
 // that bear its name: "Canvas/List/Content/Entry(Clone)#3".
 [[nodiscard]] engine::SceneObject& FindObjectForScript(PlayerSession& a_session, std::string_view a_pathOrName);
+// The same, except that a plain name shared by several objects (pooled copies) means the first of them
+// shown on the screen, depth first, and "NAME#N" the N-th (from 0) of those shown; what is not found so
+// falls back to FindObjectForScript.
+[[nodiscard]] engine::SceneObject& FindShownObjectForScript(PlayerSession& a_session, std::string_view a_pathOrName);
 // The touches the player scripts, through the engine's input system.
 [[nodiscard]] engine::ScriptedInput& ScriptedTouches(PlayerSession& a_session);
 [[nodiscard]] engine::ui::EventSystem& CurrentEventSystem();

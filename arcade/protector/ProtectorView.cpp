@@ -439,7 +439,6 @@ void ProtectorView::OnTrashCollision() {
        })
         .SetUpdate(engine::tween::UpdateType::Unscaled)
         .SetLiveness(m_lifetime.Token());
-    m_hitSequence = hit;
 
     if (livesLeft <= 0) {
         m_gameState.SetValue(ProtectorState::End);

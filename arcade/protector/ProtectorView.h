@@ -156,7 +156,6 @@ private:
     int m_holderRounds{};
     tapgame::GameCanvasConfigurationLives* m_lifesUI{};
     engine::Ref<engine::AudioSource> m_briefingAudioSource{};
-    engine::tween::Sequence m_hitSequence{};
     bool m_frozeTime{};
     engine::Lifetime m_lifetime;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "arcade/effects/VariedSound.h"
 #include "engine/core/Delegate.h"
@@ -22,6 +23,7 @@
 namespace arcade {
 namespace {
 
+constexpr const char* BIN_NAME_SUFFIX = "Bin";
 constexpr float TRASH_SPREAD_DEGREES = 32.0f;
 constexpr float DRAG_DEPTH_BEYOND_NEAR = 2.0f;
 constexpr float DRAG_STEP_PER_FRAME = 4.0f;
@@ -170,6 +172,8 @@ void RecycleView::DestroyTrash() {
 void RecycleView::GenerateCan(TrashType a_type) {
     if (!m_trashCanBase) return;
     TrashCan& bin = tapgame::Pooling::GetFromPool(m_trashCansPool, *m_trashCanBase);
+    // Named by its kind, as its sprite shows it: "GlassBin".
+    bin.Object().SetName(std::string(TrashTypeName(a_type)) + BIN_NAME_SUFFIX);
     bin.Object().SetActive(true);
     bin.SetOnMouseOverTrashCan(
         engine::BindToLifetime(m_lifetime, [this](TrashCan& a_bin) { OnMouseOverTrashCan(a_bin); }));

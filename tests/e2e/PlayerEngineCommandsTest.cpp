@@ -44,6 +44,20 @@ TEST(PlayerEngineCommandsTest, ATapHitsTheSphereInFrontOfTheMainCamera) {
         << run.Text();
 }
 
+TEST(PlayerEngineCommandsTest, PooledCopiesAreTakenByTheirShownOrderAndADragEndsOnAUiRectangle) {
+    const PlayerRun run = PlayerProcess::RunScript("pooled_pieces.pimbo", {"--scene", "tests/e2e/scenes/PooledPieces"});
+    EXPECT_EQ(LinesWith(run, "log: "),
+              (Lines{"log: pointer down on Left at frame 2", "log: pointer up on Left at frame 3",
+                     "log: click on Left at frame 3", "log: pointer down on Right at frame 4",
+                     "log: pointer up on Right at frame 5", "log: click on Right at frame 5",
+                     "log: pointer down on Left at frame 6", "log: pointer up on Left at frame 13"}))
+        << "the hidden copy is passed over, and the drag is let go over the slot, not the piece\n"
+        << run.Text();
+    EXPECT_TRUE(run.Contains("error: line 9: no object at the path \"Piece#5\" (usage: tap-object PATH)"))
+        << run.Text();
+    EXPECT_EQ(run.m_exitCode, 2) << run.Text();
+}
+
 // A script on the Device scene, and what its probe writes after the first frame.
 struct ProbeScriptCase {
     std::string_view m_name;

@@ -53,6 +53,7 @@ TEST_F(ARCameraTemplateTest, TheShippedRigPutsACameraAtTheOriginThatTurnsWithThe
     engine::Camera* camera = manager.GetCamera();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->GetTransform().Position(), engine::Vector3::Zero());
+    EXPECT_EQ(engine::Camera::Main(), camera) << "touches on the games' colliders are seen through the main camera";
     EXPECT_NE(manager.ScreenRecorder(), nullptr);
     EXPECT_TRUE(m_sdk.IsCameraStarted()) << "the SDK's behaviour started the camera";
 
