@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/AssetRef.h"
@@ -27,6 +28,9 @@ namespace tapgame {
 
 class IPowerUp;
 class IPowerUpManager;
+
+// Where the template's kind markers live: one sprite per PowerUpType, named after it.
+inline constexpr std::string_view POWER_UP_KIND_SPRITE_FOLDER{"Sprites/PowerUps/"};
 
 // The parts of one power-up button, all set in the screen template.
 struct ButtonPowerUp {

@@ -26,6 +26,8 @@ constexpr std::uint64_t CLIP_CHANNELS = 1;
 // An accessory's sub-category is its slot: Pet 1, Top 2, Bottom 3.
 constexpr std::array<std::string_view, 3> SLOT_MODELS{"pet", "top", "bottom"};
 constexpr std::string_view EFFECTS_FOLDER = "effects";
+constexpr std::string_view POWER_UPS_FILE = "powerups.json";
+constexpr std::string_view DEFENSES_FILE = "defences.json";
 
 namespace fs = std::filesystem;
 using engine::AssetKind;
@@ -87,30 +89,44 @@ std::vector<std::string> RequireNames(const Json& a_list, const fs::path& a_file
     return names;
 }
 
-struct PowerUpAssets {
+// The effects bundle's templates and clips and the sound bundle's clips of one power-up or defence.
+struct EffectAssets {
     std::vector<std::string> m_templates;
     std::vector<std::string> m_clips;
     std::vector<std::string> m_sounds;
 };
 
-std::map<int, PowerUpAssets> ReadPowerUps(const fs::path& a_file) {
+// The text of a whole number from 1, without leading zeros: a power-up's key, its sub-category ("4").
+bool IsWholeNumber(std::string_view a_text) {
+    if (a_text.empty() || a_text.front() == '0') return false;
+    int value = 0;
+    const auto [end, error] = std::from_chars(a_text.data(), a_text.data() + a_text.size(), value);
+    return error == std::errc() && end == a_text.data() + a_text.size() && value >= 1;
+}
+
+// A defence is keyed by the accessory that carries it: "s2_i1".
+bool IsDefenseKey(std::string_view a_key) {
+    const std::size_t item = a_key.find("_i");
+    return a_key.starts_with('s') && item != std::string_view::npos && item > 1 && item + 2 < a_key.size() &&
+           IsWholeNumber(a_key.substr(1, item - 1)) && IsWholeNumber(a_key.substr(item + 2));
+}
+
+std::map<std::string, EffectAssets> ReadEffectAssets(const fs::path& a_file, std::string_view a_what,
+                                                     bool (*a_isKey)(std::string_view), std::string_view a_keys) {
     const Json json = ReadSourceJson(a_file);
-    if (!json.is_object()) FailSource(a_file, "must hold an object keyed by power-up id");
-    std::map<int, PowerUpAssets> powerUps;
+    if (!json.is_object()) FailSource(a_file, engine::Concatenate("must hold an object keyed by ", a_keys));
+    std::map<std::string, EffectAssets> entries;
     for (const auto& [key, entry] : json.items()) {
-        const std::string what = "power-up \"" + key + "\"";
-        int id = 0;
-        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-        if (error != std::errc() || end != key.data() + key.size() || id < 1)
-            FailSource(a_file, what + ": keys are power-up ids, whole numbers from 1");
+        const std::string what = engine::Concatenate(a_what, " \"", key, "\"");
+        if (!a_isKey(key)) FailSource(a_file, engine::Concatenate(what, ": keys are ", a_keys));
         if (!entry.is_object() || entry.size() != 3 || !entry.contains("templates") || !entry.contains("clips") ||
             !entry.contains("sounds"))
             FailSource(a_file, what + " must hold exactly \"templates\", \"clips\" and \"sounds\"");
-        powerUps[id] = PowerUpAssets{RequireNames(entry["templates"], a_file, what + " \"templates\""),
-                                     RequireNames(entry["clips"], a_file, what + " \"clips\""),
-                                     RequireNames(entry["sounds"], a_file, what + " \"sounds\"")};
+        entries[key] = EffectAssets{RequireNames(entry["templates"], a_file, what + " \"templates\""),
+                                    RequireNames(entry["clips"], a_file, what + " \"clips\""),
+                                    RequireNames(entry["sounds"], a_file, what + " \"sounds\"")};
     }
-    return powerUps;
+    return entries;
 }
 
 // A checked PNG with its sprite made of the whole picture, pivot in the middle.
@@ -144,7 +160,10 @@ public:
           m_background(TemplateBytes(a_sources.m_items / "background.json")),
           m_itemSounds(RequireNames(ReadSourceJson(a_sources.m_items / "sounds.json"),
                                     a_sources.m_items / "sounds.json", "the list")),
-          m_powerUps(ReadPowerUps(a_sources.m_items / "powerups.json")) {}
+          m_powerUps(ReadEffectAssets(a_sources.m_items / POWER_UPS_FILE, "power-up", IsWholeNumber,
+                                      "power-up ids, whole numbers from 1")),
+          m_defenses(ReadEffectAssets(a_sources.m_items / DEFENSES_FILE, "defence", IsDefenseKey,
+                                      "the accessories that carry them, \"s<sub-category>_i<item>\"")) {}
 
     std::vector<BundleWriter> Make(const std::set<CatalogueItem>& a_items) {
         for (const CatalogueItem& item : a_items)
@@ -189,17 +208,16 @@ private:
         AddPicture(detail, "header", m_header);
         AddPicture(detail, "bottomImage", m_bottomImage);
 
-        const std::string audio = "ab_" + Ids(a_item.m_category, a_item.m_subcategory, a_item.m_item);
-        if (a_item.m_category != POWER_UP_CATEGORY) {
-            AddClips(Bundle(audio), m_itemSounds);
-            return;
-        }
-        const PowerUpAssets& powerUp = PowerUpOf(a_item, name);
-        AddClips(Bundle(audio), powerUp.m_sounds);
-        BundleWriter& effects = Bundle("geb_" + Ids(a_item.m_category, a_item.m_subcategory, a_item.m_item));
-        for (const std::string& effect : powerUp.m_templates)
-            effects.Add(effect, AssetKind::Template, EffectTemplate(effect));
-        AddClips(effects, powerUp.m_clips);
+        const std::string ids = Ids(a_item.m_category, a_item.m_subcategory, a_item.m_item);
+        BundleWriter& sounds = Bundle("ab_" + ids);
+        const EffectAssets* effects = EffectsOf(a_item, name);
+        if (a_item.m_category != POWER_UP_CATEGORY) AddClips(sounds, m_itemSounds);
+        if (effects == nullptr) return;
+        AddClips(sounds, effects->m_sounds);
+        BundleWriter& effectBundle = Bundle("geb_" + ids);
+        for (const std::string& effect : effects->m_templates)
+            effectBundle.Add(effect, AssetKind::Template, EffectTemplate(effect));
+        AddClips(effectBundle, effects->m_clips);
     }
 
     // The effect's own template from items/effects/ when it has one; otherwise an empty object, a
@@ -221,12 +239,19 @@ private:
         if (fs::is_directory(slot)) AddBundleSourceParts(a_bundle, slot);
     }
 
-    const PowerUpAssets& PowerUpOf(const CatalogueItem& a_item, const std::string& a_name) const {
-        const auto found = m_powerUps.find(a_item.m_subcategory);
+    // A power-up must have its assets listed; an accessory has some only when it carries a defence that loads any.
+    const EffectAssets* EffectsOf(const CatalogueItem& a_item, const std::string& a_name) const {
+        if (a_item.m_category == ACCESSORY_CATEGORY) {
+            const auto found = m_defenses.find(
+                engine::Concatenate("s", std::to_string(a_item.m_subcategory), "_i", std::to_string(a_item.m_item)));
+            return found == m_defenses.end() ? nullptr : &found->second;
+        }
+        if (a_item.m_category != POWER_UP_CATEGORY) return nullptr;
+        const auto found = m_powerUps.find(std::to_string(a_item.m_subcategory));
         if (found == m_powerUps.end() || a_item.m_item != 1)
-            FailSource(m_sources.m_items / "powerups.json",
+            FailSource(m_sources.m_items / POWER_UPS_FILE,
                        a_name + ": a power-up is item 1 of its sub-category, and needs its assets listed here");
-        return found->second;
+        return &found->second;
     }
 
     const CatalogueBundleSources& m_sources;
@@ -236,7 +261,8 @@ private:
     const Picture m_bottomImage;
     const std::vector<std::uint8_t> m_background;
     const std::vector<std::string> m_itemSounds;
-    const std::map<int, PowerUpAssets> m_powerUps;
+    const std::map<std::string, EffectAssets> m_powerUps;
+    const std::map<std::string, EffectAssets> m_defenses;
     std::map<std::string, BundleWriter> m_bundles{};
 };
 

@@ -14,10 +14,15 @@
 //                          (models/pet.json, top.json or bottom.json for sub-categories 1, 2, 3) with
 //                          the slot's own assets (models/<slot>/, laid out as BundleSources.h says)
 //   <name>_detail          "header" (items/header.png) and "bottomImage" (items/bottomImage.png)
-//   ab_c<c>_s<s>_i<i>      its sounds: a power-up's from items/powerups.json, any other's items/sounds.json
-//   geb_c2_s<s>_i1         a power-up's effects: the templates and clips items/powerups.json lists
-// Power-up entries of items/powerups.json are keyed by sub-category:
+//   ab_c<c>_s<s>_i<i>      its sounds: a power-up's from items/powerups.json; any other's items/sounds.json,
+//                          then, for an accessory, its defence's sounds from items/defences.json
+//   geb_c<c>_s<s>_i<i>     the effects of a power-up or of an accessory's defence: the templates and clips
+//                          items/powerups.json or items/defences.json lists (an accessory without an entry,
+//                          whose defence loads nothing, has none)
+// Power-up entries of items/powerups.json are keyed by sub-category, defence entries of items/defences.json
+// by the accessory that carries the defence:
 //   {"1": {"templates": [...], "clips": [...], "sounds": [...]}}
+//   {"s2_i1": {"templates": [...], "clips": [...], "sounds": [...]}}
 // Effects are one-second clips and templates under the names the game asks for: an effect's template is
 // items/effects/<asset>.json when there is one, a bare object otherwise. Bundles come
 // out sorted by name, assets in a fixed order, so the same sources make the same bytes. Throws

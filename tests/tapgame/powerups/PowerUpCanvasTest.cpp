@@ -96,6 +96,20 @@ TEST_F(PowerUpCanvasTest, TheIconComesFromTheIconBundleAndReplacesTheSlotGraphic
     EXPECT_EQ(button.Image()->GetSprite()->PixelsPerUnit(), 100.0f);
 }
 
+TEST_F(PowerUpCanvasTest, EachFilledSlotShowsTheMarkerOfItsPowerUpsKind) {
+    auto nuke = std::make_shared<test::RecordingSingleUse>(m_calls, "Nuke", PowerUps::PowerUpNuke);
+    auto sword = std::make_shared<test::RecordingWeapon>(m_calls, "Sword", PowerUps::PowerUpSword);
+    (void)Open(PowerUpGroup(Mines(), nuke, sword, nullptr));
+    const auto marker = [this](int a_slot) {
+        const engine::Sprite* sprite = Button(a_slot).PowerUpTypeImage()->GetSprite().get();
+        return sprite != nullptr ? sprite->Name() : std::string("none");
+    };
+    EXPECT_EQ(marker(0), "Cooldown");
+    EXPECT_EQ(marker(1), "SingleUse");
+    EXPECT_EQ(marker(2), "Weapon");
+    EXPECT_TRUE(Shown(Button(0).PowerUpTypeImage()));
+}
+
 TEST_F(PowerUpCanvasTest, AMissingIconLeavesTheSlotGraphic) {
     (void)Open(PowerUpGroup(Mines(), nullptr, nullptr, nullptr));
     m_textures.m_requests.at(0).Action()(nullptr);

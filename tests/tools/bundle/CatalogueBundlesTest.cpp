@@ -53,18 +53,24 @@ protected:
     }
 
     const ::tests::TemporaryFolder m_folder;
-    const CatalogueBundleSources m_sources{m_folder.Path() / "catalogue.json", m_folder.Path() / "items",
-                                           m_folder.Path() / "models"};
+    CatalogueBundleSources m_sources{m_folder.Path() / "catalogue.json", m_folder.Path() / "items",
+                                     m_folder.Path() / "models"};
 };
 
 TEST_F(CatalogueBundlesTest, MakesEveryBundleTheNamingRulesAskForEachItem) {
     std::set<std::string> names;
     for (const auto& [name, assets] : Contents())
         names.insert(name);
-    EXPECT_EQ(names, (std::set<std::string>{"ab_c1_s1_i1", "ab_c2_s4_i1", "ab_c3_s2_i1", "ab_c3_s2_i2", "geb_c2_s4_i1",
-                                            "sa_c1_s1_i1_detail", "sa_c2_s4_i1_detail", "sa_c3_s2_i1_detail",
-                                            "sa_c3_s2_i2_detail", "sb_c1", "sb_c1_s1", "sb_c2", "sb_c2_s4", "sb_c3",
-                                            "sb_c3_s2", "tb_c1_icons", "tb_c2_icons", "tb_c3_icons"}));
+    EXPECT_EQ(names, (std::set<std::string>{"ab_c1_s1_i1",        "ab_c2_s4_i1",
+                                            "ab_c3_s2_i1",        "ab_c3_s2_i2",
+                                            "geb_c2_s4_i1",       "geb_c3_s2_i1",
+                                            "geb_c3_s2_i2",       "sa_c1_s1_i1_detail",
+                                            "sa_c2_s4_i1_detail", "sa_c3_s2_i1_detail",
+                                            "sa_c3_s2_i2_detail", "sb_c1",
+                                            "sb_c1_s1",           "sb_c2",
+                                            "sb_c2_s4",           "sb_c3",
+                                            "sb_c3_s2",           "tb_c1_icons",
+                                            "tb_c2_icons",        "tb_c3_icons"}));
 }
 
 TEST_F(CatalogueBundlesTest, FillsEachBundleWithTheAssetsItsReadersLoad) {
@@ -79,11 +85,44 @@ TEST_F(CatalogueBundlesTest, FillsEachBundleWithTheAssetsItsReadersLoad) {
                      "top_pop", "sa_c3_s2_i1", "sa_c3_s2_i1_BG", "sa_c3_s2_i2", "sa_c3_s2_i2_BG"}))
         << "the slot's own assets once, then each item's model and backdrop";
     EXPECT_EQ(contents.at("sb_c2_s4"), (Names{"sa_c2_s4_i1_BG"})) << "a power-up has no model";
-    EXPECT_EQ(contents.at("ab_c3_s2_i1"), (Names{"Item_Backdrop_1", "Item_Backdrop_2"}));
+    EXPECT_EQ(contents.at("ab_c3_s2_i1"), (Names{"Item_Backdrop_1", "Item_Backdrop_2"})) << "the shield has no sounds";
+    EXPECT_EQ(contents.at("ab_c3_s2_i2"), (Names{"Item_Backdrop_1", "Item_Backdrop_2", "Velocidad_whoosh_1",
+                                                 "Velocidad_whoosh_2", "Velocidad_whoosh_4", "Velocidad_whoosh_5"}))
+        << "the backdrop's sounds, then the speed-up's whooshes";
+    EXPECT_EQ(contents.at("geb_c3_s2_i1"),
+              (Names{"gea_compound_shield", "EscudoCompuesto_activacion", "EscudoCompuesto_desactivacion",
+                     "EscudoCompuesto_destruirOvni_1", "EscudoCompuesto_destruirOvni_2",
+                     "EscudoCompuesto_energySeamlessLoop"}));
+    EXPECT_EQ(contents.at("geb_c3_s2_i2"), (Names{"speed_particles"}));
     const Names& samurai = contents.at("geb_c2_s4_i1");
     EXPECT_EQ(samurai.size(), 18u);
     EXPECT_NE(std::find(samurai.begin(), samurai.end(), "Samurai_hits_ 1"), samurai.end());
     EXPECT_EQ(std::find(samurai.begin(), samurai.end(), "Slash_04"), samurai.end());
+}
+
+TEST_F(CatalogueBundlesTest, EveryDefenceOfTheShippedCatalogueHasItsEffectsAndSoundsButOneThatLoadsNoneHasNoEffects) {
+    m_sources.m_catalogue = fs::path(PIMBO_SOURCE_DIR) / "data" / "catalogue" / "catalogue.json";
+    const std::map<std::string, std::vector<std::string>> contents = Contents();
+    using Names = std::vector<std::string>;
+    const auto has = [&contents](const std::string& a_bundle, const std::string& a_asset) {
+        const auto bundle = contents.find(a_bundle);
+        return bundle != contents.end() &&
+               std::find(bundle->second.begin(), bundle->second.end(), a_asset) != bundle->second.end();
+    };
+    // One asset of each list the defences load, from the bundle each loads it from.
+    EXPECT_TRUE(has("geb_c3_s1_i1", "gea_zombie_teeth_biting"));
+    EXPECT_TRUE(has("ab_c3_s1_i1", "Zombie_idle_3"));
+    EXPECT_TRUE(has("ab_c3_s1_i2", "Encoger_down_4"));
+    EXPECT_TRUE(has("geb_c3_s1_i2", "Encoger_up_1"));
+    EXPECT_TRUE(has("ab_c3_s1_i3", "Bite_Bite_1"));
+    EXPECT_TRUE(has("geb_c3_s1_i3", "Bite_UnHook_4"));
+    EXPECT_TRUE(has("geb_c3_s2_i3", "duck_cap_tap"));
+    EXPECT_TRUE(has("ab_c3_s2_i3", "Pato_tap_6"));
+    EXPECT_TRUE(has("ab_c3_s3_i1", "Matrioska_inicio_1"));
+    EXPECT_TRUE(has("geb_c3_s3_i1", "Matrioshka_Kill"));
+    EXPECT_TRUE(has("geb_c3_s3_i2", "invert_particles"));
+    EXPECT_EQ(contents.at("ab_c3_s1_i4"), (Names{"Item_Backdrop_1", "Item_Backdrop_2"}));
+    EXPECT_FALSE(contents.contains("geb_c3_s1_i4"));
 }
 
 TEST_F(CatalogueBundlesTest, MakesTheSameBytesFromTheSameSources) {
@@ -99,6 +138,7 @@ struct RefusalCase {
     std::string m_items;
     std::string m_removedSource;
     std::string m_reason;
+    std::string m_defenses{};
 };
 
 void PrintTo(const RefusalCase& a_case, std::ostream* a_out) {
@@ -111,6 +151,7 @@ TEST_P(CatalogueBundleRefusalTest, RefusesNamingTheFileAndTheProblem) {
     const RefusalCase& row = GetParam();
     if (!row.m_items.empty()) WriteCatalogue(row.m_items);
     if (!row.m_removedSource.empty()) fs::remove(m_folder.Path() / row.m_removedSource);
+    if (!row.m_defenses.empty()) std::ofstream(m_sources.m_items / "defences.json") << row.m_defenses;
     try {
         (void)MakeCatalogueBundles(m_sources);
         ADD_FAILURE() << "the sources were accepted";
@@ -136,7 +177,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"subcategoryId\" must be a whole number"},
         RefusalCase{"NoItemsList", R"("none")", "", "must hold an \"items\" list"},
         RefusalCase{"MissingPicture", "", "items/icon.png", "icon.png: cannot be read"},
-        RefusalCase{"MissingSlotModel", "", "models/top.json", "top.json: cannot be read"}),
+        RefusalCase{"MissingSlotModel", "", "models/top.json", "top.json: cannot be read"},
+        RefusalCase{"MissingDefences", "", "items/defences.json", "defences.json: cannot be read"},
+        RefusalCase{"DefenceKeyNotAnAccessory", "", "", "defence \"2_1\": keys are the accessories that carry them",
+                    R"({"2_1": {"templates": [], "clips": [], "sounds": []}})"},
+        RefusalCase{"DefenceKeyWithALeadingZero", "", "", "defence \"s02_i1\": keys are",
+                    R"({"s02_i1": {"templates": [], "clips": [], "sounds": []}})"},
+        RefusalCase{"DefenceWithoutSounds", "", "", "defence \"s2_i1\" must hold exactly",
+                    R"({"s2_i1": {"templates": [], "clips": []}})"},
+        RefusalCase{"DefenceSoundNotAName", "", "", "defence \"s2_i2\" \"sounds\" holds 7",
+                    R"({"s2_i2": {"templates": [], "clips": [], "sounds": [7]}})"}),
     [](const auto& a_info) { return a_info.param.m_name; });
 
 } // namespace
