@@ -163,6 +163,14 @@ Tween Tween::SetRelative() const {
     return *this;
 }
 
+Tween Tween::SetSpeedBased() const {
+    detail::TweenNode* node = FreshNode("SetSpeedBased");
+    if (node != nullptr && !node->MakeSpeedBased())
+        Log::Warning("tween: SetSpeedBased was ignored; only value tweens whose plug-in measures its changes can "
+                     "run at a speed");
+    return *this;
+}
+
 template class TweenControls<Tween>;
 template class TweenControls<Sequence>;
 

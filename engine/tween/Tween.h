@@ -98,6 +98,10 @@ public:
     // back to the current value. SetRelative makes the end value an offset of the start value.
     Tween From(ValueMode a_mode = ValueMode::Absolute) const;
     Tween SetRelative() const;
+    // Value tweens whose plug-in measures changes, before they first play: the duration given at creation is a
+    // speed in units per second, and the tween lasts as long as its change takes at that speed (Duration reads
+    // the speed until the tween starts). Inside a sequence the duration counts as seconds again.
+    Tween SetSpeedBased() const;
 };
 
 class Sequence;

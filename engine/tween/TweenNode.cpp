@@ -39,6 +39,11 @@ const TweenNode& TweenNode::Root() const {
 
 void TweenNode::AdoptInto(SequenceNode& a_parent) {
     m_parent = &a_parent;
+    if (m_speedBased) {
+        m_speedBased = false;
+        Log::Warning("tween: a speed-based tween was added to a sequence; there its duration counts as seconds, "
+                     "since the sequence lays out its children before they start");
+    }
     if (m_loops < 0) {
         m_loops = 1;
         SetPosition(m_position);
@@ -84,6 +89,17 @@ bool TweenNode::MakeFrom(ValueMode) {
 
 bool TweenNode::MakeRelative() {
     return false;
+}
+
+bool TweenNode::MakeSpeedBased() {
+    return false;
+}
+
+double TweenNode::CheckedSpeedBasedSeconds(double a_speed, double a_seconds) {
+    if (a_speed > 0.0 && a_seconds >= 0.0 && std::isfinite(a_seconds)) return a_seconds;
+    Log::Warning("tween: a speed-based tween at " + std::to_string(a_speed) + " units per second would last " +
+                 std::to_string(a_seconds) + " s; it ends at once (give it a speed above 0)");
+    return 0.0;
 }
 
 bool TweenNode::IsPlaying() const {
@@ -150,10 +166,11 @@ void TweenNode::ReportBroken(std::string_view a_name, std::string_view a_error) 
 
 bool TweenNode::MoveTo(double a_position, const Pass& a_pass, int a_cycles) {
     if (TargetGone()) return !a_pass.Interrupted();
+    // The start comes first: a speed-based tween learns its length from it.
+    if (!m_placed && !CaptureStart()) return !a_pass.Interrupted();
     const double full = FullDuration();
     double to = std::clamp(a_position, 0.0, full);
     if (to >= full - TIME_TOLERANCE) to = full;
-    if (!m_placed && !CaptureStart()) return !a_pass.Interrupted();
     if (a_pass.RunsCallbacks() && !m_startNotified) {
         m_startNotified = true;
         Notify(Hook::Start);
@@ -250,6 +267,8 @@ void TweenNode::Goto(double a_position) {
 void TweenNode::Complete() {
     if (m_complete) return;
     const Pass pass = OpenJump();
+    // Its end depends on its length, which a speed-based tween learns from its start.
+    if (!m_placed && IsSpeedBased()) CaptureStart();
     // An endless tween has no last loop: it completes at the end of the loop it is in.
     const double end = m_loops > 0 ? FullDuration() : (Locate(m_position).m_loop + 1) * m_duration;
     if (!MoveTo(end, pass, 0)) return;

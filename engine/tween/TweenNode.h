@@ -98,9 +98,10 @@ public:
     void SetTimeScale(float a_scale) { m_timeScale = a_scale; }
     void SetUpdateType(UpdateType a_type) { m_updateType = a_type; }
     void SetHook(Hook a_hook, Callback a_callback);
-    // Value tweens only; the others answer false.
+    // Value tweens only; the others answer false. MakeSpeedBased also needs a plug-in that measures changes.
     virtual bool MakeFrom(ValueMode a_mode);
     virtual bool MakeRelative();
+    virtual bool MakeSpeedBased();
 
     // Reading. Positions are in seconds along all loops, without the delay.
     [[nodiscard]] bool IsPlaying() const;
@@ -195,6 +196,16 @@ protected:
         SetPosition(0.0);
         m_complete = false;
     }
+    // A speed-based tween holds its speed in units per second as its loop's length until its start is known;
+    // then a_secondsAt(speed) gives the length.
+    [[nodiscard]] bool IsSpeedBased() const { return m_speedBased; }
+    void MarkSpeedBased() { m_speedBased = true; }
+    template <typename Fn> void SettleSpeedBasedDuration(Fn&& a_secondsAt) {
+        m_speedBased = false;
+        const double speed = m_duration;
+        const double seconds = speed > 0.0 ? static_cast<double>(a_secondsAt(static_cast<float>(speed))) : 0.0;
+        SetLoopDuration(CheckedSpeedBasedSeconds(speed, seconds));
+    }
 
 private:
     void SetDuration(double a_seconds) {
@@ -227,6 +238,8 @@ private:
     Pass OpenJump();
     void FinishJump(const Pass& a_pass);
     void ReportBroken(std::string_view a_name, std::string_view a_error);
+    // a_seconds when it is a finite length at a speed above 0; otherwise 0 with a warning (the tween ends at once).
+    [[nodiscard]] static double CheckedSpeedBasedSeconds(double a_speed, double a_seconds);
     [[nodiscard]] bool HasHook(Hook a_hook) const {
         return m_hooks != nullptr && static_cast<bool>((*m_hooks)[static_cast<std::size_t>(a_hook)]);
     }
@@ -241,6 +254,7 @@ private:
     bool m_delayComplete{true};
     bool m_placed{};
     bool m_startNotified{};
+    bool m_speedBased{};
     UpdateType m_updateType{UpdateType::Scaled};
     LoopType m_loopType{LoopType::Restart};
     Ease m_ease{Ease::OutQuad};

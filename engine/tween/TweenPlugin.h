@@ -12,7 +12,8 @@
 //   tweens.To(SphericalMovementPlugin{}, getter, setter, target, 0.5f);
 //
 // Plug-ins are small values copied into their tween; they may hold options (a punch's vibrato). Evaluate gets
-// the eased fraction, which overshooting eases take below 0 or above 1; a plug-in may clamp it. No thread rules.
+// the eased fraction, which overshooting eases take below 0 or above 1; a plug-in may clamp it. A plug-in that
+// can say how long a change takes at a speed (SpeedBasedDuration) serves speed-based tweens. No thread rules.
 
 #include <cmath>
 #include <concepts>
@@ -32,6 +33,13 @@ concept TweenPlugin = std::copy_constructible<P> &&
     { a_plugin.ChangeBetween(a_value, a_value) } -> std::convertible_to<typename P::Value>;
     { a_plugin.Offset(a_value, a_value, a_fraction) } -> std::convertible_to<typename P::Value>;
     { a_plugin.Evaluate(a_value, a_value, a_fraction) } -> std::convertible_to<typename P::Value>;
+};
+
+// A plug-in that measures its changes: the seconds a change takes at a_unitsPerSecond (above 0).
+template <typename P>
+concept MeasuresChanges = TweenPlugin<P> &&
+    requires(const P& a_plugin, const typename P::Value& a_change, float a_speed) {
+    { a_plugin.SpeedBasedDuration(a_change, a_speed) } -> std::convertible_to<float>;
 };
 
 // Any value with +, − and × float: floats, vectors and colours change along a straight line.

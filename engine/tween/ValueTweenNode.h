@@ -45,6 +45,12 @@ public:
         return true;
     }
 
+    bool MakeSpeedBased() override {
+        if constexpr (!MeasuresChanges<Plugin>) return false;
+        MarkSpeedBased();
+        return true;
+    }
+
     void Rewind(int a_cycles) override {
         if (!IsPlaced()) return;
         ResetPlacement();
@@ -59,6 +65,11 @@ protected:
             m_startKnown = true;
         }
         m_change = m_plugin.ChangeBetween(m_start, m_end);
+        if constexpr (MeasuresChanges<Plugin>) {
+            if (IsSpeedBased())
+                SettleSpeedBasedDuration(
+                    [this](float a_speed) { return m_plugin.SpeedBasedDuration(m_change, a_speed); });
+        }
         return true;
     }
 

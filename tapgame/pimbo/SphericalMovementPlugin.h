@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "tapgame/pimbo/SphericalMovement.h"
 
 namespace tapgame {
@@ -20,6 +22,10 @@ struct SphericalMovementPlugin {
     [[nodiscard]] Value Offset(const Value& a_value, const Value& a_change, float a_times) const;
     [[nodiscard]] Value Evaluate(const Value& a_start, const Value& a_change, float a_fraction) const {
         return SphericalMovement::Lerp(a_start, a_start + a_change, a_fraction);
+    }
+    // At a speed only the change of distance counts, inwards as long as outwards: a pure turn takes no time.
+    [[nodiscard]] float SpeedBasedDuration(const Value& a_change, float a_unitsPerSecond) const {
+        return std::abs(a_change.Distance()) / a_unitsPerSecond;
     }
 };
 

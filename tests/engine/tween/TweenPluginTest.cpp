@@ -1,9 +1,14 @@
 #include "engine/tween/TweenPlugin.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -33,14 +38,25 @@ struct PlacePlugin {
     }
 };
 
+// The same place measured by its distance, for tweens that run at a speed.
+struct MeasuredPlacePlugin : PlacePlugin {
+    [[nodiscard]] float SpeedBasedDuration(const Value& a_change, float a_unitsPerSecond) const {
+        return std::abs(a_change.m_distance) / a_unitsPerSecond;
+    }
+};
+
 static_assert(TweenPlugin<PlacePlugin>);
+static_assert(MeasuresChanges<MeasuredPlacePlugin> && !MeasuresChanges<PlacePlugin>);
 static_assert(HasDefaultPlugin<Color> && !HasDefaultPlugin<Place>);
 
 class TweenPluginTest : public TweenFixture {
 protected:
-    Tween PlaceTo(Place a_end, float a_duration) {
+    template <typename Plugin = PlacePlugin> Tween PlaceTo(Place a_end, float a_duration) {
         return m_engine.To(
-            PlacePlugin{}, [this] { return m_place; }, [this](const Place& a_p) { m_place = a_p; }, a_end, a_duration);
+            Plugin{}, [this] { return m_place; }, [this](const Place& a_p) { m_place = a_p; }, a_end, a_duration);
+    }
+    Tween MeasuredPlaceTo(Place a_end, float a_unitsPerSecond) {
+        return PlaceTo<MeasuredPlacePlugin>(a_end, a_unitsPerSecond).SetEase(Ease::Linear).SetSpeedBased();
     }
     Place m_place{6.0f, 0.0f};
 };
@@ -56,6 +72,69 @@ TEST_F(TweenPluginTest, AGamePlugInRunsWithEasesLoopsAndFrom) {
     EXPECT_EQ(m_place, (Place{3.0f, 100.0f}));
     Step(1.5f);
     EXPECT_EQ(m_place, (Place{1.5f, 85.0f}));
+}
+
+TEST_F(TweenPluginTest, ASpeedBasedTweenLastsItsChangeOverTheSpeedMeasuredFromWhereItStarts) {
+    const Tween tween = MeasuredPlaceTo({9.0f, 90.0f}, 2.0f).SetLoops(2, LoopType::Yoyo);
+    EXPECT_FLOAT_EQ(tween.Duration(), 2.0f); // the speed, until the start is known
+    m_place = {3.0f, 0.0f};                  // moved before the first step: 6 units to go at 2 per second
+    Step(1.5f);
+    EXPECT_FLOAT_EQ(tween.Duration(), 3.0f);
+    EXPECT_EQ(m_place, (Place{6.0f, 45.0f}));
+    Step(1.5f);
+    EXPECT_EQ(m_place, (Place{9.0f, 90.0f}));
+    Step(3.0f); // the second loop runs back over the same length
+    EXPECT_EQ(m_place, (Place{3.0f, 0.0f}));
+    EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenPluginTest, ASpeedBasedTweenThatIsCompletedOrSentBeforeItStartsUsesItsMeasuredLength) {
+    const Tween completed = MeasuredPlaceTo({12.0f, 0.0f}, 1.0f);
+    completed.Complete();
+    EXPECT_EQ(m_place, (Place{12.0f, 0.0f}));
+
+    const Tween sent = MeasuredPlaceTo({4.0f, 0.0f}, 2.0f); // 8 units back at 2 per second
+    sent.Goto(3.0f);
+    EXPECT_EQ(m_place, (Place{6.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(sent.Duration(), 4.0f);
+}
+
+TEST_F(TweenPluginTest, SpeedsThatCannotMeasureATweenAreRefusedWithAWarning) {
+    struct Case {
+        std::string m_name;
+        std::function<Tween()> m_make;
+        float m_durationAfterAStep{};
+        std::string m_warning;
+    };
+    const std::vector<Case> cases{
+        {"a plug-in without measure",
+         [this] {
+             return PlaceTo({8.0f, 0.0f}, 4.0f).SetSpeedBased();
+         },
+         4.0f, "SetSpeedBased was ignored"},
+        {"no speed",
+         [this] {
+             return MeasuredPlaceTo({8.0f, 0.0f}, 0.0f);
+         },
+         0.0f, "it ends at once"},
+        {"inside a sequence",
+         [this] {
+             const Tween child = MeasuredPlaceTo({8.0f, 0.0f}, 4.0f);
+             m_engine.NewSequence().Append(child);
+             return child;
+         },
+         4.0f, "there its duration counts as seconds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        m_place = {6.0f, 0.0f};
+        engine::LogCapture warnings;
+        const Tween tween = c.m_make();
+        Step(0.001f);
+        EXPECT_FLOAT_EQ(tween.Duration(), c.m_durationAfterAStep);
+        EXPECT_TRUE(warnings.Contains(engine::LogLevel::Warning, c.m_warning));
+        m_engine.KillAll();
+    }
 }
 
 TEST_F(TweenPluginTest, QuaternionLoopsAddTheirTurn) {

@@ -80,6 +80,24 @@ TEST_F(SphericalTweenTest, StartsWhereTheObjectStandsWhenItFirstPlays) {
     ExpectNear(Pimbo().Position(), {3.181981f, 0.0f, 3.181981f});
 }
 
+TEST_F(SphericalTweenTest, AtASpeedOnlyTheChangeOfDistanceTakesTime) {
+    // 6 units out to 9 and a quarter turn at 1.5 units per second: 2 s, the turn free.
+    const engine::tween::Tween outwards =
+        PimboTweenShortcutExtensions::DOSphericallyMove(m_tweens, Pimbo(), {9.0f, RIGHT.Rotation()}, 1.5f)
+            .SetSpeedBased();
+    m_tweens.Update(1.0, 1.0);
+    EXPECT_FLOAT_EQ(outwards.Duration(), 2.0f);
+    m_tweens.Update(1.0, 1.0);
+    ExpectNear(Pimbo().Position(), {9.0f, 0.0f, 0.0f});
+
+    // Inwards as long as outwards: back to 6 units at 1.5 per second.
+    const engine::tween::Tween inwards =
+        PimboTweenShortcutExtensions::DOSphericallyMove(m_tweens, Pimbo(), RIGHT, 1.5f).SetSpeedBased();
+    m_tweens.Update(1.0, 1.0);
+    EXPECT_NEAR(inwards.Duration(), 2.0f, 1e-4f); // measured from a world position, with its rounding
+    ExpectNear(Pimbo().Position(), {7.5f, 0.0f, 0.0f});
+}
+
 TEST_F(SphericalTweenTest, IsKeyedByTheTransformAndDiesWithItsObject) {
     PimboTweenShortcutExtensions::DOSphericallyMove(m_tweens, Pimbo(), RIGHT, 1.0f);
     EXPECT_TRUE(m_tweens.IsTweening(&Pimbo()));
