@@ -80,12 +80,12 @@ struct QuaternionPlugin {
 
 // The plug-in a value type gets when none is named.
 template <typename T>
-inline constexpr bool kChangesLinearly =
+inline constexpr bool CHANGES_LINEARLY =
     std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
     std::is_same_v<T, Vector4> || std::is_same_v<T, Color>;
 template <typename T> struct DefaultPluginFor;
 template <typename T>
-requires kChangesLinearly<T>
+requires CHANGES_LINEARLY<T>
 struct DefaultPluginFor<T> {
     using Type = LinearPlugin<T>;
 };
