@@ -17,9 +17,11 @@
 #include "arcade/protector/OilParticle.h"
 #include "arcade/protector/OilTank.h"
 #include "arcade/protector/PlasticBag.h"
+#include "arcade/protector/ProtectorAssets.h"
 #include "arcade/protector/ProtectCollections.h"
 #include "arcade/protector/ProtectorTarget.h"
 #include "arcade/protector/ProtectorView.h"
+#include "arcade/recycle/RecycleClips.h"
 #include "arcade/recycle/RecycleCollections.h"
 #include "arcade/recycle/RecycleView.h"
 #include "arcade/recycle/Trash.h"
@@ -39,6 +41,8 @@ namespace arcade {
 void RegisterArcadeScreens() {
     using engine::ComponentRegistry;
     ArcadeMapAssets::Install();
+    ProtectorAssets::Install();
+    RecycleClips::Install();
     ComponentRegistry::Register<ZVKArcadeMapView>("ZVKArcadeMapView");
     ComponentRegistry::Register<ZVKInfoMiniGameEndView>("ZVKInfoMiniGameEndView");
     ComponentRegistry::Register<ZVKShooterGameView>("ZVKShooterGameView");

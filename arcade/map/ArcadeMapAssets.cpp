@@ -1,30 +1,16 @@
 #include "arcade/map/ArcadeMapAssets.h"
 
 #include <array>
-#include <memory>
-#include <string>
 
-#include "engine/animation/AnimatorController.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/core/AssetFolder.h"
+#include "arcade/effects/ServedAssets.h"
 #include "engine/math/Color.h"
 #include "frame/ui/PlainSpriteFolder.h"
 
 namespace arcade {
 namespace {
 
-struct ClipEntry {
-    std::string_view m_name;
-    float m_seconds;
-};
-
 constexpr std::array<ClipEntry, 5> CLIP_ENTRIES{
     {{"MapMusic", 60.0f}, {"LevelUnlockMap", 1.5f}, {"LevelUnlock", 1.0f}, {"ChestAchieved", 2.0f}, {"Medal", 1.0f}}};
-
-struct ControllerEntry {
-    std::string_view m_name;
-    std::string_view m_json;
-};
 
 // A level waits locked, plays its opening on "Unlock" and stands open on "Unlocked" (at once, as on a later
 // visit); the medal panel shows the medal its "MedalIndex" picks; the achievement panels only play in.
@@ -66,21 +52,11 @@ constexpr std::array<frame::PlainSprite, 6> SPRITE_ENTRIES{{{"Chest", {0.8f, 0.6
                                                             {"Shooter", {0.3f, 0.3f, 0.8f, 1.0f}}}};
 constexpr int SPRITE_SIDE{32};
 
-std::shared_ptr<engine::AudioClip> MakeClip(const ClipEntry& a_clip) {
-    return std::make_shared<engine::AudioClip>(engine::AudioClip{std::string(a_clip.m_name), a_clip.m_seconds});
-}
-
-std::shared_ptr<engine::AnimatorController> MakeController(const ControllerEntry& a_controller) {
-    return engine::AnimatorController::Parse(a_controller.m_json);
-}
-
 } // namespace
 
 void ArcadeMapAssets::Install() {
-    static const engine::AssetSource s_clips =
-        engine::ServeAssetFolder<engine::AudioClip>(CLIPS, CLIP_ENTRIES, &MakeClip);
-    static const engine::AssetSource s_controllers =
-        engine::ServeAssetFolder<engine::AnimatorController>(CONTROLLERS, CONTROLLER_ENTRIES, &MakeController);
+    static const engine::AssetSource s_clips = ServeClips(CLIPS, CLIP_ENTRIES);
+    static const engine::AssetSource s_controllers = ServeControllers(CONTROLLERS, CONTROLLER_ENTRIES);
     static const engine::AssetSource s_sprites = frame::ServePlainSprites(SPRITES, SPRITE_ENTRIES, SPRITE_SIDE);
 }
 

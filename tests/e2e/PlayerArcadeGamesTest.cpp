@@ -48,8 +48,8 @@ TEST_F(PlayerArcadeGamesTest, AProtectorCanTappedAwayScoresThirtyAndThreeHitsOpe
                                     "expect: ok screen Game-Protector", "expect: ok text ScoreText \"0\"",
                                     "log: Cans: 1 - Speed: 3.886567", "expect: ok text ScoreText \"30\"",
                                     "screen: InfoMinigameEnd",
-                                    "log: LocalBackend: arcade level 2 of world 1 scored 570, medal 3, 70 Dudid",
-                                    "expect: ok text InfoMinigameEndUIView(Clone)/Content/LastScore \"Score: 570\"",
+                                    "log: LocalBackend: arcade level 2 of world 1 scored 540, medal 3, 70 Dudid",
+                                    "expect: ok text InfoMinigameEndUIView(Clone)/Content/LastScore \"Score: 540\"",
                                     "expect: ok text ArcadeMapUIView(Clone)/Level3(Clone)/Window/Text \"Dirty Mix "
                                     "is open!\""})
                     .empty())

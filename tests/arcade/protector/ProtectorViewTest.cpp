@@ -2,12 +2,15 @@
 // hits with their freeze and the end.
 #include "arcade/protector/ProtectorView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
+#include "tapgame/frame/TapperAudioSources.h"
 #include "tests/tapgame/games/TapGameScreenFixture.h"
 
 namespace arcade {
@@ -56,8 +60,29 @@ protected:
         m_runtime.Step(STEP);
     }
 
+    // The names of the clips the screen's sound sources are playing.
+    [[nodiscard]] std::vector<std::string> SoundsPlaying() const {
+        std::vector<std::string> names;
+        const auto* audio = m_view->Object().GetComponentInChildren<tapgame::TapperAudioSources>();
+        if (audio == nullptr) return names;
+        for (const engine::Ref<engine::AudioSource>& source : audio->AmbientSoundSources())
+            if (source && source->IsPlaying() && source->Clip()) names.push_back(source->Clip()->name);
+        return names;
+    }
+    [[nodiscard]] engine::Animator& TurtleAnimator() const {
+        engine::Animator* animator = m_view->Target()->Object().GetComponentInChildren<engine::Animator>();
+        EXPECT_NE(animator, nullptr) << "the turtle's template has its animator";
+        return *animator;
+    }
+
     float m_startedAt{};
 };
+
+// Whether one of a_names is in a_set, which holds a game's interchangeable clips "Name1" and "Name2".
+[[nodiscard]] bool PlaysOneOf(const std::vector<std::string>& a_names, const std::string& a_set) {
+    return std::any_of(a_names.begin(), a_names.end(),
+                       [&](const std::string& a_name) { return a_name == a_set + "1" || a_name == a_set + "2"; });
+}
 
 TEST_F(ProtectorViewTest, TheBriefingShowsWithTheTemplatesHiddenAndTheOilOutOfTheCamerasSight) {
     (void)OpenGame();
@@ -157,6 +182,34 @@ TEST_F(ProtectorViewTest, AHitFreezesGameTimeForAQuarterSecondOfRealTimeAndClear
     EXPECT_EQ(ActiveCans() + ActiveHolders(), 0u);
     RunUntil(m_opened + 1.0);
     EXPECT_FALSE(Find("Flash").GetComponent<engine::ui::Image>()->IsEnabled()) << "off after the HUD's shake";
+}
+
+TEST_F(ProtectorViewTest, TheTemplatesSoundSetsPlayForAThrownCanAnAttackOnTheTurtleAndADissolvedCan) {
+    (void)Start();
+    m_view->ThrowCan();
+    EXPECT_TRUE(PlaysOneOf(SoundsPlaying(), "CanThrown"));
+    m_view->CansPool().back()->OnPointerDownOnCollider();
+    EXPECT_TRUE(PlaysOneOf(SoundsPlaying(), "DestroyElement"));
+    HitTurtle();
+    RunUntil(m_opened + 0.3);
+    EXPECT_TRUE(PlaysOneOf(SoundsPlaying(), "TurtleDamage")) << "with the flash, after the hit's first instants";
+}
+
+TEST_F(ProtectorViewTest, AHitHidesTheTurtleInItsShellUntilItComesOutAgainAndClearsTheDamage) {
+    (void)Start();
+    engine::Animator& animator = TurtleAnimator();
+    RunUntil(m_opened + 0.5);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Swim"));
+    HitTurtle();
+    EXPECT_TRUE(animator.GetBool("Damaged"));
+    RunUntil(m_opened + 0.5);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Hide")) << "the freeze holds it a quarter second";
+    RunUntil(m_opened + 0.5);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Unhide"));
+    EXPECT_TRUE(animator.GetBool("Damaged")) << "still hurt while it comes out";
+    RunUntil(m_opened + 1.0);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Swim"));
+    EXPECT_FALSE(animator.GetBool("Damaged")) << "cleared on leaving the state, so the next hit hides it again";
 }
 
 TEST_F(ProtectorViewTest, AHitBeforeStartCostsNothing) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
+#include "tapgame/frame/TapperAudioSources.h"
 #include "tests/tapgame/games/TapGameScreenFixture.h"
 
 namespace arcade {
@@ -69,6 +71,15 @@ protected:
         RunUntil(m_opened + 5 * STEP);
     }
     [[nodiscard]] TrashCan& Bin(std::size_t a_slot) const { return *m_view->ActiveCans().at(a_slot); }
+    // Whether a sound source of the screen plays a clip of that name.
+    [[nodiscard]] bool Plays(const std::string& a_clip) const {
+        const auto* audio = m_view->Object().GetComponentInChildren<tapgame::TapperAudioSources>();
+        if (audio == nullptr) return false;
+        const auto& sources = audio->AmbientSoundSources();
+        return std::any_of(sources.begin(), sources.end(), [&](const engine::Ref<engine::AudioSource>& a_source) {
+            return a_source && a_source->IsPlaying() && a_source->Clip() && a_source->Clip()->name == a_clip;
+        });
+    }
 };
 
 TEST_F(RecycleViewTest, TheBriefingShowsUntilStartThenTwentyFivePiecesFloatAndTheFirstBinSlidesIn) {
@@ -133,6 +144,22 @@ TEST_F(RecycleViewTest, ARightDropScoresByTheBinsAgeAndADropOnNoBinSendsThePiece
                 8.0f, 0.05f)
         << "8 units deep under the finger";
     EXPECT_EQ(m_model->Score().Value(), score);
+}
+
+TEST_F(RecycleViewTest, ABinSoundsItsKindAsItComesInAndADropSoundsRightOrWrong) {
+    Start();
+    const std::string kind(TrashTypeName(Bin(0).Type()));
+    EXPECT_TRUE(Plays(kind + "Trash1") || Plays(kind + "Trash2")) << "one of the two clips of the bin's kind";
+    RunUntil(m_opened + 1.0);
+    Drag(ScreenPointOf(VisiblePiece(Bin(0).Type())), CentreOf(Bin(0).Object()));
+    EXPECT_TRUE(Plays("Success"));
+    EXPECT_FALSE(Plays("Failure"));
+    RunUntil(m_opened + 4.0);
+    ASSERT_FALSE(m_view->ActiveCans().empty()) << "the next bin came on the beat";
+    TrashCan& next = Bin(0);
+    const TrashType wrong = next.Type() == TrashType::Paper ? TrashType::Plastic : TrashType::Paper;
+    Drag(ScreenPointOf(VisiblePiece(wrong)), CentreOf(next.Object()));
+    EXPECT_TRUE(Plays("Failure"));
 }
 
 TEST_F(RecycleViewTest, ATouchOnEmptySpacePicksNothingAndDropsNothing) {
