@@ -24,6 +24,7 @@ TEST(PlayerStoreTest, APlayerBuysEachKindOfGoodsAndTriesAnAccessoryOn) {
 
     EXPECT_EQ(run.m_exitCode, 0) << run.Text();
     EXPECT_FALSE(run.Contains("expect: FAILED")) << run.Text();
+    EXPECT_FALSE(run.Contains("has no viewer bounds")) << "the shown character is framed by its own bounds";
     EXPECT_TRUE(run.MissingInOrder({"screen: Store", "log: Analytic Sent: BotonComprar500Dudid",
                                     "log: Analytic Sent: BotonConfirmarCompraMarkets500Dudid",
                                     "log: ProcessPurchase: PASS. Product: 'luxespack1'",
