@@ -1,9 +1,12 @@
 #include "localbackend/GameEvents.h"
 
+#include <optional>
+
 #include "localbackend/AccountRules.h"
 #include "localbackend/AccountService.h"
 #include "localbackend/BackendStore.h"
 #include "localbackend/LivesRule.h"
+#include "localbackend/Participation.h"
 #include "localbackend/PlayerRecords.h"
 #include "localbackend/ServerNotificationKinds.h"
 #include "localbackend/TournamentSchedule.h"
@@ -137,8 +140,15 @@ Json GameEvents::HomeState(EventCall& a_call) const {
                           m_schedule.Settings().m_prize,
                           std::max(0, m_schedule.Settings().m_retries - played) + a_call.m_account.m_extraGames,
                           played > 0,
+                          !moment.m_open && !IsResultAwaited(moment.m_current, a_call.m_account.m_playerId),
                           a_call.m_nowMs};
     return ScriptDataAnswer({{"response", HomeViewJson(a_call.m_account, facts)}});
+}
+
+bool GameEvents::IsResultAwaited(const TournamentWindow& a_closed, const std::string& a_playerId) const {
+    if (!m_store.IsTournamentClosed(a_closed.m_number)) return true;
+    const std::optional<Participation> row = m_store.FindParticipation(a_closed.Id(), a_playerId);
+    return row && row->m_resultState == ResultState::Pending;
 }
 
 Json GameEvents::FirstUnread(const EventCall& a_call, std::string_view a_kind, std::string_view a_answerKey) const {

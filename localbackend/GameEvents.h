@@ -14,6 +14,8 @@
 // tournament: "Notification_GetLoserPrizeNotification" (until read), "Notification_LoserPrizeNotification"
 // and "Notification_LoserPrizeNotificationRead". Main thread.
 
+#include <string>
+
 #include "localbackend/EventTable.h"
 
 namespace localbackend {
@@ -22,6 +24,7 @@ class AccountService;
 class BackendStore;
 class LivesRule;
 class TournamentSchedule;
+struct TournamentWindow;
 
 class GameEvents {
 public:
@@ -39,6 +42,8 @@ private:
 
     [[nodiscard]] Json UpdateProfile(EventCall& a_call) const;
     [[nodiscard]] Json HomeState(EventCall& a_call) const;
+    // Whether a closed tournament still waits for its results or holds a result the player has not fetched.
+    [[nodiscard]] bool IsResultAwaited(const TournamentWindow& a_closed, const std::string& a_playerId) const;
     // The oldest unread notification of a kind under a_answerKey; an answer without the key when none.
     [[nodiscard]] Json FirstUnread(const EventCall& a_call, std::string_view a_kind,
                                    std::string_view a_answerKey) const;

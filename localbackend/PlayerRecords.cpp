@@ -71,7 +71,7 @@ Json HomeViewJson(const Account& a_account, const HomeFacts& a_facts) {
     // onGoing 0, Played 1, WaitingResults 2.
     const int status = !moment.m_open ? 2 : (a_facts.m_played ? 1 : 0);
     Json current = Json::object();
-    current["tapperId"] = moment.m_current.Id();
+    current["tapperId"] = a_facts.m_resultsHandedOver ? std::string() : moment.m_current.Id();
     current["countdownToFinish"] = std::max<std::int64_t>(0, moment.m_current.m_closesAtMs - a_facts.m_nowMs);
     current["taps"] = 0;
     current["prize"] = a_facts.m_prize;

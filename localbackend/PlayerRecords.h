@@ -29,6 +29,9 @@ struct HomeFacts {
     std::int32_t m_prize{};
     std::int32_t m_retriesLeft{};
     bool m_played{};
+    // The closed tournament's results are made and the player has none left to fetch: the home shows no
+    // current tournament until the next one opens.
+    bool m_resultsHandedOver{};
     std::int64_t m_nowMs{};
 };
 

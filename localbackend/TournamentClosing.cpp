@@ -45,12 +45,12 @@ void TournamentClosing::Close(std::int64_t a_tapperNumber, std::int64_t a_nowMs)
         ++place;
         std::optional<Account> player = m_store.FindAccountById(row.m_playerId);
         if (!player) continue;
-        const PlacePrize prize = m_rules.PrizeOf(place, row.m_details.m_league);
+        const PlacePrize prize = m_rules.PrizeOf(place, row.m_details.m_league, row.m_details.m_ticketsWon);
         player->m_dudid += prize.m_dudid;
         m_ledger.Credit(*player, prize.m_moneyCents, WalletMovementKind::Prize, a_nowMs);
         for (const ItemRef& powerUp : prize.m_powerUps)
             AddOwned(*player, powerUp, 1);
-        if (place == 1) ++player->m_tappersWon;
+        if (place == 1 && !prize.m_powerUps.empty()) ++player->m_tappersWon;
         // A place that wins no money gets its Dudid shown as the consolation prize.
         if (prize.m_moneyCents == 0) player->m_loserPrize = {true, false, {prize.m_dudid, {}}};
         m_store.SaveAccount(*player);

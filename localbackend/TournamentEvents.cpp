@@ -263,9 +263,11 @@ Json TournamentEvents::RankingOf(const std::string& a_tapperId, const EventCall&
         if (!player) continue;
         players.push_back(std::move(*player));
         // An open tournament's rows show what their place would win now.
-        const Cents prize = row.m_resultState == ResultState::None
-                                ? m_rules.PrizeOf(static_cast<std::int32_t>(ranked.size() + 1), 0).m_moneyCents
-                                : row.m_details.m_prizeCents;
+        const Cents prize =
+            row.m_resultState == ResultState::None
+                ? m_rules.PrizeOf(static_cast<std::int32_t>(ranked.size() + 1), 0, row.m_details.m_ticketsWon)
+                      .m_moneyCents
+                : row.m_details.m_prizeCents;
         ranked.push_back({&row, nullptr, prize});
     }
     for (std::size_t index = 0; index < ranked.size(); ++index)

@@ -45,7 +45,7 @@ Json PimboInfoJson(const Account& a_account, const LivesNow& a_lives) {
                 {"dudidByDifficulty", TournamentRules::DudidByDifficulty()},
                 {"ticketsNumber", engine::json::ToJson(a_account.m_tickets)},
                 {"lives", a_lives.m_lives},
-                {"extraLives", 0},
+                {"extraLives", a_lives.m_extraLives},
                 {"maxSkill", TournamentRules::MaxSkill(a_account.m_league)},
                 {"skill", a_account.m_skill},
                 {"league", a_account.m_league},

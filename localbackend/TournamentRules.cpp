@@ -66,9 +66,9 @@ ItemRef TournamentRules::DailyPrize(std::int32_t a_daysInARow) {
     return ItemRef{ItemRef::PowerUps, (std::max(1, a_daysInARow) - 1) % POWER_UP_KINDS + 1, 1};
 }
 
-PlacePrize TournamentRules::PrizeOf(std::int32_t a_place, std::int32_t a_league) const {
+PlacePrize TournamentRules::PrizeOf(std::int32_t a_place, std::int32_t a_league, std::int32_t a_tickets) const {
     PlacePrize prize;
-    const bool podium = a_place >= 1 && a_place <= static_cast<std::int32_t>(MONEY_SHARES.size());
+    const bool podium = a_tickets > 0 && a_place >= 1 && a_place <= static_cast<std::int32_t>(MONEY_SHARES.size());
     const auto index = static_cast<std::size_t>(a_place - 1);
     prize.m_moneyCents = podium ? std::llround(m_settings.m_prize * 100.0 * MONEY_SHARES[index]) : 0;
     prize.m_dudid = (podium ? PLACE_DUDID[index] : OTHER_PLACE_DUDID) + LeaguePrize(a_league);

@@ -55,8 +55,9 @@ public:
     [[nodiscard]] static ItemRef DailyPrize(std::int32_t a_daysInARow);
 
     // Results ---------------------------------------------------------------------------------------------
-    // a_place counts from 1.
-    [[nodiscard]] PlacePrize PrizeOf(std::int32_t a_place, std::int32_t a_league) const;
+    // a_place counts from 1. A place without tickets has nothing in the result's prize box: it wins neither
+    // money nor the podium's power-ups, only the Dudid of the places below the podium.
+    [[nodiscard]] PlacePrize PrizeOf(std::int32_t a_place, std::int32_t a_league, std::int32_t a_tickets) const;
 
 private:
     const TournamentSettings& m_settings;

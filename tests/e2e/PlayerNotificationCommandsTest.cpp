@@ -48,7 +48,7 @@ TEST(PlayerNotificationCommandsTest, AFinishedTournamentMessageWithPendingResult
 
     ASSERT_EQ(run.m_exitCode, 0) << run.Text();
     EXPECT_TRUE(run.Contains("screen: ResultGame")) << run.Text();
-    EXPECT_LT(run.IndexOf("calendar: 2026-12-27T22:30:00.000Z"), run.IndexOf("screen: ResultGame")) << run.Text();
+    EXPECT_LT(run.IndexOf("calendar: 2026-12-27T22:01:00.000Z"), run.IndexOf("screen: ResultGame")) << run.Text();
     // The player took no part: the screen finds no result for them and leads home.
     EXPECT_TRUE(run.Contains("expect: ok screen Home")) << run.Text();
 }

@@ -305,7 +305,8 @@ TEST_F(EmbeddedBackendTest, PlayingTakesALifeThatComesBackLater) {
 
 TEST_F(EmbeddedBackendTest, ClosedTournamentWaitsForResultsAndRefusesGames) {
     RegisterAndActivate("anna", "s3cret");
-    m_harness.WallMs() = 21LL * 3600 * 1000;
+    // A minute after the close; the results are made a minute later.
+    m_harness.WallMs() = 20LL * 3600 * 1000 + 60 * 1000;
     const std::optional<backend::HomeViewDTO> home = HomeState();
     ASSERT_TRUE(home.has_value());
     EXPECT_EQ(home->Status(), home::ZVKGameState::WaitingResults);

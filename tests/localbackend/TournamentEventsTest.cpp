@@ -23,6 +23,7 @@
 #include "backend/dto/tapper/RankingDTO.h"
 #include "backend/dto/tapper/TapperResultDTO.h"
 #include "backend/dto/tapper/TournamentPowerUp.h"
+#include "backend/dto/tapper/ZVKGameState.h"
 #include "backend/dto/wallet/WalletDTO.h"
 #include "backend/errors/ZVKError.h"
 #include "engine/core/Log.h"
@@ -317,6 +318,63 @@ TEST_F(TournamentEventsTest, PlaceWithoutMoneyKeepsItsDudidAsTheConsolationPrize
     LogIn("anna");
     EXPECT_EQ(notification(), none) << "the winner lost nothing";
     EXPECT_FALSE(prize().has_value());
+}
+
+TEST_F(TournamentEventsTest, PlaceWithoutTicketsWinsNoMoneyItCouldNotClaimFromItsResult) {
+    Register("anna");
+    ASSERT_EQ(Game(10, 100)->TicketsNumberWin(), 10);
+    LogOut();
+    Register("bob1");
+    ASSERT_EQ(Game(2, 5, "device-2")->TicketsNumberWin(), 0);
+    const std::optional<backend::RankingDTO> now = Ask<backend::RankingDTO>([this](auto a_success, auto) {
+        Tapper().GetActiveTapperRanking(a_success, [](const backend::ZVKException&) {});
+    });
+    ASSERT_TRUE(now.has_value() && now->Participations().size() == 2U);
+    EXPECT_FLOAT_EQ(now->Participations()[1].Prize(), 0.0F) << "the open ranking shows what the place would win";
+
+    At(RESULTS_MS);
+    const std::optional<std::optional<backend::TapperResultDTO>> result = PendingResult("tapper-0");
+    ASSERT_TRUE(result.has_value() && result->has_value()) << m_failure;
+    EXPECT_FALSE((*result)->HasWon());
+    EXPECT_FLOAT_EQ((*result)->Prize(), 0.0F);
+    EXPECT_TRUE((*result)->PowerUps().empty());
+    EXPECT_EQ((*result)->Dudid(), 10 + 50);
+    EXPECT_FLOAT_EQ(Wallet()->m_moneyPending, 0.0F);
+}
+
+TEST_F(TournamentEventsTest, HomeWaitsForTheResultsUntilThePlayersOwnIsFetchedThenShowsNoTournament) {
+    Register("bob1");
+    LogOut();
+    Register("anna");
+    ASSERT_TRUE(Game(10, 100).has_value());
+    const auto status = [this] {
+        const std::optional<backend::HomeViewDTO> home =
+            Ask<backend::HomeViewDTO>([this](auto a_success, auto a_failure) {
+                Tapper().GetCurrentTapperAndNextProgrammed(a_success, a_failure);
+            });
+        return home ? home->Status() : home::ZVKGameState::Undefined;
+    };
+    At(CLOSE_MS + MINUTE_MS);
+    EXPECT_EQ(status(), home::ZVKGameState::WaitingResults) << "before the results are made";
+    At(RESULTS_MS);
+    EXPECT_EQ(status(), home::ZVKGameState::WaitingResults) << "the result is not fetched yet";
+    ASSERT_TRUE(PendingResult("tapper-0").has_value());
+    EXPECT_EQ(status(), home::ZVKGameState::Inactive);
+    LogOut();
+    LogIn("bob1");
+    EXPECT_EQ(status(), home::ZVKGameState::Inactive) << "a player who did not play has no result to wait for";
+    At(24 * HOUR_MS);
+    EXPECT_EQ(status(), home::ZVKGameState::ActiveUnplayed) << "the next tournament is open";
+}
+
+TEST_F(TournamentEventsTest, LobbyDataCountsTheBoughtLivesBesideTheFreeOnes) {
+    Register("anna");
+    ASSERT_TRUE(m_harness.Run().Backend().SetLives("anna", 1, 2));
+    const std::optional<backend::PimboInfoAttackDefenseDTO> info = Info();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->Lives(), 1);
+    EXPECT_EQ(info->ExtraLives(), 2);
+    EXPECT_EQ(info->TotalLives(), 3);
 }
 
 TEST_F(TournamentEventsTest, ReportTurnsTheScoreIntoTicketsSkillAndLeague) {

@@ -51,12 +51,24 @@ TEST(TournamentRulesTest, PlacesShareTheMoneyAndAllWinDudid) {
     TournamentSettings settings;
     settings.m_prize = 200;
     const TournamentRules rules(settings);
-    EXPECT_EQ(rules.PrizeOf(1, 0).m_moneyCents, 10000);
-    EXPECT_EQ(rules.PrizeOf(3, 0).m_moneyCents, 4000);
-    EXPECT_EQ(rules.PrizeOf(4, 0).m_moneyCents, 0);
-    EXPECT_EQ(rules.PrizeOf(4, 2).m_dudid, 10 + TournamentRules::LeaguePrize(2));
-    EXPECT_TRUE(rules.PrizeOf(4, 0).m_powerUps.empty());
-    EXPECT_EQ(rules.PrizeOf(2, 0).m_powerUps, (std::vector<ItemRef>{{ItemRef::PowerUps, 2, 1}}));
+    EXPECT_EQ(rules.PrizeOf(1, 0, 1).m_moneyCents, 10000);
+    EXPECT_EQ(rules.PrizeOf(3, 0, 1).m_moneyCents, 4000);
+    EXPECT_EQ(rules.PrizeOf(4, 0, 1).m_moneyCents, 0);
+    EXPECT_EQ(rules.PrizeOf(4, 2, 1).m_dudid, 10 + TournamentRules::LeaguePrize(2));
+    EXPECT_TRUE(rules.PrizeOf(4, 0, 1).m_powerUps.empty());
+    EXPECT_EQ(rules.PrizeOf(2, 0, 1).m_powerUps, (std::vector<ItemRef>{{ItemRef::PowerUps, 2, 1}}));
+}
+
+// The result screen offers the claim only after counting tickets into its box, so a place without tickets
+// could never claim a podium's money.
+TEST(TournamentRulesTest, PodiumPlaceWithoutTicketsWinsOnlyTheDudidOfThePlacesBelow) {
+    TournamentSettings settings;
+    settings.m_prize = 200;
+    const TournamentRules rules(settings);
+    const PlacePrize first = rules.PrizeOf(1, 1, 0);
+    EXPECT_EQ(first.m_moneyCents, 0);
+    EXPECT_TRUE(first.m_powerUps.empty());
+    EXPECT_EQ(first.m_dudid, rules.PrizeOf(4, 1, 1).m_dudid);
 }
 
 } // namespace
