@@ -615,12 +615,12 @@ TEST_F(ZVKNotificationManagerOverTheLocalBackendTest,
     EXPECT_EQ(m_manager.NotificationGestor().WaitingCount(NotificationPriority::Stackable), 1u);
 }
 
-// The server's clock is past the tournament's close: its results are being worked out.
+// The server's clock is a minute past the tournament's close: its results are made a minute later.
 TEST_F(ZVKNotificationManagerOverTheLocalBackendTest,
        AFinishedTournamentMessageWithPendingResultsOpensThemWhileTheyAreAwaited) {
     Register("anna");
     LogIn("anna");
-    m_harness.WallMs() = 21LL * 3600 * 1000;
+    m_harness.WallMs() = 20LL * 3600 * 1000 + 60 * 1000;
     ShowScreen<tournament::ZVKRankingView>("RankingUIView(Clone)");
 
     m_harness.Run().Sdk().ServerSide().PushMessage(platform::backendsdk::ScriptMessage::MakeJson(
