@@ -1,7 +1,8 @@
 // `tap X Y`, `tap-object PATH`, `drag X1 Y1 X2 Y2 SECONDS`, `drag-object FROM TO SECONDS` and `click PATH`: the primary
-// touch, through the engine's input and the UI's event system. Each runs the frames it needs, so its effects are there
-// for the next line.
+// touch, through the engine's input and the UI's event system; `press FINGER PATH` and `release FINGER` hold controls
+// with further fingers at once. Each runs the frames it needs, so its effects are there for the next line.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -11,7 +12,9 @@
 #include "app/ui/UiLookup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/DeviceSystem.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/input/TouchTracker.h"
 #include "engine/math/Rect.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -26,6 +29,7 @@ constexpr int PRIMARY_FINGER = 0;
 // Down in one frame, up in the next.
 constexpr int TAP_FRAMES = 2;
 constexpr double MAX_DRAG_SECONDS = 60.0;
+constexpr long long LAST_FINGER = static_cast<long long>(engine::TouchTracker::MaxTouches) - 1;
 
 // A point on the screen, in pixels from the bottom-left corner: no touch lands off the glass.
 engine::Vector2 ScreenPoint(const CommandArguments& a_arguments, PlayerSession& a_session, std::size_t a_index,
@@ -138,6 +142,42 @@ const CommandRegistration CLICK_COMMAND{
              throw CommandError("\"" + target.Path() + "\" has no button or other control to click");
          Tap(a_session, CentreOnScreen(target));
      }}};
+
+// A finger for `press` and `release`: 0 is the one `tap`, `drag` and `click` use.
+int Finger(const CommandArguments& a_arguments) {
+    return static_cast<int>(a_arguments.Integer(0, "FINGER", 0, LAST_FINGER));
+}
+
+[[nodiscard]] bool IsDown(int a_finger) {
+    return std::ranges::any_of(engine::Input::Touches(), [a_finger](const engine::Touch& a_touch) {
+        return a_touch.m_fingerId == a_finger && !a_touch.IsFinished();
+    });
+}
+
+const CommandRegistration PRESS_COMMAND{
+    {"press", "press FINGER PATH",
+     "puts finger FINGER (0 to 9) down on the centre of an object (by path or unique name) as the screen shows it and "
+     "keeps it there until `release FINGER`; what lies on top takes the touch",
+     [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+         a_arguments.RequireAtMost(2);
+         const int finger = Finger(a_arguments);
+         const engine::Vector2 point = CentreOnScreen(FindObjectForScript(a_session, a_arguments.Word(1, "PATH")));
+         if (IsDown(finger))
+             throw CommandError("finger " + std::to_string(finger) + " is already down; release it first");
+         ScriptedTouches(a_session).Press(finger, point);
+         a_session.GetRuntime().RunFrames(1);
+     }}};
+
+const CommandRegistration RELEASE_COMMAND{{"release", "release FINGER", "lifts finger FINGER, put down by `press`",
+                                           [](const CommandArguments& a_arguments, PlayerSession& a_session) {
+                                               a_arguments.RequireAtMost(1);
+                                               const int finger = Finger(a_arguments);
+                                               if (!IsDown(finger))
+                                                   throw CommandError("finger " + std::to_string(finger) +
+                                                                      " is not down");
+                                               ScriptedTouches(a_session).Release(finger);
+                                               a_session.GetRuntime().RunFrames(1);
+                                           }}};
 
 } // namespace
 } // namespace app

@@ -4,16 +4,18 @@
 
 namespace engine::ui {
 
-PointerSample EnginePointerInput::Pointer() const {
-    if (!Input::IsInstalled()) return {};
-    PointerSample sample;
-    const Vector3 position = Input::MousePosition();
-    sample.m_position = {position.x, position.y};
-    sample.m_held = Input::GetMouseButton(0);
-    sample.m_pressedThisFrame = Input::GetMouseButtonDown(0);
-    sample.m_releasedThisFrame = Input::GetMouseButtonUp(0);
-    sample.m_present = sample.m_held || sample.m_releasedThisFrame;
-    return sample;
+void EnginePointerInput::Pointers(std::vector<PointerSample>& a_out) const {
+    a_out.clear();
+    if (!Input::IsInstalled()) return;
+    for (const Touch& touch : Input::Touches()) {
+        PointerSample& sample = a_out.emplace_back();
+        sample.m_pointerId = touch.m_fingerId;
+        sample.m_position = touch.m_position;
+        sample.m_present = true;
+        sample.m_held = !touch.IsFinished();
+        sample.m_pressedThisFrame = touch.m_phase == TouchPhase::Began;
+        sample.m_releasedThisFrame = touch.IsFinished();
+    }
 }
 
 std::string_view EnginePointerInput::TypedText() const {

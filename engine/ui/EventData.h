@@ -7,7 +7,7 @@
 //       Log::Message("clicked at " + std::to_string(a_data.m_position.x));
 //   }
 //
-// The pointer data is the event system's own record for its pointer and lives across frames; handlers
+// The pointer data is the event system's own record for one pointer and lives across frames; handlers
 // may read it and change what the engine lets them (m_useDragThreshold in OnInitializePotentialDrag,
 // Use()). Objects are held by Ref, so a destroyed object reads null. Main thread only.
 
@@ -57,6 +57,8 @@ public:
     [[nodiscard]] bool IsPointerMoving() const { return m_delta.SqrMagnitude() > 0.0f; }
     [[nodiscard]] bool IsScrolling() const { return m_scrollDelta.SqrMagnitude() > 0.0f; }
 
+    // Which finger (or the mouse, 0) this pointer is.
+    int m_pointerId{};
     PointerButton m_button{PointerButton::Left};
     Vector2 m_position{};
     Vector2 m_delta{};

@@ -119,7 +119,7 @@ void EventSystem::RaycastAll(Vector2 a_screenPoint, std::vector<RaycastResult>& 
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
-    return m_module->Pointer().m_pointerEnter != nullptr;
+    return m_module->AnyPointerOverObject();
 }
 
 const PointerEventData& EventSystem::Pointer() const {

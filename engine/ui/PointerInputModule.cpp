@@ -1,6 +1,7 @@
 #include "engine/ui/PointerInputModule.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -12,8 +13,8 @@
 namespace engine::ui {
 namespace {
 
-constexpr std::size_t kExpectedHits = 32;
-constexpr std::size_t kExpectedHoverDepth = 16;
+constexpr std::size_t EXPECTED_HITS = 32;
+constexpr std::size_t EXPECTED_HOVER_DEPTH = 16;
 
 [[nodiscard]] SceneObject* FindCommonRoot(SceneObject* a_first, SceneObject* a_second) {
     if (a_first == nullptr || a_second == nullptr) return nullptr;
@@ -30,23 +31,73 @@ constexpr std::size_t kExpectedHoverDepth = 16;
 
 } // namespace
 
+PointerInputModule::PointerState::PointerState(EventSystem& a_eventSystem, int a_pointerId) : m_data(&a_eventSystem) {
+    m_data.m_pointerId = a_pointerId;
+    m_data.m_hovered.reserve(EXPECTED_HOVER_DEPTH);
+}
+
 PointerInputModule::PointerInputModule(EventSystem& a_eventSystem)
-    : m_eventSystem(a_eventSystem), m_pointer(&a_eventSystem) {
-    m_hits.reserve(kExpectedHits);
-    m_pointer.m_hovered.reserve(kExpectedHoverDepth);
+    : m_eventSystem(a_eventSystem), m_noPointer(&a_eventSystem) {
+    m_states.reserve(MAX_POINTERS);
+    m_samples.reserve(MAX_POINTERS);
+    m_hits.reserve(EXPECTED_HITS);
 }
 
 void PointerInputModule::Process(PointerInput& a_input) {
     const bool used = SendUpdateToSelected();
     if (m_eventSystem.SendNavigationEvents() && !used) SendSubmitOrCancel(a_input);
-    ProcessPointer(a_input.Pointer(), a_input.Kind());
+    a_input.Pointers(m_samples);
+    for (PointerState& state : m_states)
+        state.m_seen = false;
+    // A handler may deactivate the event system: the pointers after it are then not delivered.
+    const std::uint32_t activation = m_activation;
+    for (std::size_t index = 0; index < m_samples.size() && activation == m_activation; ++index) {
+        const PointerSample sample = m_samples[index];
+        if (PointerState* state = StateFor(sample.m_pointerId)) {
+            state->m_seen = true;
+            ProcessPointer(*state, sample, a_input.Kind());
+        }
+    }
+    for (std::size_t index = 0; index < m_states.size() && activation == m_activation; ++index)
+        if (!m_states[index].m_seen) Forget(m_states[index]);
 }
 
 void PointerInputModule::Deactivate() {
-    HandlePointerExitAndEnter(nullptr);
-    m_pointer = PointerEventData(&m_eventSystem);
-    m_pointer.m_hovered.reserve(kExpectedHoverDepth);
-    m_tracking = false;
+    ++m_activation;
+    for (std::size_t index = 0; index < m_states.size(); ++index)
+        HandlePointerExitAndEnter(m_states[index].m_data, nullptr);
+    // Reset in place rather than erased: a handler running now may still hold its pointer's record.
+    for (PointerState& state : m_states)
+        state = PointerState(m_eventSystem, state.m_data.m_pointerId);
+    m_primary = 0;
+}
+
+const PointerEventData& PointerInputModule::Pointer() const noexcept {
+    return m_primary < m_states.size() ? m_states[m_primary].m_data : m_noPointer;
+}
+
+const PointerEventData* PointerInputModule::Pointer(int a_pointerId) const noexcept {
+    for (const PointerState& state : m_states)
+        if (state.m_data.m_pointerId == a_pointerId) return &state.m_data;
+    return nullptr;
+}
+
+bool PointerInputModule::AnyPointerOverObject() const noexcept {
+    return std::ranges::any_of(m_states,
+                               [](const PointerState& a_state) { return a_state.m_data.m_pointerEnter != nullptr; });
+}
+
+PointerInputModule::PointerState* PointerInputModule::StateFor(int a_pointerId) {
+    for (PointerState& state : m_states)
+        if (state.m_data.m_pointerId == a_pointerId) return &state;
+    if (m_states.size() < MAX_POINTERS) return &m_states.emplace_back(m_eventSystem, a_pointerId);
+    // Every record is taken: the new pointer takes one whose pointer is gone.
+    for (PointerState& state : m_states) {
+        if (state.m_tracking || state.m_seen) continue;
+        state = PointerState(m_eventSystem, a_pointerId);
+        return &state;
+    }
+    return nullptr;
 }
 
 bool PointerInputModule::SendUpdateToSelected() {
@@ -65,53 +116,66 @@ void PointerInputModule::SendSubmitOrCancel(const PointerInput& a_input) {
     if (a_input.KeyDown(UiKey::Cancel)) ExecuteEvents::Execute<CancelEvent>(selected, data);
 }
 
-void PointerInputModule::ProcessPointer(const PointerSample& a_sample, PointerKind a_kind) {
+void PointerInputModule::ProcessPointer(PointerState& a_state, const PointerSample& a_sample, PointerKind a_kind) {
     if (!a_sample.m_present && !a_sample.m_releasedThisFrame) {
-        if (m_pointer.m_pointerEnter != nullptr || !m_pointer.m_hovered.empty()) HandlePointerExitAndEnter(nullptr);
-        m_pointer.m_pointerCurrentRaycast = {};
-        m_tracking = false;
+        Forget(a_state);
         return;
     }
-    m_pointer.Reset();
-    m_pointer.m_position = a_sample.m_position;
-    m_pointer.m_delta = m_tracking ? a_sample.m_position - m_lastPosition : Vector2::Zero();
-    m_pointer.m_scrollDelta = a_sample.m_scrollDelta;
-    m_pointer.m_button = PointerButton::Left;
-    m_lastPosition = a_sample.m_position;
-    m_tracking = true;
+    PointerEventData& pointer = a_state.m_data;
+    pointer.Reset();
+    pointer.m_position = a_sample.m_position;
+    pointer.m_delta = a_state.m_tracking ? a_sample.m_position - a_state.m_lastPosition : Vector2::Zero();
+    pointer.m_scrollDelta = a_sample.m_scrollDelta;
+    pointer.m_button = PointerButton::Left;
+    a_state.m_lastPosition = a_sample.m_position;
+    a_state.m_tracking = true;
 
     m_eventSystem.RaycastAll(a_sample.m_position, m_hits);
-    m_pointer.m_pointerCurrentRaycast = m_hits.empty() ? RaycastResult{} : m_hits.front();
-    SceneObject* over = m_pointer.m_pointerCurrentRaycast.m_object.Get();
+    pointer.m_pointerCurrentRaycast = m_hits.empty() ? RaycastResult{} : m_hits.front();
+    SceneObject* over = pointer.m_pointerCurrentRaycast.m_object.Get();
 
-    if (a_sample.m_pressedThisFrame) Press(over, a_kind);
-    if (a_sample.m_releasedThisFrame) Release(over, a_kind);
+    // A handler may switch the event system off; what is left of this pointer's frame is then dropped.
+    const std::uint32_t activation = m_activation;
+    if (a_sample.m_pressedThisFrame) Press(a_state, over, a_kind);
+    if (activation != m_activation) return;
+    if (a_sample.m_releasedThisFrame) Release(a_state, over, a_kind);
+    if (activation != m_activation) return;
     const bool lifted = a_kind == PointerKind::Touch && !a_sample.m_held;
     if (!lifted) {
-        HandlePointerExitAndEnter(over);
-        ProcessDrag();
+        HandlePointerExitAndEnter(pointer, over);
+        ProcessDrag(pointer);
     }
-    if (m_pointer.IsScrolling())
-        ExecuteEvents::ExecuteHierarchy<ScrollEvent>(ExecuteEvents::GetEventHandler<ScrollEvent>(over), m_pointer);
-    if (lifted) m_tracking = false;
+    if (pointer.IsScrolling())
+        ExecuteEvents::ExecuteHierarchy<ScrollEvent>(ExecuteEvents::GetEventHandler<ScrollEvent>(over), pointer);
+    if (lifted) a_state.m_tracking = false;
 }
 
-void PointerInputModule::Press(SceneObject* a_over, PointerKind a_kind) {
-    PointerEventData& pointer = m_pointer;
+void PointerInputModule::Forget(PointerState& a_state) {
+    PointerEventData& pointer = a_state.m_data;
+    if (pointer.m_pointerEnter != nullptr || !pointer.m_hovered.empty()) HandlePointerExitAndEnter(pointer, nullptr);
+    pointer.m_pointerCurrentRaycast = {};
+    a_state.m_tracking = false;
+}
+
+void PointerInputModule::Press(PointerState& a_state, SceneObject* a_over, PointerKind a_kind) {
+    PointerEventData& pointer = a_state.m_data;
+    if (!AnyOtherHeld(a_state)) m_primary = static_cast<std::size_t>(&a_state - m_states.data());
     pointer.m_eligibleForClick = true;
     pointer.m_delta = Vector2::Zero();
     pointer.m_dragging = false;
     pointer.m_useDragThreshold = true;
     pointer.m_pressPosition = pointer.m_position;
     pointer.m_pointerPressRaycast = pointer.m_pointerCurrentRaycast;
-    DeselectIfSelectionChanged(a_over);
-    if (a_kind == PointerKind::Touch && pointer.m_pointerEnter != a_over) HandlePointerExitAndEnter(a_over);
+    DeselectIfSelectionChanged(pointer, a_over);
+    if (a_kind == PointerKind::Touch && pointer.m_pointerEnter != a_over) HandlePointerExitAndEnter(pointer, a_over);
 
+    const std::uint32_t activation = m_activation;
     SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<PointerDownEvent>(a_over, pointer);
+    if (activation != m_activation) return; // switched off: nothing stays pressed
     SceneObject* clickHandler = ExecuteEvents::GetEventHandler<PointerClickEvent>(a_over);
     if (pressed == nullptr) pressed = clickHandler;
     const float now = Now();
-    if (pressed != nullptr && pointer.m_lastPress == pressed && now - pointer.m_clickTime < kMultiClickSeconds)
+    if (pressed != nullptr && pointer.m_lastPress == pressed && now - pointer.m_clickTime < MULTI_CLICK_SECONDS)
         ++pointer.m_clickCount;
     else
         pointer.m_clickCount = 1;
@@ -124,8 +188,8 @@ void PointerInputModule::Press(SceneObject* a_over, PointerKind a_kind) {
         ExecuteEvents::Execute<InitializePotentialDragEvent>(drag, pointer);
 }
 
-void PointerInputModule::Release(SceneObject* a_over, PointerKind a_kind) {
-    PointerEventData& pointer = m_pointer;
+void PointerInputModule::Release(PointerState& a_state, SceneObject* a_over, PointerKind a_kind) {
+    PointerEventData& pointer = a_state.m_data;
     ExecuteEvents::Execute<PointerUpEvent>(pointer.m_pointerPress.Get(), pointer);
     SceneObject* clickHandler = ExecuteEvents::GetEventHandler<PointerClickEvent>(a_over);
     SceneObject* clicked = pointer.m_pointerClick.Get();
@@ -143,16 +207,16 @@ void PointerInputModule::Release(SceneObject* a_over, PointerKind a_kind) {
     pointer.m_pointerDrag = nullptr;
     if (a_kind == PointerKind::Touch) {
         // A lifted finger leaves everything it was over.
-        HandlePointerExitAndEnter(nullptr);
+        HandlePointerExitAndEnter(pointer, nullptr);
     } else if (a_over != pointer.m_pointerEnter.Get()) {
         // What the pointer moved onto while pressing something else hears it enter now.
-        HandlePointerExitAndEnter(nullptr);
-        HandlePointerExitAndEnter(a_over);
+        HandlePointerExitAndEnter(pointer, nullptr);
+        HandlePointerExitAndEnter(pointer, a_over);
     }
 }
 
-void PointerInputModule::ProcessDrag() {
-    PointerEventData& pointer = m_pointer;
+void PointerInputModule::ProcessDrag(PointerEventData& a_pointer) {
+    PointerEventData& pointer = a_pointer;
     SceneObject* drag = pointer.m_pointerDrag.Get();
     if (!pointer.IsPointerMoving() || drag == nullptr) return;
     if (!pointer.m_dragging &&
@@ -173,8 +237,8 @@ void PointerInputModule::ProcessDrag() {
     ExecuteEvents::Execute<DragEvent>(pointer.m_pointerDrag.Get(), pointer);
 }
 
-void PointerInputModule::HandlePointerExitAndEnter(SceneObject* a_newEnter) {
-    PointerEventData& pointer = m_pointer;
+void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& a_pointer, SceneObject* a_newEnter) {
+    PointerEventData& pointer = a_pointer;
     SceneObject* entered = pointer.m_pointerEnter.Get();
     if (a_newEnter == nullptr || entered == nullptr) {
         // Copied out first: an exit handler may move the pointer's state on.
@@ -203,10 +267,15 @@ void PointerInputModule::HandlePointerExitAndEnter(SceneObject* a_newEnter) {
     }
 }
 
-void PointerInputModule::DeselectIfSelectionChanged(SceneObject* a_over) {
+void PointerInputModule::DeselectIfSelectionChanged(PointerEventData& a_pointer, SceneObject* a_over) {
     SceneObject* selectable = ExecuteEvents::GetEventHandler<SelectEvent>(a_over);
     if (selectable != m_eventSystem.CurrentSelectedGameObject())
-        m_eventSystem.SetSelectedGameObject(nullptr, m_pointer);
+        m_eventSystem.SetSelectedGameObject(nullptr, a_pointer);
+}
+
+bool PointerInputModule::AnyOtherHeld(const PointerState& a_state) const noexcept {
+    return std::ranges::any_of(
+        m_states, [&a_state](const PointerState& a_other) { return &a_other != &a_state && a_other.m_tracking; });
 }
 
 float PointerInputModule::Now() const {

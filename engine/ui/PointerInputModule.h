@@ -6,6 +6,11 @@
 //   module.Process(input);                       // once per frame, at the input stage
 //   const PointerEventData& data = module.Pointer();
 //
+// Every pointer (each finger, or the mouse) has its own record and is handled on its own, as below:
+// two fingers can hold two controls at once, and lifting one releases only what it pressed. Records
+// are kept by pointer id for up to MAX_POINTERS pointers, so a finger's quick second tap still counts
+// as a multi-click; a new id takes the record of a pointer that is gone once all are in use.
+//
 // A press sends PointerDown to the first handler up from the topmost hit (or, without one, makes the
 // first click handler the pressed object), notes the click handler and the drag handler, which hears
 // InitializePotentialDrag. Movement past the drag threshold from the press point sends BeginDrag, then
@@ -17,6 +22,8 @@
 // down and exits everything when it lifts; a mouse hovers. Presses within 0.3 s on the same object
 // count as one multi-click. The hit list is reused: no allocation per frame. Main thread only.
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -34,33 +41,56 @@ class EventSystem;
 
 class PointerInputModule {
 public:
-    static constexpr float kMultiClickSeconds = 0.3f;
+    static constexpr float MULTI_CLICK_SECONDS = 0.3f;
+    static constexpr std::size_t MAX_POINTERS = 10;
 
     explicit PointerInputModule(EventSystem& a_eventSystem);
     PointerInputModule(const PointerInputModule&) = delete;
     PointerInputModule& operator=(const PointerInputModule&) = delete;
 
     void Process(PointerInput& a_input);
-    // Exits everything hovered and forgets the pointer.
+    // Exits everything hovered and forgets what every pointer pressed, dragged and hovered.
     void Deactivate();
-    [[nodiscard]] const PointerEventData& Pointer() const noexcept { return m_pointer; }
+    // The primary pointer: the first to go down while no other was down, or the last one used.
+    [[nodiscard]] const PointerEventData& Pointer() const noexcept;
+    // The record of one pointer, or null when it has none.
+    [[nodiscard]] const PointerEventData* Pointer(int a_pointerId) const noexcept;
+    // True when some pointer is over an object that heard it enter.
+    [[nodiscard]] bool AnyPointerOverObject() const noexcept;
 
 private:
+    struct PointerState {
+        explicit PointerState(EventSystem& a_eventSystem, int a_pointerId);
+
+        PointerEventData m_data;
+        Vector2 m_lastPosition{};
+        bool m_tracking{};
+        // Reported in the frame being processed.
+        bool m_seen{};
+    };
+
     [[nodiscard]] bool SendUpdateToSelected();
     void SendSubmitOrCancel(const PointerInput& a_input);
-    void ProcessPointer(const PointerSample& a_sample, PointerKind a_kind);
-    void Press(SceneObject* a_over, PointerKind a_kind);
-    void Release(SceneObject* a_over, PointerKind a_kind);
-    void ProcessDrag();
-    void HandlePointerExitAndEnter(SceneObject* a_newEnter);
-    void DeselectIfSelectionChanged(SceneObject* a_over);
+    [[nodiscard]] PointerState* StateFor(int a_pointerId);
+    void ProcessPointer(PointerState& a_state, const PointerSample& a_sample, PointerKind a_kind);
+    void Forget(PointerState& a_state);
+    void Press(PointerState& a_state, SceneObject* a_over, PointerKind a_kind);
+    void Release(PointerState& a_state, SceneObject* a_over, PointerKind a_kind);
+    void ProcessDrag(PointerEventData& a_pointer);
+    void HandlePointerExitAndEnter(PointerEventData& a_pointer, SceneObject* a_newEnter);
+    void DeselectIfSelectionChanged(PointerEventData& a_pointer, SceneObject* a_over);
+    [[nodiscard]] bool AnyOtherHeld(const PointerState& a_state) const noexcept;
     [[nodiscard]] float Now() const;
 
     EventSystem& m_eventSystem;
-    PointerEventData m_pointer;
+    // Reserved to MAX_POINTERS and never grown past it, so records do not move.
+    std::vector<PointerState> m_states{};
+    std::vector<PointerSample> m_samples{};
     std::vector<RaycastResult> m_hits{};
-    Vector2 m_lastPosition{};
-    bool m_tracking{};
+    PointerEventData m_noPointer;
+    std::size_t m_primary{};
+    // Counts deactivations, so a frame's walk stops once a handler deactivates the module.
+    std::uint32_t m_activation{};
 };
 
 } // namespace engine::ui

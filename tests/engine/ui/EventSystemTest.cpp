@@ -338,5 +338,99 @@ TEST_F(EventSystemTest, RaycastAllListsTheHitsTopmostFirst) {
     EXPECT_THAT(hits, IsEmpty());
 }
 
+// Several fingers at once: each is its own pointer.
+class MultiTouchTest : public EventSystemTest {
+protected:
+    MultiTouchTest() {
+        m_left.AddComponent<test::EventRecorder>(m_events);
+        m_right.AddComponent<test::EventRecorder>(m_events);
+    }
+
+    // Queued for the next frame; Step() runs it.
+    void Down(int a_finger, Vector2 a_point) { Touches().Press(a_finger, a_point); }
+    void Up(int a_finger) { Touches().Release(a_finger); }
+    void Step() { m_runtime.Step(); }
+
+    static constexpr Vector2 ON_LEFT{150, 150};
+    static constexpr Vector2 ON_RIGHT{750, 150};
+    SceneObject& m_left{MakeImage(m_canvas, "Left", {100, 100, 200, 200}).Object()};
+    SceneObject& m_right{MakeImage(m_canvas, "Right", {700, 100, 200, 200}).Object()};
+};
+
+TEST_F(MultiTouchTest, TwoFingersHoldTwoControlsAndEachLiftReleasesOnlyItsOwn) {
+    Down(0, ON_LEFT);
+    Down(1, ON_RIGHT);
+    Step();
+    EXPECT_THAT(m_events, ElementsAre("Left.PointerEnter", "Left.PointerDown", "Left.InitializePotentialDrag",
+                                      "Right.PointerEnter", "Right.PointerDown", "Right.InitializePotentialDrag"));
+
+    m_events.clear();
+    Step();
+    Up(0);
+    Step();
+    EXPECT_THAT(m_events, ElementsAre("Left.PointerUp", "Left.PointerClick", "Left.PointerExit"));
+    EXPECT_TRUE(m_eventSystem.IsPointerOverGameObject()); // the second finger is still on the right
+
+    m_events.clear();
+    Up(1);
+    Step();
+    EXPECT_THAT(m_events, ElementsAre("Right.PointerUp", "Right.PointerClick", "Right.PointerExit"));
+    EXPECT_FALSE(m_eventSystem.IsPointerOverGameObject());
+}
+
+TEST_F(MultiTouchTest, EveryPointerCarriesItsFingerAndASecondFingerCanClickWhileTheFirstHolds) {
+    Button& button = MakeButton(m_canvas, "Play", {400, 600, 200, 200});
+    const int& clicks = CountClicks(button);
+    std::vector<int> fingersDown;
+    EventTrigger& trigger = button.Object().AddComponent<EventTrigger>();
+    trigger.AddEntry(EventTriggerType::PointerDown).AddListener([&fingersDown](BaseEventData& a_data) {
+        fingersDown.push_back(static_cast<PointerEventData&>(a_data).m_pointerId);
+    });
+
+    Down(3, ON_LEFT);
+    Step();
+    Down(7, {500, 700});
+    Step();
+    Up(7);
+    Step();
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(fingersDown, ElementsAre(7));
+    EXPECT_EQ(m_eventSystem.Pointer().m_pointerId, 3); // the first finger down stays the primary one
+    ASSERT_NE(m_eventSystem.Pointer().m_pointerPress, nullptr);
+    EXPECT_EQ(m_eventSystem.Pointer().m_pointerPress.Get(), &m_left);
+}
+
+TEST_F(MultiTouchTest, MoreFingersOverTimeThanRecordsStillClick) {
+    Button& button = MakeButton(m_canvas, "Play", {400, 600, 200, 200});
+    const int& clicks = CountClicks(button);
+    constexpr int fingers = 15;
+    for (int finger = 0; finger < fingers; ++finger) {
+        Down(finger, {500, 700});
+        Step();
+        Up(finger);
+        Step();
+    }
+    EXPECT_EQ(clicks, fingers);
+}
+
+TEST_F(MultiTouchTest, DisablingTheEventSystemFromOneFingersPressSkipsTheOthersOfThatFrame) {
+    EventTrigger& trigger = m_left.AddComponent<EventTrigger>();
+    trigger.AddEntry(EventTriggerType::PointerDown).AddListener([this](BaseEventData&) {
+        m_eventSystem.SetEnabled(false);
+    });
+    Down(0, ON_LEFT);
+    Down(1, ON_RIGHT);
+    Step();
+    EXPECT_THAT(m_events, ElementsAre("Left.PointerEnter", "Left.PointerDown", "Left.PointerExit"));
+    m_events.clear();
+    m_eventSystem.SetEnabled(true);
+    Up(0);
+    Up(1);
+    Step();
+    // What was pressed before the event system went off was forgotten with it.
+    EXPECT_THAT(m_events, IsEmpty());
+}
+
 } // namespace
 } // namespace engine::ui
