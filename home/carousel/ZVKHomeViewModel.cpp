@@ -11,6 +11,7 @@
 #include "frame/analytics/MyAnalytics.h"
 #include "frame/gamestate/GameStateListener.h"
 #include "frame/navigation/INavigator.h"
+#include "frame/reactive/FetchInto.h"
 #include "frame/reactive/Listener.h"
 #include "home/items/TournamentItemModel.h"
 #include "home/widgets/AvatarUIComponent.h"
@@ -26,8 +27,10 @@
 namespace home {
 namespace {
 
+constexpr std::string_view OWNER = "ZVKHomeViewModel";
+
 void LogError(std::string_view a_what, const std::string& a_error) {
-    engine::Log::Error("ZVKHomeViewModel: " + std::string(a_what) + ": " + a_error);
+    engine::Log::Error(std::string(OWNER) + ": " + std::string(a_what) + ": " + a_error);
 }
 
 void SendHome(frame::HomeAction a_action) {
@@ -90,19 +93,13 @@ void ZVKHomeViewModel::UpdateGameState() {
 }
 
 void ZVKHomeViewModel::GetMyProfileDTO() {
-    m_playerManager->GetMyProfile(
-        engine::BindToLifetime(GetLifetime(),
-                               [this](const backend::MyProfileDTO& a_profile) { m_myProfileDTO.SetValue(a_profile); }),
-        [](const std::string& a_error) { LogError("the profile could not be fetched", a_error); });
+    m_playerManager->GetMyProfile(frame::FetchInto::Property(GetLifetime(), m_myProfileDTO),
+                                  frame::FetchInto::LogFailure(OWNER, "the profile"));
 }
 
 void ZVKHomeViewModel::GetLoserPrizeNotification() {
-    m_playerManager->GetLoserPrizeNotification(
-        engine::BindToLifetime(GetLifetime(),
-                               [this](const std::optional<backend::LoserPrizeNotificationDTO>& a_prize) {
-                                   m_loserPrizeNotificationDTO.SetValue(a_prize);
-                               }),
-        [](const std::string& a_error) { LogError("the consolation prize could not be fetched", a_error); });
+    m_playerManager->GetLoserPrizeNotification(frame::FetchInto::Property(GetLifetime(), m_loserPrizeNotificationDTO),
+                                               frame::FetchInto::LogFailure(OWNER, "the consolation prize"));
 }
 
 // ---- The player
@@ -112,8 +109,7 @@ void ZVKHomeViewModel::DownloadMainPhoto(std::function<void(const std::shared_pt
     m_mediaManager->GetResourceFromCacheOrDownload(
         uploadId, uploadId,
         [onPhoto = std::move(a_onPhoto)](const backend::Resource& a_photo) { onPhoto(a_photo.ToSprite()); },
-        [](const std::string& a_error) { LogError("the photo could not be fetched", a_error); },
-        backend::SaveIntoCache::Yes, backend::ForceDownload::No);
+        frame::FetchInto::LogFailure(OWNER, "the photo"), backend::SaveIntoCache::Yes, backend::ForceDownload::No);
 }
 
 void ZVKHomeViewModel::InitializeAvatarPhoto(AvatarUIComponent& a_avatar) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "backend/dto/player/ProfileData.h"
 #include "frame/navigation/INavigator.h"
+#include "frame/reactive/FetchInto.h"
 #include "home/house/ZVKPreviewDiplomaItemModel.h"
 #include "home/legacy/PimboDressing.h"
 #include "home/widgets/InfoDudidViewPartModel.h"
@@ -19,9 +20,7 @@
 namespace home {
 namespace {
 
-void LogError(std::string_view a_what, const std::string& a_error) {
-    engine::Log::Error("ZVKHouseViewModel: " + std::string(a_what) + ": " + a_error);
-}
+constexpr std::string_view OWNER = "ZVKHouseViewModel";
 
 } // namespace
 
@@ -42,19 +41,13 @@ engine::Camera* ZVKHouseViewModel::ArCamera() const {
 }
 
 void ZVKHouseViewModel::GetPimboCustomDress() {
-    m_playerManager->GetDressedAccessories(
-        engine::BindToLifetime(GetLifetime(),
-                               [this](const std::vector<backend::StoreItemIdentifier>& a_dressed) {
-                                   m_pimboCustomDressDTO.SetValue(a_dressed);
-                               }),
-        [](const std::string& a_error) { LogError("the dressed accessories could not be fetched", a_error); });
+    m_playerManager->GetDressedAccessories(frame::FetchInto::Property(GetLifetime(), m_pimboCustomDressDTO),
+                                           frame::FetchInto::LogFailure(OWNER, "the dressed accessories"));
 }
 
 void ZVKHouseViewModel::GetMyProfileDTO() {
-    m_playerManager->GetMyProfile(
-        engine::BindToLifetime(GetLifetime(),
-                               [this](const backend::MyProfileDTO& a_profile) { m_myProfileDTO.SetValue(a_profile); }),
-        [](const std::string& a_error) { LogError("the profile could not be fetched", a_error); });
+    m_playerManager->GetMyProfile(frame::FetchInto::Property(GetLifetime(), m_myProfileDTO),
+                                  frame::FetchInto::LogFailure(OWNER, "the profile"));
 }
 
 bool ZVKHouseViewModel::LookAroundHasBeenWatched() const {

@@ -9,6 +9,7 @@
 #include "frame/analytics/MyAnalytics.h"
 #include "frame/gamestate/GameStateListener.h"
 #include "frame/navigation/INavigator.h"
+#include "frame/reactive/FetchInto.h"
 #include "frame/reactive/Listener.h"
 #include "home/items/TournamentItemModel.h"
 #include "home/legacy/HomePodiumItemModel.h"
@@ -24,9 +25,7 @@
 namespace home {
 namespace {
 
-void LogError(std::string_view a_what, const std::string& a_error) {
-    engine::Log::Error("OldZVKHomeViewModel: " + std::string(a_what) + ": " + a_error);
-}
+constexpr std::string_view OWNER = "OldZVKHomeViewModel";
 
 void SendHome(frame::HomeAction a_action) {
     frame::MyAnalytics::Home()[a_action].Send();
@@ -73,28 +72,18 @@ void OldZVKHomeViewModel::UpdateGameState() {
 }
 
 void OldZVKHomeViewModel::GetMyProfileDTO() {
-    m_playerManager->GetMyProfile(
-        engine::BindToLifetime(GetLifetime(),
-                               [this](const backend::MyProfileDTO& a_profile) { m_myProfileDTO.SetValue(a_profile); }),
-        [](const std::string& a_error) { LogError("the profile could not be fetched", a_error); });
+    m_playerManager->GetMyProfile(frame::FetchInto::Property(GetLifetime(), m_myProfileDTO),
+                                  frame::FetchInto::LogFailure(OWNER, "the profile"));
 }
 
 void OldZVKHomeViewModel::GetPimboCustomDress() {
-    m_playerManager->GetDressedAccessories(
-        engine::BindToLifetime(GetLifetime(),
-                               [this](const std::vector<backend::StoreItemIdentifier>& a_dressed) {
-                                   m_pimboCustomDressDTO.SetValue(a_dressed);
-                               }),
-        [](const std::string& a_error) { LogError("the dressed accessories could not be fetched", a_error); });
+    m_playerManager->GetDressedAccessories(frame::FetchInto::Property(GetLifetime(), m_pimboCustomDressDTO),
+                                           frame::FetchInto::LogFailure(OWNER, "the dressed accessories"));
 }
 
 void OldZVKHomeViewModel::GetLoserPrizeNotification() {
-    m_playerManager->GetLoserPrizeNotification(
-        engine::BindToLifetime(GetLifetime(),
-                               [this](const std::optional<backend::LoserPrizeNotificationDTO>& a_prize) {
-                                   m_loserPrizeNotificationDTO.SetValue(a_prize);
-                               }),
-        [](const std::string& a_error) { LogError("the consolation prize could not be fetched", a_error); });
+    m_playerManager->GetLoserPrizeNotification(frame::FetchInto::Property(GetLifetime(), m_loserPrizeNotificationDTO),
+                                               frame::FetchInto::LogFailure(OWNER, "the consolation prize"));
 }
 
 void OldZVKHomeViewModel::CallLoserNotificationRead() {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "frame/analytics/MyAnalytics.h"
 #include "frame/navigation/INavigator.h"
+#include "frame/reactive/FetchInto.h"
 #include "home/profile/SettingsLogout.h"
 #include "services/managers/IPlayerManager.h"
 #include "services/media/IMediaManager.h"
@@ -18,9 +19,7 @@
 namespace home {
 namespace {
 
-void LogError(std::string_view a_what, const std::string& a_error) {
-    engine::Log::Error("ZVKProfileMainViewModel: " + std::string(a_what) + ": " + a_error);
-}
+constexpr std::string_view OWNER = "ZVKProfileMainViewModel";
 
 } // namespace
 
@@ -32,10 +31,8 @@ ZVKProfileMainViewModel::ZVKProfileMainViewModel(services::IAuthenticationManage
       m_mediaManager(std::move(a_mediaManager)), m_playerManager(std::move(a_playerManager)),
       m_loggedPlayer(a_authenticationManager.WhoIsLogged()),
       m_userName(m_loggedPlayer ? m_loggedPlayer->UserName() : std::string()) {
-    m_playerManager->GetMyProfile(
-        engine::BindToLifetime(GetLifetime(),
-                               [this](const backend::MyProfileDTO& a_profile) { m_profileDTO.SetValue(a_profile); }),
-        [](const std::string& a_error) { LogError("the profile could not be fetched", a_error); });
+    m_playerManager->GetMyProfile(frame::FetchInto::Property(GetLifetime(), m_profileDTO),
+                                  frame::FetchInto::LogFailure(OWNER, "the profile"));
 }
 
 ZVKProfileMainViewModel::~ZVKProfileMainViewModel() = default;
@@ -52,8 +49,7 @@ void ZVKProfileMainViewModel::InitializePublicProfile(tournament::PublicProfileU
         [card = engine::Ref<tournament::PublicProfileUIComponent>(a_card)](const backend::Resource& a_photo) {
             if (tournament::PublicProfileUIComponent* live = card.Get()) live->SetPhoto(a_photo.ToSprite());
         },
-        [](const std::string& a_error) { LogError("the photo could not be fetched", a_error); },
-        backend::SaveIntoCache::Yes, backend::ForceDownload::No);
+        frame::FetchInto::LogFailure(OWNER, "the photo"), backend::SaveIntoCache::Yes, backend::ForceDownload::No);
 }
 
 void ZVKProfileMainViewModel::EditProfile() {
