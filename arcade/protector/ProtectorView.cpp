@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "arcade/effects/VariedSound.h"
+#include "arcade/minigames/EndBriefing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
@@ -36,7 +37,6 @@ constexpr float OIL_CLEARANCE = 0.625f;
 constexpr float WORLD_CANVAS_DISTANCE = 1000.0f;
 constexpr float WORLD_CANVAS_FOLLOW = 50.0f;
 constexpr float BRIEFING_PLANE_DISTANCE = 1.6f;
-constexpr float BRIEFING_FADE_SECONDS = 1.0f;
 constexpr float HIT_FREEZE_WAIT = 0.15f;
 constexpr float HIT_FLASH_SECONDS = 0.025f;
 constexpr float HUD_SHAKE_SECONDS = 1.0f;
@@ -172,20 +172,13 @@ void ProtectorView::OnChangeGameState(const ProtectorState& a_state) {
 
 void ProtectorView::StartGame() {
     Model().InitStopwatch();
-    if (m_briefingAudioSource) m_briefingAudioSource->Stop();
-    if (m_protectMusicCollection && AudioSources() != nullptr)
-        (void)AudioSources()->PlayMusic(m_protectMusicCollection->MusicMain().Shared());
+    (void)EndBriefing(AudioSources(),
+                      {m_briefingAudioSource.Get(),
+                       m_protectMusicCollection ? m_protectMusicCollection->MusicMain().Shared() : nullptr,
+                       m_gameStartOverlay.Get(), m_gameStartCanvas ? &m_gameStartCanvas->Object() : nullptr},
+                      m_lifetime);
     if (m_gameStartGUI) m_gameStartGUI->SetActive(false);
     if (m_target) m_target->Object().SetActive(true);
-
-    if (m_gameStartOverlay) {
-        engine::tween::TweenEngine& tweens = engine::tween::TweenEngine::Shared();
-        (void)engine::tween::Fade(tweens, *m_gameStartOverlay, 0.0f, BRIEFING_FADE_SECONDS)
-            .OnComplete([this] {
-                if (m_gameStartCanvas) m_gameStartCanvas->Object().SetActive(false);
-            })
-            .SetLiveness(m_lifetime.Token());
-    }
 
     engine::Camera* camera = ARCamera();
     if (camera != nullptr && m_target) {

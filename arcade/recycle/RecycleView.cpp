@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arcade/effects/VariedSound.h"
+#include "arcade/minigames/EndBriefing.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -16,7 +17,6 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenEngine.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "frame/reactive/ZVKReactivePropertyExtensions.h"
 
@@ -28,7 +28,6 @@ constexpr float TRASH_SPREAD_DEGREES = 32.0f;
 constexpr float DRAG_DEPTH_BEYOND_NEAR = 2.0f;
 constexpr float DRAG_STEP_PER_FRAME = 4.0f;
 constexpr float BACK_UNDER_FINGER_SECONDS = 0.2f;
-constexpr float BRIEFING_FADE_SECONDS = 1.0f;
 
 } // namespace
 
@@ -78,17 +77,12 @@ void RecycleView::OnStateChanged(const RecycleGameState& a_stateChange) {
         return;
     case RecycleGameState::OnGame:
         if (m_startButton) m_startButton->Object().SetActive(false);
-        if (m_gameStart) {
-            engine::tween::TweenEngine& tweens = engine::tween::TweenEngine::Shared();
-            (void)engine::tween::Fade(tweens, *m_gameStart, 0.0f, BRIEFING_FADE_SECONDS)
-                .OnComplete([this] {
-                    if (m_gameStart) m_gameStart->Object().SetActive(false);
-                })
-                .SetLiveness(m_lifetime.Token());
-        }
-        if (m_musicAudioSource) m_musicAudioSource->Stop();
-        if (m_recycleMusicCollection && AudioSources() != nullptr)
-            m_musicAudioSource = AudioSources()->PlayMusic(m_recycleMusicCollection->MusicMain().Shared());
+        m_musicAudioSource =
+            EndBriefing(AudioSources(),
+                        {m_musicAudioSource.Get(),
+                         m_recycleMusicCollection ? m_recycleMusicCollection->MusicMain().Shared() : nullptr,
+                         m_gameStart.Get(), m_gameStart ? &m_gameStart->Object() : nullptr},
+                        m_lifetime);
         if (const engine::Camera* camera = ARCamera()) m_cameraDirectionOnStart = camera->GetTransform().Rotation();
         return;
     case RecycleGameState::EndGame:
