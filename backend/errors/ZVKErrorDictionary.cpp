@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "backend/errors/ZVKExceptionPayloads.h"
@@ -14,6 +15,13 @@ namespace backend {
 namespace {
 
 using engine::json::Json;
+
+// Errors without an error object: the backend's refusal of a request outside a session, and the two the
+// SDK makes itself for an answer it cannot read and for a request its service would not take.
+constexpr std::string_view NOT_AUTHORIZED_ERRORS{R"({"authentication":"NOTAUTHORIZED"})"};
+constexpr std::string_view UNREADABLE_ANSWER_ERRORS{R"({"error":"unreadable answer"})"};
+constexpr std::string_view SERVICE_FAILURE_ERRORS{R"({"error":"service failure"})"};
+
 using PayloadReader = std::shared_ptr<const ZVKExceptionData> (*)(const Json* a_data);
 
 // A missing or null "data" gives the payload's defaults.
@@ -127,9 +135,25 @@ ZVKException ZVKErrorDictionary::SpecialCases(const platform::backendsdk::Backen
         return ZVKException::SpecialCases::ForgotPasswordInvalidAuthentication();
     if (text.find("ChangeUserDetailsResponse") != std::string::npos)
         return ZVKException::SpecialCases::InvalidCurrentPassword();
-    engine::Log::Error("ZVKErrorDictionary: the error answer holds neither an error object nor a known special case; "
-                       "its structure may be wrong: " +
-                       text);
+    // The refusals and failures that carry no error object on purpose are named for what they are, so that
+    // the log does not send whoever reads it hunting for a broken answer.
+    const std::string& errors = a_answer.ErrorsText();
+    if (errors == NOT_AUTHORIZED_ERRORS) {
+        engine::Log::Warning("ZVKErrorDictionary: the backend refused the request because the session has ended; "
+                             "the player signs in again: " +
+                             text);
+    } else if (errors == UNREADABLE_ANSWER_ERRORS) {
+        engine::Log::Error("ZVKErrorDictionary: the backend's answer could not be read, so whether it did what was "
+                           "asked is unknown: " +
+                           text);
+    } else if (errors == SERVICE_FAILURE_ERRORS) {
+        engine::Log::Error("ZVKErrorDictionary: the backend service could not take the request: " + text);
+    } else {
+        engine::Log::Error(
+            "ZVKErrorDictionary: the error answer holds neither an error object nor a known special case; "
+            "its structure may be wrong: " +
+            text);
+    }
     return ZVKException::UnexpectedError();
 }
 

@@ -173,12 +173,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "No such user", "", "AuthenticationResponse"},
         MappingCase{"ChangeOfUserDetailsRefusal", R"({"DETAILS":"UNRECOGNISED"})", ZVKError::InvalidCurrentPassword,
                     "Generic", "Wrong password", "", "ChangeUserDetailsResponse"},
+        // The session's end is no broken answer: a warning names it (ZVKErrorDictionaryWarningTest).
+        MappingCase{"NotAuthorisedCustomEvent", R"({"authentication":"NOTAUTHORIZED"})", ZVKError::Unexpected,
+                    "Unexpected", "Something went wrong"},
+        MappingCase{"AnswerTheSdkCouldNotRead", R"({"error":"unreadable answer"})", ZVKError::Unexpected, "Unexpected",
+                    "Something went wrong",
+                    "ZVKErrorDictionary: the backend's answer could not be read, so whether it did what was asked is "
+                    R"(unknown: {"kind":"CustomEventResponse","errors":{"error":"unreadable answer"}})"},
+        MappingCase{"RequestTheServiceRefused", R"({"error":"service failure"})", ZVKError::Unexpected, "Unexpected",
+                    "Something went wrong",
+                    "ZVKErrorDictionary: the backend service could not take the request: "
+                    R"({"kind":"CustomEventResponse","errors":{"error":"service failure"}})"},
         MappingCase{
-            "NotAuthorisedCustomEvent", R"({"authentication":"NOTAUTHORIZED"})", ZVKError::Unexpected, "Unexpected",
+            "PlainErrorOfUnknownStructure", R"({"powerUps":"not a list"})", ZVKError::Unexpected, "Unexpected",
             "Something went wrong",
             "ZVKErrorDictionary: the error answer holds neither an error object nor a known special case; "
-            R"(its structure may be wrong: {"kind":"CustomEventResponse","errors":{"authentication":"NOTAUTHORIZED"}})"}),
+            R"(its structure may be wrong: {"kind":"CustomEventResponse","errors":{"powerUps":"not a list"}})"}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
+
+class ZVKErrorDictionaryWarningTest : public ErrorDictionaryFixture, public testing::Test {};
+
+TEST_F(ZVKErrorDictionaryWarningTest, TheNotAuthorisedRefusalIsLoggedAsTheSessionsEnd) {
+    static_cast<void>(ZVKErrorDictionary::Deserialize(ErrorAnswer(R"({"authentication":"NOTAUTHORIZED"})")));
+    EXPECT_TRUE(m_log.Contains(engine::LogLevel::Warning,
+                               "ZVKErrorDictionary: the backend refused the request because the session has ended; "
+                               "the player signs in again"));
+    EXPECT_FALSE(m_log.Contains(engine::LogLevel::Warning, "structure may be wrong"));
+}
 
 class ZVKErrorDictionaryPayloadTest : public ErrorDictionaryFixture, public testing::Test {};
 
