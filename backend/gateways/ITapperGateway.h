@@ -37,9 +37,12 @@ public:
 
     // The tournament now and the one programmed next, as the home shows them.
     virtual void GetCurrentTapperAndNextProgrammed(HomeViewSuccess a_success, TextFailure a_failure) = 0;
-    // Whether the player may enter with these power-ups; false when the answer does not say.
-    virtual void CanPlayToTapper(std::vector<TournamentPowerUp> a_items, Success<bool> a_success,
-                                 TextFailure a_failure) = 0;
+    // Whether the player may enter with these power-ups; false when the answer does not say. The server
+    // spends a life on a yes, so a caller that asks again after an answer it could not read gives the same
+    // a_clientRequestId, and a server which has let the player in answers as it did; an empty id makes a
+    // fresh one.
+    virtual void CanPlayToTapper(std::vector<TournamentPowerUp> a_items, std::string a_clientRequestId,
+                                 Success<bool> a_success, TextFailure a_failure) = 0;
     virtual void GetPimboOponent(std::string a_deviceId, Success<PimboOponentDTO> a_success,
                                  ExceptionFailure a_failure) = 0;
     virtual void GetActiveTapperRanking(Success<RankingDTO> a_success, ExceptionFailure a_failure) = 0;

@@ -28,14 +28,14 @@ void TapperGateway::GetCurrentTapperAndNextProgrammed(Success<HomeViewDTO> a_suc
         [] { return Tapper_GetCurrentTapperAndNextProgrammed_Request(); }, std::move(a_success), std::move(a_failure));
 }
 
-void TapperGateway::CanPlayToTapper(std::vector<TournamentPowerUp> a_items, Success<bool> a_success,
-                                    TextFailure a_failure) {
+void TapperGateway::CanPlayToTapper(std::vector<TournamentPowerUp> a_items, std::string a_clientRequestId,
+                                    Success<bool> a_success, TextFailure a_failure) {
     QueueTextForm(
         "Tapper_CanPlayToTapper_Request",
         [powerUps = TournamentPowerUpList(std::move(a_items))] {
             return Tapper_CanPlayToTapper_Request().SetPowerUps(powerUps);
         },
-        std::move(a_success), std::move(a_failure));
+        std::move(a_success), std::move(a_failure), std::move(a_clientRequestId));
 }
 
 void TapperGateway::GetPimboOponent(std::string a_deviceId, Success<PimboOponentDTO> a_success,

@@ -27,7 +27,7 @@ public:
 
     // ITapperGateway ---------------------------------------------------------------------------------------
     void GetCurrentTapperAndNextProgrammed(Success<HomeViewDTO> a_success, TextFailure a_failure) override;
-    void CanPlayToTapper(std::vector<TournamentPowerUp> a_items, Success<bool> a_success,
+    void CanPlayToTapper(std::vector<TournamentPowerUp> a_items, std::string a_clientRequestId, Success<bool> a_success,
                          TextFailure a_failure) override;
     void GetPimboOponent(std::string a_deviceId, Success<PimboOponentDTO> a_success,
                          ExceptionFailure a_failure) override;

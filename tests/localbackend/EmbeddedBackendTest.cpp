@@ -286,7 +286,7 @@ TEST_F(EmbeddedBackendTest, HomeStateShowsTheOpenTournamentLivesAndRetries) {
 TEST_F(EmbeddedBackendTest, PlayingTakesALifeThatComesBackLater) {
     RegisterAndActivate("anna", "s3cret");
     m_harness.Run().Tapper().CanPlayToTapper(
-        {}, [this](bool a_can) { m_outcomes.push_back(a_can ? "play" : "no"); }, FailedWithText());
+        {}, {}, [this](bool a_can) { m_outcomes.push_back(a_can ? "play" : "no"); }, FailedWithText());
     m_harness.Dispatch();
     const std::int64_t playedAt = m_harness.WallMs();
     std::optional<backend::HomeViewDTO> home = HomeState();
@@ -311,7 +311,7 @@ TEST_F(EmbeddedBackendTest, ClosedTournamentWaitsForResultsAndRefusesGames) {
     ASSERT_TRUE(home.has_value());
     EXPECT_EQ(home->Status(), home::ZVKGameState::WaitingResults);
     m_harness.Run().Tapper().CanPlayToTapper(
-        {}, [this](bool) { m_outcomes.push_back("play"); }, FailedWithText());
+        {}, {}, [this](bool) { m_outcomes.push_back("play"); }, FailedWithText());
     m_harness.Dispatch();
     EXPECT_EQ(TakeOutcomes().back(),
               R"(failed {"error":{"code":"PlayerCanNotPlayToTapperByInactiveTapper","data":{}}})");
@@ -334,7 +334,7 @@ TEST_F(EmbeddedBackendTest, AnswerLostOnTheWayIsResentByTheClientAndAppliedOnce)
     RegisterAndActivate("anna", "s3cret");
     m_harness.Run().Service().LoseNextAnswer("Tapper_CanPlayToTapper");
     m_harness.Run().Tapper().CanPlayToTapper(
-        {}, [this](bool a_can) { m_outcomes.push_back(a_can ? "play" : "no"); }, FailedWithText());
+        {}, {}, [this](bool a_can) { m_outcomes.push_back(a_can ? "play" : "no"); }, FailedWithText());
     m_harness.Dispatch();
     m_harness.Dispatch(10.0); // the time limit runs out and the gateway sends again
     m_harness.Dispatch();

@@ -80,7 +80,7 @@ protected:
     }
     std::optional<bool> Play(std::vector<TournamentPowerUp> a_powerUps = {}) {
         return Ask<bool>(
-            [&](auto a_success, auto a_failure) { Tapper().CanPlayToTapper(a_powerUps, a_success, a_failure); });
+            [&](auto a_success, auto a_failure) { Tapper().CanPlayToTapper(a_powerUps, {}, a_success, a_failure); });
     }
     void Hits(int a_count) {
         for (int hit = 0; hit < a_count; ++hit)
@@ -228,7 +228,7 @@ TEST_F(TournamentEventsTest, ResentMayPlaySpendsALifeAndOneOfEachChosenPowerUpOn
     Register("anna");
     m_harness.Run().Service().LoseNextAnswer("Tapper_CanPlayToTapper");
     std::vector<bool> answers;
-    Tapper().CanPlayToTapper({OneOf(1), OneOf(3)}, [&answers](bool a_can) { answers.push_back(a_can); }, {});
+    Tapper().CanPlayToTapper({OneOf(1), OneOf(3)}, {}, [&answers](bool a_can) { answers.push_back(a_can); }, {});
     m_harness.Dispatch();
     m_harness.Dispatch(10.0); // the time limit runs out and the gateway sends again
     m_harness.Dispatch();

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "backend/pipeline/BackendContext.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
@@ -115,8 +116,11 @@ void TournamentAttackViewModel::PlayActualGame() {
         return;
     }
     m_waitingForPlayedConfirmation = true;
+    if (!m_mayPlayCall)
+        m_mayPlayCall =
+            MayPlayCall{backend::BackendContext::NewClientRequestId(), EvaluatePowerUps(), m_powerUpsSelected.Value()};
     m_tapperGateway->CanPlayToTapper(
-        EvaluatePowerUps(),
+        m_mayPlayCall->m_items, m_mayPlayCall->m_clientRequestId,
         engine::BindToLifetime(GetLifetime(), [this](const bool& a_mayPlay) { OnCanPlay(a_mayPlay); }),
         engine::BindToLifetime(GetLifetime(), [this](const std::string& a_errors) { OnCanPlayFailed(a_errors); }));
 }
@@ -131,12 +135,13 @@ std::vector<backend::TournamentPowerUp> TournamentAttackViewModel::EvaluatePower
 
 void TournamentAttackViewModel::OnCanPlay(bool a_mayPlay) {
     m_waitingForPlayedConfirmation = false;
+    const std::optional<MayPlayCall> answered = std::exchange(m_mayPlayCall, std::nullopt);
     if (!a_mayPlay) {
         OnTapperIsInSecondDeathTime();
         return;
     }
     frame::MyAnalytics::Torneo()[frame::TorneoAction::BotonJugarenTorneo].Send();
-    GoToGame();
+    OpenGameWith(answered ? answered->m_slots : m_powerUpsSelected.Value());
 }
 
 void TournamentAttackViewModel::OnCanPlayFailed(const std::string& a_errors) {
@@ -144,16 +149,24 @@ void TournamentAttackViewModel::OnCanPlayFailed(const std::string& a_errors) {
     // The gateway sends a timed-out request again; its answer ends the wait.
     if (refusal.Road() == PlayRefusal::Kind::TimeOut) return;
     m_waitingForPlayedConfirmation = false;
-    if (TakeRefusalRoad(refusal.Road())) return;
+    // A refusal the game knows let nobody in; the next Play is a new request, with the power-ups chosen then.
+    if (TakeRefusalRoad(refusal.Road())) {
+        m_mayPlayCall.reset();
+        return;
+    }
     engine::Log::Message("TournamentAttackViewModel: the may-play request failed: " + a_errors);
     OnPlayRequestFailed(refusal.Error().Print());
 }
 
 void TournamentAttackViewModel::GoToGame() {
+    OpenGameWith(m_powerUpsSelected.Value());
+}
+
+void TournamentAttackViewModel::OpenGameWith(const Slots& a_slots) {
     if (!m_outfit) return;
-    const Slots& slots = m_powerUpsSelected.Value();
     const std::optional<backend::PimboOponentDTO>& opponent = m_oponentDTO.Value();
-    Navigator().MinigameMain(*m_outfit, tapgame::PowerUpGroup(slots), opponent ? opponent->UserName() : std::string());
+    Navigator().MinigameMain(*m_outfit, tapgame::PowerUpGroup(a_slots),
+                             opponent ? opponent->UserName() : std::string());
 }
 
 void TournamentAttackViewModel::OnTryExitView() {

@@ -34,7 +34,10 @@ namespace tournament {
 //
 // Play goes ahead only once a running tournament and the opponent's outfit are known (PlayReady); a
 // may-play request in flight keeps a second one from being sent. A refused or failed may-play request
-// leaves Play usable again, except for a time-out, whose re-send answers later. Main thread only.
+// leaves Play usable again, except for a time-out, whose re-send answers later. The server spends a life
+// on a yes, so a request that failed without a refusal the game knows (an answer that could not be read)
+// may have let the player in: the next Play sends that same request again, with its id and power-ups, and
+// the game opens with the power-ups it asked for. Main thread only.
 class TournamentAttackViewModel final : public frame::ZVKViewModelBase {
 public:
     static constexpr std::size_t SLOT_COUNT{4};
@@ -92,11 +95,19 @@ public:
     FailureAction OnPlayRequestFailed{[](const std::string&) {}};
 
 private:
+    // One may-play request, kept until its outcome is known.
+    struct MayPlayCall {
+        std::string m_clientRequestId;
+        std::vector<backend::TournamentPowerUp> m_items;
+        Slots m_slots;
+    };
+
     void OnCanPlay(bool a_mayPlay);
     void OnCanPlayFailed(const std::string& a_errors);
     // Raises the callback of a refusal the screen handles; false for the others.
     bool TakeRefusalRoad(PlayRefusal::Kind a_kind);
     void RefreshPlayReady();
+    void OpenGameWith(const Slots& a_slots);
 
     frame::GameStateListener& m_gameStateListener;
     std::unique_ptr<services::IStoreManager> m_storeManager;
@@ -114,6 +125,7 @@ private:
     frame::ZVKReactiveProperty<bool> m_playReady{false};
     std::vector<backend::TournamentPowerUp> powerUpsToUse{};
     std::optional<tapgame::PimboOutfit> m_outfit{};
+    std::optional<MayPlayCall> m_mayPlayCall{};
 };
 
 } // namespace tournament

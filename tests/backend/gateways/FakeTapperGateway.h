@@ -49,7 +49,7 @@ public:
         m_calls->m_pending.emplace_back(std::move(a_success), std::move(a_failure));
     }
 
-    void CanPlayToTapper(std::vector<TournamentPowerUp>, Success<bool>, TextFailure) override {
+    void CanPlayToTapper(std::vector<TournamentPowerUp>, std::string, Success<bool>, TextFailure) override {
         Unscripted("CanPlayToTapper");
     }
     // The reads the result, ranking and lobby screens make when they open are left unanswered, so that the

@@ -1,7 +1,9 @@
 #include "backend/gateways/TapperGateway.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -54,7 +56,7 @@ std::vector<Row> Operations() {
             R"({"response":{"dudid":3,"totalLives":5}})", R"("dudid":3,"totalLives":5)"},
         Row{"CanPlayToTapper",
             [](TapperGateway& a_gateway, Outcomes& a_seen) {
-                a_gateway.CanPlayToTapper({TournamentPowerUp(2, 4, 1, 1), TournamentPowerUp(2, 6, 3, 1)},
+                a_gateway.CanPlayToTapper({TournamentPowerUp(2, 4, 1, 1), TournamentPowerUp(2, 6, 3, 1)}, {},
                                           a_seen.Ok<bool>(), a_seen.Error());
             },
             "Tapper_CanPlayToTapper",
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, TapperGatewayMissingValueTest,
     testing::Values(MissingValue{"CanPlayToTapperIsFalse",
                                  [](TapperGateway& a_gateway, Outcomes& a_seen) {
-                                     a_gateway.CanPlayToTapper({}, a_seen.Ok<bool>(), a_seen.Error());
+                                     a_gateway.CanPlayToTapper({}, {}, a_seen.Ok<bool>(), a_seen.Error());
                                  },
                                  "Tapper_CanPlayToTapper", "ok false"},
                     MissingValue{"PendingResultIsNone",
@@ -195,7 +197,7 @@ TEST_F(TapperGatewayTest, AMayPlayAnswerOfAnotherKindFailsAsUnreadableInsteadOfR
     for (const std::string_view value : {R"("true")", "1", R"({"response":true})"})
         Answer("Tapper_CanPlayToTapper", R"({"response":)" + std::string(value) + "}");
     for (int call = 0; call < 3; ++call)
-        m_gateway->CanPlayToTapper({}, m_outcomes.Ok<bool>(), m_outcomes.Error());
+        m_gateway->CanPlayToTapper({}, {}, m_outcomes.Ok<bool>(), m_outcomes.Error());
     m_harness.Dispatch();
     EXPECT_EQ(m_outcomes.Seen(), std::vector<std::string>(3, R"(error {"error":"unreadable answer"})"));
 }
@@ -262,18 +264,43 @@ TEST_F(TapperGatewayTest, AScoreHitTimeOutReSendsEveryTimedOutScoreHitOfTheGatew
               (std::vector<std::string>{R"(error {"error":"timeout"})", R"(error {"error":"timeout"})"}));
 }
 
-TEST_F(TapperGatewayTest, AReportSentAgainWithItsIdCarriesTheSameIdAndAFreshOneOtherwise) {
-    const ParticipationReport report(9, "rival", "device-7");
-    m_gateway->SendParticipationReport(report, "game-report-1", m_outcomes.Ok<FinishedParticipationDTO>(), {});
-    m_gateway->SendParticipationReport(report, "game-report-1", m_outcomes.Ok<FinishedParticipationDTO>(), {});
-    m_gateway->SendParticipationReport(report, "", m_outcomes.Ok<FinishedParticipationDTO>(), {});
+// The calls a caller sends again after a failure whose outcome it cannot know: the server spends a life on
+// the may-play and counts the report, so the same id must let it answer the second send as the first.
+struct RepeatableCall {
+    std::string_view m_name;
+    std::string_view m_event;
+    void (*m_send)(TapperGateway& a_gateway, const std::string& a_clientRequestId);
+
+    friend void PrintTo(const RepeatableCall& a_row, std::ostream* a_out) { *a_out << a_row.m_name; }
+};
+
+class TapperGatewayRepeatTest : public TapperGatewayTest, public testing::WithParamInterface<RepeatableCall> {};
+
+TEST_P(TapperGatewayRepeatTest, ACallSentAgainWithItsIdCarriesTheSameIdAndAFreshOneOtherwise) {
+    const RepeatableCall& row = GetParam();
+    row.m_send(*m_gateway, "call-1");
+    row.m_send(*m_gateway, "call-1");
+    row.m_send(*m_gateway, "");
     m_harness.Dispatch();
-    const std::vector<platform::backendsdk::WireRequest> sent = Sent("Tapper_SendParticipationReport");
+    const std::vector<platform::backendsdk::WireRequest> sent = Sent(row.m_event);
     ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[0].m_attributes["clientRequestId"], "game-report-1");
-    EXPECT_EQ(sent[1].m_attributes["clientRequestId"], "game-report-1");
+    EXPECT_EQ(sent[0].m_attributes["clientRequestId"], "call-1");
+    EXPECT_EQ(sent[1].m_attributes["clientRequestId"], "call-1");
     EXPECT_EQ(sent[2].m_attributes["clientRequestId"], "id-1");
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, TapperGatewayRepeatTest,
+                         testing::Values(RepeatableCall{"Report", "Tapper_SendParticipationReport",
+                                                        [](TapperGateway& a_gateway, const std::string& a_id) {
+                                                            a_gateway.SendParticipationReport(
+                                                                ParticipationReport(9, "rival", "device-7"), a_id, {},
+                                                                {});
+                                                        }},
+                                         RepeatableCall{"MayPlay", "Tapper_CanPlayToTapper",
+                                                        [](TapperGateway& a_gateway, const std::string& a_id) {
+                                                            a_gateway.CanPlayToTapper({}, a_id, {}, {});
+                                                        }}),
+                         [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(TapperGatewayTest, IsNeverAFakeGameAndSendsNothingToSayIt) {
     EXPECT_FALSE(m_gateway->IsFakeGame());

@@ -148,6 +148,44 @@ TEST_F(TournamentAttackViewModelTest, AMayPlayAnswerOfFalseIsTheLastMinute) {
     EXPECT_TRUE(m_navigator.Opened().empty());
 }
 
+// The server spends a life on a yes: a request whose answer could not be read may have let the player in, so
+// Play sends it again as it was, and the server that did answers as before instead of spending another life.
+TEST_F(TournamentAttackViewModelTest, AfterAnUnreadableAnswerPlaySendsTheSameRequestAgainWithItsId) {
+    MakeReady();
+    m_model->PreparePowerUps({PowerUp(3, 2), std::nullopt, std::nullopt, std::nullopt});
+    m_model->PlayActualGame();
+    m_gateway->MayPlay().front().m_failure(R"({"error":"unreadable answer"})");
+    EXPECT_EQ(m_raised, std::vector<std::string>{"PlayRequestFailed"});
+
+    m_model->PreparePowerUps({std::nullopt, PowerUp(4, 5), std::nullopt, std::nullopt});
+    m_model->PlayActualGame();
+    ASSERT_EQ(m_gateway->MayPlay().size(), 2u);
+    const test::ScriptedRoadGateway::MayPlayCall& first = m_gateway->MayPlay().front();
+    const test::ScriptedRoadGateway::MayPlayCall& again = m_gateway->MayPlay().back();
+    EXPECT_FALSE(first.m_clientRequestId.empty());
+    EXPECT_EQ(again.m_clientRequestId, first.m_clientRequestId);
+    EXPECT_EQ(again.m_items, std::vector<backend::TournamentPowerUp>{PowerUp(3, 1)});
+    again.m_success(true);
+    EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"MinigameMain"});
+
+    // Answered, the request is done with: the next game is a new one.
+    m_model->PlayActualGame();
+    ASSERT_EQ(m_gateway->MayPlay().size(), 3u);
+    EXPECT_NE(m_gateway->MayPlay().back().m_clientRequestId, first.m_clientRequestId);
+    EXPECT_EQ(m_gateway->MayPlay().back().m_items, std::vector<backend::TournamentPowerUp>{PowerUp(4, 1)});
+}
+
+TEST_F(TournamentAttackViewModelTest, AfterARefusalTheGameKnowsPlaySendsANewRequestWithTheNewChoice) {
+    MakeReady();
+    m_model->PlayActualGame();
+    m_gateway->MayPlay().front().m_failure(R"({"error":{"code":"TapperIsInDeathTime","data":{}}})");
+    m_model->PreparePowerUps({PowerUp(3, 2), std::nullopt, std::nullopt, std::nullopt});
+    m_model->PlayActualGame();
+    ASSERT_EQ(m_gateway->MayPlay().size(), 2u);
+    EXPECT_NE(m_gateway->MayPlay().back().m_clientRequestId, m_gateway->MayPlay().front().m_clientRequestId);
+    EXPECT_EQ(m_gateway->MayPlay().back().m_items, std::vector<backend::TournamentPowerUp>{PowerUp(3, 1)});
+}
+
 struct FailureCase {
     std::string_view m_name;
     std::string_view m_errors;

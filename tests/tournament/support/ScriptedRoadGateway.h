@@ -30,6 +30,7 @@ class ScriptedRoadGateway final : public backend::ITapperGateway {
 public:
     struct MayPlayCall {
         std::vector<backend::TournamentPowerUp> m_items;
+        std::string m_clientRequestId;
         backend::Success<bool> m_success;
         backend::TextFailure m_failure;
     };
@@ -48,9 +49,10 @@ public:
     [[nodiscard]] std::vector<Pending<backend::PimboInfoAttackDefenseDTO>>& LobbyData() noexcept { return m_lobbyData; }
     [[nodiscard]] std::vector<Pending<bool>>& FirstDeathTime() noexcept { return m_firstDeathTime; }
 
-    void CanPlayToTapper(std::vector<backend::TournamentPowerUp> a_items, backend::Success<bool> a_success,
-                         backend::TextFailure a_failure) override {
-        m_mayPlay.push_back({std::move(a_items), std::move(a_success), std::move(a_failure)});
+    void CanPlayToTapper(std::vector<backend::TournamentPowerUp> a_items, std::string a_clientRequestId,
+                         backend::Success<bool> a_success, backend::TextFailure a_failure) override {
+        m_mayPlay.push_back(
+            {std::move(a_items), std::move(a_clientRequestId), std::move(a_success), std::move(a_failure)});
     }
     void GetPimboOponent(std::string a_deviceId, backend::Success<backend::PimboOponentDTO> a_success,
                          backend::ExceptionFailure a_failure) override {

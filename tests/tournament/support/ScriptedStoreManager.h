@@ -110,6 +110,7 @@ public:
                           backend::TextFailure a_failure) override {
         m_dressCalls.push_back({a_accessories, std::move(a_success), std::move(a_failure)});
     }
+    [[nodiscard]] engine::Connection ConnectLateCredit(const engine::Delegate<>&) override { return {}; }
     void GetCurrentPowerUps(backend::Success<std::vector<backend::TournamentPowerUp>>, backend::TextFailure) override {
         ADD_FAILURE() << "the trunk lists the store's power-ups";
     }

@@ -100,7 +100,7 @@ public:
 
     // Not asked by these screens.
     void GetCurrentTapperAndNextProgrammed(HomeViewSuccess, backend::TextFailure) override { Unexpected(); }
-    void CanPlayToTapper(std::vector<backend::TournamentPowerUp>, backend::Success<bool>,
+    void CanPlayToTapper(std::vector<backend::TournamentPowerUp>, std::string, backend::Success<bool>,
                          backend::TextFailure) override {
         Unexpected();
     }
