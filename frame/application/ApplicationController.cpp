@@ -35,6 +35,7 @@
 #include "services/notifications/ZVKIPushNotificationManager.h"
 #include "services/session/IAuthenticationManager.h"
 #include "services/purchases/Purchaser.h"
+#include "services/reports/ReportOutbox.h"
 #include "store/lives/ILivesChecker.h"
 
 namespace frame {
@@ -118,6 +119,7 @@ void ApplicationController::OnCreate() {
         m_livesChecker = services->NewLivesChecker(*m_authenticationManager, services->NewPlayerManager(),
                                                    *m_gameStateListener, navigator);
         m_purchaser = services->NewPurchaser(*m_authenticationManager);
+        m_reportOutbox = services->NewReportOutbox(*m_authenticationManager);
         m_services = services;
     } else {
         engine::Log::Warning("ApplicationController: no application services are installed; the session, "

@@ -21,6 +21,7 @@ class IWalletGateway;
 namespace services {
 class IAuthenticationManager;
 class INetworkConnectionManager;
+class ReportOutbox;
 class ZVKINotificationManager;
 class ZVKIPushNotificationManager;
 } // namespace services
@@ -135,6 +136,7 @@ private:
     std::unique_ptr<store::ILivesChecker> m_livesChecker{};
     // Made after the session it listens to, so that it goes first.
     std::shared_ptr<store::Purchaser> m_purchaser{};
+    std::shared_ptr<services::ReportOutbox> m_reportOutbox{};
     std::shared_ptr<store::HostedShopManager> m_hostedShopManager{};
     // Made on first use: only a finished registration starts it.
     std::unique_ptr<platform::SocialSdk> m_socialSdk{};

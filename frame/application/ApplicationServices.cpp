@@ -32,6 +32,7 @@
 #include "services/notifications/ZVKPushNotificationManager.h"
 #include "services/notifications/ZVKServerNotificationManager.h"
 #include "services/purchases/Purchaser.h"
+#include "services/reports/ReportOutbox.h"
 #include "services/session/AuthenticationManager.h"
 #include "store/lives/LivesChecker.h"
 #include "store/merchandise/HostedShopManager.h"
@@ -108,6 +109,14 @@ ApplicationServices::NewPurchaser(services::IAuthenticationManager& a_authentica
     return purchaser;
 }
 
+std::shared_ptr<services::ReportOutbox>
+ApplicationServices::NewReportOutbox(services::IAuthenticationManager& a_authentication) {
+    auto outbox = std::make_shared<services::ReportOutbox>(std::make_shared<backend::TapperGateway>(m_backend),
+                                                           a_authentication, OnStaticPlayerLoggedSuccess());
+    m_reportOutbox = outbox;
+    return outbox;
+}
+
 std::shared_ptr<store::HostedShopManager> ApplicationServices::NewHostedShopManager() {
     return std::make_shared<store::HostedShopManager>(platform::hostedshop::HostedShopSdk::Shared());
 }
@@ -138,7 +147,8 @@ std::unique_ptr<services::IStoreManager> ApplicationServices::NewStoreManager() 
 }
 
 std::unique_ptr<services::ITapperManager> ApplicationServices::NewTapperManager() {
-    return std::make_unique<services::TapperManager>(std::make_shared<backend::TapperGateway>(m_backend));
+    return std::make_unique<services::TapperManager>(std::make_shared<backend::TapperGateway>(m_backend),
+                                                     m_reportOutbox);
 }
 
 std::unique_ptr<services::IMediaManager> ApplicationServices::NewMediaManager() {

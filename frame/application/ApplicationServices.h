@@ -34,7 +34,8 @@ namespace frame {
 // ends after the scene). The push manager starts the push SDK with the environment's push application id
 // and watches for the push user id on the app's default component; the notification manager runs its
 // queue on the shared tween engine. The purchaser sells through the process-wide app store over a store
-// gateway of its own, and every store manager built after it buys through it. What has not been built yet
+// gateway of its own, and every store manager built after it buys through it; the report outbox likewise
+// takes the reports of every tapper manager built after it. What has not been built yet
 // answers null, which the controller and the screens accept: the hosted shop and the tap game's managers; the
 // long-lived ones say so in the log when asked for. Main thread only; identity type.
 class ApplicationServices final : public IApplicationServices {
@@ -62,6 +63,8 @@ public:
                     INavigator& a_navigator) override;
     [[nodiscard]] std::shared_ptr<store::Purchaser>
     NewPurchaser(services::IAuthenticationManager& a_authentication) override;
+    [[nodiscard]] std::shared_ptr<services::ReportOutbox>
+    NewReportOutbox(services::IAuthenticationManager& a_authentication) override;
     [[nodiscard]] std::shared_ptr<store::HostedShopManager> NewHostedShopManager() override;
 
     // Session-wide events and gates
@@ -102,6 +105,8 @@ private:
     platform::credentials::CredentialStore m_credentials;
     // Owned by the application controller; store managers reach it while it lives.
     std::weak_ptr<store::Purchaser> m_purchaser;
+    // Owned by the application controller; tapper managers reach it while it lives.
+    std::weak_ptr<services::ReportOutbox> m_reportOutbox;
 };
 
 } // namespace frame

@@ -17,6 +17,7 @@ class TemplateRef;
 namespace services {
 class IAuthenticationManager;
 class INetworkConnectionManager;
+class ReportOutbox;
 class ZVKINotificationManager;
 class ZVKIPushNotificationManager;
 } // namespace services
@@ -61,6 +62,10 @@ public:
     // manager built afterwards buys through it while it lives.
     [[nodiscard]] virtual std::shared_ptr<store::Purchaser>
     NewPurchaser(services::IAuthenticationManager& a_authentication) = 0;
+    // The app's one report outbox, over its own tapper gateway, watching the session's sign-ins; every
+    // tapper manager built afterwards reports through it while it lives.
+    [[nodiscard]] virtual std::shared_ptr<services::ReportOutbox>
+    NewReportOutbox(services::IAuthenticationManager& a_authentication) = 0;
     [[nodiscard]] virtual std::shared_ptr<store::HostedShopManager> NewHostedShopManager() = 0;
 
     // Session-wide events and gates

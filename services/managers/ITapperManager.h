@@ -24,6 +24,10 @@ public:
                                          std::string a_clientRequestId,
                                          backend::Success<backend::FinishedParticipationDTO> a_success,
                                          backend::TextFailure a_failure) = 0;
+    // A game left before the backend took its report (the session ended under it): the report waits, with
+    // its id, for the player's next sign-in.
+    virtual void KeepParticipationReport(backend::ParticipationReport a_participationReport,
+                                         std::string a_clientRequestId) = 0;
     virtual void ScoreHit(backend::TextFailure a_failure) = 0;
 
 protected:

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonError.h"
 #include "engine/storage/Preferences.h"
+#include "frame/storage/KeyedRecords.h"
 
 namespace store {
 namespace {
@@ -37,20 +38,13 @@ std::vector<UncreditedPurchase> UncreditedPurchases::Load() {
 
 void UncreditedPurchases::Keep(const UncreditedPurchase& a_purchase) {
     std::vector<UncreditedPurchase> purchases = Load();
-    const auto same = std::ranges::find(purchases, a_purchase.m_transactionId, &UncreditedPurchase::m_transactionId);
-    if (same != purchases.end())
-        *same = a_purchase;
-    else
-        purchases.push_back(a_purchase);
+    frame::ReplaceOrAppend(purchases, a_purchase, &UncreditedPurchase::m_transactionId);
     Write(purchases);
 }
 
 void UncreditedPurchases::Forget(std::string_view a_transactionId) {
     std::vector<UncreditedPurchase> purchases = Load();
-    if (std::erase_if(purchases, [a_transactionId](const UncreditedPurchase& a_purchase) {
-            return a_purchase.m_transactionId == a_transactionId;
-        }) > 0)
-        Write(purchases);
+    if (frame::EraseByKey(purchases, a_transactionId, &UncreditedPurchase::m_transactionId)) Write(purchases);
 }
 
 void UncreditedPurchases::Write(const std::vector<UncreditedPurchase>& a_purchases) {

@@ -18,6 +18,7 @@ class MainGameModel;
 //   manager.SendParticipationReport(model, onResult, onFailure);    // the match has ended
 //   manager.SendParticipationReport(model, onResult, onFailure);    // after a failure: the same report again
 //   manager.EndGame(model);                                         // the closing show is over
+//   manager.KeepUnsentReport(model);                                // the match is left without its result
 //
 // A mode delivers at most one result per match, whatever it was asked; a failure says why the result did
 // not come and leaves the report to be sent again. Main thread only; identity type.
@@ -33,6 +34,9 @@ public:
     virtual void Start(MainGameModel& a_model) = 0;
     virtual void SendParticipationReport(MainGameModel& a_model, OnResult a_onComplete, OnFailure a_onFailure) = 0;
     virtual void EndGame(MainGameModel& a_model) = 0;
+    // The match is left before its result came (the session ended under it, or the player left a failed
+    // report): a mode that reports keeps the report, built now if the match had not ended, for later.
+    virtual void KeepUnsentReport(MainGameModel& a_model) = 0;
     // Whether the view offers the try-out's exit button.
     [[nodiscard]] virtual bool ShowTryCanvas() const = 0;
 

@@ -145,8 +145,11 @@ void MainGameModel::EndGame() {
 
 void MainGameModel::ExtendedDispose() {
     // A match left before its end (the try-out's exit, a forced navigation) still takes its characters,
-    // defences and power-ups off the shared rig.
+    // defences and power-ups off the shared rig. Its life is paid, so a result that has not come leaves
+    // its report to be sent later.
     CleanUpMatch();
+    if (m_modeManager && m_reportState.Value() != ParticipationReportState::Delivered)
+        m_modeManager->KeepUnsentReport(*this);
     s_slowdownSpeed = 1.0f;
 }
 

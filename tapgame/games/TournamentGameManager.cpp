@@ -39,10 +39,7 @@ void TournamentGameManager::SendParticipationReport(MainGameModel& a_model, OnRe
         if (a_onFailure) a_onFailure("TournamentGameManager: the game has no tournament manager to report to");
         return;
     }
-    if (!m_report) {
-        m_report.emplace(a_model.Score().Value(), m_pimboOpponentName, engine::Device::UniqueIdentifier());
-        m_clientRequestId = backend::BackendContext::NewClientRequestId();
-    }
+    PrepareReport(a_model);
     tapper->SendParticipationReport(
         *m_report, m_clientRequestId,
         engine::BindToLifetime(
@@ -56,6 +53,19 @@ void TournamentGameManager::SendParticipationReport(MainGameModel& a_model, OnRe
             engine::Log::Error(a_errors);
             if (!m_delivered && onFailure) onFailure(a_errors);
         }));
+}
+
+void TournamentGameManager::KeepUnsentReport(MainGameModel& a_model) {
+    services::ITapperManager* tapper = a_model.TapperManager();
+    if (tapper == nullptr || m_delivered) return;
+    PrepareReport(a_model);
+    tapper->KeepParticipationReport(*m_report, m_clientRequestId);
+}
+
+void TournamentGameManager::PrepareReport(MainGameModel& a_model) {
+    if (m_report) return;
+    m_report.emplace(a_model.Score().Value(), m_pimboOpponentName, engine::Device::UniqueIdentifier());
+    m_clientRequestId = backend::BackendContext::NewClientRequestId();
 }
 
 void TournamentGameManager::EndGame(MainGameModel& a_model) {

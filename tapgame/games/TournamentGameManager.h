@@ -32,6 +32,8 @@ public:
     void SendParticipationReport(MainGameModel& a_model, OnResult a_onComplete, OnFailure a_onFailure) override;
     // Opens the after-game summary with the delivered result and the final score.
     void EndGame(MainGameModel& a_model) override;
+    // The report, with the score so far when the match had not ended, waits for the player's next sign-in.
+    void KeepUnsentReport(MainGameModel& a_model) override;
     [[nodiscard]] bool ShowTryCanvas() const override { return false; }
 
     // Reading, for tests.
@@ -39,6 +41,8 @@ public:
 
 private:
     void OnScore(const int& a_score);
+    // Builds the report from the score at the first call; every later one finds it.
+    void PrepareReport(MainGameModel& a_model);
 
     std::string m_pimboOpponentName;
     MainGameModel* m_model{};

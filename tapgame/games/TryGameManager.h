@@ -26,6 +26,8 @@ public:
     void Start(MainGameModel& /*a_model*/) override {}
     void SendParticipationReport(MainGameModel& a_model, OnResult a_onComplete, OnFailure a_onFailure) override;
     void EndGame(MainGameModel& a_model) override;
+    // A try-out reports nothing.
+    void KeepUnsentReport(MainGameModel& /*a_model*/) override {}
     [[nodiscard]] bool ShowTryCanvas() const override { return true; }
 
 private:

@@ -99,8 +99,8 @@ TEST_F(ApplicationControllerTest, CreationBuildsTheServicesInOrderAndEnablingSub
     EXPECT_EQ(m_events, (Record{"new NetworkConnectionManager", "new AuthenticationManager", "new TapperGateway",
                                 "new FiscalDataGateWay", "new WalletGateway", "new ZVKPushNotificationManager",
                                 "pushes.InitializePushes", "new TapperGateway", "new ZVKNotificationManager",
-                                "new PlayerManager", "new LivesChecker", "new Purchaser", "new HostedShopManager",
-                                "auth.Subscribe", "notifications.Subscribe"}));
+                                "new PlayerManager", "new LivesChecker", "new Purchaser", "new ReportOutbox",
+                                "new HostedShopManager", "auth.Subscribe", "notifications.Subscribe"}));
     EXPECT_FALSE(engine::Preferences::HasKey("HomeDto")) << "the cached home state goes at every start";
     EXPECT_EQ(engine::tween::TweenEngine::Shared().Settings().DefaultEase(), engine::tween::Ease::Linear);
     EXPECT_EQ(ZVKApplicationConfiguration::DefaultComponentInstance(), &controller);
@@ -248,8 +248,8 @@ TEST_F(ApplicationControllerTest, WithoutAPushManagerTheSessionRunsWithoutNotifi
     CreateController();
     EXPECT_EQ(m_events, (Record{"new NetworkConnectionManager", "new AuthenticationManager", "new TapperGateway",
                                 "new FiscalDataGateWay", "new WalletGateway", "new ZVKPushNotificationManager",
-                                "new PlayerManager", "new LivesChecker", "new Purchaser", "new HostedShopManager",
-                                "auth.Subscribe"}));
+                                "new PlayerManager", "new LivesChecker", "new Purchaser", "new ReportOutbox",
+                                "new HostedShopManager", "auth.Subscribe"}));
     m_runtime.Step();
     m_events.clear();
     m_services.m_authentication->m_logged = PlayerNamed("mika", 29);

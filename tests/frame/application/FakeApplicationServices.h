@@ -90,6 +90,7 @@ public:
     void Start(tapgame::MainGameModel&) override {}
     void SendParticipationReport(tapgame::MainGameModel&, OnResult, OnFailure) override {}
     void EndGame(tapgame::MainGameModel&) override {}
+    void KeepUnsentReport(tapgame::MainGameModel&) override {}
     [[nodiscard]] bool ShowTryCanvas() const override { return false; }
 };
 
@@ -392,6 +393,10 @@ public:
     }
     [[nodiscard]] std::shared_ptr<store::Purchaser> NewPurchaser(services::IAuthenticationManager&) override {
         m_record.push_back("new Purchaser");
+        return nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<services::ReportOutbox> NewReportOutbox(services::IAuthenticationManager&) override {
+        m_record.push_back("new ReportOutbox");
         return nullptr;
     }
     [[nodiscard]] std::shared_ptr<store::HostedShopManager> NewHostedShopManager() override {

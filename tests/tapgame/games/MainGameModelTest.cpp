@@ -276,13 +276,40 @@ TEST_F(MainGameModelTest, TheWorldSpeedIsResetByEveryNewGameAndWhenAGameIsDispos
     EXPECT_EQ(MainGameModel::SlowdownSpeed(), 1.0f) << "a freeze cannot outlive its match";
 }
 
-TEST_F(MainGameModelTest, DisposingAMatchBeforeItsEndStillKillsItsPowerUpsOnceAndSendsNoReport) {
+// The session can end under a running game (a score hit refused as not authorised opens the welcome
+// screen): its life is paid, so the report of the score so far waits for the next sign-in.
+TEST_F(MainGameModelTest, DisposingAMatchBeforeItsEndStillKillsItsPowerUpsOnceAndKeepsItsReportForLater) {
     const auto model = Tournament(PowerUpGroup(Mines(), nullptr, nullptr, nullptr));
     Play(*model);
+    model->OnScore();
     (void)Take();
     model->Dispose();
-    EXPECT_EQ(Take(), (test::Calls{"Mines.KillAndRestart"}));
+    EXPECT_EQ(Take(), (test::Calls{"Mines.KillAndRestart", "keep report"}));
     EXPECT_TRUE(m_tapper->m_reports.empty());
+    ASSERT_EQ(m_tapper->m_kept.size(), 1u);
+    EXPECT_EQ(m_tapper->m_kept[0].m_report,
+              backend::ParticipationReport(2, "Rival7", engine::Device::UniqueIdentifier()));
+    EXPECT_FALSE(m_tapper->m_kept[0].m_clientRequestId.empty());
+}
+
+TEST_F(MainGameModelTest, AFailedReportLeftBehindIsKeptWithItsIdAndADeliveredOneIsNot) {
+    engine::LogCapture expectedErrors;
+    const auto failed = Tournament(PowerUpGroup());
+    Play(*failed);
+    failed->GameState().SetValue(MainGameState::End);
+    m_tapper->m_reports.at(0).m_failure(R"({"error":"not available"})");
+    failed->Dispose();
+    ASSERT_EQ(m_tapper->m_kept.size(), 1u);
+    EXPECT_EQ(m_tapper->m_kept[0].m_report, m_tapper->m_reports[0].m_report);
+    EXPECT_EQ(m_tapper->m_kept[0].m_clientRequestId, m_tapper->m_reports[0].m_clientRequestId);
+
+    const auto delivered = Tournament(PowerUpGroup());
+    Play(*delivered);
+    delivered->GameState().SetValue(MainGameState::End);
+    m_tapper->m_reports.at(0).m_success(ServerResult(1));
+    delivered->Dispose();
+    EXPECT_TRUE(m_tapper->m_kept.empty());
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, R"({"error":"not available"})"));
 }
 
 TEST_F(MainGameModelTest, AnUnknownStateIsRefused) {

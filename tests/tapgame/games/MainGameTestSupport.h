@@ -34,12 +34,17 @@ public:
         m_reports.push_back(
             {std::move(a_report), std::move(a_clientRequestId), std::move(a_success), std::move(a_failure)});
     }
+    void KeepParticipationReport(backend::ParticipationReport a_report, std::string a_clientRequestId) override {
+        m_calls.push_back("keep report");
+        m_kept.push_back({std::move(a_report), std::move(a_clientRequestId), {}, {}});
+    }
     void ScoreHit(backend::TextFailure a_failure) override {
         m_calls.push_back("ScoreHit");
         m_scoreHitFailures.push_back(std::move(a_failure));
     }
 
     std::vector<SentReport> m_reports;
+    std::vector<SentReport> m_kept;
     std::vector<backend::TextFailure> m_scoreHitFailures;
 
 private:
