@@ -6,6 +6,8 @@
 
 #include "backend/dto/store/PayMode.h"
 #include "backend/gateways/GatewayCallbacks.h"
+#include "engine/core/Connection.h"
+#include "engine/core/Delegate.h"
 
 namespace backend {
 class PimboAccessories;
@@ -71,6 +73,11 @@ public:
     // whether the server took them.
     virtual void DressAccessories(const backend::PimboAccessories& a_accessories, backend::Success<bool> a_success,
                                   backend::TextFailure a_failure) = 0;
+
+    // Raised when a real-money purchase is credited after its caller heard it had failed (a credit the
+    // backend took on a re-send): the balances on show are out of date. A store that sells nothing for real
+    // money raises nothing.
+    [[nodiscard]] virtual engine::Connection ConnectLateCredit(const engine::Delegate<>& a_handler) = 0;
 
     // Power-ups owned
     virtual void GetCurrentPowerUps(backend::Success<std::vector<backend::TournamentPowerUp>> a_success,

@@ -101,6 +101,12 @@ void StoreManager::BuyInMarket(std::string_view a_productId, const store::PackCr
     purchaser->BuyPack(a_productId, a_credit, std::move(a_success), std::move(a_failure), std::move(a_onCancel));
 }
 
+engine::Connection StoreManager::ConnectLateCredit(const engine::Delegate<>& a_handler) {
+    const std::shared_ptr<store::Purchaser> purchaser = m_purchaser.lock();
+    if (!purchaser) return {};
+    return purchaser->OnLateCredit().Connect(a_handler);
+}
+
 void StoreManager::BuyDudid(const StoreItemLux& a_item, PayMode a_payMode, Success<std::int32_t> a_success,
                             TextFailure a_failure, Cancelled a_onCancel) {
     const std::int32_t subcategoryId = a_item.SubcategoryId();

@@ -78,6 +78,9 @@ public:
     void DressAccessories(const backend::PimboAccessories& a_accessories, backend::Success<bool> a_success,
                           backend::TextFailure a_failure) override;
 
+    // Through the app's purchaser while it lives.
+    [[nodiscard]] engine::Connection ConnectLateCredit(const engine::Delegate<>& a_handler) override;
+
     // Power-ups owned
     void GetCurrentPowerUps(backend::Success<std::vector<backend::TournamentPowerUp>> a_success,
                             backend::TextFailure a_failure) override;

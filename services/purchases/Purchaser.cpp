@@ -225,7 +225,10 @@ void Purchaser::OnCredited(std::uint64_t a_ticket, std::int32_t a_count) {
     m_store.ConfirmPendingPurchase(*credited.m_paid);
     m_uncredited.Forget(*credited.m_transactionId);
     engine::Log::Message("Purchaser: the backend credited the purchase of '" + credited.m_productId + "'");
-    if (credited.m_successAction) credited.m_successAction(a_count);
+    if (credited.m_successAction)
+        credited.m_successAction(a_count);
+    else
+        m_onLateCredit.Raise();
 }
 
 void Purchaser::OnCreditFailed(std::uint64_t a_ticket, const std::string& a_error) {

@@ -71,6 +71,9 @@ public:
     [[nodiscard]] bool IsInitialized() const noexcept { return m_storeController != nullptr; }
     // The purchases asked for or paid, and not yet credited.
     [[nodiscard]] std::size_t PendingCount() const noexcept { return m_responses.size(); }
+    // Raised when the backend credits a purchase whose caller is no longer waiting for it (it heard of a
+    // failure, or the purchase is from an earlier run), so that what shows the balances fetches them again.
+    [[nodiscard]] engine::EventSink<> OnLateCredit() { return m_onLateCredit.Sink(); }
 
     // The store's answers
     void OnInitializeFailed(platform::purchasing::InitializationFailureReason a_reason) override;
@@ -122,6 +125,7 @@ private:
     std::vector<PurchaseReponse> m_responses;
     std::uint64_t m_lastTicket{};
     std::vector<engine::Connection> m_signIns;
+    engine::Event<> m_onLateCredit;
     engine::Lifetime m_lifetime;
 };
 

@@ -58,6 +58,7 @@ StoreViewModel::StoreViewModel(frame::INavigator& a_navigator, std::unique_ptr<s
       m_preselectedItem(std::move(a_preselectedItem)) {
     // The balances are asked for as soon as the model exists, before the screen has wired itself.
     UpdatePlayerCurrency();
+    m_lateCredit = m_storeManager->ConnectLateCredit(engine::Delegate<>::Bind<&StoreViewModel::OnLateCredit>(*this));
 }
 
 StoreViewModel::~StoreViewModel() = default;

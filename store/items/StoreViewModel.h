@@ -8,6 +8,7 @@
 
 #include "backend/dto/player/MyProfileDTO.h"
 #include "backend/dto/store/StoreItem.h"
+#include "engine/core/Connection.h"
 #include "frame/mvvm/ZVKViewModelBase.h"
 #include "frame/navigation/NavigateFrom.h"
 #include "frame/reactive/ZVKReactiveProperty.h"
@@ -133,6 +134,8 @@ public:
     void SetInfoStoreAsWatched();
 
 private:
+    // The balances again, for a credit that came after its purchase was reported failed.
+    void OnLateCredit() { UpdatePlayerCurrency(); }
     template <typename T> [[nodiscard]] StoreCategoryManager<T>& ManagerOf() const noexcept;
     template <typename T, auto Request>
     void RequestCategory(std::uint64_t a_selection, std::int32_t a_subcategoryId, std::int32_t a_itemId);
@@ -173,6 +176,8 @@ private:
     Action m_actionNextItem{};
     Action m_actionPreviousItem{};
     std::uint64_t m_selection{};
+    // A purchase the backend credits after its caller heard it had failed asks for the balances again.
+    engine::Connection m_lateCredit{};
 };
 
 } // namespace store

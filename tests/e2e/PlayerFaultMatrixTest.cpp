@@ -109,9 +109,12 @@ constexpr std::string_view TO_THE_DUDID_PURCHASE{
     "click StoreUIView(Clone)/Info/Window/Ok\nframes 5\nclick StoreUIView(Clone)/Viewer/Content/Buy\nframes 5\n"
     "click StoreUIView(Clone)/BuyDudid/Window/Market\nclick StoreUIView(Clone)/BuyDudid/Window/Continue\nframes 5\n"
     "expect screen Store\n"};
-// Purchase credit: the app store confirms the payment and the client asks the backend to credit it.
-const RoadStep PURCHASE{
-    Start::StoredPlayer, {TO_THE_DUDID_PURCHASE}, "purchase confirm luxespack1\nwait 15\n", "wait 15\n"};
+// Purchase credit: the app store confirms the payment and the client asks the backend to credit it; the
+// store's header then shows the credited balance.
+const RoadStep PURCHASE{Start::StoredPlayer,
+                        {TO_THE_DUDID_PURCHASE},
+                        "purchase confirm luxespack1\nwait 15\n",
+                        "wait 15\nexpect text StoreUIView(Clone)/Header/Dudid 500\n"};
 
 struct FaultCase {
     std::string_view m_name;
@@ -179,6 +182,10 @@ const std::string_view PACK_CREDITED_ONCE{
     "backend: tester: 0 games entered, 0 tournaments reported, 0 extra lives, 500 Dudid, 0 cents pending, 0 cents on "
     "hold"};
 const std::string_view PACK_CREDITED{"log: Purchaser: the backend credited the purchase of 'luxespack1'"};
+const std::string_view HEADER_SHOWS_THE_PACK{R"(expect: ok text StoreUIView(Clone)/Header/Dudid "500")"};
+// A report the session's end left unsent goes after the next sign-in.
+const std::string_view REPORT_SENT_AFTER_SIGN_IN{"is sent again after the sign-in"};
+constexpr std::string_view SIGN_IN_AGAIN{"login tester secret123\nframes 30\n"};
 const std::string_view CONNECTION_LOST{"log: ********** NetworkConnnectionService_OnLostNetworkConnection"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -289,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"log: LocalBackend: the answer to Tapper_CanPlayToTapper is malformed on purpose",
                    "expect: ok text TournamentAttackUIView(Clone)/Canvas/NotificationPanelUIComponent(Clone)/Window/"
                    "Desc0 \"Something went wrong; try again.\"",
-                   GAME_STARTED},
+                   GAME_STARTED, ONE_GAME_ENTERED},
                   MALFORMED_PLAY_AGAIN},
         // Score hits lost with the connection are sent again; the game is reported once.
         FaultCase{"ScoreHitsBackendDown",
@@ -307,14 +314,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "backend timeout Tapper_ScoreHit\n",
                   "Game-FinishedParticipation",
                   {"log: LocalBackend: the answer to Tapper_ScoreHit is lost on purpose", ONE_GAME_REPORTED}},
-        // The refused hit leads to the welcome screen in the middle of the game, which is left unreported; the
-        // player signs in again.
+        // The refused hit leads to the welcome screen in the middle of the game; its report, of the score so
+        // far, goes once the player signs in again.
         FaultCase{"ScoreHitsUnauthorised",
                   &SCORE_HITS,
                   "backend unauthorise\n",
                   "Welcome",
-                  {NOT_AUTHENTICATED, "session: logged in tester"},
-                  "login tester secret123\n"},
+                  {NOT_AUTHENTICATED, "session: logged in tester", REPORT_SENT_AFTER_SIGN_IN, ONE_GAME_REPORTED},
+                  SIGN_IN_AGAIN},
         // The client does not read a score hit's answer.
         FaultCase{"ScoreHitsMalformed",
                   &SCORE_HITS,
@@ -336,13 +343,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "Game-FinishedParticipation",
                   {"log: LocalBackend: the answer to Tapper_SendParticipationReport is lost on purpose",
                    "log: *RB RetryOrder: Tapper_SendParticipationReport_Request 1", ONE_GAME_REPORTED}},
-        // The refused report leads to the welcome screen, and the game stays unreported.
+        // The refused report leads to the welcome screen; it goes again, with its id, once the player signs in.
         FaultCase{"ReportUnauthorised",
                   &REPORT,
                   "backend unauthorise\n",
                   "Welcome",
-                  {NOT_AUTHENTICATED, "session: logged in tester"},
-                  "login tester secret123\n"},
+                  {NOT_AUTHENTICATED, "session: logged in tester", REPORT_SENT_AFTER_SIGN_IN, ONE_GAME_REPORTED},
+                  SIGN_IN_AGAIN},
         // An answer the game cannot read offers the retry, whose report the server answers as the first.
         FaultCase{"ReportMalformed",
                   &REPORT,
@@ -356,15 +363,18 @@ INSTANTIATE_TEST_SUITE_P(
                   &PURCHASE,
                   "backend down\n",
                   "Store",
-                  {CONNECTION_LOST, PACK_CREDITED, PACK_CREDITED_ONCE}},
-        FaultCase{
-            "PurchaseBackendSlow", &PURCHASE, "backend slow 3000\n", "Store", {PACK_CREDITED, PACK_CREDITED_ONCE}},
-        FaultCase{
-            "PurchaseTimedOut",
-            &PURCHASE,
-            "backend timeout Store_BuyDudid\n",
-            "Store",
-            {"log: LocalBackend: the answer to Store_BuyDudid is lost on purpose", PACK_CREDITED, PACK_CREDITED_ONCE}},
+                  {CONNECTION_LOST, PACK_CREDITED, PACK_CREDITED_ONCE, HEADER_SHOWS_THE_PACK}},
+        FaultCase{"PurchaseBackendSlow",
+                  &PURCHASE,
+                  "backend slow 3000\n",
+                  "Store",
+                  {PACK_CREDITED, PACK_CREDITED_ONCE, HEADER_SHOWS_THE_PACK}},
+        FaultCase{"PurchaseTimedOut",
+                  &PURCHASE,
+                  "backend timeout Store_BuyDudid\n",
+                  "Store",
+                  {"log: LocalBackend: the answer to Store_BuyDudid is lost on purpose", PACK_CREDITED,
+                   PACK_CREDITED_ONCE, HEADER_SHOWS_THE_PACK}},
         // The refused credit leads to the welcome screen; it is asked for again once the buyer signs in.
         FaultCase{"PurchaseUnauthorised",
                   &PURCHASE,
@@ -380,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "backend malform Store_BuyDudid\n",
                   "Store",
                   {"log: LocalBackend: the answer to Store_BuyDudid is malformed on purpose", PACK_CREDITED,
-                   PACK_CREDITED_ONCE}}),
+                   PACK_CREDITED_ONCE, HEADER_SHOWS_THE_PACK}}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace

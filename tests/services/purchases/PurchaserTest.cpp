@@ -48,6 +48,12 @@ PackCredit CreditOf(std::string_view a_pack) {
     return a_pack.starts_with("luxes") ? PackCredit::Dudid(number, 7) : PackCredit::Lives(number);
 }
 
+// Counts the late credits a purchaser raises.
+struct LateCredits {
+    void Count() { ++m_count; }
+    int m_count{};
+};
+
 // A store over a ledger file and a purchaser over it, with its gateway to a scripted backend that credits
 // each genuine transaction once, as the real one does; every callback of a purchase writes what ran to one
 // list. Restart() builds both again over the same ledger and preferences, as the next start of the app, whose
@@ -321,13 +327,18 @@ TEST_F(PurchaserTest, ACreditWaitsForItsBuyerToSignIn) {
 }
 
 TEST_F(PurchaserTest, AFailedCreditIsAskedForAgainAtTheNextSignInWithoutCallingTheBuyerAgain) {
+    LateCredits lateCredits;
+    const engine::Connection late =
+        m_purchaser->OnLateCredit().Connect(engine::Delegate<>::Bind<&LateCredits::Count>(lateCredits));
     Buy(BuyPacks::LivesPack2);
     m_backendDown = true;
     Confirm(BuyPacks::LivesPack2);
     m_backendDown = false;
+    EXPECT_EQ(lateCredits.m_count, 0);
     SignIn("player-1");
 
     EXPECT_THAT(m_seen, ElementsAre(R"(failure {"error":"unavailable"})"));
+    EXPECT_EQ(lateCredits.m_count, 1) << "what shows the balances hears of the credit";
     EXPECT_EQ(m_credited.size(), 1u);
     EXPECT_THAT(m_store->Completed(), ElementsAre("livespack2"));
     EXPECT_TRUE(m_log.Contains("Purchaser: the backend has not credited the purchase of 'livespack2' yet"));

@@ -20,6 +20,7 @@
 #include "backend/dto/store/StoreCategoryDTO.h"
 #include "backend/dto/store/StoreItem.h"
 #include "backend/dto/tapper/TournamentPowerUp.h"
+#include "engine/core/Event.h"
 #include "services/managers/IStoreManager.h"
 
 namespace store::test {
@@ -136,6 +137,11 @@ public:
     void GetCurrentPowerUps(backend::Success<std::vector<backend::TournamentPowerUp>>, backend::TextFailure) override {
         m_calls.emplace_back("GetCurrentPowerUps");
     }
+    [[nodiscard]] engine::Connection ConnectLateCredit(const engine::Delegate<>& a_handler) override {
+        return m_lateCredit.Connect(a_handler);
+    }
+    // A purchase credited after its caller heard it had failed.
+    void RaiseLateCredit() { m_lateCredit.Raise(); }
 
 private:
     template <typename Page> using Waiting = std::deque<Request<Page>>;
@@ -175,6 +181,7 @@ private:
     std::tuple<SubcategoryWaiting<backend::StoreItemLux>, SubcategoryWaiting<backend::StoreItemPowerUp>,
                SubcategoryWaiting<backend::StoreItemAccessory>>
         m_subcategories{};
+    engine::Event<> m_lateCredit{};
 };
 
 } // namespace store::test

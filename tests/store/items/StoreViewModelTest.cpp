@@ -113,6 +113,16 @@ TEST_F(StoreViewModelTest, AsksForTheProfileAsSoonAsItExistsAndShowsTheAnswer) {
     EXPECT_EQ(Model().ProfileData().Value()->Dudid(), 400);
 }
 
+// A pack the backend credits on a re-send, after the buyer was told the purchase failed, changes the balance
+// the header shows.
+TEST_F(StoreViewModelTest, ACreditThatComesAfterItsPurchaseFailedAsksForTheBalancesAgain) {
+    Player().AnswerProfile(test::Profile(400, 4.99F));
+    Store().RaiseLateCredit();
+    EXPECT_EQ(Player().Calls(), (std::vector<std::string>{"GetMyProfile", "GetMyProfile"}));
+    Player().AnswerProfile(test::Profile(900, 4.99F));
+    EXPECT_EQ(Model().ProfileData().Value()->Dudid(), 900);
+}
+
 TEST_F(StoreViewModelTest, AFailedProfileIsLoggedAsAnErrorAndKeepsTheBalancesWaiting) {
     bool failed = false;
     Model().UpdatePlayerCurrency({}, [&failed] { failed = true; });

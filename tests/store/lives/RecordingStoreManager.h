@@ -56,6 +56,7 @@ public:
                       backend::TextFailure) override {}
     void DressAccessories(const backend::PimboAccessories&, backend::Success<bool>, backend::TextFailure) override {}
     void GetCurrentPowerUps(backend::Success<std::vector<backend::TournamentPowerUp>>, backend::TextFailure) override {}
+    [[nodiscard]] engine::Connection ConnectLateCredit(const engine::Delegate<>&) override { return {}; }
 
 private:
     std::vector<LivesPurchase> m_purchases{};
