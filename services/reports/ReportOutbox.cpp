@@ -79,13 +79,13 @@ void ReportOutbox::SendKept(const UnsentReport& a_kept, backend::Success<backend
     m_gateway->SendParticipationReport(
         a_kept.m_report, id,
         [taken = engine::BindToLifetime(m_lifetime, [this, id] { OnTaken(id); }),
-         success = std::move(a_success)](const backend::FinishedParticipationDTO& a_result) {
+         success = std::move(a_success)](const backend::FinishedParticipationDTO& a_result) mutable {
             taken();
             if (success) success(a_result);
         },
         [failed =
              engine::BindToLifetime(m_lifetime, [this, id](const std::string& a_errors) { OnFailed(id, a_errors); }),
-         failure = std::move(a_failure)](const std::string& a_errors) {
+         failure = std::move(a_failure)](const std::string& a_errors) mutable {
             failed(a_errors);
             if (failure) failure(a_errors);
         });

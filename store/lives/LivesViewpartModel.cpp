@@ -6,6 +6,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "services/managers/IPlayerManager.h"
+#include "services/managers/IStoreManager.h"
 #include "store/lives/BuyLivesViewpartModel.h"
 
 namespace store {
@@ -15,7 +16,9 @@ LivesViewpartModel::LivesViewpartModel(FromView a_fromView, services::IPlayerMan
                                        Action a_onNeedResetView, Action a_onCloseAction)
     : m_fromView(a_fromView), m_playerManager(a_playerManager), m_storeManager(a_storeManager),
       m_onAddNewFreeLive(std::move(a_onAddNewFreeLive)), m_onNeedResetView(std::move(a_onNeedResetView)),
-      m_onCloseAction(std::move(a_onCloseAction)) {}
+      m_onCloseAction(std::move(a_onCloseAction)),
+      m_lateCredit(
+          m_storeManager.ConnectLateCredit(engine::Delegate<>::Bind<&LivesViewpartModel::OnLateCredit>(*this))) {}
 
 void LivesViewpartModel::GetBuyLivesDTO() {
     m_playerManager.GetBuyLivesInfo(

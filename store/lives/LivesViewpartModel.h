@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "backend/dto/store/BuyLivesDTO.h"
+#include "engine/core/Connection.h"
 #include "frame/mvvm/ZVKViewPartModel.h"
 #include "frame/reactive/ZVKReactiveProperty.h"
 #include "store/lives/FromView.h"
@@ -25,8 +26,9 @@ class BuyLivesViewpartModel;
 //   lives->GetBuyLivesDTO();                         // BuyLivesDTO() is set when the answer comes
 //   dialog.Construct(lives->BuyLivesModel());        // the purchase dialog of the selected pack
 //
-// The data is nothing until the first answer; a failed request is logged. Answers after the model is gone are
-// dropped. The managers outlive the model (the opener's screen keeps them). Main thread only.
+// The data is nothing until the first answer; a failed request is logged, and a pack credited after its
+// purchase was reported failed asks for the data again. Answers after the model is gone are dropped. The managers
+// outlive the model (the opener's screen keeps them). Main thread only.
 class LivesViewpartModel final : public frame::ZVKViewPartModel {
 public:
     using Action = std::function<void()>;
@@ -59,6 +61,9 @@ public:
     Action OnBuyConfirmed{};
 
 private:
+    // A life the backend credits after its purchase was reported failed: the data again.
+    void OnLateCredit() { GetBuyLivesDTO(); }
+
     FromView m_fromView;
     services::IPlayerManager& m_playerManager;
     services::IStoreManager& m_storeManager;
@@ -67,6 +72,7 @@ private:
     Action m_onAddNewFreeLive;
     Action m_onNeedResetView;
     Action m_onCloseAction;
+    engine::Connection m_lateCredit{};
 };
 
 } // namespace store

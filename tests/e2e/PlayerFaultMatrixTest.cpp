@@ -27,9 +27,9 @@ struct RoadStep {
     std::string_view m_again;
 };
 
-// A fresh player signs in on the login screen, accepts the terms and reads the introduction, sends a
-// defence from the tournament card and starts an attack from the lobby: the attack set-up, ready to play.
-constexpr std::string_view TO_THE_ATTACK_SET_UP{
+// A fresh player signs in on the login screen, accepts the terms and reads the introduction, and sends a
+// defence from the tournament card: the lobby, its information read.
+constexpr std::string_view TO_THE_LOBBY{
     "click WelcomeUIView(Clone)/GameStatePanel/Subview/Login\nframes 10\n"
     "click LoginUIView(Clone)/Form/Name\ntype tester\nclick LoginUIView(Clone)/Form/Password\ntype secret123\n"
     "click LoginUIView(Clone)/Form/Submit\nframes 60\n"
@@ -46,9 +46,11 @@ constexpr std::string_view TO_THE_ATTACK_SET_UP{
     "click TournamentDefenseUIView(Clone)/Canvas/TrunkViewpart(Clone)/Window/Continue\nframes 30\n"
     "click TournamentDefenseUIView(Clone)/Canvas/Main/Send\nwait 3\n"
     "click TournamentDefenseUIView(Clone)/Canvas/Bye/Confirm\nframes 30\nwait 2\n"
-    "click TournamentIntroUIView(Clone)/Canvas/InfoAttack/Ok\nframes 5\n"
-    "click TournamentIntroUIView(Clone)/Canvas/Content/Main/Attack/Start\nwait 2\nwait 8\n"
-    "expect screen TournamentAttack\n"};
+    "click TournamentIntroUIView(Clone)/Canvas/InfoAttack/Ok\nframes 5\n"};
+// The lobby's Start: the attack set-up, ready to play.
+const std::string TO_THE_ATTACK_SET_UP = std::string(TO_THE_LOBBY) +
+                                         "click TournamentIntroUIView(Clone)/Canvas/Content/Main/Attack/Start\nwait "
+                                         "2\nwait 8\nexpect screen TournamentAttack\n";
 // Play without power-ups, confirmed on its question.
 constexpr std::string_view PLAY{
     "click TournamentAttackUIView(Clone)/Canvas/Main/Play\nframes 5\n"
@@ -115,6 +117,26 @@ const RoadStep PURCHASE{Start::StoredPlayer,
                         {TO_THE_DUDID_PURCHASE},
                         "purchase confirm luxespack1\nwait 15\n",
                         "wait 15\nexpect text StoreUIView(Clone)/Header/Dudid 500\n"};
+
+// Lives purchase: a player without lives presses Start in the lobby, whose lives panel sells one life
+// through the app store; the purchase waits for the app store's answer.
+constexpr std::string_view WITHOUT_LIVES{"backend lives 0 0\n"};
+constexpr std::string_view TO_THE_LIFE_PURCHASE{
+    "click TournamentIntroUIView(Clone)/Canvas/Content/Main/Attack/Start\nwait 3\n"
+    "click TournamentIntroUIView(Clone)/Canvas/LivesViewpart(Clone)/Window/Buy\nframes 5\n"
+    "click TournamentIntroUIView(Clone)/Canvas/BuyLivesViewpart(Clone)/Window/Market\n"
+    "click TournamentIntroUIView(Clone)/Canvas/BuyLivesViewpart(Clone)/Window/Continue\nframes 5\n"};
+constexpr std::string_view ONE_LIFE_SHOWN{
+    "expect text TournamentIntroUIView(Clone)/Canvas/LivesViewpart(Clone)/Window/Lives 1\n"};
+const std::string LIFE_CREDITED_LATER = "wait 15\n" + std::string(ONE_LIFE_SHOWN);
+const RoadStep LIFE_PURCHASE{Start::Fresh,
+                             {WITHOUT_LIVES, TO_THE_LOBBY, TO_THE_LIFE_PURCHASE},
+                             "purchase confirm livespack1\nwait 15\n",
+                             LIFE_CREDITED_LATER};
+// A purchase answered at once shows the bought life, whose Ok refreshes the panel.
+const std::string LIFE_BOUGHT_AGAIN =
+    "wait 15\nclick TournamentIntroUIView(Clone)/Canvas/BuyLivesViewpart(Clone)/ItemBought/Window/Ok\nwait 2\n" +
+    std::string(ONE_LIFE_SHOWN);
 
 struct FaultCase {
     std::string_view m_name;
@@ -183,9 +205,13 @@ const std::string_view PACK_CREDITED_ONCE{
     "hold"};
 const std::string_view PACK_CREDITED{"log: Purchaser: the backend credited the purchase of 'luxespack1'"};
 const std::string_view HEADER_SHOWS_THE_PACK{R"(expect: ok text StoreUIView(Clone)/Header/Dudid "500")"};
-// A report the session's end left unsent goes after the next sign-in.
-const std::string_view REPORT_SENT_AFTER_SIGN_IN{"is sent again after the sign-in"};
 constexpr std::string_view SIGN_IN_AGAIN{"login tester secret123\nframes 30\n"};
+const std::string_view LIFE_CREDITED{"log: Purchaser: the backend credited the purchase of 'livespack1'"};
+const std::string_view LIFE_CREDITED_ONCE{
+    "backend: tester: 0 games entered, 0 tournaments reported, 1 extra lives, 0 Dudid, 0 cents pending, 0 cents on "
+    "hold"};
+const std::string_view LIFE_SHOWN{
+    R"(expect: ok text TournamentIntroUIView(Clone)/Canvas/LivesViewpart(Clone)/Window/Lives "1")"};
 const std::string_view CONNECTION_LOST{"log: ********** NetworkConnnectionService_OnLostNetworkConnection"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -320,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                   &SCORE_HITS,
                   "backend unauthorise\n",
                   "Welcome",
-                  {NOT_AUTHENTICATED, "session: logged in tester", REPORT_SENT_AFTER_SIGN_IN, ONE_GAME_REPORTED},
+                  {NOT_AUTHENTICATED, "session: logged in tester", ONE_GAME_REPORTED},
                   SIGN_IN_AGAIN},
         // The client does not read a score hit's answer.
         FaultCase{"ScoreHitsMalformed",
@@ -348,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
                   &REPORT,
                   "backend unauthorise\n",
                   "Welcome",
-                  {NOT_AUTHENTICATED, "session: logged in tester", REPORT_SENT_AFTER_SIGN_IN, ONE_GAME_REPORTED},
+                  {NOT_AUTHENTICATED, "session: logged in tester", ONE_GAME_REPORTED},
                   SIGN_IN_AGAIN},
         // An answer the game cannot read offers the retry, whose report the server answers as the first.
         FaultCase{"ReportMalformed",
@@ -390,7 +416,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "backend malform Store_BuyDudid\n",
                   "Store",
                   {"log: LocalBackend: the answer to Store_BuyDudid is malformed on purpose", PACK_CREDITED,
-                   PACK_CREDITED_ONCE, HEADER_SHOWS_THE_PACK}}),
+                   PACK_CREDITED_ONCE, HEADER_SHOWS_THE_PACK}},
+        // A life bought in the lobby is credited once, whatever the fault, and the lives panel shows it.
+        FaultCase{"LifePurchaseBackendDown",
+                  &LIFE_PURCHASE,
+                  "backend down\n",
+                  "TournamentIntro",
+                  {CONNECTION_LOST, LIFE_CREDITED, LIFE_CREDITED_ONCE, LIFE_SHOWN}},
+        FaultCase{"LifePurchaseBackendSlow",
+                  &LIFE_PURCHASE,
+                  "backend slow 3000\n",
+                  "TournamentIntro",
+                  {LIFE_CREDITED, LIFE_CREDITED_ONCE, LIFE_SHOWN},
+                  LIFE_BOUGHT_AGAIN},
+        FaultCase{"LifePurchaseTimedOut",
+                  &LIFE_PURCHASE,
+                  "backend timeout Store_BuyLives\n",
+                  "TournamentIntro",
+                  {"log: LocalBackend: the answer to Store_BuyLives is lost on purpose", LIFE_CREDITED,
+                   LIFE_CREDITED_ONCE, LIFE_SHOWN}},
+        // The refused credit leads to the welcome screen; it is asked for again once the buyer signs in.
+        FaultCase{"LifePurchaseUnauthorised",
+                  &LIFE_PURCHASE,
+                  "backend unauthorise\n",
+                  "Welcome",
+                  {NOT_AUTHENTICATED, "session: logged in tester", LIFE_CREDITED, LIFE_CREDITED_ONCE},
+                  "login tester secret123\nwait 10\n"},
+        FaultCase{"LifePurchaseMalformed",
+                  &LIFE_PURCHASE,
+                  "backend malform Store_BuyLives\n",
+                  "TournamentIntro",
+                  {"log: LocalBackend: the answer to Store_BuyLives is malformed on purpose", LIFE_CREDITED,
+                   LIFE_CREDITED_ONCE, LIFE_SHOWN},
+                  LIFE_BOUGHT_AGAIN}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace

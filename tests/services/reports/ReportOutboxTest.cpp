@@ -66,7 +66,7 @@ protected:
         m_otherSignIns.Raise(backend::ApplicationDTO(*m_session.m_logged));
         m_harness.Dispatch();
     }
-    [[nodiscard]] std::vector<std::string> SentIds() const {
+    [[nodiscard]] std::vector<std::string> SentIds() {
         std::vector<std::string> ids;
         for (const WireRequest& request : m_harness.Backend().Requests())
             if (request.m_key == REPORT_EVENT) ids.push_back(request.m_attributes.value("clientRequestId", ""));

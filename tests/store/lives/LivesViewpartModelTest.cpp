@@ -176,5 +176,20 @@ TEST(LivesViewpartModelTest, AFailedRequestIsLogged) {
     lives.Close();
 }
 
+// A life the backend credits on a re-send, after its buyer was told the purchase failed, changes what the
+// panel shows.
+TEST(LivesViewpartModelLateCreditTest, ACreditThatComesAfterItsPurchaseFailedAsksForTheDataAgain) {
+    home::test::RecordingPlayerManager player;
+    test::RecordingStoreManager store;
+    LivesViewpartModel lives(FromView::TournamentIntro, player, store, {}, {}, {});
+    lives.GetBuyLivesDTO();
+    player.AnswerLives(Lives(R"({"lives":0,"extraLives":0,"livesPrices":[1,5,10]})"));
+
+    store.RaiseLateCredit();
+    EXPECT_EQ(player.Calls(), (std::vector<std::string>{"GetBuyLivesInfo", "GetBuyLivesInfo"}));
+    player.AnswerLives(Lives(R"({"lives":0,"extraLives":1,"livesPrices":[1,5,10]})"));
+    EXPECT_EQ(lives.BuyLivesDTO().Value()->TotalLives(), 1);
+}
+
 } // namespace
 } // namespace store

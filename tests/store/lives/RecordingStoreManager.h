@@ -13,6 +13,7 @@
 #include "backend/dto/store/StoreCategoryDTO.h"
 #include "backend/dto/store/StoreItem.h"
 #include "backend/dto/tapper/TournamentPowerUp.h"
+#include "engine/core/Event.h"
 #include "services/managers/IStoreManager.h"
 
 namespace store::test {
@@ -56,10 +57,15 @@ public:
                       backend::TextFailure) override {}
     void DressAccessories(const backend::PimboAccessories&, backend::Success<bool>, backend::TextFailure) override {}
     void GetCurrentPowerUps(backend::Success<std::vector<backend::TournamentPowerUp>>, backend::TextFailure) override {}
-    [[nodiscard]] engine::Connection ConnectLateCredit(const engine::Delegate<>&) override { return {}; }
+    [[nodiscard]] engine::Connection ConnectLateCredit(const engine::Delegate<>& a_handler) override {
+        return m_lateCredit.Connect(a_handler);
+    }
+    // A purchase credited after its caller heard it had failed.
+    void RaiseLateCredit() { m_lateCredit.Raise(); }
 
 private:
     std::vector<LivesPurchase> m_purchases{};
+    engine::Event<> m_lateCredit{};
 };
 
 } // namespace store::test

@@ -151,6 +151,7 @@ TEST_F(TournamentAttackViewModelTest, AMayPlayAnswerOfFalseIsTheLastMinute) {
 // The server spends a life on a yes: a request whose answer could not be read may have let the player in, so
 // Play sends it again as it was, and the server that did answers as before instead of spending another life.
 TEST_F(TournamentAttackViewModelTest, AfterAnUnreadableAnswerPlaySendsTheSameRequestAgainWithItsId) {
+    const engine::LogCapture expectedErrors;
     MakeReady();
     m_model->PreparePowerUps({PowerUp(3, 2), std::nullopt, std::nullopt, std::nullopt});
     m_model->PlayActualGame();
@@ -173,6 +174,7 @@ TEST_F(TournamentAttackViewModelTest, AfterAnUnreadableAnswerPlaySendsTheSameReq
     ASSERT_EQ(m_gateway->MayPlay().size(), 3u);
     EXPECT_NE(m_gateway->MayPlay().back().m_clientRequestId, first.m_clientRequestId);
     EXPECT_EQ(m_gateway->MayPlay().back().m_items, std::vector<backend::TournamentPowerUp>{PowerUp(4, 1)});
+    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "the backend's answer could not be read"));
 }
 
 TEST_F(TournamentAttackViewModelTest, AfterARefusalTheGameKnowsPlaySendsANewRequestWithTheNewChoice) {
