@@ -30,9 +30,10 @@
 #include "arcade/shooter/LaserShoot.h"
 #include "arcade/shooter/MeteorMarker.h"
 #include "arcade/shooter/MinorSpaceEnemy.h"
+#include "arcade/shooter/ShooterAssets.h"
 #include "arcade/shooter/ShooterCollections.h"
 #include "arcade/shooter/SpaceEnemyAnimatorStates.h"
-#include "arcade/shooter/ZVKShooterGameView.h"
+#include "arcade/shooter/ShooterView.h"
 #include "engine/animation/AnimatorBehaviourRegistry.h"
 #include "engine/core/ComponentRegistry.h"
 
@@ -43,9 +44,10 @@ void RegisterArcadeScreens() {
     ArcadeMapAssets::Install();
     ProtectorAssets::Install();
     RecycleClips::Install();
+    ShooterAssets::Install();
     ComponentRegistry::Register<ZVKArcadeMapView>("ZVKArcadeMapView");
     ComponentRegistry::Register<ZVKInfoMiniGameEndView>("ZVKInfoMiniGameEndView");
-    ComponentRegistry::Register<ZVKShooterGameView>("ZVKShooterGameView");
+    ComponentRegistry::Register<ShooterView>("ShooterView");
     ComponentRegistry::Register<RecycleView>("RecycleView");
     ComponentRegistry::Register<ProtectorView>("ProtectorView");
 

@@ -15,7 +15,7 @@ enum class ScreenCamera { None, AR };
 // its back key does nothing. Screens whose features have not been built use it until they are.
 //
 //   class ZVKLoginView final : public ZVKPlainView<ZVKLoginView, ZVKLoginViewModel> {};
-//   class ZVKShooterGameView final : public ZVKPlainView<ZVKShooterGameView, ZVKShooterGameModel, ScreenCamera::AR> {};
+//   class ZVKCameraView final : public ZVKPlainView<ZVKCameraView, ZVKCameraViewModel, ScreenCamera::AR> {};
 //
 // An AR screen restarts the rig with rotation and the rig's audio listener on; the others put it to
 // sleep. Main thread only.

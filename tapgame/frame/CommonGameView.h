@@ -21,8 +21,7 @@ namespace tapgame {
 // The screen base of every arcade game: when the screen starts it builds the HUD and the audio pool from
 // the templates the screen template names, takes the AR camera, and hands over to the game's own start.
 //
-//   class ZVKShooterGameView final : public engine::CopyableComponent<ZVKShooterGameView,
-//   CommonGameView<ZVKShooterGameModel>> {
+//   class ShooterView final : public engine::CopyableComponent<ShooterView, CommonGameView<ZVKShooterGameModel>> {
 //       std::unique_ptr<IGameCanvasConfiguration> CanvasConfiguration(GameCommonGUI& a_gui) override { … }
 //       void GameSpecificStart() override { … }
 //       void BackButtonAction() override {}

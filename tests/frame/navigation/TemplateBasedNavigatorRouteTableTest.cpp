@@ -47,7 +47,7 @@
 #include "arcade/recycle/ZVKRecycleGameModel.h"
 #include "arcade/recycle/RecycleView.h"
 #include "arcade/shooter/ZVKShooterGameModel.h"
-#include "arcade/shooter/ZVKShooterGameView.h"
+#include "arcade/shooter/ShooterView.h"
 #include "backend/dto/player/AuthenticatedPlayer.h"
 #include "backend/dto/player/ProfileData.h"
 #include "backend/dto/store/StoreItem.h"
@@ -330,7 +330,7 @@ const std::vector<RouteCase>& Routes() {
         {"MinigameShooter",
          [](N& a_n) { a_n.MinigameShooter(); },
          "Game-Shooter",
-         Shows<arcade::ZVKShooterGameView, arcade::ZVKShooterGameModel>(),
+         Shows<arcade::ShooterView, arcade::ZVKShooterGameModel>(),
          {"ARManager"},
          Reload::No},
         {"MinigameRecycle",
