@@ -110,7 +110,8 @@ void ShooterView::GameSpecificStart() {
     engine::Camera* camera = ARCamera();
     if (camera != nullptr && m_chargeParticleSystem) {
         engine::Transform& particles = m_chargeParticleSystem->GetTransform();
-        (void)particles.SetParent(&camera->GetTransform());
+        // Its place in the template is its place before the camera.
+        (void)particles.SetParent(&camera->GetTransform(), engine::WorldPositionStays::No);
         particles.SetRotation(model.ARManager().TranslateRotation(camera->GetTransform().Rotation()));
     }
 

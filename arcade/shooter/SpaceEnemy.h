@@ -31,6 +31,9 @@ public:
     using State = SpaceEnemyModel::SpaceEnemyState;
     static constexpr std::string_view HIT{"Hit"};
     static constexpr std::string_view COLOR_PROPERTY{"_Color"};
+    // Close enough to the phone to have reached it: a position read back through the screen's transforms
+    // is off by rounding, far more than the vectors' own tolerance, so exact arrival is never seen.
+    static constexpr float ARRIVAL_DISTANCE = 0.01f;
 
     static auto SerializedFields() {
         using engine::json::Field;
@@ -149,7 +152,7 @@ template <typename T> void SpaceEnemy<T>::OnFrame() {
     SpaceEnemyModel& model = Model();
     if (model.ConfigurationSet().Value() && model.State().Value() == State::Walking) {
         MovementToTarget();
-        if (this->GetTransform().Position() == model.Target()) {
+        if ((this->GetTransform().Position() - model.Target()).SqrMagnitude() <= ARRIVAL_DISTANCE * ARRIVAL_DISTANCE) {
             model.PlayerHit();
             MarkAsDestroyed();
             Disable();

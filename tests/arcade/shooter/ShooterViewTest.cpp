@@ -195,6 +195,15 @@ TEST_F(ShooterViewTest, AHitEnemyStopsForItsHitAndThenFliesOn) {
     EXPECT_LT((enemy.Model().Target() - enemy.GetTransform().Position()).Magnitude(), left);
 }
 
+TEST_F(ShooterViewTest, AnEnemyLeftAloneFliesToThePhoneAndCostsALife) {
+    Start();
+    m_view->GenerateEnemy(SpaceEnemyType::Generic);
+    MinorSpaceEnemy& enemy = FirstActive(SpaceEnemyType::Generic);
+    RunUntil(m_opened + 16.0); // 37.5 units at 3 a second, after its appearing
+    EXPECT_FALSE(enemy.Object().ActiveSelf());
+    EXPECT_LT(m_model->Lives().Value(), ZVKShooterGameModel::LIVES);
+}
+
 TEST_F(ShooterViewTest, AnEnemyReachingThePhoneCostsALifeUnderASixAndAHalfSecondShield) {
     Start();
     m_view->GenerateEnemy(SpaceEnemyType::Tank);
