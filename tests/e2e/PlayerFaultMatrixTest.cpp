@@ -27,9 +27,8 @@ struct RoadStep {
     std::string_view m_again;
 };
 
-// A fresh player signs in on the login screen, accepts the terms and reads the introduction, and sends a
-// defence from the tournament card: the lobby, its information read.
-constexpr std::string_view TO_THE_LOBBY{
+// A fresh player signs in on the login screen, accepts the terms and reads the introduction: Home.
+constexpr std::string_view TO_HOME{
     "click WelcomeUIView(Clone)/GameStatePanel/Subview/Login\nframes 10\n"
     "click LoginUIView(Clone)/Form/Name\ntype tester\nclick LoginUIView(Clone)/Form/Password\ntype secret123\n"
     "click LoginUIView(Clone)/Form/Submit\nframes 60\n"
@@ -37,7 +36,10 @@ constexpr std::string_view TO_THE_LOBBY{
     "frames 30\n"
     "click HomeUIView(Clone)/Canvas/GameIntroductionUIComponent(Clone)/Window/Button\nframes 5\n"
     "click HomeUIView(Clone)/Canvas/GameIntroductionUIComponent(Clone)/Window/Button\nframes 5\n"
-    "click HomeUIView(Clone)/Canvas/GameIntroductionUIComponent(Clone)/Window/Button\nframes 5\n"
+    "click HomeUIView(Clone)/Canvas/GameIntroductionUIComponent(Clone)/Window/Button\nframes 5\n"};
+// From Home, a defence sent from the tournament card: the lobby, its information read.
+const std::string TO_THE_LOBBY =
+    std::string(TO_HOME) +
     "click HomeUIView(Clone)/MainButton\nframes 30\nwait 6\n"
     "click TournamentDefenseUIView(Clone)/Canvas/Info/Ok\nframes 20\n"
     "click TournamentDefenseUIView(Clone)/Canvas/Main/Trunk\nframes 60\n"
@@ -46,7 +48,7 @@ constexpr std::string_view TO_THE_LOBBY{
     "click TournamentDefenseUIView(Clone)/Canvas/TrunkViewpart(Clone)/Window/Continue\nframes 30\n"
     "click TournamentDefenseUIView(Clone)/Canvas/Main/Send\nwait 3\n"
     "click TournamentDefenseUIView(Clone)/Canvas/Bye/Confirm\nframes 30\nwait 2\n"
-    "click TournamentIntroUIView(Clone)/Canvas/InfoAttack/Ok\nframes 5\n"};
+    "click TournamentIntroUIView(Clone)/Canvas/InfoAttack/Ok\nframes 5\n";
 // The lobby's Start: the attack set-up, ready to play.
 const std::string TO_THE_ATTACK_SET_UP = std::string(TO_THE_LOBBY) +
                                          "click TournamentIntroUIView(Clone)/Canvas/Content/Main/Attack/Start\nwait "
@@ -138,6 +140,20 @@ const std::string LIFE_BOUGHT_AGAIN =
     "wait 15\nclick TournamentIntroUIView(Clone)/Canvas/BuyLivesViewpart(Clone)/ItemBought/Window/Ok\nwait 2\n" +
     std::string(ONE_LIFE_SHOWN);
 
+// Wallet claim: a prize of 50 € and the fiscal data validated by the backend's operator; the validation's
+// notice leads to the wallet, whose claim panel splits the money at a fifth donated, and the confirmation
+// sends the claim.
+constexpr std::string_view TO_THE_CLAIM{
+    "backend money 50\nbackend fiscal validated\nwait 1\n"
+    "click PopUpCanvas/NotificationPanelUIComponent(Clone)/Window/Buttons/TextButton\nwait 1\n"
+    "click WalletUIView(Clone)/PopUps/InfoGenericViewPanelUIComponent(Clone)/Window/Ok\nframes 5\n"
+    "click WalletUIView(Clone)/Main/ClaimBtn\nframes 5\nclick WalletUIView(Clone)/ClaimPanel/WithdrawDonate\nframes 5\n"
+    "expect screen Wallet\n"};
+const RoadStep CLAIM{Start::Fresh,
+                     {TO_HOME, TO_THE_CLAIM},
+                     "click WalletUIView(Clone)/PopUps/ClaimMoneyViewpart(Clone)/Window/Great\nwait 15\n",
+                     "wait 15\n"};
+
 struct FaultCase {
     std::string_view m_name;
     const RoadStep* m_step;
@@ -212,6 +228,12 @@ const std::string_view LIFE_CREDITED_ONCE{
     "hold"};
 const std::string_view LIFE_SHOWN{
     R"(expect: ok text TournamentIntroUIView(Clone)/Canvas/LivesViewpart(Clone)/Window/Lives "1")"};
+const std::string_view CLAIMED_ONCE{
+    "backend: tester: 0 games entered, 0 tournaments reported, 0 extra lives, 0 Dudid, 0 cents pending, 5000 cents "
+    "on hold"};
+const std::string_view NOTHING_CLAIMED{
+    "backend: tester: 0 games entered, 0 tournaments reported, 0 extra lives, 0 Dudid, 5000 cents pending, 0 cents "
+    "on hold"};
 const std::string_view CONNECTION_LOST{"log: ********** NetworkConnnectionService_OnLostNetworkConnection"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -448,7 +470,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "TournamentIntro",
                   {"log: LocalBackend: the answer to Store_BuyLives is malformed on purpose", LIFE_CREDITED,
                    LIFE_CREDITED_ONCE, LIFE_SHOWN},
-                  LIFE_BOUGHT_AGAIN}),
+                  LIFE_BOUGHT_AGAIN},
+        // A claim that never reached the backend leaves the money pending for another claim.
+        FaultCase{"ClaimBackendDown", &CLAIM, "backend down\n", "Wallet", {CONNECTION_LOST, NOTHING_CLAIMED}},
+        FaultCase{"ClaimBackendSlow", &CLAIM, "backend slow 3000\n", "Wallet", {CLAIMED_ONCE}},
+        // The re-sent claim is answered as the first: the money goes on hold once.
+        FaultCase{"ClaimTimedOut",
+                  &CLAIM,
+                  "backend timeout Player_ClaimMoney\n",
+                  "Wallet",
+                  {"log: LocalBackend: the answer to Player_ClaimMoney is lost on purpose", CLAIMED_ONCE}},
+        // The refused claim leads to the welcome screen and takes nothing.
+        FaultCase{"ClaimUnauthorised",
+                  &CLAIM,
+                  "backend unauthorise\n",
+                  "Welcome",
+                  {NOT_AUTHENTICATED, "session: logged in tester", NOTHING_CLAIMED},
+                  "login tester secret123\nwait 10\n"},
+        FaultCase{"ClaimMalformed",
+                  &CLAIM,
+                  "backend malform Player_ClaimMoney\n",
+                  "Wallet",
+                  {"log: LocalBackend: the answer to Player_ClaimMoney is malformed on purpose",
+                   R"(error: ZVKWalletViewModel: the claim failed: {"error":"unreadable answer"})", CLAIMED_ONCE}}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace
