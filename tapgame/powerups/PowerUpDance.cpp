@@ -124,6 +124,9 @@ bool PowerUpDance::IsDancing() {
 std::shared_ptr<frame::IDisposable> PowerUpDance::GenerateListener(engine::Transform* /*a_transform*/, Action a_onDance,
                                                                    Action a_onEndDance) {
     if (!s_dancing) return nullptr;
+    // One that joins during a dance (a part made to refill a hole while its hat still launches) starts
+    // dancing at once instead of waiting for the next dance.
+    if (s_dancing->Value() && a_onDance) a_onDance();
     return s_dancing->Subscribe(frame::Listener<bool>::FromClosure(
         [onDance = std::move(a_onDance), onEndDance = std::move(a_onEndDance)](bool a_dancing) {
             const Action& action = a_dancing ? onDance : onEndDance;

@@ -60,8 +60,8 @@ public:
 
     // Whether a dance runs; false before any Dance was initialised.
     [[nodiscard]] static bool IsDancing();
-    // Runs a_onDance when a dance starts and a_onEndDance when it ends, until the handle is disposed;
-    // null while no Dance was ever initialised. The transform is not used.
+    // Runs a_onDance when a dance starts (at once when one already runs) and a_onEndDance when it ends,
+    // until the handle is disposed; null while no Dance was ever initialised. The transform is not used.
     [[nodiscard]] static std::shared_ptr<frame::IDisposable> GenerateListener(engine::Transform* a_transform,
                                                                               Action a_onDance, Action a_onEndDance);
 

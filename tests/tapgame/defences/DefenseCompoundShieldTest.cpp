@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,9 +19,11 @@
 #include "engine/physics/Collider.h"
 #include "tapgame/defences/CompoundShieldHat.h"
 #include "tapgame/defences/CompoundShieldPart.h"
+#include "tapgame/defences/CompoundShieldPartModel.h"
 #include "tapgame/defences/DefenseComponents.h"
 #include "tapgame/defences/DefenseManager.h"
 #include "tapgame/frame/IInteractuable.h"
+#include "tapgame/powerups/PowerUpDance.h"
 #include "tests/tapgame/defences/DefenseTestSupport.h"
 
 namespace tapgame::test {
@@ -194,6 +197,128 @@ TEST_F(DefenseCompoundShieldTest, OutsideAGameTheHatShowsThreePartsThatCannotBeH
     for (std::size_t hole = 0; hole < CompoundShieldHat::HOLE_COUNT; ++hole)
         ASSERT_NE(hat.Waiting(hole), nullptr);
     EXPECT_TRUE(Parts(false).empty()) << "none of them is a hittable object";
+}
+
+constexpr std::string_view DANCING_TOP = R"({"components": [{"type": "OutfitTop"}]})";
+
+// The shield of one character while the Dance runs: the ring turns in quarter steps, the parts punch.
+class CompoundShieldDanceTest : public DefenseCompoundShieldTest {
+protected:
+    // A quarter turn, then the rest before the next.
+    static constexpr float STEP =
+        CompoundShieldBehaviour::DANCE_TIME_TO_SPIN + CompoundShieldBehaviour::DANCE_TIME_TO_PUNCH;
+
+    CompoundShieldDanceTest() {
+        WriteBundleOf("geb_c2_s5_i1",
+                      {{"dancing_top", DANCING_TOP},
+                       {"dancing_bottom", R"({"components": [{"type": "OutfitBottom"}]})"},
+                       {"dancing_particles", R"({"components": []})"}},
+                      {"pimbo_bgm06_Bailon_Amin_120_seamlessLoop_Master"});
+        Preload(*m_dance);
+        m_dance->Initialize(*m_game);
+        m_game->ChangeMusicVolume().Bind(m_view, [](float, float) {});
+        // As in a game, the character comes after the power-ups are set up.
+        m_character = GamePimbo(*m_game);
+    }
+
+    // Frames of play with the defence's and the dance's steps.
+    void PlayAll(float a_seconds) {
+        Play(a_seconds, [this] {
+            m_manager.Update();
+            m_dance->Update();
+        });
+    }
+    // The character's shield, up and orbiting with its six parts.
+    const CompoundShieldBehaviour& RaisedShield() {
+        PlayAll(DefenseCompoundShield::FIRST_ACTIVATION + 1.0f);
+        const CompoundShieldBehaviour& shield = *m_shield.Shields().List().at(0);
+        EXPECT_EQ(shield.OrbitingParts(), 6u);
+        return shield;
+    }
+    // How many of the orbiting parts punch, out of how many.
+    [[nodiscard]] std::pair<int, int> PunchingParts() const {
+        int punching = 0;
+        const std::vector<IInteractuable*> parts = Parts();
+        for (const IInteractuable* part : parts) {
+            const auto* model = dynamic_cast<const CompoundShieldPartGameModel*>(
+                part->Collider()->Object().GetComponent<CompoundShieldPart>()->GetModel());
+            punching += model != nullptr && model->Dancing() ? 1 : 0;
+        }
+        return {punching, static_cast<int>(parts.size())};
+    }
+
+    std::shared_ptr<PowerUpDance> m_dance{std::make_shared<PowerUpDance>()};
+    std::shared_ptr<MainGamePimboModel> m_character;
+};
+
+TEST_F(CompoundShieldDanceTest, TheRingTurnsAQuarterIn0Point9sAndRests1Point8sThenResumesItsOwnTurnWhereItLeftIt) {
+    const CompoundShieldBehaviour& shield = RaisedShield();
+    const float before = shield.RotationOffset();
+    m_dance->Activate();
+    ASSERT_TRUE(shield.Dancing());
+    PlayAll(static_cast<float>(FRAME)); // the first dancing frame starts the steps where the ring stands
+    EXPECT_NEAR(shield.RotationOffset(), before, 1e-3f);
+    struct Turn {
+        float m_seconds;
+        float m_degrees;
+    };
+    float danced = 0.0f;
+    for (const Turn turn : {Turn{0.5f, 50.0f}, Turn{1.0f, 90.0f}, Turn{2.5f, 90.0f}, Turn{2.75f, 95.0f},
+                            Turn{3.75f, 180.0f}, Turn{5.5f, 190.0f}}) {
+        PlayAll(turn.m_seconds - danced);
+        danced = turn.m_seconds;
+        EXPECT_NEAR(shield.RotationOffset(), before + turn.m_degrees, 1e-2f) << "after " << danced << " s";
+    }
+    while (PowerUpDance::IsDancing())
+        PlayAll(static_cast<float>(FRAME));
+    EXPECT_FALSE(shield.Dancing());
+    PlayAll(static_cast<float>(FRAME));
+    EXPECT_NEAR(shield.RotationOffset(),
+                before + static_cast<float>(FRAME) / CompoundShieldBehaviour::TURN_SECONDS * 360.0f, 1e-2f)
+        << "the turn of once every five seconds goes on from where the dance found it";
+}
+
+TEST_F(CompoundShieldDanceTest, EveryOrbitingPartPunchesUntilTheDanceEndsAndTheShieldStillGuardsItsDancer) {
+    (void)RaisedShield();
+    m_dance->Activate();
+    PlayAll(STEP);
+    EXPECT_EQ(PunchingParts(), std::make_pair(6, 6));
+    Pimbo& pimbo = *m_character->BehaviourManager().GetPimbo();
+    ASSERT_NE(pimbo.ActualTop(), nullptr);
+    EXPECT_NE(pimbo.ActualTop()->Object().GetComponent<CompoundShieldHat>(), nullptr)
+        << "the dancing outfit leaves the locked hat on";
+    EXPECT_FALSE(pimbo.Collider()->IsEnabled()) << "the dancer stays out of reach behind its ring";
+
+    PlayAll(PowerUpDance::DANCE_TIME);
+    EXPECT_FALSE(PowerUpDance::IsDancing());
+    EXPECT_EQ(PunchingParts(), std::make_pair(0, 6));
+}
+
+TEST_F(CompoundShieldDanceTest, PartsLaunchedWhileTheDanceRunsPunchAsWellAsTheOnesThatWereWaiting) {
+    PlayAll(DefenseCompoundShield::FIRST_ACTIVATION);
+    ASSERT_TRUE(m_shield.Active());
+    m_dance->Activate();
+    PlayAll(1.5f); // the last launch at 0.75 s has flown out by 1.15 s
+    const CompoundShieldBehaviour& shield = *m_shield.Shields().List().at(0);
+    ASSERT_FALSE(shield.Shooting());
+    EXPECT_TRUE(shield.Dancing());
+    EXPECT_EQ(PunchingParts(), std::make_pair(6, 6)) << "the holes refilled during the dance punch too";
+}
+
+TEST_F(CompoundShieldDanceTest, ADanceCutShortStopsTheStepsAndThePunchesAndANewDanceStepsOnFromTheRingsTurn) {
+    const CompoundShieldBehaviour& shield = RaisedShield();
+    m_dance->Activate();
+    PlayAll(1.5f);
+    m_dance->KillAndRestart();
+    EXPECT_FALSE(shield.Dancing());
+    EXPECT_EQ(PunchingParts(), std::make_pair(0, 6));
+
+    PlayAll(1.0f);
+    const float before = shield.RotationOffset();
+    m_dance->Activate();
+    PlayAll(static_cast<float>(FRAME) + 1.0f);
+    EXPECT_NEAR(shield.RotationOffset(), before + 90.0f, 1e-2f) << "a whole first step from where it stood";
+    EXPECT_EQ(PunchingParts(), std::make_pair(6, 6));
 }
 
 } // namespace
