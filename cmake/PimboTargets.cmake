@@ -1,4 +1,5 @@
-# Every folder's sources are picked up by glob, so adding a file needs no edit here.
+# Every folder's sources are picked up by glob, so adding a file needs no edit here; the folders of the
+# developers' tools only when PIMBO_DEBUG_TOOLS is on.
 
 function(pimbo_sources out_var)
   set(found "")
@@ -6,6 +7,10 @@ function(pimbo_sources out_var)
     file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND found ${dir_sources})
   endforeach()
+  # The developers' tools and their tests are left out of builds without them.
+  if(NOT PIMBO_DEBUG_TOOLS)
+    list(FILTER found EXCLUDE REGEX "/tapgame/debug/")
+  endif()
   set(${out_var} ${found} PARENT_SCOPE)
 endfunction()
 

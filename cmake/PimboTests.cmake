@@ -66,3 +66,12 @@ pimbo_test_binary(pimbo_engine_tests SUITES LOG_GUARD DIRS ${PIMBO_ENGINE_TEST_D
 pimbo_test_binary(pimbo_e2e_tests DIRS ${PIMBO_E2E_TEST_DIRS} LINKS ${PIMBO_TEST_FRAMEWORK})
 pimbo_test_binary(pimbo_game_tests SUITES LOG_GUARD DIRS ${PIMBO_GAME_TEST_DIRS}
   LINKS pimbo_game pimbo_localbackend pimbo_bundle_sources ${PIMBO_TEST_FRAMEWORK} PkgConfig::HTTPLIB ZLIB::ZLIB)
+
+# A build without the developers' tools carries none of them: the game library, which the player and every
+# test link, holds no symbol of the main-game debugger (and does hold the main game view it would sit on).
+if(NOT PIMBO_DEBUG_TOOLS)
+  find_program(PIMBO_NM nm REQUIRED)
+  add_test(NAME GameLibraryHasNoDebugTools
+           COMMAND sh -c "symbols=$('${PIMBO_NM}' -C \"$1\") && printf '%s' \"$symbols\" | grep -q MainGameView && ! printf '%s' \"$symbols\" | grep -q MainGameDebugger"
+                   sh $<TARGET_FILE:pimbo_game>)
+endif()

@@ -21,6 +21,9 @@
 #include "tapgame/games/SluiceManager.h"
 #include "tapgame/pimbo/MainGamePimboModel.h"
 #include "tapgame/powerups/PowerUpCanvas.h"
+#if PIMBO_DEBUG_TOOLS
+#include "tapgame/debug/MainGameDebuggerPanel.h"
+#endif
 
 namespace tapgame {
 namespace {
@@ -61,6 +64,9 @@ void MainGameView::OnStart() {
     BindModelHooks();
     ShowTryCanvas();
     BindReportPanel();
+#if PIMBO_DEBUG_TOOLS
+    (void)MainGameDebuggerPanel::Create(Object(), model);
+#endif
 }
 
 void MainGameView::BindModelHooks() {

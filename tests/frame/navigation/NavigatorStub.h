@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +16,9 @@
 #include "engine/core/Ref.h"
 #include "frame/navigation/INavigator.h"
 #include "tapgame/frame/ZVKMiniGames.h"
+#include "tapgame/powerups/IPowerUp.h"
+#include "tapgame/powerups/PowerUpGroup.h"
+#include "tapgame/powerups/PowerUps.h"
 
 namespace frame::test {
 
@@ -33,6 +37,12 @@ public:
     // before the first.
     [[nodiscard]] std::optional<NavigateFrom> LastFrom() const noexcept { return m_lastFrom; }
     [[nodiscard]] std::optional<float> LastMusicTime() const noexcept { return m_lastMusicTime; }
+    // The power-ups (by slot) and the opponent of the last tournament-mode main game; nothing before the first.
+    struct MainGameCall {
+        std::vector<tapgame::PowerUps> m_powerUps;
+        std::string m_opponentName;
+    };
+    [[nodiscard]] const std::optional<MainGameCall>& LastMainGame() const noexcept { return m_lastMainGame; }
     // The return action of the last try game; empty before the first.
     [[nodiscard]] const std::function<void()>& LastTryReturn() const noexcept { return m_lastTryReturn; }
     // Where the last store was opened from and the ids of the item it preselects; nothing before the first.
@@ -133,7 +143,12 @@ public:
 
     // Games
     void Classic() override { Open("Classic"); }
-    void MinigameMain(const tapgame::PimboOutfit&, const tapgame::PowerUpGroup&, const std::string&) override {
+    void MinigameMain(const tapgame::PimboOutfit&, const tapgame::PowerUpGroup& a_powerUps,
+                      const std::string& a_opponentName) override {
+        MainGameCall call{{}, a_opponentName};
+        for (const std::shared_ptr<tapgame::IPowerUp>& powerUp : a_powerUps)
+            call.m_powerUps.push_back(powerUp ? powerUp->WhatPowerUp() : tapgame::PowerUps::None);
+        m_lastMainGame = std::move(call);
         Open("MinigameMain");
     }
     void MinigameMainTry(const tapgame::PimboOutfit&, const tapgame::PowerUpGroup&,
@@ -179,6 +194,7 @@ private:
     std::string m_activeRoute{};
     std::vector<std::string> m_opened{};
     std::function<void()> m_lastTryReturn{};
+    std::optional<MainGameCall> m_lastMainGame{};
     std::optional<StoreCall> m_lastStore{};
     std::optional<NavigateFrom> m_lastWalletFrom{};
     std::optional<NavigateFrom> m_lastFrom{};

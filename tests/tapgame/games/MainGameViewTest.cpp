@@ -249,5 +249,17 @@ TEST_F(MainGameViewTest, LeavingDuringTheIntroTakesTheIntroCameraAndTheCharacter
     EXPECT_EQ(MainGameModel::SlowdownSpeed(), 1.0f);
 }
 
+#if PIMBO_DEBUG_TOOLS
+constexpr bool WITH_DEVELOPERS_TOOLS = true;
+#else
+constexpr bool WITH_DEVELOPERS_TOOLS = false;
+#endif
+
+TEST_F(MainGameViewTest, TheDebuggerSitsOverTheGameOnlyInBuildsWithTheDevelopersTools) {
+    MainGameView& view = OpenTournament();
+    RunUntil(m_opened + STEP);
+    EXPECT_EQ(view.Object().Find("MainGameDebugger") != nullptr, WITH_DEVELOPERS_TOOLS);
+}
+
 } // namespace
 } // namespace tapgame
