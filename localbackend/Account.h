@@ -84,6 +84,8 @@ struct Account {
     // Store
     // The dressed accessories, which rivals face: at most one per slot (sub-category).
     std::vector<ItemRef> m_outfit;
+    // The tournament in which the outfit was last sent: each tournament's first entry asks for a defence.
+    std::string m_dressedTapperId;
     std::vector<OwnedItem> m_ownedItems;
     StoredLoserPrize m_loserPrize{};
 

@@ -103,6 +103,7 @@ constexpr auto PROFILE_FIELDS = engine::json::FieldList(
     engine::json::Field("tappersWon", &Account::m_tappersWon),
     engine::json::Field("lastPlayedDay", &Account::m_lastPlayedDay),
     engine::json::Field("daysInARow", &Account::m_daysInARow), engine::json::Field("outfit", &Account::m_outfit),
+    engine::json::Field("dressedTapperId", &Account::m_dressedTapperId),
     engine::json::Field("ownedItems", &Account::m_ownedItems),
     engine::json::Field("loserPrize", &Account::m_loserPrize),
     engine::json::Field("arcadeLevels", &Account::m_arcadeLevels),

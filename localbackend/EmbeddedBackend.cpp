@@ -35,9 +35,9 @@ EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& a_dataFolder, Wall
       m_lives(m_settings.m_lives), m_schedule(m_settings.m_tournaments), m_rules(m_schedule.Settings()),
       m_closing(m_store, m_schedule, m_rules, m_ledger), m_accounts(m_store, m_settings, m_lives),
       m_game(m_store, m_accounts, m_schedule, m_lives), m_tournaments(m_store, m_schedule, m_lives, m_rules),
-      m_storeEvents(m_settings.m_catalogue), m_purchases(m_store, m_settings.m_catalogue, m_lives, m_ledger),
-      m_wallet(m_settings.m_wallet, m_ledger), m_fiscal(m_store), m_arcade(m_settings.m_arcade),
-      m_uploads(a_dataFolder / "uploads", m_settings.m_uploads) {
+      m_storeEvents(m_settings.m_catalogue, m_schedule),
+      m_purchases(m_store, m_settings.m_catalogue, m_lives, m_ledger), m_wallet(m_settings.m_wallet, m_ledger),
+      m_fiscal(m_store), m_arcade(m_settings.m_arcade), m_uploads(a_dataFolder / "uploads", m_settings.m_uploads) {
     if (!m_clock) throw std::invalid_argument("EmbeddedBackend: needs a clock");
     m_accounts.AddTo(m_events);
     m_game.AddTo(m_events);

@@ -77,7 +77,7 @@ Json HomeViewJson(const Account& a_account, const HomeFacts& a_facts) {
     current["prize"] = a_facts.m_prize;
     current["prizeByPlayerPosition"] = 0.0;
     current["status"] = status;
-    current["playerHasDressedPimbo"] = !a_account.m_outfit.empty();
+    current["playerHasDressedPimbo"] = a_account.m_dressedTapperId == moment.m_current.Id();
     current["myPosition"] = 0;
     Json home = Json::object();
     // The client reads "dudid" of the home state as the games left in the current tournament.

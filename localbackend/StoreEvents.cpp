@@ -7,6 +7,7 @@
 #include "localbackend/Catalogue.h"
 #include "localbackend/Inventory.h"
 #include "localbackend/TournamentRecords.h"
+#include "localbackend/TournamentSchedule.h"
 
 namespace localbackend {
 namespace {
@@ -89,6 +90,7 @@ Json StoreEvents::Dress(EventCall& a_call) const {
     std::optional<std::vector<ItemRef>> outfit = AskedOutfit(a_call.m_account, a_call.m_attributes);
     if (!outfit) return PlainError("accessories", "not an outfit of owned accessories, one per slot");
     a_call.m_account.m_outfit = std::move(*outfit);
+    a_call.m_account.m_dressedTapperId = m_schedule.At(a_call.m_nowMs).m_current.Id();
     return ScriptDataAnswer({{"ok", true}});
 }
 

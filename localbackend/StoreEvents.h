@@ -18,10 +18,12 @@ namespace localbackend {
 
 class Catalogue;
 struct CatalogueItem;
+class TournamentSchedule;
 
 class StoreEvents {
 public:
-    explicit StoreEvents(const Catalogue& a_catalogue) : m_catalogue(a_catalogue) {}
+    StoreEvents(const Catalogue& a_catalogue, const TournamentSchedule& a_schedule)
+        : m_catalogue(a_catalogue), m_schedule(a_schedule) {}
     StoreEvents(const StoreEvents&) = delete;
     StoreEvents& operator=(const StoreEvents&) = delete;
 
@@ -36,6 +38,7 @@ private:
     [[nodiscard]] static Json ShownItemJson(const Account& a_account, const CatalogueItem& a_item);
 
     const Catalogue& m_catalogue;
+    const TournamentSchedule& m_schedule;
 };
 
 } // namespace localbackend

@@ -58,8 +58,10 @@ const std::vector<std::string> ROAD{
     "screen: InfoMinigameEnd",
     "screen: ArcadeMap",
     "screen: Home",
-    // Three games spend the day's lives; the lobby then sells one.
+    // The new tournament asks for its defence, which wears the pet bought in the store.
+    "screen: TournamentDefense",
     "screen: TournamentIntro",
+    // Three games spend the day's lives; the lobby then sells one.
     "screen: TournamentAttack",
     "screen: Game-Main",
     "screen: Game-FinishedParticipation",
@@ -111,6 +113,10 @@ TEST(PlayerDemoTest, TheDemoWalksTheRoadThroughItsScreensInOrder) {
     EXPECT_EQ(credits, 1u) << run.Text();
     EXPECT_TRUE(run.Contains("pref: VibrationState = false")) << run.Text();
     EXPECT_TRUE(run.Contains("log: Purchaser: the backend credited the purchase of 'livespack1'")) << run.Text();
+    // The store's shrinking pet, sent as the second tournament's defence, is worn in its lobby.
+    EXPECT_TRUE(run.Contains("expect: ok shown TournamentIntroUIView(Clone)/PimboCharacter(Clone)/PetAnchor/"
+                             "sa_c3_s1_i2(Clone)"))
+        << run.Text();
 }
 
 TEST(PlayerDemoTest, TheSameRoadCompletesWhenEveryBackendAnswerComesLate) {

@@ -102,6 +102,17 @@ TEST(PlayerScriptTest, TheDumpShowsWhatSpriteRenderersAndMasksShow) {
     EXPECT_TRUE(run.Contains("dump:   Window [SpriteMask no sprite (disabled)]")) << run.Text();
 }
 
+TEST(PlayerScriptTest, ExpectShownHoldsForAnObjectUnderActiveParentsOnly) {
+    const PlayerRun run =
+        PlayerProcess::Run({"--scene", "tests/e2e/scenes/PooledPieces", "shell"},
+                           "frames 2\nexpect shown Left\nexpect shown Hidden\nexpect shown Nothing\n");
+    EXPECT_EQ(run.m_exitCode, 2) << run.Text();
+    EXPECT_TRUE(run.Contains("expect: ok shown Left")) << run.Text();
+    EXPECT_TRUE(run.Contains("expect: FAILED shown Hidden (line 3)")) << "its parent is inactive\n" << run.Text();
+    EXPECT_TRUE(run.Contains(R"(error: line 4: no object is named "Nothing" (usage: expect shown PATH))"))
+        << run.Text();
+}
+
 TEST(PlayerShellTest, ReadsCommandsFromStandardInputAndGoesOnAfterABadOne) {
     const PlayerRun run = PlayerProcess::Run({"--scene", "tests/e2e/scenes/Clock", "shell"},
                                              "frames x\n# note\nwait 1\nexpect log one second\n");

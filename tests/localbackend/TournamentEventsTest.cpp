@@ -224,6 +224,28 @@ TEST_F(TournamentEventsTest, DressingTakesOnlyOwnedAccessoriesOnePerSlot) {
     EXPECT_EQ(dressed, (std::vector<StoreItemIdentifier>{{3, 2, 1}}));
 }
 
+TEST_F(TournamentEventsTest, EachTournamentAsksForItsOwnDefenceWhileTheLastOutfitStaysOn) {
+    Register("anna");
+    const auto dressed = [this] {
+        const std::optional<backend::HomeViewDTO> home =
+            Ask<backend::HomeViewDTO>([this](auto a_success, auto a_failure) {
+                Tapper().GetCurrentTapperAndNextProgrammed(a_success, a_failure);
+            });
+        return home && home->CurrentTapper().PlayerHasDressedPimbo();
+    };
+    EXPECT_FALSE(dressed());
+    ASSERT_EQ(Dress({{3, 1, 1}}), true);
+    EXPECT_TRUE(dressed());
+
+    At(24 * HOUR_MS);
+    EXPECT_FALSE(dressed()) << "the next tournament's first entry asks for a defence again";
+    const std::optional<std::vector<StoreItemIdentifier>> worn = Ask<std::vector<StoreItemIdentifier>>(
+        [this](auto a_success, auto a_failure) { m_harness.Run().Player().GetPimboCustomDress(a_success, a_failure); });
+    EXPECT_EQ(worn, (std::vector<StoreItemIdentifier>{{3, 1, 1}})) << "the outfit itself stays on";
+    ASSERT_EQ(Dress({}), true) << "sending no accessory at all is a defence too";
+    EXPECT_TRUE(dressed());
+}
+
 TEST_F(TournamentEventsTest, ResentMayPlaySpendsALifeAndOneOfEachChosenPowerUpOnce) {
     Register("anna");
     m_harness.Run().Service().LoseNextAnswer("Tapper_CanPlayToTapper");
