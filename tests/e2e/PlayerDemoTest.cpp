@@ -57,6 +57,15 @@ const std::vector<std::string> ROAD{
     "screen: Game-Classic",
     "screen: InfoMinigameEnd",
     "screen: ArcadeMap",
+    "screen: Game-Protector",
+    "screen: InfoMinigameEnd",
+    "screen: ArcadeMap",
+    "screen: Game-Recycle",
+    "screen: InfoMinigameEnd",
+    "screen: ArcadeMap",
+    "screen: Game-Booster",
+    "screen: InfoMinigameEnd",
+    "screen: ArcadeMap",
     "screen: Home",
     // The new tournament asks for its defence, which wears the pet bought in the store.
     "screen: TournamentDefense",
@@ -113,6 +122,14 @@ TEST(PlayerDemoTest, TheDemoWalksTheRoadThroughItsScreensInOrder) {
     EXPECT_EQ(credits, 1u) << run.Text();
     EXPECT_TRUE(run.Contains("pref: VibrationState = false")) << run.Text();
     EXPECT_TRUE(run.Contains("log: Purchaser: the backend credited the purchase of 'livespack1'")) << run.Text();
+    // Each arcade level's game reached the backend once, and its medal opened the next level.
+    const std::vector<std::string> arcade{"log: LocalBackend: arcade level 1 of world 1 scored 12, medal 1, 10 Dudid",
+                                          "log: LocalBackend: arcade level 2 of world 1 scored 570, medal 3, 70 Dudid",
+                                          "log: LocalBackend: arcade level 3 of world 1 scored 83, medal 3, 70 Dudid",
+                                          "log: LocalBackend: arcade level 4 of world 1 scored 20, medal 1, 10 Dudid",
+                                          "expect: ok text ArcadeMapUIView(Clone)/Level5(Clone)/Window/Text \"Mad "
+                                          "Hunter is open!\""};
+    EXPECT_TRUE(run.MissingInOrder(arcade).empty()) << run.Text();
     // The store's shrinking pet, sent as the second tournament's defence, is worn in its lobby.
     EXPECT_TRUE(run.Contains("expect: ok shown TournamentIntroUIView(Clone)/PimboCharacter(Clone)/PetAnchor/"
                              "sa_c3_s1_i2(Clone)"))
