@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-const CommandRegistration s_expectShown{
+const CommandRegistration EXPECT_SHOWN_COMMAND{
     {"expect shown", "expect shown PATH",
      "checks that the object at PATH (or of that unique name) is shown: it and every parent are active",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
