@@ -161,10 +161,11 @@ TEST_F(TournamentAttackViewModelTest, AfterAnUnreadableAnswerPlaySendsTheSameReq
     m_model->PreparePowerUps({std::nullopt, PowerUp(4, 5), std::nullopt, std::nullopt});
     m_model->PlayActualGame();
     ASSERT_EQ(m_gateway->MayPlay().size(), 2u);
-    const test::ScriptedRoadGateway::MayPlayCall& first = m_gateway->MayPlay().front();
+    // A copy: the calls' list grows below, which moves its entries.
+    const std::string firstId = m_gateway->MayPlay().front().m_clientRequestId;
     const test::ScriptedRoadGateway::MayPlayCall& again = m_gateway->MayPlay().back();
-    EXPECT_FALSE(first.m_clientRequestId.empty());
-    EXPECT_EQ(again.m_clientRequestId, first.m_clientRequestId);
+    EXPECT_FALSE(firstId.empty());
+    EXPECT_EQ(again.m_clientRequestId, firstId);
     EXPECT_EQ(again.m_items, std::vector<backend::TournamentPowerUp>{PowerUp(3, 1)});
     again.m_success(true);
     EXPECT_EQ(m_navigator.Opened(), std::vector<std::string>{"MinigameMain"});
@@ -172,7 +173,7 @@ TEST_F(TournamentAttackViewModelTest, AfterAnUnreadableAnswerPlaySendsTheSameReq
     // Answered, the request is done with: the next game is a new one.
     m_model->PlayActualGame();
     ASSERT_EQ(m_gateway->MayPlay().size(), 3u);
-    EXPECT_NE(m_gateway->MayPlay().back().m_clientRequestId, first.m_clientRequestId);
+    EXPECT_NE(m_gateway->MayPlay().back().m_clientRequestId, firstId);
     EXPECT_EQ(m_gateway->MayPlay().back().m_items, std::vector<backend::TournamentPowerUp>{PowerUp(4, 1)});
     EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "the backend's answer could not be read"));
 }
