@@ -1,21 +1,13 @@
 #include "arcade/shooter/ShooterAssets.h"
 
 #include <array>
-#include <memory>
-#include <string>
 
-#include "engine/animation/AnimatorController.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/core/AssetFolder.h"
+#include "arcade/effects/ServedAssets.h"
+#include "engine/core/AssetResolver.h"
 #include "frame/ui/PlainSpriteFolder.h"
 
 namespace arcade {
 namespace {
-
-struct ClipEntry {
-    std::string_view m_name;
-    float m_seconds;
-};
 
 constexpr std::array<ClipEntry, 16> CLIP_ENTRIES{{{"PreMusic", 40.0f},
                                                   {"MainTheme", 120.0f},
@@ -41,11 +33,6 @@ constexpr std::array<frame::PlainSprite, 5> SPRITE_ENTRIES{{{"Cockpit", {0.35f, 
                                                             {"Marker", {1.0f, 0.8f, 0.2f, 1.0f}}}};
 constexpr int SPRITE_SIDE{32};
 
-struct ControllerEntry {
-    std::string_view m_name;
-    std::string_view m_json;
-};
-
 // An enemy idles in a loop and plays a hit for 0.4 s on "Hit", then idles again, which lets it walk on.
 constexpr std::array<ControllerEntry, 1> CONTROLLER_ENTRIES{{
     {"RobotController", R"({
@@ -60,22 +47,12 @@ constexpr std::array<ControllerEntry, 1> CONTROLLER_ENTRIES{{
 })"},
 }};
 
-std::shared_ptr<engine::AudioClip> MakeClip(const ClipEntry& a_clip) {
-    return std::make_shared<engine::AudioClip>(engine::AudioClip{std::string(a_clip.m_name), a_clip.m_seconds});
-}
-
-std::shared_ptr<engine::AnimatorController> MakeController(const ControllerEntry& a_controller) {
-    return engine::AnimatorController::Parse(a_controller.m_json);
-}
-
 } // namespace
 
 void ShooterAssets::Install() {
-    static const engine::AssetSource s_clips =
-        engine::ServeAssetFolder<engine::AudioClip>(CLIPS, CLIP_ENTRIES, &MakeClip);
+    static const engine::AssetSource s_clips = ServeClips(CLIPS, CLIP_ENTRIES);
     static const engine::AssetSource s_sprites = frame::ServePlainSprites(SPRITES, SPRITE_ENTRIES, SPRITE_SIDE);
-    static const engine::AssetSource s_controllers =
-        engine::ServeAssetFolder<engine::AnimatorController>(CONTROLLERS, CONTROLLER_ENTRIES, &MakeController);
+    static const engine::AssetSource s_controllers = ServeControllers(CONTROLLERS, CONTROLLER_ENTRIES);
 }
 
 } // namespace arcade
