@@ -30,14 +30,18 @@ namespace services {
 //   pngBytes);
 //
 // An upload answers through the events, raised only when they have listeners; a download answers
-// through its callbacks. Answers that come after the manager is gone are dropped. Main thread only.
+// through its callbacks. Answers that come after the manager is gone are dropped, but an upload still
+// runs to its end: the backend context holds the uploader until its answer, so the files are stored
+// even when the screen that asked has gone. Main thread only.
 class MediaManager final : public frame::Subscribable, public IMediaManager {
 public:
     // Builds its own BackendUploaderMediaGateway and BackendDownloaderMediaGateway; the backend context
     // and the web client must outlive it.
     MediaManager(backend::BackendContext& a_backend, engine::WebClient& a_web);
+    // With no backend context nothing holds the uploader beyond the manager.
     MediaManager(std::shared_ptr<backend::IUploaderMediaGateway> a_uploader,
-                 std::shared_ptr<backend::IDownloaderMediaGateway> a_downloader);
+                 std::shared_ptr<backend::IDownloaderMediaGateway> a_downloader,
+                 backend::BackendContext* a_holder = nullptr);
 
     // IMediaManager.
     void GetResourceFromCacheOrDownload(const std::string& a_key, const std::string& a_uploadId,
@@ -65,6 +69,7 @@ public:
     void FireEventDownloadedResourceFailure(const std::string& a_error);
 
 private:
+    backend::BackendContext* m_holder;
     std::shared_ptr<backend::IUploaderMediaGateway> m_uploaderMediaGateway;
     std::shared_ptr<backend::IDownloaderMediaGateway> m_downloaderMediaGateway;
     engine::Event<const std::vector<backend::UploadedResource>&> m_onUploadedResourceSuccess{};

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
+#include "tests/backend/BackendHarness.h"
 
 namespace services {
 namespace {
@@ -129,6 +131,25 @@ TEST_F(MediaManagerTest, FiresTheDownloadEventsForTheirListeners) {
     m_media->FireEventDownloadedResourceFailure("gone");
     EXPECT_EQ(m_downloaded, (std::vector<std::string>{"avatar"}));
     EXPECT_EQ(m_errors, (std::vector<std::string>{"gone"}));
+}
+
+TEST_F(MediaManagerTest, TheBackendContextHoldsTheUploaderOnlyWhileItsUploadsCallbacksLast) {
+    backend::BackendHarness harness;
+    const std::weak_ptr<FakeUploader> watched = m_uploader;
+    m_media = std::make_unique<MediaManager>(std::exchange(m_uploader, nullptr), m_downloader, &harness.Context());
+
+    m_media->UploadResource("first.png", {1});
+    m_media->UploadResource("second.png", {2}); // drops the first upload's callbacks
+    EXPECT_EQ(harness.Context().AwaitedAnswers(), 1u) << "a replaced upload leaves no hold behind";
+
+    m_media.reset();
+    const std::shared_ptr<FakeUploader> uploader = watched.lock();
+    ASSERT_TRUE(uploader) << "the upload still running keeps its uploader after the manager ended";
+    uploader->m_success({backend::UploadedResource()});
+    uploader->m_success = nullptr;
+    uploader->m_failure = nullptr;
+    EXPECT_EQ(m_uploadedCount, 0) << "nobody is left to hear the answer";
+    EXPECT_EQ(harness.Context().AwaitedAnswers(), 0u);
 }
 
 } // namespace
