@@ -1,84 +1,22 @@
 // The player's steady frame on the Home screen, against the same session in an empty scene: what the
 // open screen costs per frame, per root canvas, and that a steady frame allocates nothing.
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
-#include "app/PlayerOptions.h"
-#include "app/PlayerSession.h"
-#include "app/ScriptRunner.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiSystem.h"
 #include "bench/support/AllocationCounter.h"
-#include "bench/support/QuietOutput.h"
+#include "bench/support/BenchSession.h"
 #include "bench/support/Ratios.h"
 
 namespace {
 
+using bench::BenchSession;
+
 constexpr int FRAMES = 20000;
 constexpr std::string_view EMPTY_SCENE = "BenchEmpty";
-
-// A session in a fresh data folder of its own, removed when it ends.
-class BenchSession {
-public:
-    BenchSession() : m_folder(MakeFolder()) {
-        const bench::QuietOutput quiet;
-        engine::SceneRegistry::Register(std::string(EMPTY_SCENE), [](engine::Scene&) {});
-        const std::string data = m_folder.string();
-        const char* arguments[] = {"pimbo",  "--data", data.c_str(), "--calendar", "2026-06-15T12:00:00Z",
-                                   "--seed", "7",      "shell"};
-        m_session = std::make_unique<app::PlayerSession>(
-            app::PlayerOptions::Parse(static_cast<int>(std::size(arguments)), arguments));
-        m_session->Start();
-    }
-    ~BenchSession() {
-        {
-            const bench::QuietOutput quiet;
-            m_session.reset();
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-    BenchSession(const BenchSession&) = delete;
-    BenchSession& operator=(const BenchSession&) = delete;
-
-    // Runs player script lines; false when one failed.
-    bool Run(const std::string& a_script) {
-        const bench::QuietOutput quiet;
-        std::istringstream script(a_script);
-        app::ScriptRunner runner(*m_session);
-        return runner.Run(script, app::OnScriptError::Stop) == 0;
-    }
-
-    [[nodiscard]] engine::Runtime& GetRuntime() { return m_session->GetRuntime(); }
-
-    [[nodiscard]] int RootCanvases() {
-        const auto* ui = GetRuntime().GetSystem<engine::ui::UiSystem>();
-        int roots = 0;
-        if (ui != nullptr)
-            for (const engine::ui::Canvas* canvas : ui->Canvases())
-                roots += canvas->IsRootCanvas() ? 1 : 0;
-        return roots;
-    }
-
-private:
-    static std::filesystem::path MakeFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pimbo-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a data folder");
-        return pattern;
-    }
-
-    std::filesystem::path m_folder;
-    std::unique_ptr<app::PlayerSession> m_session;
-};
 
 // The measured frames alone, apart so that an instruction count can be taken of them:
 //   valgrind --tool=callgrind --toggle-collect='*StepFrames*' pimbo_bench --benchmark_filter=HomeFrame/
@@ -99,6 +37,7 @@ void MeasureSteadyFrames(benchmark::State& a_state, BenchSession& a_session) {
 }
 
 void BM_EmptySceneFrame(benchmark::State& a_state) {
+    engine::SceneRegistry::Register(std::string(EMPTY_SCENE), [](engine::Scene&) {});
     BenchSession session;
     if (!session.Run("scene " + std::string(EMPTY_SCENE) + "\nframes 2\n")) {
         a_state.SkipWithError("the empty scene did not load");
@@ -108,15 +47,9 @@ void BM_EmptySceneFrame(benchmark::State& a_state) {
 }
 BENCHMARK(BM_EmptySceneFrame)->Iterations(FRAMES);
 
-// The player's road to Home, as the start script walks it.
-bool ReachHome(BenchSession& a_session) {
-    return a_session.Run("scene Presentation/Scenes/Testing\nframes 10\nregister pimbofan s3cret-pass\n"
-                         "login pimbofan s3cret-pass\npush UsuariosDormidos {}\nframes 10\nexpect screen Home\n");
-}
-
 void BM_HomeFrame(benchmark::State& a_state) {
     BenchSession session;
-    if (!ReachHome(session)) {
+    if (!bench::ReachHome(session)) {
         a_state.SkipWithError("the session did not reach Home");
         return;
     }
@@ -127,7 +60,7 @@ BENCHMARK(BM_HomeFrame)->Iterations(FRAMES);
 // Fails the run when a steady Home frame allocates.
 void BM_HomeFrameAllocations(benchmark::State& a_state) {
     BenchSession session;
-    if (!ReachHome(session)) {
+    if (!bench::ReachHome(session)) {
         a_state.SkipWithError("the session did not reach Home");
         return;
     }
