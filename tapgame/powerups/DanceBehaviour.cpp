@@ -1,5 +1,6 @@
 #include "tapgame/powerups/DanceBehaviour.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "tapgame/pimbo/Pimbo.h"
@@ -36,6 +37,12 @@ void DanceBehaviour::DeActivate() {
     const PimboBehaviourManager* stack = Manager();
     Pimbo* pimbo = stack != nullptr ? stack->GetPimbo() : nullptr;
     if (pimbo == nullptr) return;
+    // A character in two dances dances on in the other one's.
+    const bool dancesOn =
+        std::ranges::any_of(stack->Behaviours(), [this](const std::shared_ptr<IPimboBehaviour>& a_behaviour) {
+            return a_behaviour.get() != this && dynamic_cast<const DanceBehaviour*>(a_behaviour.get()) != nullptr;
+        });
+    if (dancesOn) return;
     if (PimboAnimatorManager* animator = pimbo->AnimatorManagerOrNull()) animator->Dance(false, pimbo->Object());
     pimbo->DressUpMainOutfit();
 }

@@ -27,6 +27,7 @@ public:
     [[nodiscard]] std::shared_ptr<IPimboBehaviour> CloneOnDuplicate() override;
     void OnPimboDestroyed() override;
 
+    // Leaves the character as it is while another dancer stays in its stack.
     void DeActivate();
     // Leaves the character's stack.
     void Kill() { PimboBehaviour::Kill(); }

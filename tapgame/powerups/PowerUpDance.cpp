@@ -59,6 +59,7 @@ void PowerUpDance::Initialize(MainGameModel& a_mainGameModel) {
         for (const std::unique_ptr<IDefense>& defense : *defenses)
             if (defense) defense->GetPauseConditions().AddCondition([] { return IsDancing(); });
     s_dancing = std::make_shared<frame::ZVKReactiveProperty<bool>>(false);
+    s_dancesRunning = 0;
 }
 
 void PowerUpDance::Activate() {
@@ -67,8 +68,15 @@ void PowerUpDance::Activate() {
     MainGameModel& game = *m_mainGameModel;
     m_timeDanced = 0.0f;
     game.ChangeMusicVolume()(0.0f, 0.0f);
+    StopSong();
     m_source = m_song ? game.PlaySound()(m_song) : nullptr;
-    s_dancing->SetValue(true);
+    // The flag rises with the first dance only: the listeners of a dance that already runs go on with it.
+    if (!m_dancing) {
+        m_dancing = true;
+        if (s_dancesRunning++ == 0) s_dancing->SetValue(true);
+    }
+    // Dancers of an earlier dance of this Dance give way to the new ones, once these stand on top.
+    const BehaviourRoster<DanceBehaviour>::Members former = m_dancers.Snapshot();
     m_dancers.Clear();
     m_behaviourGroup = std::make_shared<BehaviourGroup<DanceBehaviour>>([this] {
         auto dancer = std::make_shared<DanceBehaviour>(*this, m_dancingOutfit);
@@ -76,6 +84,8 @@ void PowerUpDance::Activate() {
         return dancer;
     });
     game.ChangeAllPimboBehaviours(*m_behaviourGroup);
+    Retire(former, false);
+    DestroyParticles();
     engine::Camera* camera = game.ARManager().GetCamera();
     m_dancingParticles = PowerUpPlacement::SpawnLocal(m_dancingParticlesTemplate.get(),
                                                       camera != nullptr ? &camera->GetTransform() : nullptr,
@@ -83,7 +93,7 @@ void PowerUpDance::Activate() {
 }
 
 void PowerUpDance::Update() {
-    if (!IsDancing()) return;
+    if (!m_dancing) return;
     m_timeDanced += engine::Time::DeltaTime();
     if (m_timeDanced > DANCE_TIME) EndDance();
 }
@@ -91,30 +101,45 @@ void PowerUpDance::Update() {
 void PowerUpDance::KillAndRestart() {
     // Ending the dance here rather than letting its time run on: with its dancers gone, the defences
     // would stay paused and the music silent for the rest of the 8 s.
-    if (IsDancing()) {
+    if (m_dancing) {
         EndDance();
         return;
     }
-    if (engine::SceneObject* particles = m_dancingParticles.Get()) engine::Destroy(*particles);
+    DestroyParticles();
     StopSong();
 }
 
 void PowerUpDance::EndDance() {
-    m_mainGameModel->ChangeMusicVolume()(1.0f, MUSIC_BACK_TIME);
+    m_dancing = false;
+    const bool lastDance = --s_dancesRunning <= 0;
+    if (lastDance) s_dancesRunning = 0;
+    // Another dance still runs: the music stays silent for its song and the characters dance on in it.
+    if (lastDance) m_mainGameModel->ChangeMusicVolume()(1.0f, MUSIC_BACK_TIME);
     StopSong();
-    for (const std::shared_ptr<DanceBehaviour>& dancer : m_dancers.Snapshot())
-        dancer->DeActivate();
-    if (s_dancing) s_dancing->SetValue(false);
-    for (const std::shared_ptr<DanceBehaviour>& dancer : m_dancers.Snapshot())
-        dancer->Kill();
+    const BehaviourRoster<DanceBehaviour>::Members dancers = m_dancers.Snapshot();
     m_dancers.Clear();
-    if (engine::SceneObject* particles = m_dancingParticles.Get()) engine::Destroy(*particles);
-    m_dancingParticles = nullptr;
+    Retire(dancers, lastDance);
+    DestroyParticles();
+}
+
+void PowerUpDance::Retire(const BehaviourRoster<DanceBehaviour>::Members& a_dancers, bool a_lowerFlag) {
+    for (const std::shared_ptr<DanceBehaviour>& dancer : a_dancers)
+        dancer->DeActivate();
+    // Lowered between the two walks: the listeners hear the end with the outfits back and the dancers
+    // still in their stacks.
+    if (a_lowerFlag && s_dancing) s_dancing->SetValue(false);
+    for (const std::shared_ptr<DanceBehaviour>& dancer : a_dancers)
+        dancer->Kill();
 }
 
 void PowerUpDance::StopSong() {
     if (engine::AudioSource* song = m_source.Get()) song->Stop();
     m_source = nullptr;
+}
+
+void PowerUpDance::DestroyParticles() {
+    if (engine::SceneObject* particles = m_dancingParticles.Get()) engine::Destroy(*particles);
+    m_dancingParticles = nullptr;
 }
 
 bool PowerUpDance::IsDancing() {

@@ -35,8 +35,9 @@ class DanceBehaviour;
 //   auto listening = PowerUpDance::GenerateListener(transform, [this] { Spin(); }, [this] { Stop(); });
 //
 // KillAndRestart (the end of the game, a Nuke's strike) ends a dance on the way at once, so that no
-// defence stays paused nor the music silent without dancers. Main thread, with a current runtime;
-// identity type.
+// defence stays paused nor the music silent without dancers. Two Dances may run at once: each keeps its
+// own time, dancers, song and particles, and the shared flag, the paused defences and the silent music
+// last until the last of them ends. Main thread, with a current runtime; identity type.
 class PowerUpDance final : public SingleUsePowerUp {
 public:
     using Action = std::function<void()>;
@@ -58,7 +59,7 @@ public:
     void Update() override;
     void KillAndRestart() override;
 
-    // Whether a dance runs; false before any Dance was initialised.
+    // Whether any dance runs; false before any Dance was initialised.
     [[nodiscard]] static bool IsDancing();
     // Runs a_onDance when a dance starts (at once when one already runs) and a_onEndDance when it ends,
     // until the handle is disposed; null while no Dance was ever initialised. The transform is not used.
@@ -69,6 +70,8 @@ public:
     [[nodiscard]] std::shared_ptr<DanceBehaviour> NewDancer();
     void RemoveDancer(const DanceBehaviour& a_dancer);
 
+    // Whether this Dance's own dance runs.
+    [[nodiscard]] bool OwnDanceRuns() const noexcept { return m_dancing; }
     [[nodiscard]] float TimeDanced() const noexcept { return m_timeDanced; }
     [[nodiscard]] engine::SceneObject* DancingParticles() const noexcept { return m_dancingParticles.Get(); }
     [[nodiscard]] engine::AudioSource* Song() const noexcept { return m_source.Get(); }
@@ -77,9 +80,15 @@ public:
 
 private:
     void EndDance();
+    // Animation off and the main outfit back for a dance's dancers, then out of their characters' stacks;
+    // the shared flag falls in between when asked.
+    static void Retire(const BehaviourRoster<DanceBehaviour>::Members& a_dancers, bool a_lowerFlag);
     void StopSong();
+    void DestroyParticles();
 
     inline static std::shared_ptr<frame::ZVKReactiveProperty<bool>> s_dancing{};
+    // The Dances whose dance runs; s_dancing is true while there is one.
+    inline static int s_dancesRunning{};
 
     MainGameModel* m_mainGameModel{};
     PimboOutfit m_dancingOutfit{};
@@ -90,6 +99,7 @@ private:
     std::shared_ptr<BehaviourGroup<DanceBehaviour>> m_behaviourGroup{};
     BehaviourRoster<DanceBehaviour> m_dancers;
     float m_timeDanced{};
+    bool m_dancing{};
 };
 
 } // namespace tapgame

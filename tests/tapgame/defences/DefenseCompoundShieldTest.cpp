@@ -214,18 +214,22 @@ protected:
                        {"dancing_bottom", R"({"components": [{"type": "OutfitBottom"}]})"},
                        {"dancing_particles", R"({"components": []})"}},
                       {"pimbo_bgm06_Bailon_Amin_120_seamlessLoop_Master"});
-        Preload(*m_dance);
-        m_dance->Initialize(*m_game);
+        // Two Dances, as a player may choose: both are set up before any shield part listens.
+        for (PowerUpDance* dance : {m_dance.get(), m_secondDance.get()}) {
+            Preload(*dance);
+            dance->Initialize(*m_game);
+        }
         m_game->ChangeMusicVolume().Bind(m_view, [](float, float) {});
         // As in a game, the character comes after the power-ups are set up.
         m_character = GamePimbo(*m_game);
     }
 
-    // Frames of play with the defence's and the dance's steps.
+    // Frames of play with the defence's and the dances' steps.
     void PlayAll(float a_seconds) {
         Play(a_seconds, [this] {
             m_manager.Update();
             m_dance->Update();
+            m_secondDance->Update();
         });
     }
     // The character's shield, up and orbiting with its six parts.
@@ -248,6 +252,7 @@ protected:
     }
 
     std::shared_ptr<PowerUpDance> m_dance{std::make_shared<PowerUpDance>()};
+    std::shared_ptr<PowerUpDance> m_secondDance{std::make_shared<PowerUpDance>()};
     std::shared_ptr<MainGamePimboModel> m_character;
 };
 
@@ -303,6 +308,26 @@ TEST_F(CompoundShieldDanceTest, PartsLaunchedWhileTheDanceRunsPunchAsWellAsTheOn
     ASSERT_FALSE(shield.Shooting());
     EXPECT_TRUE(shield.Dancing());
     EXPECT_EQ(PunchingParts(), std::make_pair(6, 6)) << "the holes refilled during the dance punch too";
+}
+
+TEST_F(CompoundShieldDanceTest, ADanceStartedDuringAnotherKeepsTheRingSteppingAndThePartsPunchingUntilItEnds) {
+    const CompoundShieldBehaviour& shield = RaisedShield();
+    const float before = shield.RotationOffset();
+    m_dance->Activate();
+    PlayAll(static_cast<float>(FRAME));
+    PlayAll(4.0f);
+    m_secondDance->Activate();
+    PlayAll(5.5f); // the first dance ended at 8 s; the ring rests after its fourth step
+    ASSERT_FALSE(m_dance->OwnDanceRuns());
+    EXPECT_TRUE(shield.Dancing());
+    EXPECT_NEAR(shield.RotationOffset(), before + 4 * 90.0f, 1e-2f) << "the steps go on without a restart";
+    EXPECT_EQ(PunchingParts(), std::make_pair(6, 6));
+
+    while (PowerUpDance::IsDancing())
+        PlayAll(static_cast<float>(FRAME));
+    EXPECT_FALSE(m_secondDance->OwnDanceRuns());
+    EXPECT_FALSE(shield.Dancing());
+    EXPECT_EQ(PunchingParts(), std::make_pair(0, 6));
 }
 
 TEST_F(CompoundShieldDanceTest, ADanceCutShortStopsTheStepsAndThePunchesAndANewDanceStepsOnFromTheRingsTurn) {

@@ -14,6 +14,8 @@
 #include "frame/reactive/IDisposable.h"
 #include "tapgame/defences/DefenseManager.h"
 #include "tapgame/defences/PauseConditions.h"
+#include "tapgame/pimbo/OutfitPart.h"
+#include "tapgame/pimbo/Pimbo.h"
 #include "tapgame/powerups/DanceBehaviour.h"
 #include "tapgame/powerups/PowerUpGroup.h"
 #include "tapgame/powerups/PowerUpNuke.h"
@@ -27,7 +29,7 @@ constexpr std::string_view EMPTY = R"({"components": []})";
 constexpr std::string_view DANCING_TOP = R"({"components": [{"type": "OutfitTop"}]})";
 constexpr std::string_view DANCING_BOTTOM = R"({"components": [{"type": "OutfitBottom"}]})";
 
-// A game holding the Dance and a Nuke, with a defence, two characters and the music's changes noted.
+// A game holding two Dances and a Nuke, with a defence, two characters and the music's changes noted.
 class PowerUpDanceTest : public PowerUpGameFixture {
 protected:
     PowerUpDanceTest() {
@@ -38,7 +40,7 @@ protected:
                     {"Nuke_alarm_seamessLoop", "Nuke_dropBomb", "Nuke_explosion"});
         WriteBundle("ab_c2_s3_i1", {}, {"Nuke_button"});
         m_game = LoadedGame(
-            PowerUpGroup(m_dance, nullptr, m_nuke, nullptr),
+            PowerUpGroup(m_dance, m_secondDance, m_nuke, nullptr),
             std::make_unique<DefenseManager>(std::make_unique<RecordingDefense>(m_calls, "Defence"), nullptr, nullptr));
         m_game->ChangeMusicVolume().Bind(m_view, [this](float a_volume, float a_seconds) {
             m_music.push_back(std::to_string(a_volume).substr(0, 4) + " in " + std::to_string(a_seconds).substr(0, 4));
@@ -56,9 +58,16 @@ protected:
             if (dynamic_cast<DanceBehaviour*>(behaviour.get()) != nullptr) return true;
         return false;
     }
+    // Dancing as the player sees it: in the dance's outfit, with a dancer in its stack.
+    [[nodiscard]] static bool DressedToDance(const MainGamePimboModel& a_pimbo) {
+        const Pimbo* pimbo = a_pimbo.BehaviourManager().GetPimbo();
+        const OutfitTop* top = pimbo != nullptr ? pimbo->ActualTop() : nullptr;
+        return Dances(a_pimbo) && top != nullptr && top->Object().Name().starts_with("dancing_top");
+    }
 
     Calls m_calls;
     std::shared_ptr<PowerUpDance> m_dance{std::make_shared<PowerUpDance>()};
+    std::shared_ptr<PowerUpDance> m_secondDance{std::make_shared<PowerUpDance>()};
     std::shared_ptr<PowerUpNuke> m_nuke{std::make_shared<PowerUpNuke>()};
     std::unique_ptr<MainGameModel> m_game;
     std::shared_ptr<MainGamePimboModel> m_first;
@@ -127,6 +136,55 @@ TEST_F(PowerUpDanceTest, ANukeStrikeDuringTheDanceEndsItAtOnceInsteadOfLeavingTh
     EXPECT_FALSE(Dances(**m_game->PimboList().GetList().begin())) << "the new character does not dance";
     EXPECT_EQ(m_dance->DancingParticles(), nullptr);
     EXPECT_EQ(m_dance->Song(), nullptr);
+}
+
+TEST_F(PowerUpDanceTest, ASecondDanceKeepsTheCharactersDancingAndTheDefencesPausedUntilItsOwnEnd) {
+    std::vector<std::string> followed;
+    const std::shared_ptr<frame::IDisposable> listening = PowerUpDance::GenerateListener(
+        nullptr, [&followed] { followed.emplace_back("dance"); }, [&followed] { followed.emplace_back("end"); });
+    m_dance->Activate();
+    PlayGame(*m_game, 4.0);
+    m_secondDance->Activate();
+    EXPECT_EQ(followed, std::vector<std::string>{"dance"}) << "the listeners go on with the dance that runs";
+    PlayGame(*m_game, 4.2);
+    ASSERT_FALSE(m_dance->OwnDanceRuns());
+    EXPECT_TRUE(PowerUpDance::IsDancing());
+    EXPECT_TRUE(DefencePaused());
+    EXPECT_TRUE(DressedToDance(*m_first));
+    EXPECT_TRUE(DressedToDance(*m_second));
+    EXPECT_EQ(followed, std::vector<std::string>{"dance"});
+    EXPECT_EQ(m_music, (std::vector<std::string>{"0.00 in 0.00", "0.00 in 0.00"})) << "the second song plays alone";
+    EXPECT_EQ(m_dance->Song(), nullptr);
+    EXPECT_EQ(m_dance->DancingParticles(), nullptr);
+    EXPECT_NE(m_secondDance->Song(), nullptr);
+    EXPECT_NE(m_secondDance->DancingParticles(), nullptr);
+    EXPECT_EQ(m_secondDance->Dancers().Count(), 2u);
+
+    PlayGame(*m_game, 4.0);
+    EXPECT_FALSE(PowerUpDance::IsDancing()) << "the second dance ends on its own time";
+    EXPECT_FALSE(DefencePaused());
+    EXPECT_EQ(followed, (std::vector<std::string>{"dance", "end"}));
+    EXPECT_EQ(m_music, (std::vector<std::string>{"0.00 in 0.00", "0.00 in 0.00", "1.00 in 0.35"}));
+    PlayGame(*m_game, GAME_FRAME);
+    EXPECT_FALSE(Dances(*m_first));
+    EXPECT_FALSE(Dances(*m_second));
+    EXPECT_EQ(m_secondDance->DancingParticles(), nullptr);
+}
+
+TEST_F(PowerUpDanceTest, ADanceStartedAgainReplacesItsDancersAndEndsThemAllOnItsNewTime) {
+    m_dance->Activate();
+    PlayGame(*m_game, 3.0);
+    m_dance->Activate();
+    PlayGame(*m_game, GAME_FRAME);
+    EXPECT_EQ(m_dance->Dancers().Count(), 2u);
+    EXPECT_TRUE(DressedToDance(*m_first)) << "the old dancer gives way without undressing its character";
+    PlayGame(*m_game, PowerUpDance::DANCE_TIME - 1.0);
+    EXPECT_TRUE(PowerUpDance::IsDancing()) << "the time danced starts again";
+    PlayGame(*m_game, 1.0);
+    EXPECT_FALSE(PowerUpDance::IsDancing());
+    PlayGame(*m_game, GAME_FRAME);
+    EXPECT_FALSE(Dances(*m_first)) << "no dancer of the first start is left behind";
+    EXPECT_FALSE(Dances(*m_second));
 }
 
 TEST_F(PowerUpDanceTest, AGameThatEndsWithTheDanceUnusedFindsNothingToStop) {
