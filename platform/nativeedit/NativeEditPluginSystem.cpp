@@ -17,8 +17,11 @@ NativeEditPluginSystem& NativeEditPluginSystem::AddTo(engine::Runtime& a_runtime
 
 void NativeEditPluginSystem::Run(engine::FrameStage /*a_stage*/) {
     if (!m_plugin.IsInitialized()) return;
+    const std::vector<std::string> messages = m_plugin.TakeMessagesToApp();
+    // Most frames deliver nothing, and then allocate nothing.
+    if (messages.empty()) return;
     const std::string objectName = *m_plugin.HandlerObjectName();
-    for (const std::string& message : m_plugin.TakeMessagesToApp()) {
+    for (const std::string& message : messages) {
         engine::SceneObject* handler = m_runtime.ActiveScene().FindObject(objectName);
         auto* receiver = handler != nullptr ? handler->GetComponent<IPluginMessageReceiver>() : nullptr;
         if (receiver == nullptr) {
