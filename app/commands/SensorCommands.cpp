@@ -129,10 +129,10 @@ const CommandRegistration FACE_COMMAND{
          const engine::Camera* camera = CameraRendering(target);
          if (camera == nullptr) throw CommandError("no camera renders \"" + target.Path() + "\"");
          const engine::Transform& view = camera->GetTransform();
-         // In the frame of the rig's root, which the phone's turns and tilts do not move.
-         const engine::Transform& rig = view.Root();
-         const engine::Vector3 aim = rig.InverseTransformDirection(AimOf(target) - view.Position());
-         const engine::Vector3 forward = rig.InverseTransformDirection(view.Rotation() * engine::Vector3::Forward());
+         // In world space: the rig turns its own root with the phone, so the pitch the tilt gives is against the
+         // world, not against where the camera looks now.
+         const engine::Vector3 aim = AimOf(target) - view.Position();
+         const engine::Vector3 forward = view.Rotation() * engine::Vector3::Forward();
          if (aim.Magnitude() < MIN_AIM_DISTANCE)
              throw CommandError("\"" + target.Path() + "\" is at the camera; there is no way to face it");
          const float turn = engine::Mathf::DeltaAngle(HeadingOf(forward), HeadingOf(aim));

@@ -124,7 +124,7 @@ TEST(PlayerDemoTest, TheDemoWalksTheRoadThroughItsScreensInOrder) {
     EXPECT_TRUE(run.Contains("log: Purchaser: the backend credited the purchase of 'livespack1'")) << run.Text();
     // Each arcade level's game reached the backend once, and its medal opened the next level.
     const std::vector<std::string> arcade{"log: LocalBackend: arcade level 1 of world 1 scored 12, medal 1, 10 Dudid",
-                                          "log: LocalBackend: arcade level 2 of world 1 scored 570, medal 3, 70 Dudid",
+                                          "log: LocalBackend: arcade level 2 of world 1 scored 540, medal 3, 70 Dudid",
                                           "log: LocalBackend: arcade level 3 of world 1 scored 83, medal 3, 70 Dudid",
                                           "log: LocalBackend: arcade level 4 of world 1 scored 20, medal 1, 10 Dudid",
                                           "expect: ok text ArcadeMapUIView(Clone)/Level5(Clone)/Window/Text \"Mad "

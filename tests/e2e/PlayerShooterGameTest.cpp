@@ -18,7 +18,8 @@ const std::vector<std::string> CHARACTER_DRAWS{"--seed", "11"};
 // The rounds, the bins, the rubbish and the waves are drawn at random: the same draws in every run.
 const std::vector<std::string> GAME_DRAWS{"--seed", "7"};
 
-TEST(PlayerShooterGameTest, TwoFingersHeldUprightStartTheGameWithTheBeamAndTheLostShipReportsTheFifthLevel) {
+TEST(PlayerShooterGameTest,
+     TwoFingersHeldUprightStartTheGameWithTheBeamShotsOnTheFacedEnemiesScoreAndTheLostShipReportsThem) {
     const TemporaryFolder data;
     for (const auto& [script, draws] :
          {std::pair{"arcade_map.pimbo", CHARACTER_DRAWS}, std::pair{"protector_game.pimbo", GAME_DRAWS},
@@ -37,10 +38,16 @@ TEST(PlayerShooterGameTest, TwoFingersHeldUprightStartTheGameWithTheBeamAndTheLo
                             "dump:         Fill [RectTransform (850, 380, 60 x 400), Image sprite \"ChargeBar\", fill "
                             "0, no raycast]",
                             "expect: ok log ms on big laser", "expect: ok log damage done.",
-                            // The shots fired on the buttons flew from the shot pool.
-                            "dump:     Laser(Clone) (inactive) [SphereCollider, LaserShoot]", "screen: InfoMinigameEnd",
-                            "log: LocalBackend: arcade level 5 of world 1 scored 0, medal 0, 0 Dudid",
-                            "expect: ok text InfoMinigameEndUIView(Clone)/Content/Title \"Mad Hunter\""})
+                            // Each heavy shot fired on a button at the enemy the phone faced destroyed it.
+                            "expect: ok text "
+                            "Game-ShooterUIView(Clone)/GameCommonGUI(Clone)/CanvasMainContainer/Score/ScoreText \"1\"",
+                            "expect: ok text "
+                            "Game-ShooterUIView(Clone)/GameCommonGUI(Clone)/CanvasMainContainer/Score/ScoreText \"2\"",
+                            // The last shot is still exploding where it hit, its collider off.
+                            "dump:     Laser(Clone) [SphereCollider (disabled), LaserShoot]", "screen: InfoMinigameEnd",
+                            "log: LocalBackend: arcade level 5 of world 1 scored 2, medal 0, 0 Dudid",
+                            "expect: ok text InfoMinigameEndUIView(Clone)/Content/Title \"Mad Hunter\"",
+                            "expect: ok text InfoMinigameEndUIView(Clone)/Content/LastScore \"Score: 2\""})
             .empty())
         << run.Text();
     EXPECT_EQ(run.Text().find("error:"), std::string::npos) << run.Text();
