@@ -109,13 +109,7 @@ void AddTextures(BundleWriter& a_writer, const fs::path& a_folder) {
         }
         if (!EndsWith(fileName, PNG_SUFFIX))
             FailSource(file, "is neither a .png picture nor its .sprite.json settings");
-        std::vector<std::uint8_t> bytes = ReadSourceBytes(file);
-        const engine::DecodedImage decoded = engine::DecodePng(bytes.data(), bytes.size());
-        if (!decoded.m_image) FailSource(file, "is not a readable PNG: " + decoded.m_error);
-        const std::string name = AssetName(file, PNG_SUFFIX);
-        const engine::SpriteSettings sprite =
-            ReadSpriteSidecar(a_folder / (name + std::string(SPRITE_SUFFIX)), *decoded.m_image);
-        Add(a_writer, file, name, AssetKind::Texture, std::move(bytes), sprite);
+        AddTextureSource(a_writer, file);
     }
 }
 
@@ -168,6 +162,22 @@ std::vector<std::uint8_t> ClipPayload(float a_length, std::uint64_t a_frequency,
     const std::string payload =
         engine::json::Dump(Json{{"length", a_length}, {"frequency", a_frequency}, {"channels", a_channels}});
     return {payload.begin(), payload.end()};
+}
+
+void AddTextureSource(BundleWriter& a_writer, const fs::path& a_picture) {
+    std::vector<std::uint8_t> bytes = ReadSourceBytes(a_picture);
+    const engine::DecodedImage decoded = engine::DecodePng(bytes.data(), bytes.size());
+    if (!decoded.m_image) FailSource(a_picture, "is not a readable PNG: " + decoded.m_error);
+    const std::string name = AssetName(a_picture, PNG_SUFFIX);
+    const engine::SpriteSettings sprite =
+        ReadSpriteSidecar(a_picture.parent_path() / (name + std::string(SPRITE_SUFFIX)), *decoded.m_image);
+    Add(a_writer, a_picture, name, AssetKind::Texture, std::move(bytes), sprite);
+}
+
+void AddMaterialSource(BundleWriter& a_writer, const fs::path& a_file) {
+    std::vector<std::uint8_t> bytes = ReadSourceBytes(a_file);
+    CheckMaterial(a_file, ParseSourceJson(a_file, bytes));
+    Add(a_writer, a_file, AssetName(a_file, JSON_SUFFIX), AssetKind::Material, std::move(bytes));
 }
 
 void AddBundleSourceParts(BundleWriter& a_writer, const fs::path& a_folder) {

@@ -39,6 +39,11 @@ public:
 // generated bundles take their models' materials and sounds from such folders), with the same checks.
 void AddBundleSourceParts(engine::BundleWriter& a_writer, const std::filesystem::path& a_folder);
 
+// One picture laid out as in textures/ above (its .sprite.json beside it when it has one), and one
+// material file as in materials/, each named after its file and checked as above.
+void AddTextureSource(engine::BundleWriter& a_writer, const std::filesystem::path& a_picture);
+void AddMaterialSource(engine::BundleWriter& a_writer, const std::filesystem::path& a_file);
+
 // The payload of a clip asset: its length in seconds and its sample format.
 [[nodiscard]] std::vector<std::uint8_t> ClipPayload(float a_length, std::uint64_t a_frequency,
                                                     std::uint64_t a_channels);

@@ -1,6 +1,8 @@
 #include "tools/bundle/CatalogueBundles.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <set>
@@ -25,7 +27,13 @@ constexpr std::uint64_t CLIP_FREQUENCY = 44100;
 constexpr std::uint64_t CLIP_CHANNELS = 1;
 // An accessory's sub-category is its slot: Pet 1, Top 2, Bottom 3.
 constexpr std::array<std::string_view, 3> SLOT_MODELS{"pet", "top", "bottom"};
+// The component of a slot's model that carries the accessory's defence, and its field naming it.
+constexpr std::array<std::string_view, 3> SLOT_PARTS{"OutfitPet", "OutfitTop", "OutfitBottom"};
+constexpr std::string_view DEFENSE_FIELD = "m_type";
+constexpr std::size_t MAX_TYPE_NAME_BYTES = 64;
 constexpr std::string_view EFFECTS_FOLDER = "effects";
+constexpr std::string_view TEXTURES_FOLDER = "textures";
+constexpr std::string_view MATERIALS_FOLDER = "materials";
 constexpr std::string_view POWER_UPS_FILE = "powerups.json";
 constexpr std::string_view DEFENSES_FILE = "defences.json";
 
@@ -89,12 +97,46 @@ std::vector<std::string> RequireNames(const Json& a_list, const fs::path& a_file
     return names;
 }
 
-// The effects bundle's templates and clips and the sound bundle's clips of one power-up or defence.
+// The effects bundle's assets and the sound bundle's clips of one power-up or defence, and the defence
+// the accessory carries when it is not its slot's.
 struct EffectAssets {
     std::vector<std::string> m_templates;
     std::vector<std::string> m_clips;
     std::vector<std::string> m_sounds;
+    std::vector<std::string> m_textures{};
+    std::vector<std::string> m_materials{};
+    std::string m_defense{};
 };
+
+constexpr std::array<std::string_view, 3> REQUIRED_LISTS{"templates", "clips", "sounds"};
+constexpr std::array<std::string_view, 3> OPTIONAL_PARTS{"textures", "materials", "defence"};
+
+bool IsEntryKey(const std::string& a_key) {
+    return std::ranges::find(REQUIRED_LISTS, a_key) != REQUIRED_LISTS.end() ||
+           std::ranges::find(OPTIONAL_PARTS, a_key) != OPTIONAL_PARTS.end();
+}
+
+// Assets read from a file of their own name in one folder: a name that is a path would reach elsewhere.
+std::vector<std::string> OptionalFileNames(const Json& a_entry, const char* a_key, const fs::path& a_file,
+                                           const std::string& a_what) {
+    const auto list = a_entry.find(a_key);
+    if (list == a_entry.end()) return {};
+    const std::string what = engine::Concatenate(a_what, " \"", a_key, "\"");
+    std::vector<std::string> names = RequireNames(*list, a_file, what);
+    for (const std::string& name : names)
+        if (name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+            FailSource(a_file, engine::Concatenate(what, " holds \"", name, "\", which is a path, not a file's name"));
+    return names;
+}
+
+// A defence type's name as the game's templates write it: "Ink".
+bool IsTypeName(const Json& a_value) {
+    if (!a_value.is_string()) return false;
+    const std::string& name = a_value.get_ref<const std::string&>();
+    return !name.empty() && name.size() <= MAX_TYPE_NAME_BYTES &&
+           std::isupper(static_cast<unsigned char>(name.front())) != 0 &&
+           std::ranges::all_of(name, [](char a_char) { return std::isalnum(static_cast<unsigned char>(a_char)) != 0; });
+}
 
 // The text of a whole number from 1, without leading zeros: a power-up's key, its sub-category ("4").
 bool IsWholeNumber(std::string_view a_text) {
@@ -111,20 +153,36 @@ bool IsDefenseKey(std::string_view a_key) {
            IsWholeNumber(a_key.substr(1, item - 1)) && IsWholeNumber(a_key.substr(item + 2));
 }
 
+// A power-up's entry carries no defence; an accessory's may.
+enum class DefenseField : bool { Refused, Allowed };
+
 std::map<std::string, EffectAssets> ReadEffectAssets(const fs::path& a_file, std::string_view a_what,
-                                                     bool (*a_isKey)(std::string_view), std::string_view a_keys) {
+                                                     bool (*a_isKey)(std::string_view), std::string_view a_keys,
+                                                     DefenseField a_defenseField) {
     const Json json = ReadSourceJson(a_file);
     if (!json.is_object()) FailSource(a_file, engine::Concatenate("must hold an object keyed by ", a_keys));
     std::map<std::string, EffectAssets> entries;
     for (const auto& [key, entry] : json.items()) {
         const std::string what = engine::Concatenate(a_what, " \"", key, "\"");
         if (!a_isKey(key)) FailSource(a_file, engine::Concatenate(what, ": keys are ", a_keys));
-        if (!entry.is_object() || entry.size() != 3 || !entry.contains("templates") || !entry.contains("clips") ||
-            !entry.contains("sounds"))
-            FailSource(a_file, what + " must hold exactly \"templates\", \"clips\" and \"sounds\"");
-        entries[key] = EffectAssets{RequireNames(entry["templates"], a_file, what + " \"templates\""),
-                                    RequireNames(entry["clips"], a_file, what + " \"clips\""),
-                                    RequireNames(entry["sounds"], a_file, what + " \"sounds\"")};
+        if (!entry.is_object() || !entry.contains("templates") || !entry.contains("clips") ||
+            !entry.contains("sounds") ||
+            !std::ranges::all_of(entry.items(), [](const auto& a_part) { return IsEntryKey(a_part.key()); }))
+            FailSource(a_file, what + " must hold \"templates\", \"clips\" and \"sounds\", and may hold "
+                                      "\"textures\", \"materials\" and \"defence\", nothing else");
+        EffectAssets assets{RequireNames(entry["templates"], a_file, what + " \"templates\""),
+                            RequireNames(entry["clips"], a_file, what + " \"clips\""),
+                            RequireNames(entry["sounds"], a_file, what + " \"sounds\""),
+                            OptionalFileNames(entry, "textures", a_file, what),
+                            OptionalFileNames(entry, "materials", a_file, what)};
+        if (const auto defense = entry.find("defence"); defense != entry.end()) {
+            if (a_defenseField == DefenseField::Refused)
+                FailSource(a_file, what + " names a \"defence\", which only an accessory carries");
+            if (!IsTypeName(*defense))
+                FailSource(a_file, what + " \"defence\" holds " + defense->dump() + ", which is not a type name");
+            assets.m_defense = defense->get<std::string>();
+        }
+        entries[key] = std::move(assets);
     }
     return entries;
 }
@@ -161,9 +219,10 @@ public:
           m_itemSounds(RequireNames(ReadSourceJson(a_sources.m_items / "sounds.json"),
                                     a_sources.m_items / "sounds.json", "the list")),
           m_powerUps(ReadEffectAssets(a_sources.m_items / POWER_UPS_FILE, "power-up", IsWholeNumber,
-                                      "power-up ids, whole numbers from 1")),
+                                      "power-up ids, whole numbers from 1", DefenseField::Refused)),
           m_defenses(ReadEffectAssets(a_sources.m_items / DEFENSES_FILE, "defence", IsDefenseKey,
-                                      "the accessories that carry them, \"s<sub-category>_i<item>\"")) {}
+                                      "the accessories that carry them, \"s<sub-category>_i<item>\"",
+                                      DefenseField::Allowed)) {}
 
     std::vector<BundleWriter> Make(const std::set<CatalogueItem>& a_items) {
         for (const CatalogueItem& item : a_items)
@@ -200,8 +259,9 @@ private:
             if (a_item.m_category == ACCESSORY_CATEGORY) AddSlotAssets(Bundle("sb_" + subcategory), a_item, name);
         }
         BundleWriter& models = Bundle("sb_" + subcategory);
+        const EffectAssets* effects = EffectsOf(a_item, name);
         if (a_item.m_category == ACCESSORY_CATEGORY)
-            models.Add(name, AssetKind::Template, TemplateBytes(SlotTemplate(a_item, name)));
+            models.Add(name, AssetKind::Template, ModelOf(a_item, name, effects));
         models.Add(name + "_BG", AssetKind::Template, m_background);
 
         BundleWriter& detail = Bundle(name + "_detail");
@@ -210,14 +270,37 @@ private:
 
         const std::string ids = Ids(a_item.m_category, a_item.m_subcategory, a_item.m_item);
         BundleWriter& sounds = Bundle("ab_" + ids);
-        const EffectAssets* effects = EffectsOf(a_item, name);
         if (a_item.m_category != POWER_UP_CATEGORY) AddClips(sounds, m_itemSounds);
         if (effects == nullptr) return;
         AddClips(sounds, effects->m_sounds);
         BundleWriter& effectBundle = Bundle("geb_" + ids);
         for (const std::string& effect : effects->m_templates)
             effectBundle.Add(effect, AssetKind::Template, EffectTemplate(effect));
+        const fs::path folder = m_sources.m_items / EFFECTS_FOLDER;
+        for (const std::string& texture : effects->m_textures)
+            AddTextureSource(effectBundle, folder / TEXTURES_FOLDER / (texture + ".png"));
+        for (const std::string& material : effects->m_materials)
+            AddMaterialSource(effectBundle, folder / MATERIALS_FOLDER / (material + ".json"));
         AddClips(effectBundle, effects->m_clips);
+    }
+
+    // The slot's model; an accessory whose entry names its own defence carries that one instead.
+    std::vector<std::uint8_t> ModelOf(const CatalogueItem& a_item, const std::string& a_name,
+                                      const EffectAssets* a_effects) const {
+        const fs::path source = SlotTemplate(a_item, a_name);
+        std::vector<std::uint8_t> bytes = TemplateBytes(source);
+        if (a_effects == nullptr || a_effects->m_defense.empty()) return bytes;
+        Json model = ParseSourceJson(source, bytes);
+        const std::string_view part = SLOT_PARTS[a_item.m_subcategory - 1];
+        Json* carrier = nullptr;
+        if (const auto components = model.find("components"); components != model.end() && components->is_array())
+            for (Json& component : *components)
+                if (component.is_object() && component.value("type", "") == part) carrier = &component;
+        if (carrier == nullptr || !(*carrier)["fields"].is_object())
+            FailSource(source, engine::Concatenate("has no ", part, " with fields to carry ", a_name, "'s defence"));
+        (*carrier)["fields"][std::string(DEFENSE_FIELD)] = a_effects->m_defense;
+        const std::string text = engine::json::Dump(model);
+        return {text.begin(), text.end()};
     }
 
     // The effect's own template from items/effects/ when it has one; otherwise an empty object, a

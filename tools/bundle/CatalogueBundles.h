@@ -12,21 +12,24 @@
 //   sb_c<c>_s<s>           its backdrop "<name>_BG" (items/background.json) and, for an accessory
 //                          (category 3), its model "<name>" from the slot's base template
 //                          (models/pet.json, top.json or bottom.json for sub-categories 1, 2, 3) with
-//                          the slot's own assets (models/<slot>/, laid out as BundleSources.h says)
+//                          the slot's own assets (models/<slot>/, laid out as BundleSources.h says); an
+//                          accessory whose defence entry names a "defence" carries that one in its model
 //   <name>_detail          "header" (items/header.png) and "bottomImage" (items/bottomImage.png)
 //   ab_c<c>_s<s>_i<i>      its sounds: a power-up's from items/powerups.json; any other's items/sounds.json,
 //                          then, for an accessory, its defence's sounds from items/defences.json
-//   geb_c<c>_s<s>_i<i>     the effects of a power-up or of an accessory's defence: the templates and clips
-//                          items/powerups.json or items/defences.json lists (an accessory without an entry,
-//                          whose defence loads nothing, has none)
+//   geb_c<c>_s<s>_i<i>     the effects of a power-up or of an accessory's defence: the templates, textures,
+//                          materials and clips items/powerups.json or items/defences.json lists (an
+//                          accessory without an entry, whose defence loads nothing, has none)
 // Power-up entries of items/powerups.json are keyed by sub-category, defence entries of items/defences.json
-// by the accessory that carries the defence:
+// by the accessory that carries the defence; "textures", "materials" and "defence" are optional:
 //   {"1": {"templates": [...], "clips": [...], "sounds": [...]}}
-//   {"s2_i1": {"templates": [...], "clips": [...], "sounds": [...]}}
+//   {"s3_i3": {"defence": "Ink", "templates": [...], "textures": [...], "materials": [...], "clips": [...],
+//              "sounds": [...]}}
 // Effects are one-second clips and templates under the names the game asks for: an effect's template is
-// items/effects/<asset>.json when there is one, a bare object otherwise. Bundles come
-// out sorted by name, assets in a fixed order, so the same sources make the same bytes. Throws
-// BundleSourceError naming the file and the problem.
+// items/effects/<asset>.json when there is one, a bare object otherwise; a texture is
+// items/effects/textures/<asset>.png and a material items/effects/materials/<asset>.json, read and checked
+// as a bundle folder's (BundleSources.h). Bundles come out sorted by name, assets in a fixed order, so the
+// same sources make the same bytes. Throws BundleSourceError naming the file and the problem.
 
 #include <filesystem>
 #include <vector>

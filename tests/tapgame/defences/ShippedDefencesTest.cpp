@@ -10,10 +10,12 @@
 
 #include "backend/dto/store/StoreItemIdentifier.h"
 #include "engine/assets/StreamingAssets.h"
+#include "engine/render/Texture2D.h"
 #include "engine/core/Log.h"
 #include "frame/application/GameComponents.h"
 #include "services/assetbundles/AssetBundleManager.h"
 #include "tapgame/defences/DefenseBite.h"
+#include "tapgame/defences/DefenseInk.h"
 #include "tapgame/defences/DefenseManager.h"
 #include "tapgame/defences/DefenseTranslator.h"
 #include "tapgame/defences/DefenseVelocityUp.h"
@@ -55,6 +57,19 @@ protected:
         return Errors(log);
     }
 
+    // The defences of a rival dressed in these shipped accessories, as its outfit loads them from the bundles.
+    std::unique_ptr<DefenseManager> DefensesOfARivalIn(backend::StoreItemIdentifier a_pet,
+                                                       backend::StoreItemIdentifier a_top,
+                                                       backend::StoreItemIdentifier a_bottom) {
+        DressingManager dressing(std::make_unique<services::AssetBundleManager>(), PimboOutfit{});
+        std::optional<PimboOutfit> outfit;
+        dressing.LoadOutfit(a_pet, a_top, a_bottom, [&outfit](const PimboOutfit& a_outfit) { outfit = a_outfit; });
+        for (int frame = 0; frame < 100 && !outfit; ++frame)
+            m_runtime.Step(FRAME);
+        EXPECT_TRUE(outfit.has_value());
+        return std::make_unique<DefenseManager>(outfit.value_or(PimboOutfit{}));
+    }
+
     std::unique_ptr<MainGameModel> m_game;
     std::shared_ptr<MainGamePimboModel> m_character;
 
@@ -63,15 +78,9 @@ protected:
 };
 
 TEST_F(ShippedDefencesTest, ARivalInTheShippedAccessoriesLoadsTheirDefencesAssetsAndPlaysWithoutAMissingOne) {
-    DressingManager dressing(std::make_unique<services::AssetBundleManager>(), PimboOutfit{});
-    std::optional<PimboOutfit> outfit;
-    dressing.LoadOutfit(backend::StoreItemIdentifier(3, 1, 3), backend::StoreItemIdentifier(3, 2, 2),
-                        backend::StoreItemIdentifier(3, 3, 1),
-                        [&outfit](const PimboOutfit& a_outfit) { outfit = a_outfit; });
-    for (int frame = 0; frame < 100 && !outfit; ++frame)
-        m_runtime.Step(FRAME);
-    ASSERT_TRUE(outfit.has_value());
-    auto defenses = std::make_unique<DefenseManager>(*outfit);
+    std::unique_ptr<DefenseManager> defenses =
+        DefensesOfARivalIn(backend::StoreItemIdentifier(3, 1, 3), backend::StoreItemIdentifier(3, 2, 2),
+                           backend::StoreItemIdentifier(3, 3, 1));
     const IDefenseManager::Slots& slots = defenses->Defenses();
     ASSERT_TRUE(slots[0] && slots[1] && slots[2]) << "each shipped accessory carries a defence";
     EXPECT_EQ(slots[0]->WhatDefense(), DefenseType::CompoundShield);
@@ -88,6 +97,35 @@ TEST_F(ShippedDefencesTest, ARivalInTheShippedAccessoriesLoadsTheirDefencesAsset
     EXPECT_EQ(Heard("Bite_Bite_"), 4);
     static_cast<DefenseVelocityUp&>(*played[1]).PlayRandomSound();
     EXPECT_EQ(Heard("Velocidad_whoosh_"), 1);
+}
+
+TEST_F(ShippedDefencesTest, ARivalInTheInkBottomSplashesTheShippedInkThatRubsOffWithoutAMissingAsset) {
+    std::unique_ptr<DefenseManager> defenses =
+        DefensesOfARivalIn(backend::StoreItemIdentifier(3, 1, 1), backend::StoreItemIdentifier(3, 2, 1),
+                           backend::StoreItemIdentifier(3, 3, 3));
+    ASSERT_TRUE(defenses->Defenses()[1]);
+    ASSERT_EQ(defenses->Defenses()[1]->WhatDefense(), DefenseType::Ink) << "the ink accessory carries the ink";
+
+    const engine::LogCapture log;
+    EXPECT_EQ(ErrorsOfAGameWith(std::move(defenses)), "");
+    for (const engine::LogEntry& entry : log.Entries())
+        EXPECT_EQ(entry.m_text.find("geb_c3_s3_i3"), std::string::npos) << entry.m_text;
+    const auto& ink = static_cast<const DefenseInk&>(*m_game->DefenseManager()->Defenses()[1]);
+    ASSERT_NE(ink.InkPlane(), nullptr) << "the first splash came at 10 s";
+    EXPECT_EQ(Heard("Tinta_Splash"), 1);
+    // Every shipped picture inks the middle of the view.
+    constexpr int MIDDLE_X = DefenseInk::WIDTH / 2;
+    constexpr int MIDDLE_Y = DefenseInk::HEIGHT / 2;
+    EXPECT_GT(ink.Mask()->GetPixel(MIDDLE_X, MIDDLE_Y).r, 0.5f);
+
+    const engine::Vector3 middle = m_game->ARManager().GetCamera()->ViewportToScreenPoint({0.5f, 0.5f, 0.0f});
+    Script().Press(0, {middle.x, middle.y});
+    PlayGame(*m_game, 2 * GAME_FRAME);
+    Script().Release(0);
+    PlayGame(*m_game, GAME_FRAME);
+    EXPECT_EQ(Heard("Clean"), 1) << "the brush rubs with a cleaning sound";
+    EXPECT_EQ(ink.Mask()->GetPixel(MIDDLE_X, MIDDLE_Y), (engine::Color{0.0f, 0.0f, 0.0f, 1.0f}))
+        << "the shipped brush clears under the finger";
 }
 
 struct DefencesCase {

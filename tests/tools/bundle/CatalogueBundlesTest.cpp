@@ -5,12 +5,14 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/BundleFormat.h"
+#include "engine/json/Json.h"
 #include "tools/bundle/BundleSources.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/TemporaryFolder.h"
@@ -50,6 +52,23 @@ protected:
                 names.push_back(entry.m_name);
         }
         return contents;
+    }
+
+    // The asset's payload in the bundle, as text.
+    [[nodiscard]] std::string PayloadOf(const std::string& a_bundle, const std::string& a_asset) const {
+        for (const engine::BundleWriter& writer : MakeCatalogueBundles(m_sources)) {
+            if (writer.BundleName() != a_bundle) continue;
+            const std::vector<std::uint8_t> file = writer.Build();
+            const engine::BundleDecodeResult decoded = engine::DecodeBundle(file.data(), file.size());
+            if (!decoded.m_manifest) break;
+            for (const engine::BundleAssetEntry& entry : decoded.m_manifest->m_assets)
+                if (entry.m_name == a_asset) {
+                    const std::span<const std::uint8_t> payload = decoded.m_manifest->Payload(file, entry);
+                    return {payload.begin(), payload.end()};
+                }
+        }
+        ADD_FAILURE() << "no " << a_asset << " in " << a_bundle;
+        return {};
     }
 
     const ::tests::TemporaryFolder m_folder;
@@ -125,6 +144,23 @@ TEST_F(CatalogueBundlesTest, EveryDefenceOfTheShippedCatalogueHasItsEffectsAndSo
     EXPECT_FALSE(contents.contains("geb_c3_s1_i4"));
 }
 
+TEST_F(CatalogueBundlesTest, AnInkAccessoryCarriesItsDefenceAndShipsItsPicturesMaterialAndSounds) {
+    WriteCatalogue(R"([{"categoryId": 3, "subcategoryId": 3, "itemId": 1},
+                       {"categoryId": 3, "subcategoryId": 3, "itemId": 3}])");
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Contents().at("geb_c3_s3_i3"),
+              (Names{"Proyectil_Tinta", "gea_info_clean", "borrar", "gea_paint_ink", "tinta_1", "tinta_2", "tinta_3",
+                     "gea_paint_mask", "Clean1", "Clean2", "Clean3", "Clean4", "Tinta_Splash1", "Tinta_Splash2"}))
+        << "templates, textures, materials, clips";
+    const engine::json::Json inked = engine::json::Parse(PayloadOf("sb_c3_s3", "sa_c3_s3_i3"));
+    const engine::json::Json plain = engine::json::Parse(PayloadOf("sb_c3_s3", "sa_c3_s3_i1"));
+    EXPECT_EQ(inked["components"][0]["type"], "OutfitBottom");
+    EXPECT_EQ(inked["components"][0]["fields"]["m_type"], "Ink");
+    EXPECT_EQ(inked["components"][0]["fields"]["CustomBottom"], true) << "the rest of the slot's model stays";
+    EXPECT_EQ(plain["components"][0]["fields"]["m_type"], "SpeedUp") << "the slot's own defence for the others";
+    EXPECT_NE(PayloadOf("geb_c3_s3_i3", "gea_paint_mask").find("gea_paint_ink"), std::string::npos);
+}
+
 TEST_F(CatalogueBundlesTest, MakesTheSameBytesFromTheSameSources) {
     const std::vector<engine::BundleWriter> first = MakeCatalogueBundles(m_sources);
     const std::vector<engine::BundleWriter> second = MakeCatalogueBundles(m_sources);
@@ -139,6 +175,7 @@ struct RefusalCase {
     std::string m_removedSource;
     std::string m_reason;
     std::string m_defenses{};
+    std::string m_powerUps{};
 };
 
 void PrintTo(const RefusalCase& a_case, std::ostream* a_out) {
@@ -152,6 +189,7 @@ TEST_P(CatalogueBundleRefusalTest, RefusesNamingTheFileAndTheProblem) {
     if (!row.m_items.empty()) WriteCatalogue(row.m_items);
     if (!row.m_removedSource.empty()) fs::remove(m_folder.Path() / row.m_removedSource);
     if (!row.m_defenses.empty()) std::ofstream(m_sources.m_items / "defences.json") << row.m_defenses;
+    if (!row.m_powerUps.empty()) std::ofstream(m_sources.m_items / "powerups.json") << row.m_powerUps;
     try {
         (void)MakeCatalogueBundles(m_sources);
         ADD_FAILURE() << "the sources were accepted";
@@ -183,8 +221,22 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"2_1": {"templates": [], "clips": [], "sounds": []}})"},
         RefusalCase{"DefenceKeyWithALeadingZero", "", "", "defence \"s02_i1\": keys are",
                     R"({"s02_i1": {"templates": [], "clips": [], "sounds": []}})"},
-        RefusalCase{"DefenceWithoutSounds", "", "", "defence \"s2_i1\" must hold exactly",
+        RefusalCase{"DefenceWithoutSounds", "", "",
+                    "defence \"s2_i1\" must hold \"templates\", \"clips\" and \"sounds\"",
                     R"({"s2_i1": {"templates": [], "clips": []}})"},
+        RefusalCase{"DefenceWithAnUnknownPart", "", "",
+                    "may hold \"textures\", \"materials\" and \"defence\", nothing else",
+                    R"({"s2_i1": {"templates": [], "clips": [], "sounds": [], "sprites": []}})"},
+        RefusalCase{"DefenceTextureMissing", "", "", "nothing.png: cannot be read",
+                    R"({"s2_i1": {"templates": [], "clips": [], "sounds": [], "textures": ["nothing"]}})"},
+        RefusalCase{"DefenceTextureNamedByAPath", "", "", "\"textures\" holds \"../../icon\", which is a path",
+                    R"({"s2_i1": {"templates": [], "clips": [], "sounds": [], "textures": ["../../icon"]}})"},
+        RefusalCase{"DefenceMaterialMissing", "", "", "nothing.json: cannot be read",
+                    R"({"s2_i1": {"templates": [], "clips": [], "sounds": [], "materials": ["nothing"]}})"},
+        RefusalCase{"DefenceNotATypeName", "", "", "defence \"s2_i1\" \"defence\" holds \"ink; drop\"",
+                    R"({"s2_i1": {"templates": [], "clips": [], "sounds": [], "defence": "ink; drop"}})"},
+        RefusalCase{"PowerUpNamingADefence", "", "", "power-up \"4\" names a \"defence\"", "",
+                    R"({"4": {"templates": [], "clips": [], "sounds": [], "defence": "Ink"}})"},
         RefusalCase{"DefenceSoundNotAName", "", "", "defence \"s2_i2\" \"sounds\" holds 7",
                     R"({"s2_i2": {"templates": [], "clips": [], "sounds": [7]}})"}),
     [](const auto& a_info) { return a_info.param.m_name; });
