@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/systems/EngineSystems.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 
 namespace app {
@@ -156,12 +157,15 @@ int Finger(const CommandArguments& a_arguments) {
 
 const CommandRegistration PRESS_COMMAND{
     {"press", "press FINGER PATH",
-     "puts finger FINGER (0 to 9) down on the centre of an object (by path or unique name) as the screen shows it and "
-     "keeps it there until `release FINGER`; what lies on top takes the touch",
+     "puts finger FINGER (0 to 9) down on the centre of a control (an object that takes a press, by path or unique "
+     "name) as the screen shows it and keeps it there until `release FINGER`; what lies on top takes the touch",
      [](const CommandArguments& a_arguments, PlayerSession& a_session) {
          a_arguments.RequireAtMost(2);
          const int finger = Finger(a_arguments);
-         const engine::Vector2 point = CentreOnScreen(FindObjectForScript(a_session, a_arguments.Word(1, "PATH")));
+         const engine::SceneObject& target = FindObjectForScript(a_session, a_arguments.Word(1, "PATH"));
+         if (target.GetComponent<engine::ui::IPointerDownHandler>() == nullptr)
+             throw CommandError("\"" + target.Path() + "\" has no control that takes a press");
+         const engine::Vector2 point = CentreOnScreen(target);
          if (IsDown(finger))
              throw CommandError("finger " + std::to_string(finger) + " is already down; release it first");
          ScriptedTouches(a_session).Press(finger, point);

@@ -1,6 +1,7 @@
 // End-to-end: the player's device, sensor and touch commands reach the game through the engine's systems,
 // as probe components in the scene see them.
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -144,14 +145,36 @@ TEST(PlayerEngineCommandsTest, IntentsArePrintedAndAQuitEndsTheRunAfterItsFrame)
     EXPECT_EQ(quit, run.m_lines.size() - 1) << "nothing runs after the quit\n" << run.Text();
 }
 
-// A bad line, and the error the player gives for it.
-struct BadLine {
+// A line typed into the shell, and the error the player gives for it (empty: none).
+struct ScriptLine {
     std::string_view m_line;
     std::string_view m_error;
 };
 
+PlayerRun RunInShell(std::string_view a_scene, const std::vector<ScriptLine>& a_lines) {
+    std::string input;
+    for (const ScriptLine& line : a_lines)
+        input += std::string(line.m_line) + "\n";
+    return PlayerProcess::Run({"--scene", std::string(a_scene), "shell"}, input);
+}
+
+// Each line with an error refused with it and its number, each line without one taken.
+void ExpectErrorsByLine(const PlayerRun& a_run, const std::vector<ScriptLine>& a_lines) {
+    EXPECT_EQ(a_run.m_exitCode, 2) << a_run.Text();
+    for (std::size_t index = 0; index < a_lines.size(); ++index) {
+        const std::string prefix = "error: line " + std::to_string(index + 1) + ": ";
+        if (a_lines[index].m_error.empty())
+            EXPECT_FALSE(std::ranges::any_of(
+                a_run.m_lines, [&prefix](const std::string& a_line) { return a_line.starts_with(prefix); }))
+                << prefix << "\n"
+                << a_run.Text();
+        else
+            EXPECT_TRUE(a_run.Contains(prefix + std::string(a_lines[index].m_error))) << prefix << "\n" << a_run.Text();
+    }
+}
+
 TEST(PlayerEngineCommandsTest, BadArgumentsAreRefusedWithTheirLineNumbers) {
-    const std::vector<BadLine> bad{
+    const std::vector<ScriptLine> bad{
         {"tap 540", "missing Y (usage: tap X Y)"},
         {"tap 2000 10", R"(X must be a number from 0 to 1080, not "2000" (usage: tap X Y))"},
         {"tap 1 2 3", R"(unexpected "3" (usage: tap X Y))"},
@@ -172,19 +195,29 @@ TEST(PlayerEngineCommandsTest, BadArgumentsAreRefusedWithTheirLineNumbers) {
         {"tilt sideways", R"(give X Y Z or upright or flat, not only "sideways" (usage: tilt X Y Z|upright|flat))"},
         {"shake 1 2 3 4", R"(unexpected "4" (usage: shake X Y Z))"},
     };
-    std::string input;
-    for (const BadLine& line : bad)
-        input += std::string(line.m_line) + "\n";
+    const PlayerRun run = RunInShell("tests/e2e/scenes/Device", bad);
 
-    const PlayerRun run = PlayerProcess::Run({"--scene", "tests/e2e/scenes/Device", "shell"}, input);
-
-    EXPECT_EQ(run.m_exitCode, 2) << run.Text();
-    for (std::size_t index = 0; index < bad.size(); ++index) {
-        const std::string expected =
-            "error: line " + std::to_string(index + 1) + ": " + std::string(bad[index].m_error);
-        EXPECT_TRUE(run.Contains(expected)) << expected << "\n" << run.Text();
-    }
+    ExpectErrorsByLine(run, bad);
     EXPECT_TRUE(LinesWith(run, "log: ").empty()) << "a refused line runs no frame\n" << run.Text();
+}
+
+TEST(PlayerEngineCommandsTest, PressAndReleaseRefuseAFingerTheyCannotUseAndAPathWithNoControl) {
+    const std::vector<ScriptLine> script{
+        {"press 10 Play", R"(FINGER must be a whole number from 0 to 9, not "10" (usage: press FINGER PATH))"},
+        {"press one Play", R"(FINGER must be a whole number from 0 to 9, not "one" (usage: press FINGER PATH))"},
+        {"press 1 Caption", R"("Canvas/Play/Caption" has no control that takes a press (usage: press FINGER PATH))"},
+        {"press 1 Nothing", R"(no object is named "Nothing" (usage: press FINGER PATH))"},
+        {"release 2", "finger 2 is not down (usage: release FINGER)"},
+        {"press 1 Play", ""},
+        {"press 1 Play", "finger 1 is already down; release it first (usage: press FINGER PATH)"},
+        {"release 1", ""},
+        {"release 1", "finger 1 is not down (usage: release FINGER)"},
+    };
+    const PlayerRun run = RunInShell("tests/e2e/ui/UiScene", script);
+
+    ExpectErrorsByLine(run, script);
+    // The one finger that went down and came up again pressed the button once.
+    EXPECT_EQ(LinesWith(run, "log: "), (Lines{"log: clicked Play"})) << run.Text();
 }
 
 } // namespace
