@@ -199,11 +199,15 @@ void DefenseInk::CleanInk() {
         const int bw = std::min(w - ox - std::max(0, x1 - WIDTH), WIDTH - (x0 + ox));
         const int bh = std::min(h - oy - std::max(0, y1 - HEIGHT), HEIGHT - (y0 + oy));
         if (bw > 0 && bh > 0) {
-            m_brushBlock = m_cleanTexture->GetPixels(ox, oy, bw, bh);
-            std::vector<engine::Color> mask = m_inkTexture->GetPixels(x0 + ox, y0 + oy, bw, bh);
-            for (std::size_t pixel = 0; pixel < mask.size(); ++pixel)
-                if (m_brushBlock[pixel] == CLEAR) mask[pixel] = CLEAR;
-            m_inkTexture->SetPixels(x0 + ox, y0 + oy, bw, bh, mask);
+            // The brush is read once; a rub then clears the mask in place and allocates nothing.
+            if (m_brushPixelsOf != m_cleanTexture) {
+                m_brushPixels = m_cleanTexture->GetPixels();
+                m_brushPixelsOf = m_cleanTexture;
+            }
+            for (int by = oy; by < oy + bh; ++by)
+                for (int bx = ox; bx < ox + bw; ++bx)
+                    if (m_brushPixels[static_cast<std::size_t>(by) * static_cast<std::size_t>(w) + bx] == CLEAR)
+                        m_inkTexture->SetPixel(x0 + bx, y0 + by, CLEAR);
             // Only the rubbed block goes up, not the whole mask every frame.
             m_inkTexture->Apply(x0 + ox, y0 + oy, bw, bh);
         }

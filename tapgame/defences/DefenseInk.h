@@ -81,8 +81,9 @@ private:
     std::array<Clip, 2> m_splashInkAudioClips{};
     Clip m_currentSplashInkAudioClip{};
     engine::Ref<engine::Camera> m_camera{};
-    // Reused by every rub: the brush's block and the mask's block under it.
-    std::vector<engine::Color> m_brushBlock{};
+    // The brush's texels, read once from the brush texture they are of, for every rub.
+    std::vector<engine::Color> m_brushPixels{};
+    std::shared_ptr<const engine::Texture2D> m_brushPixelsOf{};
 };
 
 } // namespace tapgame

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -151,6 +153,20 @@ TEST_F(DefenseInkTest, AStrokeClearsTheInkUnderItAndUploadsOnlyTheRubbedBlock) {
     EXPECT_EQ(Uploaded(384, 512), engine::Color32(0, 0, 0, 255));
     EXPECT_EQ(Mask(256, 530), RED) << "beyond the brush";
     EXPECT_EQ(Uploaded(0, 0), engine::Color32(255, 0, 0, 255)) << "nothing outside the rubbed blocks went up";
+}
+
+TEST_F(DefenseInkTest, RubbedBlocksUploadedOneByOneLeaveTheSameMaskAsAWholeUpload) {
+    Splash();
+    // Clipped at two corners, whole in the middle, and twice over the same place.
+    for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {0.5f, 0.5f}, {0.51f, 0.5f}, {1.0f, 1.0f}})
+        RubAt(x, y);
+    const std::vector<engine::Color32> whole = m_ink.Mask()->GetPixels32();
+    const std::span<const engine::Color32> uploaded = m_ink.Mask()->AppliedPixels32();
+    ASSERT_EQ(uploaded.size(), whole.size());
+    EXPECT_TRUE(std::equal(uploaded.begin(), uploaded.end(), whole.begin()));
+    const auto cleared = std::count(whole.begin(), whole.end(), engine::Color32(0, 0, 0, 255));
+    // Three and a half brushes' worth, less the half-transparent texel that clears nothing.
+    EXPECT_GT(cleared, 2 * (BRUSH * BRUSH - 1)) << "the rubs cleared the ink under them";
 }
 
 TEST_F(DefenseInkTest, ANewSplashReplacesHalfRubbedInkAndARubTakesTheHintAway) {
