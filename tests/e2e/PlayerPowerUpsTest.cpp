@@ -28,5 +28,25 @@ TEST(PlayerPowerUpsTest, TheSamuraiFromTheTrunkFreezesTheGameAndItsStrokeCutsThe
     EXPECT_EQ(run.m_exitCode, 0) << run.Text();
 }
 
+TEST(PlayerPowerUpsTest, TheBoomerangBoughtInTheStoreAndSlottedFromTheTrunkIsThrownByASwingAndScores) {
+    const PlayerRun run = PlayerProcess::RunScript("tournament_boomerang.pimbo");
+
+    const std::size_t bought = run.IndexOf("expect: ok text StoreUIView(Clone)/Viewer/Content/Quantity \"You have 1\"");
+    ASSERT_LT(bought, run.m_lines.size()) << run.Text();
+    const std::size_t game = run.IndexOf("expect: ok screen Game-Main");
+    EXPECT_GT(game, bought) << run.Text();
+    // In the hand it hangs from the AR camera; thrown, it flies in the game's view, where its strikes leave
+    // their impacts.
+    const std::size_t inHand = run.IndexOf("dump:     boomerang(Clone) [SphereCollider, AudioSource, Boomerang]");
+    EXPECT_GT(inHand, game) << run.Text();
+    const std::size_t scored = run.IndexOf(
+        "expect: ok text Game-MainUIView(Clone)/GameCommonGUI(Clone)/CanvasMainContainer/Score/ScoreText \"5\"");
+    EXPECT_GT(scored, inHand) << run.Text();
+    EXPECT_GT(run.IndexOf("dump:   boomerang(Clone) [SphereCollider, AudioSource, Boomerang]"), scored) << run.Text();
+    EXPECT_GT(run.IndexOf("dump:   boomerang_impact(Clone) (inactive)"), scored) << run.Text();
+    EXPECT_EQ(run.Text().find("expect: FAILED"), std::string::npos) << run.Text();
+    EXPECT_EQ(run.m_exitCode, 0) << run.Text();
+}
+
 } // namespace
 } // namespace tests
