@@ -158,7 +158,11 @@ ZVKException ZVKErrorDictionary::SpecialCases(const platform::backendsdk::Backen
 }
 
 bool ZVKErrorDictionary::IsTimeOut(const platform::backendsdk::BackendError& a_answer) {
-    return a_answer.ErrorsText().find("timeout") != std::string::npos;
+    return IsTimeOut(std::string_view(a_answer.ErrorsText()));
+}
+
+bool ZVKErrorDictionary::IsTimeOut(std::string_view a_errorsText) noexcept {
+    return a_errorsText.find("timeout") != std::string_view::npos;
 }
 
 } // namespace backend

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "backend/errors/ZVKException.h"
 
 namespace platform::backendsdk {
@@ -31,6 +33,8 @@ public:
     // A time-out's errors text contains "timeout", case-sensitive, anywhere: the SDK's own {"error":"timeout"}
     // when the time limit runs out, or the backend's word for it.
     [[nodiscard]] static bool IsTimeOut(const platform::backendsdk::BackendError& a_answer);
+    // The same test on the errors text a text-form failure gets.
+    [[nodiscard]] static bool IsTimeOut(std::string_view a_errorsText) noexcept;
 };
 
 } // namespace backend

@@ -34,10 +34,11 @@ void WalletGateway::GetWebClaimMoney(std::string a_guid, Success<float> a_succes
         std::move(a_failure));
 }
 
-void WalletGateway::ClaimMoney(float a_donate, Success<MoneyClaimedDTO> a_success, TextFailure a_failure) {
+void WalletGateway::ClaimMoney(float a_donate, std::string a_clientRequestId, Success<MoneyClaimedDTO> a_success,
+                               TextFailure a_failure) {
     QueueTextForm(
         "Player_ClaimMoney_Request", [a_donate] { return Player_ClaimMoney_Request().SetDonated(a_donate); },
-        std::move(a_success), std::move(a_failure));
+        std::move(a_success), std::move(a_failure), std::move(a_clientRequestId));
 }
 
 void WalletGateway::MoneyTransferNotificationRead(std::string a_id, Success<> a_success, TextFailure a_failure) {

@@ -8,6 +8,7 @@
 #include "backend/dto/player/ApplicationDTO.h"
 #include "backend/dto/tapper/FinishedParticipationDTO.h"
 #include "backend/dto/tapper/ParticipationReport.h"
+#include "backend/errors/ZVKErrorDictionary.h"
 #include "backend/gateways/ITapperGateway.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
@@ -97,7 +98,7 @@ void ReportOutbox::OnTaken(const std::string& a_clientRequestId) {
 
 void ReportOutbox::OnFailed(const std::string& a_clientRequestId, const std::string& a_errors) {
     // The gateway sends a timed-out report again by itself.
-    if (a_errors.find("timeout") != std::string::npos) return;
+    if (backend::ZVKErrorDictionary::IsTimeOut(std::string_view(a_errors))) return;
     if (IsTheBackendsOwnRefusal(a_errors)) {
         m_book.Forget(a_clientRequestId);
         engine::Log::Warning("ReportOutbox: the backend refused the report " + a_clientRequestId + " (" + a_errors +

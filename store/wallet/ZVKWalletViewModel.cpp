@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "backend/errors/ZVKErrorDictionary.h"
+#include "backend/pipeline/AbstractGateway.h"
+#include "backend/pipeline/BackendContext.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
@@ -110,17 +113,37 @@ std::shared_ptr<ClaimMoneyModel> ZVKWalletViewModel::ClaimMoneyModel() {
 void ZVKWalletViewModel::SendClaim() {
     if (m_claimRunning.Value()) return;
     m_claimRunning.SetValue(true);
+    if (!m_claimCall)
+        m_claimCall = ClaimCall{backend::BackendContext::NewClientRequestId(), m_claimSplit.DonatedEuros()};
     // The wallet is rebuilt only once the claim has been taken, so that its answer, and a failure, reach
     // this screen and the rebuilt one shows the transfer running.
     m_walletGateway->ClaimMoney(
-        m_claimSplit.DonatedEuros(),
-        engine::BindToLifetime(
-            GetLifetime(), [this](const backend::MoneyClaimedDTO&) { Navigator().Wallet(frame::NavigateFrom::Home); }),
-        engine::BindToLifetime(GetLifetime(), [this](const std::string& a_error) {
-            LogError("the claim failed", a_error);
-            m_claimRunning.SetValue(false);
-            m_onClaimFailed(a_error);
-        }));
+        m_claimCall->m_donated, m_claimCall->m_clientRequestId,
+        engine::BindToLifetime(GetLifetime(), [this](const backend::MoneyClaimedDTO&) { OnClaimTaken(); }),
+        engine::BindToLifetime(GetLifetime(), [this](const std::string& a_error) { OnClaimFailed(a_error); }));
+}
+
+void ZVKWalletViewModel::OnClaimTaken() {
+    m_claimCall.reset();
+    Navigator().Wallet(frame::NavigateFrom::Home);
+}
+
+void ZVKWalletViewModel::OnClaimFailed(const std::string& a_error) {
+    // The gateway sends a timed-out claim again by itself, with its id; its answer ends the wait.
+    if (backend::ZVKErrorDictionary::IsTimeOut(std::string_view(a_error))) {
+        engine::Log::Message("ZVKWalletViewModel: the claim timed out and is sent again: " + a_error);
+        return;
+    }
+    m_claimRunning.SetValue(false);
+    // An answer that could not be read leaves unknown whether the server holds the claim: the next
+    // confirmation sends this claim again, with its id, so that the server answers it as it did.
+    if (a_error == backend::AbstractGateway::UNREADABLE_ANSWER_TEXT) {
+        LogError("the claim's answer could not be read; confirming again sends the same claim", a_error);
+    } else {
+        m_claimCall.reset();
+        LogError("the claim failed", a_error);
+    }
+    m_onClaimFailed(a_error);
 }
 
 // Web claim ---------------------------------------------------------------------------------------------------
@@ -135,7 +158,7 @@ void ZVKWalletViewModel::TryToGetClaimedMoney() {
 
 void ZVKWalletViewModel::ClaimMoneyIOS(float a_amount) {
     m_walletGateway->ClaimMoney(
-        a_amount,
+        a_amount, {},
         engine::BindToLifetime(
             GetLifetime(), [this](const backend::MoneyClaimedDTO&) { Navigator().Wallet(frame::NavigateFrom::Home); }),
         [](const std::string&) {});

@@ -31,9 +31,11 @@ class ClaimMoneyModel;
 //   model.SetClaimMoneyInfo(ClaimSplit::Of(pending, 0.2f));
 //   view.Show(model.ClaimMoneyModel());        // its confirm sends the claim
 //
-// A claim waits for its answer: ClaimRunning is true meanwhile, success reopens the wallet, a failure
-// raises OnClaimFailed and lets the player confirm again. Answers that arrive after the screen is gone are
-// dropped. Main thread only.
+// A claim waits for its answer: ClaimRunning is true meanwhile (a time-out keeps it waiting for the
+// gateway's re-send), success reopens the wallet, a failure raises OnClaimFailed and lets the player
+// confirm again. After an answer that could not be read the next confirmation sends the same claim, its
+// client request id and its donation, since the server may hold it; after any other failure it is a new
+// claim. Answers that arrive after the screen is gone are dropped. Main thread only.
 class ZVKWalletViewModel final : public frame::ZVKViewModelBase {
 public:
     static constexpr std::string_view INFO_WALLET_WATCHED_KEY{"InfoWalletWatched"};
@@ -102,7 +104,15 @@ public:
     void ClaimMoneyIOS(float a_amount);
 
 private:
+    // One claim, kept until its outcome is known.
+    struct ClaimCall {
+        std::string m_clientRequestId;
+        float m_donated{};
+    };
+
     void OnHistoryPage(const backend::WalletTransactionsHistoryDTO& a_page);
+    void OnClaimTaken();
+    void OnClaimFailed(const std::string& a_error);
 
     frame::NavigateFrom m_navigateFrom;
     services::IAuthenticationManager& m_authenticationManager;
@@ -117,6 +127,7 @@ private:
     std::int32_t m_walletHistoryPage{0};
     bool m_canRequestHistoryPage{true};
     ClaimSplit m_claimSplit{};
+    std::optional<ClaimCall> m_claimCall{};
     std::function<void(const std::string&)> m_onClaimFailed{[](const std::string&) {}};
     std::optional<std::string> m_universallyUniqueIdentifier{};
 };

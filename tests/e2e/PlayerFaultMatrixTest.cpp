@@ -149,10 +149,16 @@ constexpr std::string_view TO_THE_CLAIM{
     "click WalletUIView(Clone)/PopUps/InfoGenericViewPanelUIComponent(Clone)/Window/Ok\nframes 5\n"
     "click WalletUIView(Clone)/Main/ClaimBtn\nframes 5\nclick WalletUIView(Clone)/ClaimPanel/WithdrawDonate\nframes 5\n"
     "expect screen Wallet\n"};
-const RoadStep CLAIM{Start::Fresh,
-                     {TO_HOME, TO_THE_CLAIM},
-                     "click WalletUIView(Clone)/PopUps/ClaimMoneyViewpart(Clone)/Window/Great\nwait 15\n",
-                     "wait 15\n"};
+constexpr std::string_view CONFIRM_THE_CLAIM{
+    "click WalletUIView(Clone)/PopUps/ClaimMoneyViewpart(Clone)/Window/Great\nwait 15\n"};
+const RoadStep CLAIM{Start::Fresh, {TO_HOME, TO_THE_CLAIM}, CONFIRM_THE_CLAIM, "wait 15\n"};
+// The rebuilt wallet shows the transfer of the claim held.
+constexpr std::string_view TRANSFER_IN_PROGRESS{
+    "expect text WalletUIView(Clone)/Main/ClaimBtn/Text Transfer in progress\n"};
+const std::string CLAIM_SHOWN_LATER = "wait 15\n" + std::string(TRANSFER_IN_PROGRESS);
+// The failure's notice gone, the player confirms the claim panel's split again.
+const std::string CLAIM_AGAIN = "wait 4\nclick WalletUIView(Clone)/ClaimPanel/WithdrawDonate\nframes 5\n" +
+                                std::string(CONFIRM_THE_CLAIM) + std::string(TRANSFER_IN_PROGRESS);
 
 struct FaultCase {
     std::string_view m_name;
@@ -164,6 +170,8 @@ struct FaultCase {
     std::vector<std::string_view> m_lines;
     // When set, what takes the step again in place of the step's own.
     std::string_view m_again{};
+    // Lines the run must not print.
+    std::vector<std::string_view> m_absent{};
 
     friend void PrintTo(const FaultCase& a_row, std::ostream* a_out) { *a_out << a_row.m_name; }
 };
@@ -199,6 +207,8 @@ TEST_P(PlayerFaultMatrixTest, EndsOnTheStatedScreenAndRecovers) {
     EXPECT_TRUE(run.Contains("expect: ok screen " + std::string(row.m_screen))) << run.Text();
     for (const std::string_view line : row.m_lines)
         EXPECT_TRUE(run.Contains(line)) << line << "\n" << run.Text();
+    for (const std::string_view line : row.m_absent)
+        EXPECT_FALSE(run.Contains(line)) << line << "\n" << run.Text();
 }
 
 const std::string_view LOGIN_TIMED_OUT{
@@ -234,6 +244,9 @@ const std::string_view CLAIMED_ONCE{
 const std::string_view NOTHING_CLAIMED{
     "backend: tester: 0 games entered, 0 tournaments reported, 0 extra lives, 0 Dudid, 5000 cents pending, 0 cents "
     "on hold"};
+const std::string_view TRANSFER_SHOWN{
+    R"(expect: ok text WalletUIView(Clone)/Main/ClaimBtn/Text "Transfer in progress")"};
+const std::string_view CLAIM_FAILED{"ZVKWalletViewModel: the claim failed"};
 const std::string_view CONNECTION_LOST{"log: ********** NetworkConnnectionService_OnLostNetworkConnection"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -474,12 +487,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A claim that never reached the backend leaves the money pending for another claim.
         FaultCase{"ClaimBackendDown", &CLAIM, "backend down\n", "Wallet", {CONNECTION_LOST, NOTHING_CLAIMED}},
         FaultCase{"ClaimBackendSlow", &CLAIM, "backend slow 3000\n", "Wallet", {CLAIMED_ONCE}},
-        // The re-sent claim is answered as the first: the money goes on hold once.
+        // The re-sent claim is answered as the first: the money goes on hold once, and the wait is no failure.
         FaultCase{"ClaimTimedOut",
                   &CLAIM,
                   "backend timeout Player_ClaimMoney\n",
                   "Wallet",
-                  {"log: LocalBackend: the answer to Player_ClaimMoney is lost on purpose", CLAIMED_ONCE}},
+                  {"log: LocalBackend: the answer to Player_ClaimMoney is lost on purpose",
+                   R"(log: ZVKWalletViewModel: the claim timed out and is sent again: {"error":"timeout"})",
+                   TRANSFER_SHOWN, CLAIMED_ONCE},
+                  CLAIM_SHOWN_LATER,
+                  {CLAIM_FAILED}},
         // The refused claim leads to the welcome screen and takes nothing.
         FaultCase{"ClaimUnauthorised",
                   &CLAIM,
@@ -487,12 +504,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "Welcome",
                   {NOT_AUTHENTICATED, "session: logged in tester", NOTHING_CLAIMED},
                   "login tester secret123\nwait 10\n"},
+        // The server holds the claim whose answer could not be read; confirmed again, the same claim is answered
+        // as the first, and the wallet shows the transfer.
         FaultCase{"ClaimMalformed",
                   &CLAIM,
                   "backend malform Player_ClaimMoney\n",
                   "Wallet",
                   {"log: LocalBackend: the answer to Player_ClaimMoney is malformed on purpose",
-                   R"(error: ZVKWalletViewModel: the claim failed: {"error":"unreadable answer"})", CLAIMED_ONCE}}),
+                   R"(error: ZVKWalletViewModel: the claim's answer could not be read; confirming again sends the )"
+                   R"(same claim: {"error":"unreadable answer"})",
+                   TRANSFER_SHOWN, CLAIMED_ONCE},
+                  CLAIM_AGAIN,
+                  {CLAIM_FAILED}}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace

@@ -44,9 +44,9 @@ protected:
             });
         return page ? page->WalletTransactions() : std::vector<WalletTransaction>{};
     }
-    std::optional<backend::MoneyClaimedDTO> Claim(float a_donated) {
+    std::optional<backend::MoneyClaimedDTO> Claim(float a_donated, const std::string& a_clientRequestId = {}) {
         return Ask<backend::MoneyClaimedDTO>([&](auto a_success, auto a_failure) {
-            m_harness.Run().Wallet().ClaimMoney(a_donated, a_success, a_failure);
+            m_harness.Run().Wallet().ClaimMoney(a_donated, a_clientRequestId, a_success, a_failure);
         });
     }
     void Validate() { ASSERT_TRUE(Backend().ValidateFiscalData("anna", FiscalCheck::Validated, "")); }
@@ -105,6 +105,23 @@ TEST_F(WalletEventsTest, ClaimHoldsThePendingMoneyAndRefusesASecondClaim) {
     Credit(20.0);
     EXPECT_FALSE(Claim(0.0F).has_value());
     EXPECT_NE(m_failure.find("already running"), std::string::npos) << m_failure;
+}
+
+// A claim whose answer the client could not read goes again with its id: the server answers it as it did
+// and holds the money once, even if more has been won since.
+TEST_F(WalletEventsTest, AClaimSentAgainWithItsIdIsAnsweredAsTheFirstAndHoldsOnce) {
+    Credit(12.5);
+    Validate();
+    ASSERT_TRUE(Claim(2.5F, "claim-1").has_value()) << m_failure;
+    Credit(20.0);
+    const std::optional<backend::MoneyClaimedDTO> again = Claim(2.5F, "claim-1");
+    ASSERT_TRUE(again.has_value()) << m_failure;
+    EXPECT_EQ(again->MoneyClaimed(), 10.0F);
+    EXPECT_EQ(again->MoneyDonated(), 2.5F);
+    const std::optional<backend::WalletDTO> wallet = Wallet();
+    ASSERT_TRUE(wallet.has_value());
+    EXPECT_EQ(wallet->m_moneyPending, 20.0F);
+    EXPECT_EQ(wallet->m_moneyOnHold, 12.5F);
 }
 
 TEST_F(WalletEventsTest, WebClaimIsRefusedForAnyIdentifierAndMovesNoMoney) {

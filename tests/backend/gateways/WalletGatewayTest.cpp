@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"webClaimMoney":7.5})", "ok 7.5"},
         Row{"ClaimMoney",
             [](WalletGateway& a_gateway, Outcomes& a_seen) {
-                a_gateway.ClaimMoney(2.5f, a_seen.Ok<MoneyClaimedDTO>(), a_seen.Error());
+                a_gateway.ClaimMoney(2.5f, "", a_seen.Ok<MoneyClaimedDTO>(), a_seen.Error());
             },
             "Player_ClaimMoney", With("Player_ClaimMoney", R"("donated":2.5)"), s_tenSeconds,
             R"({"money":{"m_moneyClaimed":10.0,"m_moneyDonated":2.5}})", R"("m_moneyClaimed":10.0)"},
@@ -114,12 +114,24 @@ TEST_F(WalletGatewayTest, ATransferNotificationThatCannotBeReadIsNoneAfterALogLi
 TEST_F(WalletGatewayTest, TwoClaimsInARowAreTwoClaims) {
     Answer("Player_ClaimMoney", R"({"money":{}})");
     Answer("Player_ClaimMoney", R"({"money":{}})");
-    m_gateway->ClaimMoney(0.0f, m_outcomes.Ok<MoneyClaimedDTO>(), {});
-    m_gateway->ClaimMoney(1.0f, m_outcomes.Ok<MoneyClaimedDTO>(), {});
+    m_gateway->ClaimMoney(0.0f, "", m_outcomes.Ok<MoneyClaimedDTO>(), {});
+    m_gateway->ClaimMoney(1.0f, "", m_outcomes.Ok<MoneyClaimedDTO>(), {});
     m_harness.Dispatch();
     ASSERT_EQ(Sent("Player_ClaimMoney").size(), 2u);
     EXPECT_EQ(Sent("Player_ClaimMoney")[1].m_attributes["donated"], 1.0);
     EXPECT_EQ(m_outcomes.Seen().size(), 2u);
+}
+
+TEST_F(WalletGatewayTest, AClaimSentAgainWithItsIdCarriesThatIdAndANewClaimAFreshOne) {
+    m_gateway->ClaimMoney(2.5f, "claim-1", {}, {});
+    m_gateway->ClaimMoney(2.5f, "claim-1", {}, {});
+    m_gateway->ClaimMoney(2.5f, "", {}, {});
+    m_harness.Dispatch();
+    const std::vector<platform::backendsdk::WireRequest> sent = Sent("Player_ClaimMoney");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].m_attributes["clientRequestId"], "claim-1");
+    EXPECT_EQ(sent[1].m_attributes["clientRequestId"], "claim-1");
+    EXPECT_EQ(sent[2].m_attributes["clientRequestId"], "id-1");
 }
 
 } // namespace

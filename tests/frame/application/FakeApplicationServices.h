@@ -138,7 +138,7 @@ public:
     void GetMyWalletTransactionsHistory(std::int32_t, Success<backend::WalletTransactionsHistoryDTO>,
                                         TextFailure) override {}
     void GetWebClaimMoney(std::string, Success<float>, TextFailure) override {}
-    void ClaimMoney(float, Success<backend::MoneyClaimedDTO>, TextFailure) override {}
+    void ClaimMoney(float, std::string, Success<backend::MoneyClaimedDTO>, TextFailure) override {}
     void MoneyTransferNotificationRead(std::string, Success<>, TextFailure) override {}
     void GetMoneyTransferNotification(Success<std::optional<services::ZVKTransferMoneyEventData>>,
                                       TextFailure) override {}

@@ -59,10 +59,18 @@ public:
     void FailHistory(const std::string& a_error) { TakeOldest(m_history, "history").second(a_error); }
     void AnswerClaim() { TakeOldest(m_claims, "claim").first(backend::MoneyClaimedDTO()); }
     void FailClaim(const std::string& a_error) { TakeOldest(m_claims, "claim").second(a_error); }
+    // A time-out, after which a backend gateway keeps the claim and sends it again: its callbacks stay.
+    void TimeOutClaim() {
+        if (m_claims.empty()) throw std::logic_error("no claim request to time out");
+        const TextFailure failure = m_claims.front().second;
+        failure(R"({"error":"timeout"})");
+    }
 
     // What was asked
     [[nodiscard]] const std::vector<std::int32_t>& HistoryPages() const noexcept { return m_historyPages; }
     [[nodiscard]] const std::vector<float>& Claims() const noexcept { return m_claimed; }
+    // Each claim's client request id, in the order sent.
+    [[nodiscard]] const std::vector<std::string>& ClaimIds() const noexcept { return m_claimIds; }
     [[nodiscard]] std::size_t PendingWallets() const noexcept { return m_wallet.size(); }
 
     void GetMyWalletInfo(Success<backend::WalletDTO> a_success, TextFailure a_failure) override {
@@ -74,8 +82,10 @@ public:
         m_history.emplace_back(std::move(a_success), std::move(a_failure));
     }
     void GetWebClaimMoney(std::string, Success<float>, TextFailure) override {}
-    void ClaimMoney(float a_donate, Success<backend::MoneyClaimedDTO> a_success, TextFailure a_failure) override {
+    void ClaimMoney(float a_donate, std::string a_clientRequestId, Success<backend::MoneyClaimedDTO> a_success,
+                    TextFailure a_failure) override {
         m_claimed.push_back(a_donate);
+        m_claimIds.push_back(std::move(a_clientRequestId));
         m_claims.emplace_back(std::move(a_success), std::move(a_failure));
     }
     void MoneyTransferNotificationRead(std::string, Success<>, TextFailure) override {}
@@ -90,6 +100,7 @@ private:
     Pending<backend::MoneyClaimedDTO> m_claims;
     std::vector<std::int32_t> m_historyPages;
     std::vector<float> m_claimed;
+    std::vector<std::string> m_claimIds;
 };
 
 } // namespace store::test

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,72 @@ TEST_F(ZVKWalletViewModelTest, AFailedClaimIsToldAndMayBeConfirmedAgain) {
     m_model->SendClaim();
     EXPECT_EQ(m_wallet->Claims().size(), 2U);
 }
+
+TEST_F(ZVKWalletViewModelTest, ATimedOutClaimWaitsForItsReSendAndIsNotToldAsFailed) {
+    std::vector<std::string> failures;
+    m_model->SetOnClaimFailed([&failures](const std::string& a_error) { failures.push_back(a_error); });
+    m_model->SetClaimMoneyInfo(ClaimSplit::Of(12.5F, 0.2F));
+    m_model->SendClaim();
+    {
+        const engine::LogCapture log;
+        m_wallet->TimeOutClaim();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "ZVKWalletViewModel: the claim timed out and is sent again"));
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "the claim failed"));
+    }
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(m_model->ClaimRunning().Value());
+    m_model->SendClaim();
+    EXPECT_EQ(m_wallet->Claims().size(), 1U);
+
+    m_wallet->AnswerClaim();
+    EXPECT_EQ(m_navigator.Opened(), (std::vector<std::string>{"Wallet"}));
+}
+
+// What the next confirmation sends after a failed claim: the same claim where the server may hold it, a
+// new one, of the split chosen then, where it said no.
+enum class NextClaim { Same, New };
+
+struct ClaimFailureCase {
+    std::string_view m_name;
+    std::string_view m_errors;
+    NextClaim m_next;
+};
+
+class ZVKWalletViewModelClaimFailureTest : public ZVKWalletViewModelTest,
+                                           public testing::WithParamInterface<ClaimFailureCase> {};
+
+TEST_P(ZVKWalletViewModelClaimFailureTest, TheNextConfirmationSendsTheSameClaimOnlyWhenItsOutcomeIsUnknown) {
+    const ClaimFailureCase& row = GetParam();
+    m_model->SetClaimMoneyInfo(ClaimSplit::Of(12.5F, 0.2F));
+    m_model->SendClaim();
+    {
+        const engine::LogCapture expectedErrors;
+        m_wallet->FailClaim(std::string(row.m_errors));
+        EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, std::string(row.m_errors)));
+    }
+    EXPECT_FALSE(m_model->ClaimRunning().Value());
+
+    m_model->SetClaimMoneyInfo(ClaimSplit::Of(12.5F, 0.5F));
+    m_model->SendClaim();
+    const std::vector<std::string>& ids = m_wallet->ClaimIds();
+    ASSERT_EQ(ids.size(), 2U);
+    if (row.m_next == NextClaim::Same) {
+        EXPECT_EQ(ids[1], ids[0]);
+        EXPECT_FLOAT_EQ(m_wallet->Claims()[1], 2.5F);
+    } else {
+        EXPECT_NE(ids[1], ids[0]);
+        EXPECT_FLOAT_EQ(m_wallet->Claims()[1], 6.25F);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ZVKWalletViewModelClaimFailureTest,
+    testing::Values(ClaimFailureCase{"Unreadable", R"({"error":"unreadable answer"})", NextClaim::Same},
+                    ClaimFailureCase{"RefusedWithACode", R"({"error":{"code":"NotEnoughMoney"}})", NextClaim::New},
+                    ClaimFailureCase{"RefusedInPlainWords", R"({"money":"a transfer is already running"})",
+                                     NextClaim::New},
+                    ClaimFailureCase{"NotAuthorised", R"({"authentication":"NOTAUTHORIZED"})", NextClaim::New}),
+    [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 TEST_F(ZVKWalletViewModelTest, BackAsksWhetherToRateAndGoesHomeOnlyWhenNot) {
     m_model->Back();

@@ -69,7 +69,7 @@ public:
     void GetWebClaimMoney(std::string, backend::Success<float>, backend::TextFailure) override {
         Unscripted("GetWebClaimMoney");
     }
-    void ClaimMoney(float, backend::Success<backend::MoneyClaimedDTO>, backend::TextFailure) override {
+    void ClaimMoney(float, std::string, backend::Success<backend::MoneyClaimedDTO>, backend::TextFailure) override {
         Unscripted("ClaimMoney");
     }
 };
