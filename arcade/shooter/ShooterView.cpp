@@ -265,7 +265,7 @@ void ShooterView::OnBigLaserChangeState(const LaserState& a_state) {
             m_chargeParticleSystem->Clear();
         }
         if (m_chargeBarsFlicker.IsActive()) m_chargeBarsFlicker.Kill();
-        if (m_bigLaserChargingAudioSource) m_bigLaserChargingAudioSource->Stop();
+        StopChargingSound();
         return;
     case LaserState::Charging:
         if (m_chargeParticleSystem) m_chargeParticleSystem->Play();
@@ -289,6 +289,15 @@ void ShooterView::OnBigLaserChangeState(const LaserState& a_state) {
         return;
     }
     throw std::out_of_range("ShooterView: no laser state " + std::to_string(static_cast<int>(a_state)));
+}
+
+void ShooterView::StopChargingSound() {
+    engine::AudioSource* source = m_bigLaserChargingAudioSource.Get();
+    m_bigLaserChargingAudioSource = {};
+    // The pool hands a source on once its clip has ended, and the charge lasts as long as its clip: a
+    // source that plays something else now is another sound's, the beam's among them.
+    if (source == nullptr || !source->IsPlaying() || !m_soundCollection) return;
+    if (source->Clip().get() == m_soundCollection->BigLaserCharging().Shared().get()) source->Stop();
 }
 
 void ShooterView::SetChargeBarsSprite(const std::shared_ptr<engine::Sprite>& a_sprite) {

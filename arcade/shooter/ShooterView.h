@@ -141,6 +141,8 @@ private:
     void PlayProximityAlarm();
     void OnLives(const int& a_lives);
     void OnScore(const int& a_score);
+    // Stops the charge's sound, unless its source has gone on to another.
+    void StopChargingSound();
     void SetChargeBarsSprite(const std::shared_ptr<engine::Sprite>& a_sprite);
     void ColourShip(engine::Color a_color);
     // Kills what moves the cockpit and shakes it; it is back in place when the shake ends.

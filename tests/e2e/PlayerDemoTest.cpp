@@ -66,6 +66,9 @@ const std::vector<std::string> ROAD{
     "screen: Game-Booster",
     "screen: InfoMinigameEnd",
     "screen: ArcadeMap",
+    "screen: Game-Shooter",
+    "screen: InfoMinigameEnd",
+    "screen: ArcadeMap",
     "screen: Home",
     // The new tournament asks for its defence, which wears the pet bought in the store.
     "screen: TournamentDefense",
@@ -122,13 +125,16 @@ TEST(PlayerDemoTest, TheDemoWalksTheRoadThroughItsScreensInOrder) {
     EXPECT_EQ(credits, 1u) << run.Text();
     EXPECT_TRUE(run.Contains("pref: VibrationState = false")) << run.Text();
     EXPECT_TRUE(run.Contains("log: Purchaser: the backend credited the purchase of 'livespack1'")) << run.Text();
-    // Each arcade level's game reached the backend once, and its medal opened the next level.
+    // Each arcade level's game reached the backend once, and each medal opened the next level.
     const std::vector<std::string> arcade{"log: LocalBackend: arcade level 1 of world 1 scored 12, medal 1, 10 Dudid",
                                           "log: LocalBackend: arcade level 2 of world 1 scored 540, medal 3, 70 Dudid",
                                           "log: LocalBackend: arcade level 3 of world 1 scored 83, medal 3, 70 Dudid",
                                           "log: LocalBackend: arcade level 4 of world 1 scored 20, medal 1, 10 Dudid",
                                           "expect: ok text ArcadeMapUIView(Clone)/Level5(Clone)/Window/Text \"Mad "
-                                          "Hunter is open!\""};
+                                          "Hunter is open!\"",
+                                          // The Shooter's heavy shot destroyed the enemy the phone was turned to.
+                                          "expect: ok text ScoreText \"1\"",
+                                          "log: LocalBackend: arcade level 5 of world 1 scored 1, medal 0, 0 Dudid"};
     EXPECT_TRUE(run.MissingInOrder(arcade).empty()) << run.Text();
     // The store's shrinking pet, sent as the second tournament's defence, is worn in its lobby.
     EXPECT_TRUE(run.Contains("expect: ok shown TournamentIntroUIView(Clone)/PimboCharacter(Clone)/PetAnchor/"

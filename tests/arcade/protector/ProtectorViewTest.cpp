@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
@@ -18,13 +17,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
-#include "tapgame/frame/TapperAudioSources.h"
 #include "tests/tapgame/games/TapGameScreenFixture.h"
 
 namespace arcade {
 namespace {
 
 using tapgame::ZVKMiniGames;
+using tapgame::test::PlaysOneOf;
 
 class ProtectorViewTest : public tapgame::test::TapGameScreenFixture<ProtectorView, ZVKProtectorGameModel> {
 protected:
@@ -60,15 +59,6 @@ protected:
         m_runtime.Step(STEP);
     }
 
-    // The names of the clips the screen's sound sources are playing.
-    [[nodiscard]] std::vector<std::string> SoundsPlaying() const {
-        std::vector<std::string> names;
-        const auto* audio = m_view->Object().GetComponentInChildren<tapgame::TapperAudioSources>();
-        if (audio == nullptr) return names;
-        for (const engine::Ref<engine::AudioSource>& source : audio->AmbientSoundSources())
-            if (source && source->IsPlaying() && source->Clip()) names.push_back(source->Clip()->name);
-        return names;
-    }
     [[nodiscard]] engine::Animator& TurtleAnimator() const {
         engine::Animator* animator = m_view->Target()->Object().GetComponentInChildren<engine::Animator>();
         EXPECT_NE(animator, nullptr) << "the turtle's template has its animator";
@@ -77,12 +67,6 @@ protected:
 
     float m_startedAt{};
 };
-
-// Whether one of a_names is in a_set, which holds a game's interchangeable clips "Name1" and "Name2".
-[[nodiscard]] bool PlaysOneOf(const std::vector<std::string>& a_names, const std::string& a_set) {
-    return std::any_of(a_names.begin(), a_names.end(),
-                       [&](const std::string& a_name) { return a_name == a_set + "1" || a_name == a_set + "2"; });
-}
 
 TEST_F(ProtectorViewTest, TheBriefingShowsWithTheTemplatesHiddenAndTheOilOutOfTheCamerasSight) {
     (void)OpenGame();

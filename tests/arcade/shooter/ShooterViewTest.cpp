@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -80,10 +81,22 @@ protected:
         throw std::logic_error("no enemy of that kind in play");
     }
     [[nodiscard]] bool Shown(const char* a_path) const { return Find(a_path).ActiveSelf(); }
+    // Runs on as RunUntil does, noting every clip the screen's sound sources play meanwhile.
+    void RunHearing(double a_seconds) {
+        while (m_opened < a_seconds - 1e-9) {
+            RunUntil(m_opened + STEP);
+            for (std::string& name : SoundsPlaying())
+                m_heard.push_back(std::move(name));
+        }
+    }
+    [[nodiscard]] bool Heard(const std::string& a_clip) const {
+        return std::ranges::find(m_heard, a_clip) != m_heard.end() || tapgame::test::PlaysOneOf(m_heard, a_clip);
+    }
 
     // The text-input hub the model gives up talks to the device's edit-box plug-in.
     platform::nativeedit::NativeEditPluginSystem& m_edits{
         platform::nativeedit::NativeEditPluginSystem::AddTo(m_runtime)};
+    std::vector<std::string> m_heard;
 };
 
 TEST_F(ShooterViewTest, OpensWithTheTemplatesHiddenTheBarsEmptyAndTheHintGreenWhileUpright) {
@@ -251,6 +264,43 @@ TEST_F(ShooterViewTest, ClosingTheScreenTakesWhatItHungOnTheCameraWithIt) {
     for (const char* gone : {"ShootOriginLeft", "ShootOriginRight", "ShootShortDestination", "ShootLongDestination",
                              "BigLaser", "ChargeParticles"})
         EXPECT_EQ(camera.Object().FindChild(gone), nullptr) << gone;
+}
+
+TEST_F(ShooterViewTest, EachMomentOfAGamePlaysItsClipsAndNoAssetIsMissing) {
+    const engine::LogCapture log;
+    (void)OpenGame();
+    EXPECT_EQ(MusicPlaying(), std::vector<std::string>{"PreMusic"});
+    PressBoth();
+    RunHearing(m_opened + 1.9);
+    ASSERT_EQ(m_model->GameState().Value(), GameState::Ongame);
+    EXPECT_EQ(MusicPlaying(), std::vector<std::string>{"MainTheme"});
+    Release(LEFT_FINGER);
+    Release(RIGHT_FINGER);
+    RunHearing(m_opened + 3.5);
+
+    // A heavy shot at an enemy straight ahead destroys it.
+    m_view->GenerateEnemy(SpaceEnemyType::Generic);
+    MinorSpaceEnemy& enemy = FirstActive(SpaceEnemyType::Generic);
+    const engine::Transform& eye = CameraTransform();
+    enemy.GetTransform().SetPosition(eye.Position() + eye.Forward() * 20.0f);
+    const int score = m_model->Score().Value();
+    Press(LEFT_FINGER, "Cockpit/LeftButton");
+    RunHearing(m_opened + 1.0);
+    Release(LEFT_FINGER);
+    RunHearing(m_opened + 1.0);
+    EXPECT_EQ(m_model->Score().Value(), score + 1) << "the shot hit the enemy in the crosshair";
+
+    for (int hit = 0; hit < ZVKShooterGameModel::LIVES; ++hit) {
+        m_model->HitPlayer();
+        RunHearing(m_opened + STEP);
+        m_model->ShieldsRestored();
+    }
+    RunHearing(m_opened + 1.0);
+    for (const char* clip : {"BigLaserCharging", "BigLaserShoot", "SmallLaser", "EnemyImpact", "EnemyDestruction",
+                             "PlayerImpact", "PlayerDestruction"})
+        EXPECT_TRUE(Heard(clip)) << clip;
+    for (const engine::LogEntry& entry : log.Entries())
+        EXPECT_EQ(entry.m_level, engine::LogLevel::Log) << entry.m_text;
 }
 
 } // namespace

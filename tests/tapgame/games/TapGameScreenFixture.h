@@ -3,9 +3,11 @@
 // opens it, on the real rig with the phone held upright; taps land on the centre of the character's collider as the AR
 // camera sees it.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "frame/application/GameComponents.h"
 #include "services/ar/ARManager.h"
+#include "tapgame/frame/TapperAudioSources.h"
 #include "tests/support/BuildPaths.h"
 #include "tapgame/pimbo/MainGamePimboModel.h"
 #include "tests/platform/localization/ScopedLocalization.h"
@@ -93,10 +96,35 @@ protected:
         RunUntil(m_opened + 2 * STEP);
     }
 
+    // The names of the clips the screen's sound sources, and its music sources, are playing.
+    [[nodiscard]] std::vector<std::string> SoundsPlaying() const {
+        return ClipsPlaying(&TapperAudioSources::AmbientSoundSources);
+    }
+    [[nodiscard]] std::vector<std::string> MusicPlaying() const {
+        return ClipsPlaying(&TapperAudioSources::MusicSources);
+    }
+
     platform::ScopedLocalization m_localization{platform::SHIPPED_TABLES, "English"};
     TModel* m_model{};
     TView* m_view{};
     double m_opened{};
+
+private:
+    [[nodiscard]] std::vector<std::string> ClipsPlaying(const TapperAudioSources::Pool& (TapperAudioSources::*a_pool)()
+                                                            const) const {
+        std::vector<std::string> names;
+        const auto* audio = m_view->Object().template GetComponentInChildren<TapperAudioSources>();
+        if (audio == nullptr) return names;
+        for (const engine::Ref<engine::AudioSource>& source : (audio->*a_pool)())
+            if (source && source->IsPlaying() && source->Clip()) names.push_back(source->Clip()->name);
+        return names;
+    }
 };
+
+// Whether a_names holds a clip of a_set, a game's interchangeable clips "Name1" and "Name2".
+[[nodiscard]] inline bool PlaysOneOf(const std::vector<std::string>& a_names, const std::string& a_set) {
+    return std::ranges::any_of(
+        a_names, [&a_set](const std::string& a_name) { return a_name == a_set + "1" || a_name == a_set + "2"; });
+}
 
 } // namespace tapgame::test
