@@ -120,7 +120,12 @@ void DefenseInk::CreateInk() {
     for (const std::shared_ptr<engine::Texture2D>& picture : m_inkScreens)
         if (picture) m_inkAdaptedInkScreens.push_back(Adapted(*picture));
     // The ink must never stand in the way of taps and casts.
-    if (engine::Collider* collider = plane.GetComponent<engine::Collider>()) engine::DestroyImmediate(*collider);
+    // Off at once, so that no cast of this frame hits it, and gone at the frame's end: the splash comes
+    // inside a frame, where the engine holds back an immediate destruction.
+    if (engine::Collider* collider = plane.GetComponent<engine::Collider>()) {
+        collider->SetEnabled(false);
+        engine::Destroy(*collider);
+    }
 }
 
 // The plane covers the view at its depth exactly, measured with the camera held straight.

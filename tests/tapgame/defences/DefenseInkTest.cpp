@@ -12,8 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/BundleWriter.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +26,7 @@
 #include "engine/storage/Preferences.h"
 #include "support/InstalledPreferences.h"
 #include "tapgame/defences/DefenseManager.h"
+#include "tests/engine/core/RecordingComponent.h"
 #include "tests/tapgame/defences/DefenseTestSupport.h"
 
 namespace tapgame::test {
@@ -118,6 +124,33 @@ TEST_F(DefenseInkTest, TheSplashComesAtTenSecondsOnAPlaneThatCoversTheViewAndBlo
     EXPECT_EQ(Mask(100, 100), RED);
     EXPECT_EQ(Uploaded(100, 100), engine::Color32(255, 0, 0, 255));
     EXPECT_EQ(Heard("Tinta_Splash"), 1);
+}
+
+TEST_F(DefenseInkTest, ASplashInsideAFrameTakesThePlanesColliderOutOfReachAtOnceWithoutAWarning) {
+    PlayDefences(m_manager, DefenseInk::FIRST_ACTIVATION - 0.25f);
+    engine::test::HookRecord record;
+    engine::SceneObject& stepper = ActiveScene().CreateObject("DefenceStep");
+    // The defences step inside the frame, as the game's view runs them; a cast through the view follows.
+    std::vector<std::string> inItsFrame;
+    stepper.AddComponent<engine::test::RecordingComponent>(record).On("OnFrame", [this, &inItsFrame] {
+        const bool before = m_ink.InkPlane() != nullptr;
+        m_manager.Update();
+        const engine::SceneObject* plane = m_ink.InkPlane();
+        if (before || plane == nullptr) return;
+        bool hitsThePlane = false;
+        for (const engine::RaycastHit& hit :
+             engine::Physics::World().RaycastAll(Camera().ViewportPointToRay({0.5f, 0.5f, 0.0f})))
+            hitsThePlane = hitsThePlane || (hit.m_collider && &hit.m_collider->Object() == plane);
+        inItsFrame.emplace_back(hitsThePlane ? "hit" : "through");
+    });
+    const engine::LogCapture log;
+    for (int frame = 0; frame < 20 && m_ink.InkPlane() == nullptr; ++frame)
+        m_runtime.Step(FRAME);
+    ASSERT_NE(m_ink.InkPlane(), nullptr);
+    EXPECT_EQ(inItsFrame, std::vector<std::string>{"through"}) << "no cast of the splash's frame hits it";
+    EXPECT_EQ(m_ink.InkPlane()->GetComponent<engine::Collider>(), nullptr) << "gone at the frame's end";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "DestroyImmediate"));
+    engine::DestroyImmediate(stepper);
 }
 
 TEST_F(DefenseInkTest, ARubAtAScreenCornerClearsOnlyThePartOfTheBrushInsideTheMask) {
