@@ -11,6 +11,7 @@
 // tweens with it, running no callback. A tween made during an update first moves at the next one. Storage is
 // a slot vector reused across frames: an update allocates nothing once the engine has grown to its load.
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -52,12 +53,12 @@ public:
         return To(typename DefaultPluginFor<Value>::Type{}, std::move(a_getter), std::move(a_setter), std::move(a_end),
                   a_duration);
     }
-    // The same through a plug-in of one's own (any TweenPlugin).
-    template <TweenPlugin Plugin>
-    Tween To(Plugin a_plugin, std::function<typename Plugin::Value()> a_getter,
-             std::function<void(const typename Plugin::Value&)> a_setter, typename Plugin::Value a_end,
-             float a_duration) {
-        return Tween(Adopt(std::make_unique<detail::ValueTweenNode<Plugin>>(
+    // The same through a plug-in of one's own (any TweenPlugin). The setter is anything invocable with a value.
+    template <TweenPlugin Plugin, typename Setter>
+    requires std::invocable<Setter&, const typename Plugin::Value&>
+        Tween To(Plugin a_plugin, std::function<typename Plugin::Value()> a_getter, Setter a_setter,
+                 typename Plugin::Value a_end, float a_duration) {
+        return Tween(Adopt(std::make_unique<detail::ValueTweenNode<Plugin, Setter>>(
             *this, std::move(a_plugin), std::move(a_getter), std::move(a_setter), std::move(a_end), a_duration,
             m_settings.DefaultEase())));
     }

@@ -39,8 +39,8 @@ const TweenNode& TweenNode::Root() const {
 
 void TweenNode::AdoptInto(SequenceNode& a_parent) {
     m_parent = &a_parent;
-    if (m_speedBased) {
-        m_speedBased = false;
+    if (Has(NodeFlag::SpeedBased)) {
+        Set(NodeFlag::SpeedBased, false);
         Log::Warning("tween: a speed-based tween was added to a sequence; there its duration counts as seconds, "
                      "since the sequence lays out its children before they start");
     }
@@ -54,7 +54,7 @@ void TweenNode::AdoptInto(SequenceNode& a_parent) {
 
 void TweenNode::SetLiveness(std::weak_ptr<const void> a_token) {
     m_liveness = std::move(a_token);
-    m_hasLiveness = true;
+    Set(NodeFlag::HasLiveness, true);
 }
 
 void TweenNode::SetEase(Ease a_ease, float a_amplitude, float a_period) {
@@ -72,7 +72,7 @@ void TweenNode::SetLoops(int a_loops, LoopType a_type) {
 void TweenNode::SetDelay(float a_seconds) {
     m_delay = a_seconds > 0.0f ? a_seconds : 0.0;
     m_elapsedDelay = 0.0;
-    m_delayComplete = m_delay <= 0.0;
+    Set(NodeFlag::DelayComplete, m_delay <= 0.0);
 }
 
 void TweenNode::SetHook(Hook a_hook, Callback a_callback) {
@@ -104,7 +104,7 @@ double TweenNode::CheckedSpeedBasedSeconds(double a_speed, double a_seconds) {
 
 bool TweenNode::IsPlaying() const {
     const TweenNode& root = Root();
-    return !root.m_killed && root.m_playing && !root.m_complete;
+    return !root.Has(NodeFlag::Killed) && root.Has(NodeFlag::Playing) && !root.Has(NodeFlag::Complete);
 }
 
 double TweenNode::FullDuration() const {
@@ -117,7 +117,7 @@ int TweenNode::Loops() const {
 }
 
 int TweenNode::EndsPassed(double a_position) const {
-    if (m_duration <= 0.0) return m_complete ? 1 : 0;
+    if (m_duration <= 0.0) return Has(NodeFlag::Complete) ? 1 : 0;
     // The whole loops passed, or one more when the position falls just short of that loop's end: the
     // nearest whole number counts when it lies within the tolerance, else the floor.
     const double ratio = a_position / m_duration;
@@ -159,7 +159,7 @@ void TweenNode::Notify(Callback& a_callback, std::string_view a_name) {
 }
 
 void TweenNode::ReportBroken(std::string_view a_name, std::string_view a_error) {
-    m_broken = true;
+    Set(NodeFlag::Broken, true);
     Log::Error("tween: its " + std::string(a_name) + " threw (" + std::string(a_error) +
                "); the tween stops and is killed, fix the " + std::string(a_name));
 }
@@ -167,19 +167,19 @@ void TweenNode::ReportBroken(std::string_view a_name, std::string_view a_error) 
 bool TweenNode::MoveTo(double a_position, const Pass& a_pass, int a_cycles) {
     if (TargetGone()) return !a_pass.Interrupted();
     // The start comes first: a speed-based tween learns its length from it.
-    if (!m_placed && !CaptureStart()) return !a_pass.Interrupted();
+    if (!Has(NodeFlag::Placed) && !CaptureStart()) return !a_pass.Interrupted();
     const double full = FullDuration();
     double to = std::clamp(a_position, 0.0, full);
     if (to >= full - TIME_TOLERANCE) to = full;
-    if (a_pass.RunsCallbacks() && !m_startNotified) {
-        m_startNotified = true;
+    if (a_pass.RunsCallbacks() && !Has(NodeFlag::StartNotified)) {
+        Set(NodeFlag::StartNotified, true);
         Notify(Hook::Start);
         if (a_pass.Interrupted()) return false;
     }
     const double from = m_position;
-    const int stepsBefore = m_placed ? EndsPassedAtPosition() : 0;
+    const int stepsBefore = Has(NodeFlag::Placed) ? EndsPassedAtPosition() : 0;
     SetPosition(to);
-    m_placed = true;
+    Set(NodeFlag::Placed, true);
     if (!Place(from, to, a_pass, a_cycles) || a_pass.Interrupted()) return false;
     const bool ended = to >= full;
     const int stepsAfter = m_duration <= 0.0 ? 1 : EndsPassedAtPosition();
@@ -193,11 +193,11 @@ bool TweenNode::MoveTo(double a_position, const Pass& a_pass, int a_cycles) {
         }
     }
     if (!ended) {
-        m_complete = false;
+        Set(NodeFlag::Complete, false);
         return true;
     }
-    if (m_complete) return true;
-    m_complete = true;
+    if (Has(NodeFlag::Complete)) return true;
+    Set(NodeFlag::Complete, true);
     if (a_pass.RunsCallbacks()) {
         Notify(Hook::Complete);
         if (a_pass.Interrupted()) return false;
@@ -211,14 +211,14 @@ void TweenNode::AdvanceFully(double a_scaledDelta, double a_unscaledDelta) {
         return;
     }
     double delta = StepDelta(a_scaledDelta, a_unscaledDelta);
-    if (!m_delayComplete) {
+    if (!Has(NodeFlag::DelayComplete)) {
         m_elapsedDelay += delta;
         if (m_elapsedDelay < m_delay - TIME_TOLERANCE) return;
         delta = std::max(0.0, m_elapsedDelay - m_delay);
-        m_delayComplete = true;
+        Set(NodeFlag::DelayComplete, true);
     }
     const double to = m_position + delta;
-    if (to < m_leanLimit && m_placed && m_startNotified) {
+    if (to < m_leanLimit && Has(NodeFlag::Placed) && Has(NodeFlag::StartNotified)) {
         LeanStep(to);
         return;
     }
@@ -226,29 +226,25 @@ void TweenNode::AdvanceFully(double a_scaledDelta, double a_unscaledDelta) {
     if (!MoveTo(to, pass, 0)) return;
     if (TargetGone())
         m_engine.Retire(*this, Callbacks::Skip);
-    else if (m_complete)
+    else if (Has(NodeFlag::Complete))
         m_engine.Retire(*this, Callbacks::Run);
 }
 
-void TweenNode::LeanStep(double a_to) {
-    const Pass pass = OpenPass(Callbacks::Run);
-    const double from = m_position;
-    m_position = a_to; // in the same loop: its ends and lean limit stand
-    if (!Place(from, a_to, pass, 0) || pass.Interrupted()) return;
+void TweenNode::FinishLeanStep(const Pass& a_pass) {
     if (HasHook(Hook::Update)) {
         Notify(Hook::Update);
-        if (pass.Interrupted()) return;
+        if (a_pass.Interrupted()) return;
     }
     if (TargetGone()) m_engine.Retire(*this, Callbacks::Skip);
 }
 
 void TweenNode::Play() {
-    if (!m_complete) m_playing = true;
+    if (!Has(NodeFlag::Complete)) Set(NodeFlag::Playing, true);
 }
 
 Pass TweenNode::OpenJump() {
     ++m_jumps;
-    m_delayComplete = true;
+    Set(NodeFlag::DelayComplete, true);
     return OpenPass(Callbacks::Skip);
 }
 
@@ -261,26 +257,26 @@ void TweenNode::FinishJump(const Pass& a_pass) {
 void TweenNode::Goto(double a_position) {
     const Pass pass = OpenJump();
     if (!MoveTo(a_position, pass, 0)) return;
-    if (m_complete) FinishJump(pass);
+    if (Has(NodeFlag::Complete)) FinishJump(pass);
 }
 
 void TweenNode::Complete() {
-    if (m_complete) return;
+    if (Has(NodeFlag::Complete)) return;
     const Pass pass = OpenJump();
     // Its end depends on its length, which a speed-based tween learns from its start.
-    if (!m_placed && IsSpeedBased()) CaptureStart();
+    if (!Has(NodeFlag::Placed) && IsSpeedBased()) CaptureStart();
     // An endless tween has no last loop: it completes at the end of the loop it is in.
     const double end = m_loops > 0 ? FullDuration() : (Locate(m_position).m_loop + 1) * m_duration;
     if (!MoveTo(end, pass, 0)) return;
-    m_complete = true;
+    Set(NodeFlag::Complete, true);
     FinishJump(pass);
 }
 
 void TweenNode::Restart() {
     OpenJump();
     m_elapsedDelay = 0.0;
-    m_delayComplete = m_delay <= 0.0;
-    m_playing = true;
+    Set(NodeFlag::DelayComplete, m_delay <= 0.0);
+    Set(NodeFlag::Playing, true);
     Rewind(0);
     ResetPlacement();
 }

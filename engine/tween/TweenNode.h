@@ -41,6 +41,22 @@ inline constexpr std::size_t HOOK_COUNT = 5;
 // Times closer than this count as the same moment, so that sums of frame deltas meet the times they aim at.
 inline constexpr double TIME_TOLERANCE = 1e-5;
 
+// The yes/no state of a node, one bit each, so that an update tests its common case in one comparison.
+enum class NodeFlag : std::uint16_t {
+    Killed = 1U << 0U,
+    Playing = 1U << 1U,
+    Complete = 1U << 2U,
+    Broken = 1U << 3U,
+    HasLiveness = 1U << 4U,
+    DelayComplete = 1U << 5U,
+    Placed = 1U << 6U,
+    StartNotified = 1U << 7U,
+    SpeedBased = 1U << 8U,
+};
+[[nodiscard]] constexpr std::uint16_t FlagBit(NodeFlag a_flag) {
+    return static_cast<std::uint16_t>(a_flag);
+}
+
 // One walk over a root's timeline. A callback that kills or jumps that root ends the walk: whatever the
 // callback did has already placed the tween, and the rest of the old walk would undo it.
 struct Pass {
@@ -78,10 +94,10 @@ public:
     [[nodiscard]] const TweenNode& Root() const;
     // From now on only a_parent drives this tween; an endless loop count becomes one loop.
     void AdoptInto(SequenceNode& a_parent);
-    [[nodiscard]] bool IsKilled() const { return m_killed; }
-    void MarkKilled() { m_killed = true; }
+    [[nodiscard]] bool IsKilled() const { return Has(NodeFlag::Killed); }
+    void MarkKilled() { Set(NodeFlag::Killed, true); }
     // Still being set up: neither placed on its timeline yet nor part of a sequence.
-    [[nodiscard]] bool IsFresh() const { return !m_placed && m_parent == nullptr; }
+    [[nodiscard]] bool IsFresh() const { return !Has(NodeFlag::Placed) && m_parent == nullptr; }
     [[nodiscard]] std::uint32_t Jumps() const { return m_jumps; }
 
     // Target and liveness. A tween whose liveness token expired, or whose getter or setter threw, is gone:
@@ -89,7 +105,7 @@ public:
     [[nodiscard]] const void* Target() const { return m_target; }
     void SetTarget(const void* a_target) { m_target = a_target; }
     void SetLiveness(std::weak_ptr<const void> a_token);
-    [[nodiscard]] bool TargetGone() const { return m_broken || (m_hasLiveness && m_liveness.expired()); }
+    [[nodiscard]] bool TargetGone() const { return Has(NodeFlag::Broken) || LivenessExpired(); }
 
     // Settings.
     void SetEase(Ease a_ease, float a_amplitude, float a_period);
@@ -105,8 +121,8 @@ public:
 
     // Reading. Positions are in seconds along all loops, without the delay.
     [[nodiscard]] bool IsPlaying() const;
-    [[nodiscard]] bool IsComplete() const { return m_complete; }
-    [[nodiscard]] bool IsPlaced() const { return m_placed; }
+    [[nodiscard]] bool IsComplete() const { return Has(NodeFlag::Complete); }
+    [[nodiscard]] bool IsPlaced() const { return Has(NodeFlag::Placed); }
     [[nodiscard]] double Position() const { return m_position; }
     [[nodiscard]] double LoopDuration() const { return m_duration; }
     [[nodiscard]] double FullDuration() const;
@@ -119,8 +135,9 @@ public:
     // Control of a root tween. The engine calls these inside one of its operations.
     // Advance is inline for its common case, a playing tween's step clear of its loop's end (LeanStep).
     void Advance(double a_scaledDelta, double a_unscaledDelta) {
-        if (m_killed || !m_playing || m_complete) return;
-        if (m_delayComplete && m_placed && m_startNotified && !TargetGone()) {
+        if ((m_flags & LEAN_FLAGS_MASK) != LEAN_FLAGS || LivenessExpired()) {
+            if (Has(NodeFlag::Killed) || !Has(NodeFlag::Playing) || Has(NodeFlag::Complete)) return;
+        } else {
             const double to = m_position + StepDelta(a_scaledDelta, a_unscaledDelta);
             if (to < m_leanLimit) {
                 LeanStep(to);
@@ -130,7 +147,7 @@ public:
         AdvanceFully(a_scaledDelta, a_unscaledDelta);
     }
     void Play();
-    void Pause() { m_playing = false; }
+    void Pause() { Set(NodeFlag::Playing, false); }
     void Goto(double a_position);
     void Complete();
     void Restart();
@@ -194,14 +211,14 @@ protected:
     }
     void ResetPlacement() {
         SetPosition(0.0);
-        m_complete = false;
+        Set(NodeFlag::Complete, false);
     }
     // A speed-based tween holds its speed in units per second as its loop's length until its start is known;
     // then a_secondsAt(speed) gives the length.
-    [[nodiscard]] bool IsSpeedBased() const { return m_speedBased; }
-    void MarkSpeedBased() { m_speedBased = true; }
+    [[nodiscard]] bool IsSpeedBased() const { return Has(NodeFlag::SpeedBased); }
+    void MarkSpeedBased() { Set(NodeFlag::SpeedBased, true); }
     template <typename Fn> void SettleSpeedBasedDuration(Fn&& a_secondsAt) {
-        m_speedBased = false;
+        Set(NodeFlag::SpeedBased, false);
         const double speed = m_duration;
         const double seconds = speed > 0.0 ? static_cast<double>(a_secondsAt(static_cast<float>(speed))) : 0.0;
         SetLoopDuration(CheckedSpeedBasedSeconds(speed, seconds));
@@ -221,8 +238,17 @@ private:
     // Below this position a step forward stays in the loop of the position, clear of that loop's end: it passes
     // no loop end and ends nothing, so it counts no ends and runs no callback but OnUpdate (LeanStep).
     [[nodiscard]] double LeanLimit() const;
-    // Advance's step when it stays below the lean limit, with the same values and callbacks as MoveTo.
-    void LeanStep(double a_to);
+    // Advance's step when it stays below the lean limit, with the same values and callbacks as MoveTo. Inline,
+    // so that a playing value tween's update is the engine's loop and its Place; the rare rest is out of line.
+    void LeanStep(double a_to) {
+        const Pass pass = OpenPass(Callbacks::Run);
+        const double from = m_position;
+        m_position = a_to; // in the same loop: its ends and lean limit stand
+        if (!Place(from, a_to, pass, 0) || pass.Interrupted()) return;
+        if (HasHook(Hook::Update) || TargetGone()) FinishLeanStep(pass);
+    }
+    // After the lean step's placement: OnUpdate, then the end of a tween whose target went meanwhile.
+    void FinishLeanStep(const Pass& a_pass);
     // Every other step: the delay, a gone target, passing a loop's end, completing.
     void AdvanceFully(double a_scaledDelta, double a_unscaledDelta);
     // This update's step along the timeline; a negative or NaN step holds the tween still.
@@ -240,34 +266,40 @@ private:
     void ReportBroken(std::string_view a_name, std::string_view a_error);
     // a_seconds when it is a finite length at a speed above 0; otherwise 0 with a warning (the tween ends at once).
     [[nodiscard]] static double CheckedSpeedBasedSeconds(double a_speed, double a_seconds);
+    [[nodiscard]] bool Has(NodeFlag a_flag) const { return (m_flags & FlagBit(a_flag)) != 0; }
+    void Set(NodeFlag a_flag, bool a_on) {
+        m_flags = static_cast<std::uint16_t>(a_on ? m_flags | FlagBit(a_flag) : m_flags & ~FlagBit(a_flag));
+    }
+    [[nodiscard]] bool LivenessExpired() const { return Has(NodeFlag::HasLiveness) && m_liveness.expired(); }
     [[nodiscard]] bool HasHook(Hook a_hook) const {
         return m_hooks != nullptr && static_cast<bool>((*m_hooks)[static_cast<std::size_t>(a_hook)]);
     }
 
+    // A step may be lean when its node plays, is past its delay, placed and started, and is neither killed,
+    // complete nor broken (its liveness is checked apart).
+    static constexpr std::uint16_t LEAN_FLAGS_MASK = FlagBit(NodeFlag::Killed) | FlagBit(NodeFlag::Playing) |
+                                                     FlagBit(NodeFlag::Complete) | FlagBit(NodeFlag::Broken) |
+                                                     FlagBit(NodeFlag::DelayComplete) | FlagBit(NodeFlag::Placed) |
+                                                     FlagBit(NodeFlag::StartNotified);
+    static constexpr std::uint16_t LEAN_FLAGS = FlagBit(NodeFlag::Playing) | FlagBit(NodeFlag::DelayComplete) |
+                                                FlagBit(NodeFlag::Placed) | FlagBit(NodeFlag::StartNotified);
+
     // What every step reads comes first, so that a playing tween's step touches few cache lines; the hooks
     // live apart, made on the first one set.
-    bool m_killed{};
-    bool m_playing{true};
-    bool m_complete{};
-    bool m_broken{};
-    bool m_hasLiveness{};
-    bool m_delayComplete{true};
-    bool m_placed{};
-    bool m_startNotified{};
-    bool m_speedBased{};
+    std::uint16_t m_flags{FlagBit(NodeFlag::Playing) | FlagBit(NodeFlag::DelayComplete)};
+    std::uint32_t m_jumps{};
     UpdateType m_updateType{UpdateType::Scaled};
     LoopType m_loopType{LoopType::Restart};
     Ease m_ease{Ease::OutQuad};
     float m_easeAmplitude{Easing::DEFAULT_PARAMETER};
     float m_easePeriod{Easing::DEFAULT_PARAMETER};
     float m_inverseDuration{};
+    int m_positionEnds{};
+    int m_loops{1};
     double m_timeScale{1.0};
     double m_position{};
     double m_leanLimit{-std::numeric_limits<double>::infinity()};
     double m_duration{};
-    int m_positionEnds{};
-    int m_loops{1};
-    std::uint32_t m_jumps{};
     SequenceNode* m_parent{};
     std::unique_ptr<std::array<Callback, HOOK_COUNT>> m_hooks;
 

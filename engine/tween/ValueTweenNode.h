@@ -5,9 +5,11 @@
 //                                                                      setter, 1.0f, 0.5f, Ease::Linear);
 //   node->MakeFrom(ValueMode::Absolute);   // now tweens from 1 to what the getter read, and shows 1 at once
 //
-// Main thread only. The getter runs once, when the tween first plays (or at From); the setter on every step.
-// A getter or setter that throws is logged and its tween is gone from then on.
+// Main thread only. The getter runs once, when the tween first plays (or at From); the setter on every step, so
+// it keeps its own type (a lambda is called directly, not through a std::function). A getter or setter that
+// throws is logged and its tween is gone from then on.
 
+#include <concepts>
 #include <functional>
 #include <utility>
 
@@ -16,11 +18,12 @@
 
 namespace engine::tween::detail {
 
-template <TweenPlugin Plugin> class ValueTweenNode final : public TweenNode {
+template <TweenPlugin Plugin, typename Setter = std::function<void(const typename Plugin::Value&)>>
+requires std::invocable<Setter&, const typename Plugin::Value&>
+class ValueTweenNode final : public TweenNode {
 public:
     using Value = typename Plugin::Value;
     using Getter = std::function<Value()>;
-    using Setter = std::function<void(const Value&)>;
 
     ValueTweenNode(TweenEngine& a_engine, Plugin a_plugin, Getter a_getter, Setter a_setter, Value a_end,
                    float a_duration, Ease a_ease)

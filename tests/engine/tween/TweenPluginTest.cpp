@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,23 @@ TEST_F(TweenPluginTest, AGamePlugInRunsWithEasesLoopsAndFrom) {
     EXPECT_EQ(m_place, (Place{3.0f, 100.0f}));
     Step(1.5f);
     EXPECT_EQ(m_place, (Place{1.5f, 85.0f}));
+}
+
+TEST_F(TweenPluginTest, ASetterIsKeptAsGivenEvenWhenItCannotBeCopiedAndGoesWithItsTween) {
+    auto sink = std::make_shared<Place>();
+    const std::weak_ptr<Place> watched = sink;
+    auto owner = std::make_unique<std::shared_ptr<Place>>(std::move(sink)); // makes the setter move-only
+    const Tween tween =
+        m_engine
+            .To(
+                PlacePlugin{}, [this] { return m_place; },
+                [owner = std::move(owner)](const Place& a_p) { **owner = a_p; }, Place{2.0f, 90.0f}, 1.0f)
+            .SetEase(Ease::Linear);
+    Step(0.5f);
+    ASSERT_FALSE(watched.expired());
+    EXPECT_EQ(*watched.lock(), (Place{4.0f, 45.0f}));
+    tween.Kill();
+    EXPECT_TRUE(watched.expired()); // freed with the tween, nothing kept behind
 }
 
 TEST_F(TweenPluginTest, ASpeedBasedTweenLastsItsChangeOverTheSpeedMeasuredFromWhereItStarts) {
