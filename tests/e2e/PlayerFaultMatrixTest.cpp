@@ -25,6 +25,8 @@ struct RoadStep {
     // What brings the step about, after the fault is in place, and what takes it again once it is gone.
     std::string_view m_action;
     std::string_view m_again;
+    // When set, the device's calendar before anything else, for a step that comes at a time of day.
+    std::string_view m_calendar{};
 };
 
 // A fresh player signs in on the login screen, accepts the terms and reads the introduction: Home.
@@ -160,6 +162,14 @@ const std::string CLAIM_SHOWN_LATER = "wait 15\n" + std::string(TRANSFER_IN_PROG
 const std::string CLAIM_AGAIN = "wait 4\nclick WalletUIView(Clone)/ClaimPanel/WithdrawDonate\nframes 5\n" +
                                 std::string(CONFIRM_THE_CLAIM) + std::string(TRANSFER_IN_PROGRESS);
 
+// Result: a player signed in shortly before the tournament closes at 22:00 has played it; the server makes
+// the results two minutes after the close and says so, and the result screen asks for the player's result.
+constexpr std::string_view PLAYED_BEFORE_THE_CLOSE{"backend game 60\nwait 100\n"};
+constexpr std::string_view RESULT_SHOWN{"expect text ResultGameUIView(Clone)/Content/Presentation/MoneyWon 50 €\n"};
+const std::string RESULT_SHOWN_LATER = "wait 15\n" + std::string(RESULT_SHOWN);
+const RoadStep RESULT{
+    Start::Fresh, {TO_HOME, PLAYED_BEFORE_THE_CLOSE}, "wait 100\n", RESULT_SHOWN_LATER, "2026-06-15T21:58:50Z"};
+
 struct FaultCase {
     std::string_view m_name;
     const RoadStep* m_step;
@@ -182,7 +192,9 @@ class PlayerFaultMatrixTest : public testing::TestWithParam<FaultCase> {
 protected:
     // The row's script: the fault, the step, the fault lifted, the step again, and the stated screen.
     [[nodiscard]] static std::string Script(const FaultCase& a_row) {
-        std::string script = a_row.m_step->m_start == Start::Fresh ? "frames 10\nregister tester secret123\n" : "";
+        std::string script =
+            a_row.m_step->m_calendar.empty() ? "" : "calendar " + std::string(a_row.m_step->m_calendar) + "\n";
+        if (a_row.m_step->m_start == Start::Fresh) script += "frames 10\nregister tester secret123\n";
         for (const std::string_view part : a_row.m_step->m_before)
             script += part;
         script += a_row.m_fault;
@@ -247,6 +259,12 @@ const std::string_view NOTHING_CLAIMED{
 const std::string_view TRANSFER_SHOWN{
     R"(expect: ok text WalletUIView(Clone)/Main/ClaimBtn/Text "Transfer in progress")"};
 const std::string_view CLAIM_FAILED{"ZVKWalletViewModel: the claim failed"};
+const std::string_view PRIZE_CREDITED_ONCE{
+    "backend: tester: 1 games entered, 1 tournaments reported, 0 extra lives, 150 Dudid, 5000 cents pending, 0 "
+    "cents on hold"};
+const std::string_view RESULT_SHOWN_LINE{
+    R"(expect: ok text ResultGameUIView(Clone)/Content/Presentation/MoneyWon "50 €")"};
+const std::string_view RESULT_NOT_FETCHED{"could not be fetched"};
 const std::string_view CONNECTION_LOST{"log: ********** NetworkConnnectionService_OnLostNetworkConnection"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -515,7 +533,48 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(same claim: {"error":"unreadable answer"})",
                    TRANSFER_SHOWN, CLAIMED_ONCE},
                   CLAIM_AGAIN,
-                  {CLAIM_FAILED}}),
+                  {CLAIM_FAILED}},
+        // The results' message does not reach a client without its connection, and nothing asks for the result
+        // once it is back: the player stays home, the prize credited once and the result still pending.
+        FaultCase{"ResultBackendDown",
+                  &RESULT,
+                  "backend down\n",
+                  "Home",
+                  {CONNECTION_LOST, PRIZE_CREDITED_ONCE},
+                  "wait 15\n"},
+        FaultCase{"ResultBackendSlow",
+                  &RESULT,
+                  "backend slow 3000\n",
+                  "ResultGame",
+                  {RESULT_SHOWN_LINE, PRIZE_CREDITED_ONCE}},
+        // The re-sent request is answered as the first, and the wait is no failure.
+        FaultCase{"ResultTimedOut",
+                  &RESULT,
+                  "backend timeout Tapper_GetTapperPendingResult\n",
+                  "ResultGame",
+                  {"log: LocalBackend: the answer to Tapper_GetTapperPendingResult is lost on purpose",
+                   "log: ZVKResultGameViewModel: the result of tapper-20619 timed out and is asked again: "
+                   R"({"error":"timeout"})",
+                   RESULT_SHOWN_LINE, PRIZE_CREDITED_ONCE},
+                  {},
+                  {RESULT_NOT_FETCHED}},
+        // The ended session gets no results' message; signed in again, the player is home, the prize credited
+        // once and the result still pending.
+        FaultCase{"ResultUnauthorised",
+                  &RESULT,
+                  "backend unauthorise\n",
+                  "Home",
+                  {"session: logged in tester", PRIZE_CREDITED_ONCE},
+                  "login tester secret123\nwait 15\n"},
+        // The result the client cannot read is taken for none pending: the player goes home, the prize credited
+        // once.
+        FaultCase{"ResultMalformed",
+                  &RESULT,
+                  "backend malform Tapper_GetTapperPendingResult\n",
+                  "Home",
+                  {"log: LocalBackend: the answer to Tapper_GetTapperPendingResult is malformed on purpose",
+                   "log: ZVKResultGameViewModel: no pending result of tapper-20619; going home", PRIZE_CREDITED_ONCE},
+                  "wait 15\n"}),
     [](const auto& a_info) { return std::string(a_info.param.m_name); });
 
 } // namespace

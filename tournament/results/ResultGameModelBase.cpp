@@ -1,8 +1,10 @@
 #include "tournament/results/ResultGameModelBase.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
+#include "backend/errors/ZVKErrorDictionary.h"
 #include "backend/gateways/ITapperGateway.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
@@ -46,9 +48,12 @@ void ResultGameModelBase::OnResult(const std::optional<backend::TapperResultDTO>
 }
 
 void ResultGameModelBase::OnResultFailed(const std::string& a_error) {
+    // A time-out is sent again by the gateway, with its id; its answer is still to come.
+    if (backend::ZVKErrorDictionary::IsTimeOut(std::string_view(a_error))) {
+        engine::Log::Message(m_logPrefix + "the result of " + m_tapperId + " timed out and is asked again: " + a_error);
+        return;
+    }
     LogError("the result of " + m_tapperId + " could not be fetched", a_error);
-    // A time-out is sent again by the gateway; its answer is still to come.
-    if (a_error.find("timeout") != std::string::npos) return;
     m_resultFailed.SetValue(true);
 }
 

@@ -222,14 +222,16 @@ TEST_F(ZVKResultGameViewTest, AFailedResultTellsThePlayerAndItsButtonLeadsHome) 
     EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "could not be fetched"));
 }
 
+// The wait for the re-send is no failure: nothing is told and nothing is logged as an error.
 TEST_F(ZVKResultGameViewTest, ATimedOutResultWaitsForTheGatewaysNextAnswer) {
-    engine::LogCapture expectedErrors;
+    const engine::LogCapture log;
     Open();
     test::ScriptedCalls::Take(m_calls->m_pendingResult).second(R"({"error":"timeout"})");
     m_runtime.Step();
     EXPECT_EQ(m_popUpCanvas->ChildCount(), 0u);
     EXPECT_TRUE(m_navigator.Opened().empty());
-    EXPECT_TRUE(expectedErrors.Contains(engine::LogLevel::Error, "could not be fetched"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "timed out and is asked again"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "could not be fetched"));
 }
 
 TEST_F(ZVKResultGameViewTest, FailedAccessoriesStillSpinAnUndressedPimboIn) {
