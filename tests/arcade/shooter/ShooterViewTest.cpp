@@ -27,6 +27,8 @@ constexpr int LEFT_FINGER = 0;
 constexpr int RIGHT_FINGER = 1;
 constexpr engine::Vector3 UPRIGHT{0.0f, -1.0f, 0.0f};
 constexpr engine::Vector3 FLAT{0.0f, 0.0f, -1.0f};
+// Far enough beside the phone for a near enemy to be out of the camera's sight.
+constexpr float SIDE_DISTANCE = 5.0f;
 
 class ShooterViewTest : public tapgame::test::TapGameScreenFixture<ShooterView, ZVKShooterGameModel> {
 protected:
@@ -75,9 +77,14 @@ protected:
         return Find("Cockpit/BeginText").GetComponent<engine::ui::Label>()->Text();
     }
     [[nodiscard]] std::size_t ActiveEnemies() const { return tapgame::Pooling::CountActive(m_view->MinorEnemyPool()); }
+    // The first enemy of a kind in flight: appearing or flying, not one hit or exploding.
     [[nodiscard]] MinorSpaceEnemy& FirstActive(SpaceEnemyType a_kind) const {
+        using State = SpaceEnemyModel::SpaceEnemyState;
         for (const engine::Ref<MinorSpaceEnemy>& enemy : m_view->MinorEnemyPool())
-            if (enemy && enemy->Object().ActiveSelf() && enemy->TypedModel().Type().Value() == a_kind) return *enemy;
+            if (enemy && enemy->Object().ActiveSelf() && enemy->TypedModel().Type().Value() == a_kind &&
+                (enemy->Model().State().Value() == State::Appearing ||
+                 enemy->Model().State().Value() == State::Walking))
+                return *enemy;
         throw std::logic_error("no enemy of that kind in play");
     }
     [[nodiscard]] bool Shown(const char* a_path) const { return Find(a_path).ActiveSelf(); }
@@ -290,6 +297,15 @@ TEST_F(ShooterViewTest, EachMomentOfAGamePlaysItsClipsAndNoAssetIsMissing) {
     RunHearing(m_opened + 1.0);
     EXPECT_EQ(m_model->Score().Value(), score + 1) << "the shot hit the enemy in the crosshair";
 
+    // An enemy out of sight beside the phone, near the end of its flight, sounds the proximity alarm.
+    m_view->GenerateEnemy(SpaceEnemyType::Generic);
+    MinorSpaceEnemy& close = FirstActive(SpaceEnemyType::Generic);
+    const engine::Vector3 path = close.Model().Target() - close.Model().StartPosition();
+    const engine::Vector3 side = engine::Vector3::ProjectOnPlane(eye.Right(), path);
+    close.GetTransform().SetPosition(close.Model().StartPosition() + path * 0.97f +
+                                     side * (SIDE_DISTANCE / side.Magnitude()));
+    RunHearing(m_opened + 0.5);
+
     for (int hit = 0; hit < ZVKShooterGameModel::LIVES; ++hit) {
         m_model->HitPlayer();
         RunHearing(m_opened + STEP);
@@ -297,7 +313,7 @@ TEST_F(ShooterViewTest, EachMomentOfAGamePlaysItsClipsAndNoAssetIsMissing) {
     }
     RunHearing(m_opened + 1.0);
     for (const char* clip : {"BigLaserCharging", "BigLaserShoot", "SmallLaser", "EnemyImpact", "EnemyDestruction",
-                             "PlayerImpact", "PlayerDestruction"})
+                             "InminentCollision", "PlayerImpact", "PlayerDestruction"})
         EXPECT_TRUE(Heard(clip)) << clip;
     for (const engine::LogEntry& entry : log.Entries())
         EXPECT_EQ(entry.m_level, engine::LogLevel::Log) << entry.m_text;
