@@ -50,6 +50,7 @@ constexpr int TAPS_PER_SECOND = 10;
 constexpr int FRAMES_PER_TAP = FPS / TAPS_PER_SECOND;
 // Every defence has had its first turn by then; from here on the frames are the game's steady state.
 constexpr int STEADY_FROM_FRAME = 30 * FPS;
+constexpr int QUIET_AFTER_TAP = 3;
 // The screen opens, loads its bundles and lets the character fly in before the first tap.
 constexpr int OPEN_FRAMES = 10 * FPS;
 constexpr int TAPPING_FINGER = 0;
@@ -211,6 +212,9 @@ bool OpenGame(bench::BenchSession& a_session, const RivalOutfit& a_rival) {
 [[gnu::noinline]] void PlayGame(benchmark::State& a_state, engine::Runtime& a_runtime, ScriptedPlayer& a_player) {
     std::uint64_t allocations = 0;
     std::uint64_t steadyAllocations = 0;
+    // Frames at least three after the last tap's press: the tap, its score and its answer are over.
+    std::uint64_t quietAllocations = 0;
+    int quietFrames = 0;
     int frame = 0;
     for (auto _ : a_state) {
         a_player.BeforeFrame(frame);
@@ -220,11 +224,16 @@ bool OpenGame(bench::BenchSession& a_session, const RivalOutfit& a_rival) {
         const std::uint64_t made = bench::AllocationCount() - before;
         allocations += made;
         if (frame >= STEADY_FROM_FRAME) steadyAllocations += made;
+        if (frame >= STEADY_FROM_FRAME && frame % FRAMES_PER_TAP >= QUIET_AFTER_TAP) {
+            quietAllocations += made;
+            ++quietFrames;
+        }
         ++frame;
     }
     a_state.counters["allocs/frame"] = static_cast<double>(allocations) / frame;
     a_state.counters["steady_allocs/frame"] =
         static_cast<double>(steadyAllocations) / std::max(1, frame - STEADY_FROM_FRAME);
+    a_state.counters["quiet_allocs/frame"] = static_cast<double>(quietAllocations) / std::max(1, quietFrames);
     // Game seconds per second of the machine: how many games this frame rate would run at once.
     a_state.counters["realtime_x"] = benchmark::Counter(static_cast<double>(frame) / FPS, benchmark::Counter::kIsRate);
 }
