@@ -2,6 +2,7 @@
 // arcade map to the arcade result. Its level opens with a medal on each level before it, so the walk
 // starts on the data the earlier levels' walks left, and plays the fourth level first.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,13 @@ TEST(PlayerShooterGameTest,
                             "expect: ok text InfoMinigameEndUIView(Clone)/Content/Title \"Mad Hunter\"",
                             "expect: ok text InfoMinigameEndUIView(Clone)/Content/LastScore \"Score: 2\""})
             .empty())
+        << run.Text();
+    EXPECT_EQ(std::ranges::count_if(run.m_lines,
+                                    [](const std::string& a_line) {
+                                        return a_line.starts_with("log: LocalBackend: arcade level 5 of world 1");
+                                    }),
+              1)
+        << "the lost ship reports the game once\n"
         << run.Text();
     EXPECT_EQ(run.Text().find("error:"), std::string::npos) << run.Text();
     EXPECT_EQ(run.m_exitCode, 0) << run.Text();
