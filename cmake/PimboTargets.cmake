@@ -23,6 +23,14 @@ function(pimbo_warnings target)
   endif()
   if(PIMBO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # g++ 12's optimiser takes std::string's own copies, inlined into a chain of concatenations, for
+    # overflows, overlaps and reads out of bounds; in the -O3 and -Os builds those stay warnings. The
+    # RelWithDebInfo build (-O2) has none, and keeps its flags so that its compiler cache stays valid.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      set(inlining_false_alarms -Wno-error=array-bounds -Wno-error=restrict -Wno-error=stringop-overflow
+          -Wno-error=maybe-uninitialized)
+      target_compile_options(${target} PRIVATE "$<$<CONFIG:Release,MinSizeRel>:${inlining_false_alarms}>")
+    endif()
   endif()
 endfunction()
 
