@@ -4,11 +4,12 @@
 // its bound:
 // - the tweens: none outlives its game (the shared tween engine's active count is back at the count
 //   before the first game);
-// - the scene: every object a game made is gone with it (the scene's root count is back);
+// - the scene: every object a game made is gone with it, its screen's view closed (the scene's object
+//   count is back);
 // - the sound sources: one pool across the games, as the screen keeps it, grown only to the most sounds
 //   played at once (its size after game 100 is its size after game 10);
 // - the per-game pools (the mines', the shield parts', the boomerang's impacts') live under the game's own
-//   objects and go with them, which the root count covers; within a game they grow only to the most used
+//   objects and go with them, which the object count covers; within a game they grow only to the most used
 //   at once.
 // A game is played at frames of a twentieth of a second, the fixture's step: the whole 90 seconds, in
 // about 1800 frames.
@@ -101,6 +102,9 @@ protected:
         EXPECT_GT(game->Score().Value(), 0) << "the taps scored";
         game->DestroyCharacters();
         game.reset();
+        // The screen's view goes with the screen, and with it what the game put under it.
+        for (std::size_t child = 0; child < m_gameView.ChildCount(); ++child)
+            engine::Destroy(m_gameView.GetChild(child));
         // The deferred destroys, and the effects that run out after the game.
         for (int frame = 0; frame < AFTER_GAME_FRAMES; ++frame)
             m_runtime.Step(GAME_FRAME);
@@ -115,6 +119,18 @@ protected:
             source.Play();
             return &source;
         });
+    }
+
+    // Every object of the scene, inactive ones included.
+    [[nodiscard]] std::size_t SceneObjectCount() {
+        std::size_t objects = 0;
+        for (std::size_t root = 0; root < ActiveScene().RootCount(); ++root)
+            (void)ActiveScene().GetRoot(root).VisitDepthFirst(engine::IncludeInactive::Yes,
+                                                              [&objects](const engine::SceneObject&) {
+                                                                  ++objects;
+                                                                  return true;
+                                                              });
+        return objects;
     }
 
     std::vector<engine::Ref<engine::AudioSource>> m_sources;
@@ -141,13 +157,13 @@ private:
 };
 
 TEST_F(MainGameSoakTest, AHundredGamesLeaveNoMoreMemoryAndNoMoreTweensOrObjectsThanTen) {
-    const std::size_t rootsBefore = ActiveScene().RootCount();
+    const std::size_t objectsBefore = SceneObjectCount();
     const std::size_t tweensBefore = engine::tween::TweenEngine::Shared().ActiveCount();
     std::optional<long> settled;
     std::size_t settledSources = 0;
     for (int game = 1; game <= GAMES; ++game) {
         PlayOneGame();
-        ASSERT_EQ(ActiveScene().RootCount(), rootsBefore) << "game " << game << " left objects behind";
+        ASSERT_EQ(SceneObjectCount(), objectsBefore) << "game " << game << " left objects behind";
         ASSERT_EQ(engine::tween::TweenEngine::Shared().ActiveCount(), tweensBefore)
             << "game " << game << " left tweens running";
         if (game == SETTLED_GAME) {
