@@ -33,8 +33,8 @@ TEST(PlayerWalletTest, ARefusedPlayerReachesTheFormFromTheNoticeFillsItInAndSend
                 "backend: walleter's fiscal data refused", "screen: FiscalData",
                 "expect: ok text FiscalDataUIView(Clone)/PopUps/FiscalResumeViewpart(Clone)/Window/AccountPaypal "
                 "\"ana@example.org\"",
-                "log: *** uploadFiles",
-                "expect: ok text FiscalDataUIView(Clone)/Container/NextBtn/Text \"UPLOADING…\""})
+                "expect: ok text FiscalDataUIView(Clone)/Container/NextBtn/Text \"UPLOADING…\"",
+                "log: *** uploadFiles"})
             .empty())
         << run.Text();
 }
