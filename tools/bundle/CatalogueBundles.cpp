@@ -36,6 +36,7 @@ constexpr std::string_view TEXTURES_FOLDER = "textures";
 constexpr std::string_view MATERIALS_FOLDER = "materials";
 constexpr std::string_view POWER_UPS_FILE = "powerups.json";
 constexpr std::string_view DEFENSES_FILE = "defences.json";
+constexpr std::string_view ITEM_MODEL_FILE = "item.json";
 
 namespace fs = std::filesystem;
 using engine::AssetKind;
@@ -216,6 +217,7 @@ public:
           m_header(ReadPicture(a_sources.m_items / "header.png")),
           m_bottomImage(ReadPicture(a_sources.m_items / "bottomImage.png")),
           m_background(TemplateBytes(a_sources.m_items / "background.json")),
+          m_itemModel(TemplateBytes(a_sources.m_models / ITEM_MODEL_FILE)),
           m_itemSounds(RequireNames(ReadSourceJson(a_sources.m_items / "sounds.json"),
                                     a_sources.m_items / "sounds.json", "the list")),
           m_powerUps(ReadEffectAssets(a_sources.m_items / POWER_UPS_FILE, "power-up", IsWholeNumber,
@@ -260,8 +262,12 @@ private:
         }
         BundleWriter& models = Bundle("sb_" + subcategory);
         const EffectAssets* effects = EffectsOf(a_item, name);
+        // The store's viewer shows every item's model: the Pimbo's slot part for an accessory, the shared
+        // showcase model for a Dudid pack or a power-up.
         if (a_item.m_category == ACCESSORY_CATEGORY)
             models.Add(name, AssetKind::Template, ModelOf(a_item, name, effects));
+        else
+            models.Add(name, AssetKind::Template, m_itemModel);
         models.Add(name + "_BG", AssetKind::Template, m_background);
 
         BundleWriter& detail = Bundle(name + "_detail");
@@ -343,6 +349,7 @@ private:
     const Picture m_header;
     const Picture m_bottomImage;
     const std::vector<std::uint8_t> m_background;
+    const std::vector<std::uint8_t> m_itemModel;
     const std::vector<std::string> m_itemSounds;
     const std::map<std::string, EffectAssets> m_powerUps;
     const std::map<std::string, EffectAssets> m_defenses;

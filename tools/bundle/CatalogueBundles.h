@@ -9,11 +9,12 @@
 // For item (c, s, i), named "sa_c<c>_s<s>_i<i>":
 //   tb_c<c>_icons          its icon "ta_c<c>_s<s>_i<i>_icon" (items/icon.png)
 //   sb_c<c>                the sub-category picture "sa_c<c>_s<s>" (items/subcategory.png)
-//   sb_c<c>_s<s>           its backdrop "<name>_BG" (items/background.json) and, for an accessory
-//                          (category 3), its model "<name>" from the slot's base template
-//                          (models/pet.json, top.json or bottom.json for sub-categories 1, 2, 3) with
-//                          the slot's own assets (models/<slot>/, laid out as BundleSources.h says); an
-//                          accessory whose defence entry names a "defence" carries that one in its model
+//   sb_c<c>_s<s>           its backdrop "<name>_BG" (items/background.json) and its model "<name>":
+//                          for a Dudid pack or a power-up (categories 1, 2) the shared models/item.json;
+//                          for an accessory (category 3) the slot's base template (models/pet.json,
+//                          top.json or bottom.json for sub-categories 1, 2, 3) with the slot's own assets
+//                          (models/<slot>/, laid out as BundleSources.h says); an accessory whose
+//                          defence entry names a "defence" carries that one in its model
 //   <name>_detail          "header" (items/header.png) and "bottomImage" (items/bottomImage.png)
 //   ab_c<c>_s<s>_i<i>      its sounds: a power-up's from items/powerups.json; any other's items/sounds.json,
 //                          then, for an accessory, its defence's sounds from items/defences.json

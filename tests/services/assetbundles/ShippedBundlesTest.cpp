@@ -9,13 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/dto/store/ItemNomenclature.h"
+#include "backend/dto/store/StoreItemIdentifier.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/core/EngineComponents.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/json/Json.h"
 #include "frame/FrameComponents.h"
 #include "frame/application/GameComponents.h"
+#include "frame/components/StoreViewerBounds.h"
 #include "frame/itembackground/ItemBackground.h"
 #include "tests/support/BuildPaths.h"
 
@@ -23,6 +28,8 @@ namespace services {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int ACCESSORY_CATEGORY = 3;
 
 std::vector<std::uint8_t> ShippedBytes(const std::string& a_name) {
     std::ifstream stream(fs::path(PIMBO_STREAMING_ASSETS_DIR) / "AssetBundles" / a_name, std::ios::binary);
@@ -83,6 +90,34 @@ TEST_F(ShippedBundlesTest, AnItemsBackdropCarriesItsEffectAndColours) {
         EXPECT_EQ(background->ArrowColor(), engine::Color(1.0f, 0.85f, 0.3f, 1.0f));
     }
     bundle->Unload(engine::UnloadMode::UnloadLoadedObjects);
+}
+
+// The store's viewer frames every pack's and power-up's model from its sub-category's bundle.
+TEST_F(ShippedBundlesTest, EveryPackAndPowerUpOfTheCatalogueShipsAFramedModel) {
+    std::ifstream stream(fs::path(PIMBO_SOURCE_DIR) / "data" / "catalogue" / "catalogue.json");
+    const engine::json::Json catalogue =
+        engine::json::Parse(std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()));
+    int models = 0;
+    for (const engine::json::Json& item : catalogue.at("items")) {
+        const int category = item.at("categoryId").get<int>();
+        if (category == ACCESSORY_CATEGORY) continue;
+        const backend::StoreItemIdentifier identifier(category, item.at("subcategoryId").get<int>(),
+                                                      item.at("itemId").get<int>());
+        const std::string name = ItemNomenclature::GetItemName(identifier);
+        const std::shared_ptr<engine::AssetBundle> bundle =
+            OpenShipped(ItemNomenclature::GetSubcategoryAssetName(identifier));
+        ASSERT_NE(bundle, nullptr) << name;
+        const engine::LogCapture log;
+        const std::shared_ptr<const engine::Template> model = bundle->LoadAsset<engine::Template>(name);
+        EXPECT_EQ(Errors(log), "") << name;
+        ASSERT_NE(model, nullptr) << name;
+        EXPECT_FALSE(
+            model->Root().GetComponentsInChildren<frame::StoreViewerBounds>(engine::IncludeInactive::Yes).empty())
+            << name;
+        bundle->Unload(engine::UnloadMode::UnloadLoadedObjects);
+        ++models;
+    }
+    EXPECT_EQ(models, 11) << "three Dudid packs and eight power-ups";
 }
 
 } // namespace

@@ -103,7 +103,8 @@ TEST_F(CatalogueBundlesTest, FillsEachBundleWithTheAssetsItsReadersLoad) {
               (Names{"compound_shield_hit", "compound_shield_part", "top_swatch", "top_material", "top_controller",
                      "top_pop", "sa_c3_s2_i1", "sa_c3_s2_i1_BG", "sa_c3_s2_i2", "sa_c3_s2_i2_BG"}))
         << "the slot's own assets once, then each item's model and backdrop";
-    EXPECT_EQ(contents.at("sb_c2_s4"), (Names{"sa_c2_s4_i1_BG"})) << "a power-up has no model";
+    EXPECT_EQ(contents.at("sb_c2_s4"), (Names{"sa_c2_s4_i1", "sa_c2_s4_i1_BG"})) << "a power-up's model and backdrop";
+    EXPECT_EQ(contents.at("sb_c1_s1"), (Names{"sa_c1_s1_i1", "sa_c1_s1_i1_BG"})) << "a Dudid pack's model and backdrop";
     EXPECT_EQ(contents.at("ab_c3_s2_i1"), (Names{"Item_Backdrop_1", "Item_Backdrop_2"})) << "the shield has no sounds";
     EXPECT_EQ(contents.at("ab_c3_s2_i2"), (Names{"Item_Backdrop_1", "Item_Backdrop_2", "Velocidad_whoosh_1",
                                                  "Velocidad_whoosh_2", "Velocidad_whoosh_4", "Velocidad_whoosh_5"}))
@@ -216,6 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoItemsList", R"("none")", "", "must hold an \"items\" list"},
         RefusalCase{"MissingPicture", "", "items/icon.png", "icon.png: cannot be read"},
         RefusalCase{"MissingSlotModel", "", "models/top.json", "top.json: cannot be read"},
+        RefusalCase{"MissingItemModel", "", "models/item.json", "item.json: cannot be read"},
         RefusalCase{"MissingDefences", "", "items/defences.json", "defences.json: cannot be read"},
         RefusalCase{"DefenceKeyNotAnAccessory", "", "", "defence \"2_1\": keys are the accessories that carry them",
                     R"({"2_1": {"templates": [], "clips": [], "sounds": []}})"},
