@@ -219,9 +219,11 @@ TEST_F(StoreItemHandlerTest, ADudidPackShowsItsEuroPriceAndNothingElseOfTheOther
     ASSERT_NE(m_viewer.Pimbo(), nullptr);
     EXPECT_FALSE(m_viewer.Pimbo()->Object().ActiveSelf());
     EXPECT_EQ(ButtonText(), "Buy");
-    // The shipped bundles hold no pack models yet: the pack keeps its spinner and says so.
-    EXPECT_EQ(m_viewer.ActualItemAsset.Get(), nullptr);
-    EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, "the model sa_c1_s1_i1 is missing"));
+    // The pack's model comes from its sub-category's bundle and is shown without a complaint.
+    ASSERT_NE(m_viewer.ActualItemAsset.Get(), nullptr);
+    EXPECT_EQ(m_viewer.ActualItemAsset->Name(), "sa_c1_s1_i1(Clone)");
+    EXPECT_FALSE(Log().Contains(engine::LogLevel::Warning, "is missing"));
+    EXPECT_FALSE(Log().Contains(engine::LogLevel::Error, "Could not load asset"));
 }
 
 TEST_F(StoreItemHandlerTest, APowerUpShowsItsAmountDescriptionDudidAndTry) {
@@ -345,7 +347,8 @@ TEST_F(StoreItemHandlerTest, ALockedAccessoryShowsTheLockNoticeWithItsThreeTexts
 TEST_F(StoreItemHandlerTest, AssetsOfAnItemLeftMeanwhileAreDropped) {
     Player().AnswerProfile(test::Profile(400));
     Model().ChangeCategory(StoreCategory::Dudid);
-    Store().AnswerCategory<StoreItemLux>(0, test::Page<StoreItemLux>({1, 2}, {test::Lux(1, 1)}));
+    // A pack that ships no model nor backdrop: had its answers been read, the handler would say so.
+    Store().AnswerCategory<StoreItemLux>(0, test::Page<StoreItemLux>({1, 2}, {test::Lux(1, 7)}));
     // Another sub-category's pack replaces the first before any of its assets arrive.
     Model().ChangeSubcategoryFromView(Model().SubcategoryEntries().Value()->back());
     Store().AnswerSubcategory<StoreItemLux>(0, test::SubPage<StoreItemLux>({test::Lux(2, 1)}));
@@ -354,9 +357,10 @@ TEST_F(StoreItemHandlerTest, AssetsOfAnItemLeftMeanwhileAreDropped) {
         m_runtime.Step();
     EXPECT_EQ(m_screen.Background().ChildCount(), 1U) << "one backdrop";
     EXPECT_EQ(m_screen.Background().GetChild(0).Name(), "sa_c1_s2_i1_BG(Clone)");
-    // Only the pack on show answers for its model; the first pack's answer is dropped unread.
-    EXPECT_FALSE(Log().Contains(engine::LogLevel::Warning, "the model sa_c1_s1_i1 is missing"));
-    EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, "the model sa_c1_s2_i1 is missing"));
+    // Only the pack on show answers for its model; the first pack's answers are dropped unread.
+    EXPECT_FALSE(Log().Contains(engine::LogLevel::Warning, "sa_c1_s1_i7"));
+    ASSERT_NE(m_viewer.ActualItemAsset.Get(), nullptr);
+    EXPECT_EQ(m_viewer.ActualItemAsset->Name(), "sa_c1_s2_i1(Clone)");
 }
 
 TEST_F(StoreItemHandlerTest, AfterARedrawOneTapOpensOneDialog) {
