@@ -161,7 +161,10 @@ TEST_F(MainGameSoakTest, AHundredGamesLeaveNoMoreMemoryAndNoMoreTweensOrObjectsT
     const std::size_t tweensBefore = engine::tween::TweenEngine::Shared().ActiveCount();
     std::optional<long> settled;
     std::size_t settledSources = 0;
-    for (int game = 1; game <= GAMES; ++game) {
+    // Under the address sanitizer the memory is not measured (below), and a fifth of the games still shows
+    // objects, tweens or sources piling up, in a fifth of the time.
+    const int games = UNDER_ADDRESS_SANITIZER ? GAMES / 5 : GAMES;
+    for (int game = 1; game <= games; ++game) {
         PlayOneGame();
         ASSERT_EQ(SceneObjectCount(), objectsBefore) << "game " << game << " left objects behind";
         ASSERT_EQ(engine::tween::TweenEngine::Shared().ActiveCount(), tweensBefore)
