@@ -15,6 +15,7 @@ void AssetBundleManagerRequest::LoadObject(std::string a_bundleName, AssetBundle
     m_bundleName = std::move(a_bundleName);
     m_assetRoutine = std::move(a_assetRoutine);
     m_onAbandoned = std::move(a_onAbandoned);
+    m_store = &a_store;
     if (a_store.Contains(m_bundleName)) {
         a_store.CallBundleWhenPossible(
             m_bundleName,
@@ -42,6 +43,7 @@ engine::Routine AssetBundleManagerRequest::LoadBundleCorroutine(AssetBundleStora
 }
 
 void AssetBundleManagerRequest::OnAssetBundleLoaded(const std::shared_ptr<engine::AssetBundle>& a_bundle) {
+    if (a_bundle) m_reading = m_store->StartReading(m_bundleName);
     StartRoutine(m_assetRoutine(*this, a_bundle));
 }
 
@@ -51,6 +53,7 @@ void AssetBundleManagerRequest::Finish() {
 }
 
 void AssetBundleManagerRequest::OnDestroy() {
+    if (m_store) m_store->EndReading(m_reading);
     if (AssetBundleStorage* store = std::exchange(m_openingFor, nullptr)) store->AbandonOpen(m_bundleName);
     if (!m_finished && m_onAbandoned) std::exchange(m_onAbandoned, {})();
 }

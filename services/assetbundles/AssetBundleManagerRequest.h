@@ -6,14 +6,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "services/assetbundles/AssetBundleStorage.h"
 
 namespace engine {
 class AssetBundle;
 }
 
 namespace services {
-
-class AssetBundleStorage;
 
 // One asset load in flight, on its own scene object "AssetBundleManagerRequest", which runs the load's
 // routines: the bundle's open (unless the store already holds the bundle's name), then the asset's load.
@@ -51,6 +50,9 @@ private:
     std::function<void()> m_onAbandoned{};
     // Set while this load opens the bundle for the store, from the entry's creation to its update.
     AssetBundleStorage* m_openingFor{};
+    AssetBundleStorage* m_store{};
+    // From the bundle's answer to the request's end, so that the store keeps the bundle open meanwhile.
+    AssetBundleStorage::Reading m_reading{};
     bool m_finished{};
 };
 

@@ -88,14 +88,23 @@ AssetBundleStorage::AddAssetBundle(const std::string& a_name, std::shared_ptr<en
 void AssetBundleStorage::EvictLeastRecentlyUsed() {
     Entries& entries = StoredBundles();
     auto oldest = entries.end();
+    bool loadedButRead = false;
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
         if (!entry->second.Loaded()) continue;
+        if (entry->second.BeingRead()) {
+            loadedButRead = true;
+            continue;
+        }
         if (oldest == entries.end() || entry->second.LastUse() < oldest->second.LastUse() ||
             (entry->second.LastUse() == oldest->second.LastUse() && entry->second.Order() < oldest->second.Order()))
             oldest = entry;
     }
     if (oldest == entries.end()) {
-        engine::Log::Error("Capacity exceeded with unloaded bundles!");
+        if (loadedButRead)
+            engine::Log::Warning("Capacity exceeded with bundles still opening or being read; the store grows "
+                                 "past its bound until their loads end");
+        else
+            engine::Log::Error("Capacity exceeded with unloaded bundles!");
         return;
     }
     // A failed open left no bundle to close.
@@ -126,6 +135,22 @@ void AssetBundleStorage::AbandonOpen(std::string_view a_name) {
                          "\" stopped opening with the object that was opening it; it opens again on its next request");
     for (const BundleCallback& callback : waiting)
         callback(nullptr);
+}
+
+AssetBundleStorage::Reading AssetBundleStorage::StartReading(std::string_view a_name) {
+    const auto found = StoredBundles().find(a_name);
+    if (found == StoredBundles().end()) return {};
+    ++found->second.m_readers;
+    Reading reading(found->first, found->second.Order());
+    reading.m_started = true;
+    return reading;
+}
+
+void AssetBundleStorage::EndReading(Reading& a_reading) {
+    if (!std::exchange(a_reading.m_started, false)) return;
+    const auto found = StoredBundles().find(a_reading.m_name);
+    if (found == StoredBundles().end() || found->second.Order() != a_reading.m_order) return;
+    --found->second.m_readers;
 }
 
 void AssetBundleStorage::UnloadAll() {

@@ -27,8 +27,9 @@ namespace services {
 // An entry is made not-loaded when its open starts and becomes Loaded when the open completes, with the
 // bundle or with null (a missing or unreadable file). Requesters of a name still opening wait on its
 // entry; those of a loaded name are answered at once. LastUse is the game time of the entry's creation
-// or of its last request. Entries still opening are never evicted; among loaded entries of equal
-// LastUse the one made first goes first. Main thread only.
+// or of its last request. Entries still opening are never evicted, nor are those a load is still reading
+// its asset from (between StartReading and EndReading), whose asset would otherwise be lost; among loaded
+// entries of equal LastUse the one made first goes first. Main thread only.
 class AssetBundleStorage {
 public:
     static constexpr std::size_t NUM_OF_STORED_ASSET_BUNDLES = 15;
@@ -47,6 +48,7 @@ public:
         [[nodiscard]] float LastUse() const noexcept { return m_lastUse; }
         [[nodiscard]] std::uint64_t Order() const noexcept { return m_order; }
         void SetLastUse(float a_lastUse) noexcept { m_lastUse = a_lastUse; }
+        [[nodiscard]] bool BeingRead() const noexcept { return m_readers > 0; }
 
         // A requester waiting for the open to complete.
         void Subscribe(BundleCallback a_onUpdate) { m_onUpdate.push_back(std::move(a_onUpdate)); }
@@ -63,6 +65,36 @@ public:
         bool m_loaded{};
         float m_lastUse{};
         std::uint64_t m_order{};
+        int m_readers{};
+
+        friend class AssetBundleStorage;
+    };
+
+    // One load reading its asset from a held entry; the entry cannot be evicted while any is running.
+    class Reading {
+    public:
+        Reading() = default;
+        // A copy reads nothing, so that the reading is ended once; a move hands it over.
+        Reading(const Reading&) {}
+        Reading& operator=(const Reading&) { return *this; }
+        Reading(Reading&& a_other) noexcept
+            : m_name(std::move(a_other.m_name)), m_order(a_other.m_order),
+              m_started(std::exchange(a_other.m_started, false)) {}
+        Reading& operator=(Reading&& a_other) noexcept {
+            m_name = std::move(a_other.m_name);
+            m_order = a_other.m_order;
+            m_started = std::exchange(a_other.m_started, false);
+            return *this;
+        }
+        ~Reading() = default;
+
+    private:
+        friend class AssetBundleStorage;
+        Reading(std::string a_name, std::uint64_t a_order) : m_name(std::move(a_name)), m_order(a_order) {}
+
+        std::string m_name{};
+        std::uint64_t m_order{};
+        bool m_started{};
     };
 
     // Queries.
@@ -81,6 +113,11 @@ public:
     // requesters waiting on it are answered with null, as for a bundle that cannot be opened. Does
     // nothing for a name not held or already loaded.
     void AbandonOpen(std::string_view a_name);
+    // A load starts reading its asset from a_name's loaded entry; nothing is started for a name not held.
+    [[nodiscard]] Reading StartReading(std::string_view a_name);
+    // The load has read its asset, or has gone. Ends nothing when the entry it read from has gone since
+    // (emptied, or evicted and opened anew).
+    void EndReading(Reading& a_reading);
 
     // Closes every held bundle and empties the store, as when the application ends; requesters still
     // waiting are never answered.

@@ -76,6 +76,57 @@ TEST_F(AssetBundleStorageTest, GrowsPastFifteenWhenEveryEntryIsStillOpening) {
     EXPECT_EQ(m_delivered.size(), 16u) << "every request is still answered";
 }
 
+TEST_F(AssetBundleStorageTest, KeepsABundleOpenWhileALoadStillReadsItsAsset) {
+    OpenBundlesOneAFrame(15);
+    AssetBundleStorage::Reading reading = m_store.StartReading("b0"); // b0 stays the least recently requested
+    WriteSwatchBundle("b15");
+    m_manager.LoadSingleAsset(Swatch("b15", "b15"));
+    StepUntilAnswered();
+
+    EXPECT_TRUE(m_store.Contains("b0"));
+    EXPECT_NE(engine::AssetBundle::GetLoaded("b0"), nullptr) << "the read asset is still there to take";
+    EXPECT_FALSE(m_store.Contains("b1")) << "the next least recently requested made room";
+
+    m_store.EndReading(reading);
+    m_store.EndReading(reading); // a second end ends nothing more
+    WriteSwatchBundle("b16");
+    m_manager.LoadSingleAsset(Swatch("b16", "b16"));
+    StepUntilAnswered();
+    EXPECT_FALSE(m_store.Contains("b0"));
+    EXPECT_EQ(m_store.Count(), 15u);
+}
+
+TEST_F(AssetBundleStorageTest, GrowsPastFifteenWithAWarningWhenEveryLoadedEntryIsBeingRead) {
+    OpenBundlesOneAFrame(15);
+    std::vector<AssetBundleStorage::Reading> readings;
+    for (int index = 0; index < 15; ++index)
+        readings.push_back(m_store.StartReading("b" + std::to_string(index)));
+    WriteSwatchBundle("b15");
+
+    const engine::LogCapture capture;
+    m_manager.LoadSingleAsset(Swatch("b15", "b15"));
+    StepUntilAnswered();
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning,
+                                 "Capacity exceeded with bundles still opening or being "
+                                 "read; the store grows past its bound until their loads end"));
+    EXPECT_EQ(m_store.Count(), 16u);
+    EXPECT_EQ(m_delivered.back(), "b15");
+    for (AssetBundleStorage::Reading& reading : readings)
+        m_store.EndReading(reading);
+}
+
+TEST_F(AssetBundleStorageTest, ALoadReadsFromItsEntryUntilItHasItsAsset) {
+    WriteSwatchBundle("b0");
+    m_manager.LoadSingleAsset(Swatch("b0", "first"));
+    StepUntilAnswered();
+    m_manager.LoadSingleAsset(Swatch("b0", "second"));
+    ASSERT_NE(m_store.Find("b0"), nullptr);
+    EXPECT_TRUE(m_store.Find("b0")->BeingRead()) << "the held bundle answered, its asset not yet read";
+    StepUntilAnswered();
+    EXPECT_EQ(m_delivered.back(), "second");
+    EXPECT_FALSE(m_store.Find("b0")->BeingRead());
+}
+
 TEST_F(AssetBundleStorageTest, OpensTheFileOnceForTwoRequestsOfOneFrame) {
     WriteSwatchBundle("sb_c3_s2");
     const engine::LogCapture capture;
