@@ -24,9 +24,13 @@ const std::vector<Ratio::Entry>& Ratio::All() {
 
 void RatioReporter::ReportRuns(const std::vector<Run>& a_runs) {
     ConsoleReporter::ReportRuns(a_runs);
-    for (const Run& run : a_runs)
-        if (!run.error_occurred && run.iterations > 0 && run.run_type == Run::RT_Iteration)
-            m_figures[run.benchmark_name()] = {run.GetAdjustedCPUTime(), run.counters};
+    for (const Run& run : a_runs) {
+        if (run.error_occurred || run.iterations <= 0 || run.run_type != Run::RT_Iteration) continue;
+        // Of repetitions the fastest counts: other work on the machine only ever slows a run.
+        const double cpuTime = run.GetAdjustedCPUTime();
+        const auto [kept, added] = m_figures.try_emplace(run.benchmark_name(), Figures{cpuTime, run.counters});
+        if (!added && cpuTime < kept->second.m_cpuTimePerIteration) kept->second = {cpuTime, run.counters};
+    }
 }
 
 bool RatioReporter::PrintRatios() const {

@@ -6,7 +6,8 @@
 //   // after the run: "ratio: tween update vs bare eased write = 2.91x (limit 4x)"
 //
 // Register ratios as static objects of the benchmark files; RatioReporter (BenchMain.cpp) collects the
-// CPU time per iteration of every run and prints them. A ratio over its limit marks the run as failed.
+// CPU time per iteration of every run and prints them. With --benchmark_repetitions each benchmark's
+// fastest repetition counts. A ratio over its limit marks the run as failed.
 
 #include <map>
 #include <string>
