@@ -1,7 +1,6 @@
 #include "tapgame/powerups/Boomerang.h"
 
 #include <cmath>
-#include <cstddef>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -55,12 +54,10 @@ bool Boomerang::UnderPointer() const {
     const engine::Camera* camera = m_pointerCamera.Get();
     if (camera == nullptr) return false;
     const engine::Ray ray = camera->ScreenPointToRay(engine::Input::MousePosition());
-    // A walk over the components rather than a list of its colliders: a press makes no allocation.
-    const engine::SceneObject& object = Object();
-    for (std::size_t index = 0; index < object.ComponentCount(); ++index) {
-        auto* collider = dynamic_cast<engine::Collider*>(&object.GetComponentAt(index));
-        if (collider != nullptr && collider->IsEnabled() && collider->Raycast(ray, camera->FarClipPlane())) return true;
-    }
+    m_colliders.clear();
+    Object().AppendComponents(m_colliders);
+    for (engine::Collider* collider : m_colliders)
+        if (collider->IsEnabled() && collider->Raycast(ray, camera->FarClipPlane())) return true;
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -89,6 +91,8 @@ private:
     engine::Ref<engine::ParticleSystem> m_particles{};
     engine::Ref<engine::AudioSource> m_windSound{};
     engine::Ref<engine::Camera> m_pointerCamera{};
+    // Refilled by every press, so that a press makes no allocation once it has held them all.
+    mutable std::vector<engine::Collider*> m_colliders{};
     // The finger that pressed it is still down.
     bool m_held{};
     engine::Vector3 m_speed{};
